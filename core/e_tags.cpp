@@ -1,0 +1,169 @@
+#include "core/e_tags.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "core/e_errors.h"
+
+const char* const TypeShortNames[kFieldTypeCount] = {
+    " 0=Unknown ", " 1=uByte_08", " 2=Ascii   ", " 3=uShort16", " 4=uLong_32",
+    " 5=uRatio64", " 6=sByte_08", " 7=Undef_08", " 8=sShort16", " 9=sLong_32",
+    "10=sRatio64", "11=Single32", "12=Double64", "13=ifd___32", "14=uRatio32",
+    "15=sRatio32", "16=uFloat32", "17=Unicode ", "18=Error   "};
+
+const char* const TypeLongNames[kFieldTypeCount] = {
+    "0=Unknown",        "1=Byte",         "2=Ascii",   "3=Unsigned short",
+    "4=Unsigned long",  "5=Unsigned rational", "6=Signed byte", "7=Undefined",
+    "8=Signed short",   "9=Signed long",  "10=Signed rational", "11=Single",
+    "12=Double",        "13=ifd",         "14=Unsigned rational", "15=Signed rational",
+    "16=Unsigned float", "17=Unicode",    "18=Error"};
+
+// Code 13 counts one byte per component wherever a size comes from the type.
+const int32_t TypeSizes[kFieldTypeCount] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4,
+                                            8, 4, 8, 1, 4, 4, 4, 1, 1};
+
+const char* const DirectoryKindNames[kDirectoryKindCount] = {
+    "undefined", "ExifTag",     "ExifOffset",  "Interop",  "SubIFD",   "GpsTag",
+    "IccTag",    "ThumbTag",    "MakerNoteTag", "IptcNaa", "App03tag", "App03Spec",
+    "App03Border", "App04tag",  "App05tag",    "App06tag", "App12_Tag", "App13_Iptc",
+    "App15_Graph"};
+
+namespace {
+tTagRow gNoKnownTagsRows[] = {
+    {.Tag = TagEndOfTable, .sName = "Unknown", .sExplain = "No known tags"},
+};
+
+tCurrentCamera& CameraSlot() {
+  static tCurrentCamera camera;
+  return camera;
+}
+
+// Display names live as long as the tables; a deque never moves its elements.
+std::deque<std::string>& KeyArena() {
+  static std::deque<std::string> arena;
+  return arena;
+}
+
+// Whether one of the "|"-closed items of aList, followed by aSuffix, occurs in aText.
+bool ListItemOccurs(std::string_view aList, std::string_view aText, char aSuffix) {
+  size_t begin = 0;
+  while (begin <= aList.size()) {
+    size_t end = aList.find('|', begin);
+    if (end == std::string_view::npos) end = aList.size();
+    const std::string_view item = aList.substr(begin, end - begin);
+    if (!item.empty()) {
+      std::string needle(item);
+      needle += aSuffix;
+      if (aText.find(needle) != std::string_view::npos) return true;
+    }
+    begin = end + 1;
+  }
+  return false;
+}
+
+int32_t FindRow(int32_t aTag, const tTagTable& aTable, bool aUseType, uint8_t aFieldType,
+                std::string_view aMake, std::string_view aModel) {
+  for (int32_t i = 0; i <= aTable.LastIndex; ++i) {
+    const tTagRow& row = aTable.Rows[i];
+    if (row.Tag == aTag) {
+      if (aUseType && row.RequiredType != 0 && row.RequiredType != aFieldType) continue;
+      if (RowFitsCamera(row, aMake, aModel)) return i;
+    } else if (row.Tag > aTag) {
+      return -1;
+    }
+  }
+  return -1;
+}
+}  // namespace
+
+tTagTable NoKnownTagsTable = MakeTagTable("NoKnownTags", gNoKnownTagsRows);
+
+const tTagRow& tTagTable::Row(int64_t aIndex) const { return MutableRow(aIndex); }
+
+tTagRow& tTagTable::MutableRow(int64_t aIndex) const {
+  if (Rows == nullptr || aIndex < 0 || aIndex > LastIndex) throw ERangeError();
+  return Rows[aIndex];
+}
+
+tTagEntry::tTagEntry(const tTagRow& r)
+    : IptcRecord(r.IptcRecord), Tag(r.Tag), SubTag(r.SubTag), sName(r.sName), sKey(r.sKey),
+      sMakerList(r.sMakerList), sModelList(r.sModelList), ByteSize(r.ByteSize),
+      HeaderSize(r.HeaderSize), TypeCode(r.TypeCode), RequiredType(r.RequiredType),
+      BitMask(r.BitMask), sTrans(r.sTrans), sTrans2(r.sTrans2), sTransDoc(r.sTransDoc),
+      sFormat(r.sFormat), sRange(r.sRange), TransProc(r.TransProc),
+      SubDecodeProc(r.SubDecodeProc), SubDirKind(r.SubDirKind),
+      ByteOrderOverride(r.ByteOrderOverride), sTagId(r.sTagId), sBytes(r.sBytes),
+      sFieldType(r.sFieldType), sExplain(r.sExplain), sDetailsLink(r.sDetailsLink),
+      sFoundLink(r.sFoundLink), sExplain2(r.sExplain2) {}
+
+tTagEntry DefaultTagEntry() {
+  tTagEntry e;
+  e.sGroup = "Undefined";
+  e.Tag = TagNone;
+  e.SubTag = -1;
+  e.sName = "Unknown";
+  e.Count = 1;
+  e.sValue = " ";
+  return e;
+}
+
+void SetRowKey(tTagRow& aRow, std::string_view aKey) {
+  KeyArena().emplace_back(aKey);
+  aRow.sKey = KeyArena().back().c_str();
+}
+
+const tCurrentCamera& CurrentCamera() { return CameraSlot(); }
+
+void SetCurrentCamera(std::string_view aMake, std::string_view aModel) {
+  CameraSlot().Make = std::string(aMake.substr(0, 32));
+  CameraSlot().Model = std::string(aModel.substr(0, 64));
+}
+
+int32_t ClampFieldType(int32_t aFieldType) { return std::min(aFieldType, 18); }
+
+bool ResolveByteOrder(uint8_t aOverride, bool aSectionBigEndian) {
+  if (aOverride == 1) return true;
+  if (aOverride == 2) return false;
+  return aSectionBigEndian;
+}
+
+bool RowFitsCamera(const tTagRow& aRow, std::string_view aMake, std::string_view aModel) {
+  const std::string_view models = aRow.sModelList;
+  if (!models.empty()) {
+    // "E-3#" in the list matches only a model that ends with "E-3".
+    return ListItemOccurs(models, std::string(aModel) + "#", '#');
+  }
+  const std::string_view makers = aRow.sMakerList;
+  if (makers.empty()) return true;
+  return ListItemOccurs(makers, std::string(aMake) + " ", ' ');
+}
+
+int32_t FindTagIndex(int32_t aTag, const tTagTable& aTable) {
+  return FindRow(aTag, aTable, false, 0, CurrentCamera().Make, CurrentCamera().Model);
+}
+
+int32_t FindTagIndex(int32_t aTag, const tTagTable& aTable, std::string_view aMake,
+                     std::string_view aModel) {
+  return FindRow(aTag, aTable, false, 0, aMake, aModel);
+}
+
+int32_t FindTagIndexByType(int32_t aTag, uint8_t aFieldType, const tTagTable& aTable) {
+  return FindRow(aTag, aTable, true, aFieldType, CurrentCamera().Make, CurrentCamera().Model);
+}
+
+int32_t FindTagIndexByType(int32_t aTag, uint8_t aFieldType, const tTagTable& aTable,
+                           std::string_view aMake, std::string_view aModel) {
+  return FindRow(aTag, aTable, true, aFieldType, aMake, aModel);
+}
+
+int32_t FindTagByName(std::string_view aName, const tTagTable& aTable) {
+  for (int32_t i = 0; i <= aTable.LastIndex; ++i)
+    if (aName == aTable.Rows[i].sName) return i;
+  return -1;
+}
+
+std::string TagNameOf(int32_t aTag, const tTagTable& aTable) {
+  for (int32_t i = 0; i <= aTable.LastIndex; ++i)
+    if (aTable.Rows[i].Tag == aTag) return std::string(aTable.Rows[i].sName);
+  return std::string();
+}

@@ -1,0 +1,225 @@
+// The tag-table record, its enumerations and the row lookups.
+//
+// Design. A tag table is a static array of tTagRow: a plain aggregate of
+// integers, C-string pointers and routine pointers, written with designated
+// initialisers in field order, so every table is constant-initialised data
+// with no start-up cost. The only run-time write to a row is the one-time fill
+// of the display name (sKey), which points the row's own slot at interned text
+// (SetRowKey). A decoded tag is a tTagEntry: the same fields with owned,
+// binary-safe strings plus the decoded fields; tTagEntry(row) copies a row.
+// A table travels as one tTagTable value that knows its registry name and last
+// index; rows are read through tTagTable::Row, which range-checks.
+//
+// Routine slots. tTransProc (value routine) and tSubDecodeProc (sub-record
+// routine) are plain function pointers. Besides the texts and numbers of the
+// entry they receive a tRoutineContext, which names the image being read, its
+// EXIF object and the section decoder in charge, so routines never reach for
+// hidden state and tests can call them with a context of their own.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class tImgData;
+class tImageInfo;
+class tAppSectionBaseClass;
+
+// Who is decoding: filled by the walker that calls a row's routine.
+struct tRoutineContext {
+  tImgData* ImgData = nullptr;
+  tImageInfo* Info = nullptr;
+  tAppSectionBaseClass* Section = nullptr;
+};
+
+// Value routine: aValue = formatted value (sData), aRaw = raw bytes, aPos = value
+// position (Start), aTag = tag (item offset in record decoders); result text in aResult.
+using tTransProc = void (*)(tRoutineContext& aCtx, const std::string& aValue,
+                            const std::string& aRaw, int32_t aPos, uint16_t aTag,
+                            uint8_t aTypeCode, std::string& aResult);
+// Sub-record routine: decodes the raw value as a record of its own.
+using tSubDecodeProc = void (*)(tRoutineContext& aCtx, const std::string& aName,
+                                const std::string& aValue, const std::string& aRaw,
+                                int32_t aPos, int32_t aBase, uint16_t aTag, uint16_t aCount,
+                                uint8_t aTypeCode, std::string& aResult);
+
+// Special values of Tag (and SubTag in decoded entries).
+constexpr int32_t TagHeader = -3;
+constexpr int32_t TagDirectory = -2;
+constexpr int32_t TagNone = -1;
+constexpr int32_t TagOffsetItem = -4;
+constexpr int32_t TagCountItem = -5;
+constexpr int32_t TagEndOfTable = 0x10000;
+constexpr int32_t TagNextIfd = 0x10003;
+
+// FieldTypeCode: 1..12 TIFF types, 13 IFD, then the program's own codes.
+enum FieldTypeCode : uint8_t {
+  ftUnknown = 0, ftByte = 1, ftAscii = 2, ftShort = 3, ftLong = 4, ftRational = 5,
+  ftSByte = 6, ftUndefined = 7, ftSShort = 8, ftSLong = 9, ftSRational = 10,
+  ftSingle = 11, ftDouble = 12, ftIfd = 13, ftURatio32 = 14, ftSRatio32 = 15,
+  ftUFloat32 = 16, ftUnicode = 17, ftError = 18
+};
+constexpr int kFieldTypeCount = 19;
+extern const char* const TypeShortNames[kFieldTypeCount];
+extern const char* const TypeLongNames[kFieldTypeCount];
+extern const int32_t TypeSizes[kFieldTypeCount];
+
+enum DirectoryKind : uint8_t {
+  dkUndefined = 0, dkExifTag = 1, dkExifOffset = 2, dkInterop = 3, dkSubIFD = 4,
+  dkGpsTag = 5, dkIccTag = 6, dkThumbTag = 7, dkMakerNoteTag = 8, dkIptcNaa = 9,
+  dkApp03tag = 10, dkApp03Spec = 11, dkApp03Border = 12, dkApp04tag = 13, dkApp05tag = 14,
+  dkApp06tag = 15, dkApp12_Tag = 16, dkApp13_Iptc = 17, dkApp15_Graph = 18
+};
+constexpr int kDirectoryKindCount = 19;
+extern const char* const DirectoryKindNames[kDirectoryKindCount];
+
+enum TagSectionCode : uint8_t {
+  scUndefined = 0, scIfd0 = 1, scExif = 2, scInterop = 3, scGps = 4, scComputed = 5,
+  scMakernote = 6, scIfd1 = 7, scComment = 8, scApp00 = 9, scApp01Xmp = 10, scApp02 = 11,
+  scApp03 = 12, scApp04 = 13, scApp05 = 14, scApp06 = 15, scIptcNaa = 16, scApp12 = 17,
+  scApp13 = 18, scApp14 = 19, scApp15 = 20
+};
+constexpr int kSectionCodeCount = 21;
+
+// One row of a tag table. Fields are in the declaration order of tTagEntry
+// (row fields only), so designated initialisers list them in this order.
+struct tTagRow {
+  uint16_t IptcRecord = 0;
+  int32_t Tag = TagNone;
+  int32_t SubTag = 0;
+  // A view, not a C string: keys of data-dump tables may hold NUL bytes
+  // (write those literals with the sv suffix).
+  std::string_view sName = "";
+  const char* sKey = "";  // display name; filled once at start when empty
+  const char* sMakerList = "";
+  const char* sModelList = "";
+  int32_t ByteSize = 0;
+  int32_t HeaderSize = 0;
+  uint8_t TypeCode = 0;
+  uint8_t RequiredType = 0;
+  uint32_t BitMask = 0;
+  const char* sTrans = "";
+  const char* sTrans2 = "";
+  const char* sTransDoc = "";
+  const char* sFormat = "";
+  const char* sRange = "";
+  tTransProc TransProc = nullptr;
+  tSubDecodeProc SubDecodeProc = nullptr;
+  uint8_t SubDirKind = 0;
+  uint8_t ByteOrderOverride = 0;
+  const char* sTagId = "";
+  const char* sBytes = "";
+  const char* sFieldType = "";
+  const char* sExplain = "";
+  const char* sDetailsLink = "";
+  const char* sFoundLink = "";
+  const char* sExplain2 = "";
+};
+
+// A tag table: registry name, rows and last index.
+struct tTagTable {
+  const char* Name = "";
+  tTagRow* Rows = nullptr;
+  int32_t LastIndex = -1;
+
+  int32_t Count() const { return LastIndex + 1; }
+  // Range-checked row access; an index outside the table raises ERangeError.
+  const tTagRow& Row(int64_t aIndex) const;
+  tTagRow& MutableRow(int64_t aIndex) const;
+};
+
+template <size_t N>
+constexpr tTagTable MakeTagTable(const char* aName, tTagRow (&aRows)[N]) {
+  return tTagTable{aName, aRows, static_cast<int32_t>(N) - 1};
+}
+
+// One decoded tag (a filled-in copy of a row).
+struct tTagEntry {
+  uint16_t Index = 0;
+  uint8_t SectionCode = 0;
+  std::string sGroup;
+  uint16_t IptcRecord = 0;
+  int32_t Tag = TagNone;
+  int32_t SubTag = 0;
+  std::string sName;
+  std::string sKey;
+  std::string sMakerList;
+  std::string sModelList;
+  int32_t Count = 0;
+  int32_t ByteSize = 0;
+  int32_t HeaderSize = 0;
+  std::string sRaw;
+  int32_t Start = 0;
+  std::string sRawHex;
+  std::string sValue;
+  std::string sDecoded;
+  std::string sData;
+  uint16_t FieldType = 0;
+  uint8_t TypeCode = 0;
+  uint8_t RequiredType = 0;
+  uint32_t BitMask = 0;
+  std::string sTrans;
+  std::string sTrans2;
+  std::string sTransDoc;
+  std::string sFormat;
+  std::string sRange;
+  tTransProc TransProc = nullptr;
+  tSubDecodeProc SubDecodeProc = nullptr;
+  uint8_t SubDirKind = 0;
+  uint8_t BigEndian = 0;
+  uint8_t ByteOrderOverride = 0;
+  std::string sTagId;
+  std::string sBytes;
+  std::string sFieldType;
+  std::string sExplain;
+  std::string sDetailsLink;
+  std::string sFoundLink;
+  std::string sExplain2;
+
+  tTagEntry() = default;
+  explicit tTagEntry(const tTagRow& aRow);
+};
+
+// The entry decoders start from for a tag that no row describes.
+tTagEntry DefaultTagEntry();
+// A one-row table for places that need a table but know none.
+extern tTagTable NoKnownTagsTable;
+
+// Points the row's display-name slot at a stable copy of aKey (one-time fill).
+void SetRowKey(tTagRow& aRow, std::string_view aKey);
+
+// The camera the row filters are read against: make (32) and model (64 characters).
+struct tCurrentCamera {
+  std::string Make;
+  std::string Model;
+};
+const tCurrentCamera& CurrentCamera();
+void SetCurrentCamera(std::string_view aMake, std::string_view aModel);
+
+int32_t ClampFieldType(int32_t aFieldType);
+bool ResolveByteOrder(uint8_t aOverride, bool aSectionBigEndian);
+
+// Whether a row's maker/model filters fit a camera.
+bool RowFitsCamera(const tTagRow& aRow, std::string_view aMake, std::string_view aModel);
+
+// Index of the first row with aTag whose filters fit the current camera, or -1;
+// stops at the first larger tag.
+int32_t FindTagIndex(int32_t aTag, const tTagTable& aTable);
+int32_t FindTagIndex(int32_t aTag, const tTagTable& aTable, std::string_view aMake,
+                     std::string_view aModel);
+// As FindTagIndex, plus the RequiredType filter against the clamped field type.
+int32_t FindTagIndexByType(int32_t aTag, uint8_t aFieldType, const tTagTable& aTable);
+int32_t FindTagIndexByType(int32_t aTag, uint8_t aFieldType, const tTagTable& aTable,
+                           std::string_view aMake, std::string_view aModel);
+// First row whose sName equals aName exactly (binary), or -1; no order assumed.
+int32_t FindTagByName(std::string_view aName, const tTagTable& aTable);
+// sName of the first row with aTag, or "".
+std::string TagNameOf(int32_t aTag, const tTagTable& aTable);
+
+// A filled entry for aTag (under aParentTag when >= 0) with unknown-tag fallback.
+tTagEntry LookupTagEntry(int32_t aParentTag, int32_t aTag, std::string_view aPrefix,
+                         const tTagTable& aTable, uint8_t aFieldType);
+
+// Table-row templates for tags that no row describes, written to the trace file.
+void LogUnknownTagTemplate(int32_t aTag, std::string_view aKey, std::string_view aGroup);
+void LogUnknownSubTagTemplate(int32_t aTag, int32_t aSubTag, std::string_view aName,
+                              std::string_view aGroup, std::string_view aKey);

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs the packages a fresh Debian machine lacks (as root), or prints the
+# apt-get line that is needed.
+set -euo pipefail
+PKGS=(build-essential cmake ninja-build pkg-config libgtest-dev libjpeg62-turbo-dev)
+missing=()
+for p in "${PKGS[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  if [[ $(id -u) -eq 0 ]]; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq && apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  else
+    echo "Missing packages. Run as root:  apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+fi
