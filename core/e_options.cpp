@@ -1,0 +1,57 @@
+#include "core/e_options.h"
+
+bool SectionInformation = false;
+bool Fulltranslation = true;
+bool ShortSummery = true;
+bool LongSummery = true;
+bool ClearOnLoad = true;
+bool FullTrace = true;
+bool Decode = true;
+bool DebugFullTrace = false;
+bool FileOutputRPT = false;
+bool FileOutputApp00 = false;
+bool FileOutputApp01 = false;
+bool FileOutputApp01Maker = false;
+bool FileOutputApp01XMP = false;
+bool FileOutputApp02ICC = false;
+bool FileOutputApp03 = false;
+bool FileOutputApp04 = false;
+bool FileOutputApp05 = false;
+bool FileOutputApp06 = false;
+bool FileOutputApp12 = false;
+bool FileOutputApp13 = false;
+bool FileOutputApp14 = false;
+bool FileOutputApp15 = false;
+bool DebugMode = false;
+
+int32_t ErrorCount = 0;
+std::string FallbackErrorText;
+
+namespace {
+void* gSinkOwner = nullptr;
+tErrorSinkFn gSinkFn = nullptr;
+}  // namespace
+
+void ResetOptionsToDefaults() {
+  SectionInformation = false;
+  Fulltranslation = ShortSummery = LongSummery = ClearOnLoad = FullTrace = Decode = true;
+  DebugFullTrace = FileOutputRPT = FileOutputApp00 = FileOutputApp01 = false;
+  FileOutputApp01Maker = FileOutputApp01XMP = FileOutputApp02ICC = FileOutputApp03 = false;
+  FileOutputApp04 = FileOutputApp05 = FileOutputApp06 = FileOutputApp12 = false;
+  FileOutputApp13 = FileOutputApp14 = FileOutputApp15 = DebugMode = false;
+  ErrorCount = 0;
+}
+
+void SetErrorSink(void* aOwner, tErrorSinkFn aFn) {
+  gSinkOwner = aOwner;
+  gSinkFn = aFn;
+}
+
+void AddImageError(std::string_view aText, int32_t aCount) {
+  if (gSinkFn != nullptr) {
+    gSinkFn(gSinkOwner, aText, aCount);
+    return;
+  }
+  FallbackErrorText.append(aText).append("\r\n");
+  ErrorCount += aCount;
+}
