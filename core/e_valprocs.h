@@ -1,0 +1,79 @@
+// The value routines that tag-table rows name in their TransProc slot, and the
+// PrintIM sub-record routine of the EXIF IFD0 row 0xC4A5.
+//
+// Every value routine has the tTransProc shape (core/e_tags.h): it reads the
+// formatted value (aValue) and/or the stored bytes (aRaw) and writes its text to
+// aResult; an empty aResult leaves the plain value on show. Walkers call value
+// routines only when the Decode option is on. The note after each name says
+// which inputs the routine reads.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "core/e_tags.h"
+
+#define QL_VALUE_ROUTINE(name)                                                         \
+  void name(tRoutineContext& aCtx, const std::string& aValue, const std::string& aRaw, \
+            int32_t aPos, uint16_t aTag, uint8_t aTypeCode, std::string& aResult)
+
+// Formulas written into the row: expression, "|", output rule.
+QL_VALUE_ROUTINE(TranslateFormula);      // value
+QL_VALUE_ROUTINE(TranslateQuotientRule); // value
+QL_VALUE_ROUTINE(TranslateConditional);  // value
+
+// Exposure, aperture and camera settings.
+QL_VALUE_ROUTINE(TranslateApexAperture);      // value
+QL_VALUE_ROUTINE(TranslateExpoTimeFraction);  // value
+QL_VALUE_ROUTINE(TranslateFlash);             // value
+QL_VALUE_ROUTINE(TranslateEvSteps);           // value, in 1/32 EV
+QL_VALUE_ROUTINE(TranslateLensFocalRange);    // value
+QL_VALUE_ROUTINE(TranslateIsoCode);           // value
+QL_VALUE_ROUTINE(TranslateStopCodeA);         // value
+QL_VALUE_ROUTINE(TranslateStopCodeB);         // value
+QL_VALUE_ROUTINE(TranslateStopCodeC);         // value
+QL_VALUE_ROUTINE(TranslateFixed8);            // value
+QL_VALUE_ROUTINE(TranslateThousandths);       // value
+QL_VALUE_ROUTINE(TranslateFileNumber);        // value
+QL_VALUE_ROUTINE(TranslateBitFlags);          // raw
+QL_VALUE_ROUTINE(TranslateBitString);         // value, raw, type code
+QL_VALUE_ROUTINE(TranslateBitList);           // value, raw, type code
+QL_VALUE_ROUTINE(TranslateBinaryData);        // value, tag
+
+// Dates and times.
+QL_VALUE_ROUTINE(TranslateTimeHms);      // value
+QL_VALUE_ROUTINE(TranslateGpsDegrees);   // value
+QL_VALUE_ROUTINE(TranslateDateCode);     // value, raw
+QL_VALUE_ROUTINE(TranslateTimeCode);     // value, raw
+QL_VALUE_ROUTINE(TranslateHexDate);      // raw
+QL_VALUE_ROUTINE(TranslateHexTime);      // raw
+QL_VALUE_ROUTINE(TranslateDateText18);   // raw
+QL_VALUE_ROUTINE(TranslateDateTime);     // raw
+QL_VALUE_ROUTINE(TranslateUnixTime);     // raw
+QL_VALUE_ROUTINE(TranslateElapsedTime);  // value
+
+// Texts, small EXIF enumerations and versions.
+QL_VALUE_ROUTINE(TranslateUserComment);       // value, raw
+QL_VALUE_ROUTINE(TranslateUnicodeBytes);      // value
+QL_VALUE_ROUTINE(TranslateZeroTerminated);    // raw
+QL_VALUE_ROUTINE(TranslatePrintable50);       // value
+QL_VALUE_ROUTINE(TranslateComponentsConfig);  // raw
+QL_VALUE_ROUTINE(TranslateYCbCrSubSampling);  // value, raw
+QL_VALUE_ROUTINE(TranslateVersionRev);        // value
+QL_VALUE_ROUTINE(TranslateVersionDots);       // value, raw
+QL_VALUE_ROUTINE(TranslateVersionDigits);     // raw
+QL_VALUE_ROUTINE(TranslateVersionHex);        // raw
+
+// Elements of ICC profile tags.
+QL_VALUE_ROUTINE(TranslateIccText);    // raw, pos, tag
+QL_VALUE_ROUTINE(TranslateIccCurve);   // raw, pos, tag
+QL_VALUE_ROUTINE(TranslateIccXyz);     // raw, pos, tag
+QL_VALUE_ROUTINE(TranslateIccString);  // raw, pos, tag
+
+#undef QL_VALUE_ROUTINE
+
+// Sub-record routine (tSubDecodeProc shape) of the EXIF IFD0 PrintImageMatching row:
+// lists the PrintIM block held in the raw value.
+void DecodePrintImInIfd0(tRoutineContext& aCtx, const std::string& aName,
+                         const std::string& aValue, const std::string& aRaw, int32_t aPos,
+                         int32_t aBase, uint16_t aTag, uint16_t aCount, uint8_t aTypeCode,
+                         std::string& aResult);

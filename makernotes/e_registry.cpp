@@ -1,0 +1,29 @@
+#include "makernotes/e_registry.h"
+
+#include "reader/App01_EXIF_tables.h"
+#include "reader/Gps.h"
+
+namespace {
+// One line per table, grouped by the unit that holds it, in this unit order:
+// App01_EXIF, IPTC, App00_JFIF, App03_Kodak, App04, mBenQ, Gps, mAgfa, mCanon,
+// mCanon0x0001, mCanon0x0004, mCanon0x000a, mCanon0x000d, mCanon0x000f,
+// mCanon0x0012, mCanon0x4001, mCasio, mDoCoMo, mEpson, mFujiFilm, mHP, mJvc,
+// mKddi, mKodak, mKyocera, mLeica, mMedion, mMinolta, mNikon, mNokia, mOlympus,
+// mPanasonic, mPentax, mPentax0x02xx, PrintIM, mPolaroid, mRicoh, mRim,
+// mSamsung, mSanyo, mSigma, mSony, mSyntek, mToshiba, mVivitar, mUnknown.
+// A unit that adds its tables inserts its lines at its place in that order,
+// each as {"<registry name>", &<table>, <last index>}; the fill visits the
+// tables in list order. No name and no table may appear twice.
+constinit const tRegisteredTable kRegistry[] = {
+    {"Exif", &ExifTable, 284},
+    {"GPS", &GpsTable, 33},
+};
+}  // namespace
+
+std::span<const tRegisteredTable> RegisteredTables() { return kRegistry; }
+
+const tTagTable* FindRegisteredTable(std::string_view aName) {
+  for (const tRegisteredTable& entry : kRegistry)
+    if (aName == entry.Name) return entry.Table;
+  return nullptr;
+}
