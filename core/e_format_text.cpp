@@ -1,0 +1,287 @@
+// Number readers, hex and bit texts, readable-character rendering and the
+// small text helpers declared in e_format.h.
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "core/e_errors.h"
+#include "core/e_format.h"
+#include "core/e_strings.h"
+
+namespace {
+uint8_t ByteAt(std::string_view s, size_t i) { return static_cast<uint8_t>(s[i]); }
+
+// Up to 4 bytes as an unsigned pattern; the bytes are the value's low bytes.
+uint32_t Pattern(std::string_view aBytes, bool aBigEndian) {
+  uint32_t v = 0;
+  const size_t n = aBytes.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (aBigEndian) v = (v << 8) | ByteAt(aBytes, i);
+    else v |= static_cast<uint32_t>(ByteAt(aBytes, i)) << (8 * i);
+  }
+  return v;
+}
+
+// The first sizeof(TFloat) bytes, NUL-padded behind, as an IEEE number.
+template <typename TFloat, typename TBits>
+double ReadFloat(std::string_view aBytes, bool aBigEndian) {
+  constexpr size_t N = sizeof(TBits);
+  TBits bits = 0;
+  for (size_t i = 0; i < N; ++i) {
+    const TBits b = i < aBytes.size() ? ByteAt(aBytes, i) : 0;
+    bits |= b << (8 * (aBigEndian ? N - 1 - i : i));
+  }
+  TFloat f;
+  std::memcpy(&f, &bits, sizeof f);
+  return f;
+}
+
+// Bytes that the text renderers keep; every other byte shows as ".".
+constexpr std::array<bool, 256> MakeReadable(bool aWithLineEnds) {
+  std::array<bool, 256> r{};
+  r[0x0A] = r[0x0D] = aWithLineEnds;
+  for (int c = 0x20; c <= 0x7C; ++c) r[c] = true;
+  r[0x7E] = true;
+  r[0x91] = r[0x92] = true;
+  for (int c = 0xA0; c <= 0xA4; ++c) r[c] = true;
+  for (int c = 0xA6; c <= 0xBD; ++c) r[c] = true;
+  for (int c = 0xBF; c <= 0xC8; ++c) r[c] = true;
+  return r;
+}
+constexpr std::array<bool, 256> kReadable = MakeReadable(true);
+constexpr std::array<bool, 256> kReadableInLine = MakeReadable(false);
+
+std::string Readable(std::string_view aBytes, int64_t aMaxCount, const std::array<bool, 256>& aSet) {
+  if (aMaxCount <= 0) return std::string();
+  const size_t n = std::min<uint64_t>(static_cast<uint64_t>(aMaxCount), aBytes.size());
+  std::string r(aBytes.substr(0, n));
+  for (char& c : r)
+    if (!aSet[static_cast<uint8_t>(c)]) c = '.';
+  return r;
+}
+
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+void AppendHex16(std::string& aOut, uint32_t aValue) {
+  for (int shift = 12; shift >= 0; shift -= 4) aOut += kHexDigits[(aValue >> shift) & 0xF];
+}
+
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+}  // namespace
+
+int32_t BytesToUInt(std::string_view aBytes, bool aBigEndian) {
+  if (aBytes.size() > 4) return -1;
+  return static_cast<int32_t>(Pattern(aBytes, aBigEndian));
+}
+
+int32_t BytesToInt(std::string_view aBytes, bool aBigEndian) {
+  const size_t n = aBytes.size();
+  if (n > 4) return -1;
+  uint32_t v = Pattern(aBytes, aBigEndian);
+  if (n >= 1 && n <= 3) {
+    const uint8_t msb = ByteAt(aBytes, aBigEndian ? 0 : n - 1);
+    if (msb & 0x80) v |= ~((1u << (8 * n)) - 1);
+  }
+  return static_cast<int32_t>(v);
+}
+
+double BytesToCardinal(std::string_view aBytes, bool aBigEndian) {
+  return static_cast<double>(Pattern(aBytes.substr(0, 4), aBigEndian));
+}
+
+double BytesToSingle(std::string_view aBytes, bool aBigEndian) {
+  return ReadFloat<float, uint32_t>(aBytes, aBigEndian);
+}
+
+double BytesToDouble(std::string_view aBytes, bool aBigEndian) {
+  return ReadFloat<double, uint64_t>(aBytes, aBigEndian);
+}
+
+int32_t HexToInt(std::string_view aText) {
+  std::string t(aText);
+  if (t.size() < 4) t.insert(0, 4 - t.size(), '0');
+  int32_t v = 0;
+  for (size_t i = 0; i < 4; ++i) {
+    char c = t[i];
+    if (c >= 'A' && c <= 'F') c = static_cast<char>(c + 32);
+    const char* p = c != '\0' ? std::strchr(kHexDigits, c) : nullptr;
+    if (p == nullptr) return -1;
+    v = v * 16 + static_cast<int32_t>(p - kHexDigits);
+  }
+  return v;
+}
+
+int32_t StrToInt(std::string_view aText) {
+  int32_t v;
+  if (!TryStrToInt(aText, v))
+    throw EConvertError("'" + std::string(aText) + "' is not a valid integer value");
+  return v;
+}
+
+int32_t StrToIntAuto(std::string_view aText) {
+  if (PPos("0x", aText) > 0) return HexToInt(PCopyFrom(aText, 3));
+  return StrToInt(aText);
+}
+
+int32_t StrToInt16(std::string_view aText) {
+  const int32_t v = StrToIntDef(aText, 0);
+  return v >= 0x8000 ? v - 0x10000 : v;
+}
+
+std::string HexStr(int64_t aValue, int32_t aDigits) {
+  const uint32_t pattern = static_cast<uint32_t>(aValue);
+  uint32_t high = pattern >> 16;
+  const bool showHigh = aValue >= 65536 || aValue <= -65536 || aDigits > 4;
+  if (aValue < 0 && aValue > -65536) high = 0;  // -1 with 8 digits is "0x0000ffff"
+  std::string r = "0x";
+  if (showHigh) AppendHex16(r, high);
+  AppendHex16(r, pattern & 0xFFFF);
+  return r;
+}
+
+std::string HexDigits(int64_t aValue) { return HexStr(aValue, 0).substr(2); }
+
+std::string BinDigits(int64_t aValue, int32_t aWidth) {
+  std::string r;
+  if (aWidth <= 0) return r;
+  r.reserve(static_cast<size_t>(aWidth));
+  const uint32_t v = static_cast<uint32_t>(aValue);
+  for (int32_t i = aWidth - 1; i >= 0; --i) r += ((v >> (i % 32)) & 1) ? '1' : '0';
+  return r;
+}
+
+std::string BytesToHex(std::string_view aBytes, std::string_view aSeparator, int32_t aMaxCount) {
+  const size_t shown = static_cast<size_t>(
+      std::clamp<int64_t>(std::min<int64_t>(aMaxCount, 100), 0, static_cast<int64_t>(aBytes.size())));
+  std::string r;
+  r.reserve(shown * (2 + aSeparator.size()) + 2);
+  for (size_t i = 0; i < shown; ++i) {
+    const uint8_t b = ByteAt(aBytes, i);
+    r += kHexDigits[b >> 4];
+    r += kHexDigits[b & 0xF];
+    if (i + 1 != aBytes.size()) r.append(aSeparator);
+  }
+  if (shown < aBytes.size()) r += "..";
+  return r;
+}
+
+std::string BytesToText(std::string_view aBytes, int64_t aMaxCount) {
+  return Readable(aBytes, aMaxCount, kReadable);
+}
+
+std::string BytesToTextLine(std::string_view aBytes, int64_t aMaxCount) {
+  return Readable(aBytes, aMaxCount, kReadableInLine);
+}
+
+std::string PadRight(std::string_view aText, uint8_t aLength, char aChar) {
+  std::string r(aText);
+  if (r.size() < aLength) r.append(aLength - r.size(), aChar);
+  return r;
+}
+
+std::string ReplaceAll(std::string_view aOld, std::string_view aNew, std::string_view aText) {
+  std::string r(aText);
+  if (aOld.empty()) return r;
+  // No occurrence starts before the last replacement, except one that reaches
+  // into it, so each search may begin just before that place.
+  size_t from = 0;
+  for (int n = 0; n < 255; ++n) {
+    const size_t p = r.find(aOld, from);
+    if (p == std::string::npos) break;
+    r.replace(p, aOld.size(), aNew);
+    from = p >= aOld.size() - 1 ? p - (aOld.size() - 1) : 0;
+  }
+  return r;
+}
+
+std::string ReplaceEvery(std::string_view aOld, std::string_view aNew, std::string_view aText) {
+  if (aOld.empty()) return std::string(aText);
+  std::string r;
+  r.reserve(aText.size());
+  size_t at = 0;
+  for (size_t p; (p = aText.find(aOld, at)) != std::string_view::npos; at = p + aOld.size())
+    r.append(aText.substr(at, p - at)).append(aNew);
+  r.append(aText.substr(at));
+  return r;
+}
+
+std::string ReplaceCharAt(std::string_view aText, std::string_view aNew, int64_t aPos) {
+  std::string r(aText);
+  PDelete(r, aPos, 1);
+  PInsert(aNew, r, aPos);
+  return r;
+}
+
+std::string TextBefore(std::string_view aText, std::string_view aSeparator) {
+  const int64_t p = PPos(aSeparator, aText);
+  return p == 0 ? std::string(aText) : PCopy(aText, 1, p - 1);
+}
+
+std::string TextAfter(std::string_view aText, std::string_view aSeparator) {
+  if (aSeparator.empty()) return std::string(aText);
+  const int64_t p = PPos(aSeparator, aText);
+  return p == 0 ? std::string() : PCopyFrom(aText, p + static_cast<int64_t>(aSeparator.size()));
+}
+
+int32_t CountFields(std::string_view aText, std::string_view aSeparator) {
+  if (aText.empty()) return 0;
+  int32_t n = 1;
+  if (aSeparator.empty()) return n;
+  for (size_t p = aText.find(aSeparator); p != std::string_view::npos;
+       p = aText.find(aSeparator, p + aSeparator.size()))
+    ++n;
+  return n;
+}
+
+std::string GetField(std::string_view aText, std::string_view aSeparator, int32_t aIndex) {
+  std::string_view rest = aText;
+  if (!aSeparator.empty()) {
+    for (int32_t i = 0; i < aIndex; ++i) {
+      const size_t p = rest.find(aSeparator);
+      if (p == std::string_view::npos) return std::string();
+      rest.remove_prefix(p + aSeparator.size());
+    }
+  }
+  return Trim(TextBefore(rest, aSeparator));
+}
+
+std::string SplitCamelCase(std::string_view aName) {
+  std::string r;
+  if (aName.empty()) return r;
+  r += aName[0];
+  bool capital = true;  // the previous kept character continues a run of capitals
+  bool copy = false;    // the character after "-" is taken as it is
+  for (size_t i = 1; i < aName.size(); ++i) {
+    const char c = aName[i];
+    if (c == '_') continue;
+    if (copy) {
+      r += c;
+      copy = false;
+    } else if (c == '-') {
+      r += c;
+      capital = copy = true;
+    } else if (!IsUpper(c)) {
+      r += c;
+      capital = false;
+    } else if (!capital) {
+      r += ' ';
+      r += c;
+      capital = true;
+    } else {
+      // Inside a run of capitals only its last one, when a word follows, starts that word.
+      const bool last = i + 1 == aName.size();
+      const char next = last ? '\0' : aName[i + 1];
+      if (!last && !IsUpper(next) && next != '-' && next != '_') r += ' ';
+      r += c;
+    }
+  }
+  return r;
+}
+
+std::string CollapseBlanks(std::string_view aText) {
+  std::string r;
+  r.reserve(aText.size());
+  for (char c : aText)
+    if (c != ' ' || r.empty() || r.back() != ' ') r += c;
+  return r;
+}
