@@ -1,0 +1,76 @@
+// Agfa camera list: Agfa and AgfaPhoto cameras, scanners and a photo lab system.
+#include "cameradb/e_camera_list.h"
+
+namespace {
+
+// Column rules. Type label: one label per type number (0 none, 22 "Agfa-2",
+// 23 "Agfa-3", 24 "Agfa-4", every other type "Agfa-" and its number). The
+// other cells are filled where a camera's values are fixed (its model, its
+// sort folder, a full row) and stay empty elsewhere; no rule turns a key into
+// its model text here ("Agfa-Optima-1338mT" writes "OPTIMA 1338mT").
+constexpr tCameraColumns kAgfaColumns{
+    .Key{24}, .Make{17}, .Model{20}, .TypeLabel{11}, .ExifVersion{8}, .ByteOrder{4},
+    .MakerSize{7}, .HeaderText{21}, .HeaderHex{63}, .Mpix{9}, .Date{7}, .Folder{11}};
+
+constexpr tCameraRow kAgfaRows[] = {
+    {99, "Agfa-4Ti", "", "", "Agfa-99", "", "", "", "", "", "", "", ""},
+    {99, "Agfa-6MP-DSC", "", "", "Agfa-99", "", "", "", "", "", "", "", ""},
+    {10, "Agfa-7M-DSC", "AGFAPHOTO", "7M DSC", "Agfa-10", "0220", "II", "2560", "312.423.480.419.435.", "33 31 32 09 34 32 33 09 34 38 30 09 34 31 39 09 34 33 35 09 ..", "0,3Mpix", "2007:07", ""},
+    {0, "Agfa-ARCUS-II", "", "", "", "", "", "", "", "", "", "", ""},
+    {10, "Agfa-compact-100", "", "12M DSC", "Agfa-10", "", "", "", "", "", "", "", ""},
+    {10, "Agfa-Compact-100", "", "", "Agfa-10", "", "", "", "", "", "", "", ""},
+    {10, "Agfa-compact-102", "", "12M DSC", "Agfa-10", "", "", "", "", "", "", "", ""},
+    {10, "Agfa-compact-102", "", "Compact 102", "Agfa-10", "", "", "", "", "", "", "", ""},
+    {40, "Agfa-d-lab.2-3", "AgfaPhoto GmbH", "d-lab.2/3", "Agfa-40", "0220", "II", "248", "<?xml version=\"1.0\" ", "3c 3f 78 6d 6c 20 76 65 72 73 69 6f 6e 3d 22 31 2e 30 22 20 ..", "6,0Mpix", "2005:09", "Genoeg-Agfa"},
+    {10, "Agfa-DC-1003", "", "", "Agfa-10", "", "", "", "", "", "", "", ""},
+    {10, "Agfa-DC-1030", "", "", "Agfa-10", "", "", "", "", "", "", "", ""},
+    {10, "Agfa-DC-1033m", "", "", "Agfa-10", "", "", "", "", "", "", "", ""},
+    {10, "Agfa-DC-1033s", "", "", "Agfa-10", "", "", "", "", "", "", "", ""},
+    {10, "Agfa-DC-2030b", "", "", "Agfa-10", "", "", "", "", "", "", "", ""},
+    {20, "Agfa-DC-2030m", "", "", "Agfa-20", "", "", "", "", "", "", "", ""},
+    {0, "Agfa-DC-302", "", "", "", "", "", "", "", "", "", "", ""},
+    {0, "Agfa-DC-500", "", "", "", "", "", "", "", "", "", "", ""},
+    {30, "Agfa-DC-600uw", "", "", "Agfa-30", "", "", "", "", "", "", "", ""},
+    {10, "Agfa-DC-733s", "", "", "Agfa-10", "", "", "", "", "", "", "", ""},
+    {10, "Agfa-DC-833m", "", "", "Agfa-10", "", "", "", "", "", "", "", "Genoeg-Agfa"},
+    {10, "Agfa-DC-833s", "", "", "Agfa-10", "", "", "", "", "", "", "", ""},
+    {0, "Agfa-DuoScan-T1200", "", "", "", "", "", "", "", "", "", "", ""},
+    {0, "Agfa-ePhoto-307", "", "", "", "", "", "", "", "", "", "", ""},
+    {0, "Agfa-ePhoto-780", "", "", "", "", "", "", "", "", "", "", ""},
+    {0, "Agfa-ePhoto-CL18", "", "", "", "", "", "", "", "", "", "", ""},
+    {0, "Agfa-ePhoto-CL30", "", "", "", "", "", "", "", "", "", "", ""},
+    {1, "Agfa-ePhoto-CL30clik", "", "", "Agfa-1", "", "", "", "", "", "", "", ""},
+    {1, "Agfa-ePhoto-CL50", "", "SR841", "Agfa-1", "", "", "", "", "", "", "", ""},
+    {10, "Agfa-Optima-100", "", "", "Agfa-10", "", "", "", "", "", "", "", ""},
+    {10, "Agfa-Optima-102", "", "", "Agfa-10", "", "", "", "", "", "", "", ""},
+    {10, "Agfa-Optima-103", "", "", "Agfa-10", "", "", "", "", "", "", "", ""},
+    {10, "Agfa-Optima-104", "", "", "Agfa-10", "", "", "", "", "", "", "", ""},
+    {10, "Agfa-Optima-105", "", "", "Agfa-10", "", "", "", "", "", "", "", ""},
+    {10, "Agfa-Optima-1328m", "", "", "Agfa-10", "", "", "", "", "", "", "", ""},
+    {24, "Agfa-Optima-1338mT", "AGFAPHOTO", "OPTIMA 1338mT", "Agfa-4", "0220", "II", "36864", "ABC.II..............", "41 42 43 00 49 49 05 00 01 00 03 00 01 00 00 00 04 00 00 00 ..", "10,0Mpix", "2010:05", ""},
+    {5, "Agfa-Optima-1438m", "", "", "Agfa-5", "", "", "", "", "", "", "", ""},
+    {2, "Agfa-Optima-145", "", "", "Agfa-2", "", "", "", "", "", "", "", ""},
+    {22, "Agfa-Optima-147", "", "", "Agfa-2", "", "", "", "", "", "", "", ""},
+    {24, "Agfa-Optima-2338mT", "", "", "Agfa-4", "", "", "", "", "", "", "", ""},
+    {10, "Agfa-Optima-8328m", "", "", "Agfa-10", "", "", "", "", "", "", "", ""},
+    {23, "Agfa-Selecta-14", "", "", "Agfa-3", "", "", "", "", "", "", "", "Genoeg-Agfa"},
+    {0, "Agfa-Selecta-16", "", "", "", "", "", "", "", "", "", "", ""},
+    {99, "Agfa-sensor-505-D", "", "", "Agfa-99", "", "", "", "", "", "", "", ""},
+    {0, "Agfa-SnapScan-e25", "", "", "", "", "", "", "", "", "", "", ""},
+    {0, "Agfa-SR44", "", "", "", "", "", "", "", "", "", "", ""},
+    {0, "Agfa-SR54", "", "", "", "", "", "", "", "", "", "", ""},
+    {1, "Agfa-SR841", "", "SR841", "Agfa-1", "", "", "", "", "", "", "", ""},
+};
+
+}  // namespace
+
+void FillAgfaCameraList() {
+  if (AgfaCameraList) return;
+  auto list = NewCameraList("Agfa", kCameraLayoutFull);
+  AddCameraRows(*list, kAgfaRows, kAgfaColumns);
+  AgfaCameraList = std::move(list);
+}
+
+void MakeAgfaCameraTableHtml(uint8_t Filter, std::string& sHtml) {
+  MakeCameraTableHtml(AgfaCameraList, FillAgfaCameraList, Filter, sHtml);
+}
