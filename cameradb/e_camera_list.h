@@ -228,6 +228,7 @@ void FillPolaroidCameraList();  // mPolaroid
 void FillRimCameraList();
 void FillRicohCameraList();
 void FillSamsungCameraList();   // mSamsung
+void AddSamsungCameraRecordsPart1();  // mSamsung: the first 381 rows, into the slot's list
 void FillSharpCameraList();
 void FillSigmaCameraList();
 void FillSyntekCameraList();
