@@ -1,5 +1,9 @@
 #include "makernotes/e_registry.h"
 
+#include <algorithm>
+#include <string>
+
+#include "core/e_format.h"
 #include "reader/App01_EXIF_tables.h"
 #include "reader/Gps.h"
 
@@ -18,6 +22,8 @@ constinit const tRegisteredTable kRegistry[] = {
     {"Exif", &ExifTable, 284},
     {"GPS", &GpsTable, 33},
 };
+
+bool gTagTableNamesFilled = false;
 }  // namespace
 
 std::span<const tRegisteredTable> RegisteredTables() { return kRegistry; }
@@ -26,4 +32,24 @@ const tTagTable* FindRegisteredTable(std::string_view aName) {
   for (const tRegisteredTable& entry : kRegistry)
     if (aName == entry.Name) return entry.Table;
   return nullptr;
+}
+
+void FillTagDisplayNames(bool bSplitWords, std::string_view aRegistryName,
+                         const tTagTable& aTable, int32_t aLastIndex) {
+  if (aTable.Rows == nullptr) return;
+  const int32_t last = std::min(aLastIndex, aTable.LastIndex);
+  for (int32_t i = 0; i <= last; ++i) {
+    tTagRow& row = aTable.Rows[i];
+    if (row.sKey != nullptr && *row.sKey != '\0') continue;
+    std::string key = bSplitWords ? SplitCamelCase(row.sName) : std::string(row.sName);
+    if (key == "Unknown") key = std::string(aRegistryName) + "-" + HexStr(row.Tag, 4);
+    if (!key.empty()) SetRowKey(row, key);
+  }
+}
+
+void InitTagTableNames(bool bSplitWords) {
+  if (gTagTableNamesFilled) return;
+  gTagTableNamesFilled = true;
+  for (const tRegisteredTable& entry : kRegistry)
+    FillTagDisplayNames(bSplitWords, entry.Name, *entry.Table, entry.LastIndex);
 }

@@ -1,5 +1,10 @@
 // The tag-table registry: every table that gets display names at start and that
 // makernote rules and documentation pages name, under its registry name.
+//
+// Display names. Most rows are stored without a display name (sKey); once per
+// run, before the first image is read, the registered tables get them from
+// their tag names: split into words, and rows named "Unknown" named after their
+// table and tag ("Exif-0xa40d"). Names are written into the rows' own slots.
 #pragma once
 #include <cstdint>
 #include <span>
@@ -20,3 +25,14 @@ std::span<const tRegisteredTable> RegisteredTables();
 
 // The table registered under aName (exact, case-sensitive), or nullptr.
 const tTagTable* FindRegisteredTable(std::string_view aName);
+
+// Fills the display names of every registered table, once per run: later calls
+// return at once, whatever aSplitWords says.
+void InitTagTableNames(bool bSplitWords);
+
+// Fills one table: every row whose display name is empty gets its tag name
+// (split into words when bSplitWords), and a result of "Unknown" becomes
+// aRegistryName + "-" + HexStr(tag, 4). Rows with a stored display name keep it.
+// Rows past the table's own last index are never touched.
+void FillTagDisplayNames(bool bSplitWords, std::string_view aRegistryName,
+                         const tTagTable& aTable, int32_t aLastIndex);
