@@ -45,7 +45,7 @@ std::deque<std::string>& KeyArena() {
 }
 
 // Whether one of the "|"-closed items of aList, followed by aSuffix, occurs in aText.
-bool ListItemOccurs(std::string_view aList, std::string_view aText, char aSuffix) {
+bool ListItemOccurs(std::string_view aList, std::string_view aText, std::string_view aSuffix) {
   size_t begin = 0;
   while (begin <= aList.size()) {
     size_t end = aList.find('|', begin);
@@ -130,12 +130,13 @@ bool ResolveByteOrder(uint8_t aOverride, bool aSectionBigEndian) {
 bool RowFitsCamera(const tTagRow& aRow, std::string_view aMake, std::string_view aModel) {
   const std::string_view models = aRow.sModelList;
   if (!models.empty()) {
-    // "E-3#" in the list matches only a model that ends with "E-3".
-    return ListItemOccurs(models, std::string(aModel) + "#", '#');
+    // Items are looked for in the model followed by "#", so "E-3#" in the list
+    // matches only a model that ends with "E-3", and "Optio 33WR" any model holding it.
+    return ListItemOccurs(models, std::string(aModel) + "#", "");
   }
   const std::string_view makers = aRow.sMakerList;
   if (makers.empty()) return true;
-  return ListItemOccurs(makers, std::string(aMake) + " ", ' ');
+  return ListItemOccurs(makers, std::string(aMake) + " ", " ");
 }
 
 int32_t FindTagIndex(int32_t aTag, const tTagTable& aTable) {

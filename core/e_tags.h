@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class tImgData;
 class tImageInfo;
@@ -223,3 +224,10 @@ tTagEntry LookupTagEntry(int32_t aParentTag, int32_t aTag, std::string_view aPre
 void LogUnknownTagTemplate(int32_t aTag, std::string_view aKey, std::string_view aGroup);
 void LogUnknownSubTagTemplate(int32_t aTag, int32_t aSubTag, std::string_view aName,
                               std::string_view aGroup, std::string_view aKey);
+// The trace lines of those templates (empty for a sub-tag of 0 or more).
+std::vector<std::string> UnknownTagTemplateLines(int32_t aTag, std::string_view aKey,
+                                                 std::string_view aGroup);
+std::vector<std::string> UnknownSubTagTemplateLines(int32_t aTag, int32_t aSubTag,
+                                                    std::string_view aName,
+                                                    std::string_view aGroup,
+                                                    std::string_view aKey);

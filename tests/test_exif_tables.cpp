@@ -75,7 +75,8 @@ TEST(ExifTables, EveryRowIsReachableByLookup) {
 TEST(ExifTables, PhoneModelsGetUnicodeDates) {
   struct Case { const char* Model; bool Unicode; };
   const Case cases[] = {
-      {"GD510", true},   {"LG KP570", true}, {"GT350", true},  {"GD5100", false},
+      {"GD510", true},   {"LG KP570", true}, {"GT350", true},
+      {"GD5100", true},  // an item without a closing "#" may sit anywhere in the model
       {"GD51", false},   {"", false},        {"Canon EOS 5D", false},
   };
   for (int32_t tag : {0x0132, 0x9003, 0x9004}) {

@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "clean_options_fixture.h"
 #include "core/e_errors.h"
 #include "core/e_format.h"
+#include "core/e_options.h"
+#include "core/e_tagvalue.h"
 
 namespace {
 struct FormatCase {
@@ -215,4 +218,310 @@ TEST(TextHelpers, SplitCamelCaseMakesDisplayNames) {
       {"", ""},
   };
   for (const auto& [name, want] : cases) EXPECT_EQ(SplitCamelCase(name), want) << name;
+}
+
+// ---------------------------------------------------------------------------
+// FormatTagValue, RawToFloat, FormatTraceLine, CheckValueRange
+// ---------------------------------------------------------------------------
+
+namespace {
+std::string B(std::initializer_list<int> aBytes) {
+  std::string s;
+  for (int b : aBytes) s += static_cast<char>(b);
+  return s;
+}
+
+class TagValue : public CleanOptionsTest {
+ protected:
+  static tTagEntry Entry(uint8_t aCode, const std::string& aRaw, bool aBigEndian = false) {
+    tTagEntry e;
+    e.sKey = "Key";
+    e.sName = "Name";
+    e.FieldType = aCode;
+    e.sRaw = aRaw;
+    e.BigEndian = aBigEndian;
+    e.sValue = "untouched";
+    return e;
+  }
+};
+}  // namespace
+
+TEST_F(TagValue, EveryFieldTypeInBothByteOrders) {
+  struct Case {
+    uint8_t code;
+    std::string little, big;  // the same value in both byte orders
+    std::string text;         // returned text
+    std::string value;        // sValue afterwards
+  };
+  const Case cases[] = {
+      {0, B({1, 2}), B({1, 2}), "0", "untouched"},
+      {1, B({5, 0xFF}), B({5, 0xFF}), "5, 255", "5, 255"},
+      {2, std::string("AB\0C\0\0", 6), std::string("AB\0C\0\0", 6), "AB.C", "AB.C"},
+      {3, B({1, 0, 2, 0}), B({0, 1, 0, 2}), "1, 2", "1, 2"},
+      {4, B({0x10, 0x27, 0, 0}), B({0, 0, 0x27, 0x10}), "10000", "10000"},
+      {4, B({0xFF, 0xFF, 0xFF, 0xFF}), B({0xFF, 0xFF, 0xFF, 0xFF}), "-1", "-1"},
+      {5, B({1, 0, 0, 0, 2, 0, 0, 0}), B({0, 0, 0, 1, 0, 0, 0, 2}), "1/2", "1/2"},
+      {6, B({0xFF, 5}), B({0xFF, 5}), "-1, 5", "-1, 5"},
+      {8, B({0xFE, 0xFF}), B({0xFF, 0xFE}), "-2", "-2"},
+      {9, B({0xFE, 0xFF, 0xFF, 0xFF}), B({0xFF, 0xFF, 0xFF, 0xFE}), "-2", "-2"},
+      {10, B({0xFF, 0xFF, 0xFF, 0xFF, 3, 0, 0, 0}), B({0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 3}),
+       "-1/3", "-1/3"},
+      {11, B({0, 0, 0xC0, 0x3F}), B({0x3F, 0xC0, 0, 0}), "1.5000000000", "1.5000000000"},
+      {12, B({0, 0, 0, 0, 0, 0, 0xD0, 0x3F}), B({0x3F, 0xD0, 0, 0, 0, 0, 0, 0}), "0.2500000000",
+       "0.2500000000"},
+      {14, B({3, 0, 4, 0}), B({0, 3, 0, 4}), "3/4", "3/4"},
+      {15, B({0xFF, 0xFF, 4, 0}), B({0xFF, 0xFF, 0, 4}), "-1/4", "-1/4"},
+      {16, B({0, 0, 0x20, 0x40}), B({0x40, 0x20, 0, 0}), "2.50", "2.50"},
+      {17, std::string("A\0B\0", 4), std::string("A\0B\0", 4), "AB", "AB"},
+      {18, B({1, 2}), B({1, 2}), "?, ?", "untouched"},
+  };
+  for (const Case& c : cases) {
+    for (const bool big : {false, true}) {
+      tTagEntry e = Entry(c.code, big ? c.big : c.little, big);
+      EXPECT_EQ(FormatTagValue(e), c.text) << int(c.code) << (big ? " big" : " little");
+      EXPECT_EQ(e.sValue, c.value) << int(c.code) << (big ? " big" : " little");
+      EXPECT_EQ(e.TypeCode, c.code);
+    }
+  }
+}
+
+TEST_F(TagValue, UndefinedAndIfdValuesShowTheirBytes) {
+  for (const uint8_t code : {7, 13}) {
+    tTagEntry e = Entry(code, B({0x41, 0x00, 0x42}));
+    EXPECT_EQ(FormatTagValue(e), B({0x41, 0x00, 0x42}));  // the raw bytes themselves
+    EXPECT_EQ(e.sValue, "65, 0, 66");
+    EXPECT_EQ(e.sDecoded, "A.B");
+    EXPECT_EQ(e.TypeCode, 1);  // it stays a byte value
+  }
+  tTagEntry longOne = Entry(7, std::string(80, 'x'));
+  FormatTagValue(longOne);
+  EXPECT_EQ(longOne.sDecoded, std::string(50, 'x'));
+}
+
+TEST_F(TagValue, UndefinedWithAListReadsTheFirstByte) {
+  tTagEntry e = Entry(7, B({5, 9}));
+  e.sTrans = "4:Four|5:Five|";
+  EXPECT_EQ(FormatTagValue(e), "Five");
+  EXPECT_EQ(e.sValue, "5");
+  EXPECT_EQ(e.TypeCode, 7);
+  tTagEntry empty = Entry(7, "");
+  empty.sTrans = "0:Zero|";
+  EXPECT_EQ(FormatTagValue(empty), "Zero");
+}
+
+TEST_F(TagValue, TextRulesForNulsAndUnicode) {
+  struct Case { uint8_t code; std::string raw, want; };
+  const Case cases[] = {
+      {2, std::string("\0\0", 2), ""},
+      {2, std::string("\0A", 2), ".A"},
+      {17, std::string("A\x01" "B\0", 4), "A\x01" "B"},  // not narrowed: a high byte is set
+      {17, std::string("A\0B", 3), "AB"},            // a last, lone byte is kept
+      {17, std::string("A", 1), "A"},
+  };
+  for (const Case& c : cases) {
+    tTagEntry e = Entry(c.code, c.raw);
+    EXPECT_EQ(FormatTagValue(e), c.want) << c.raw.size();
+  }
+}
+
+TEST_F(TagValue, LargeTextsStayLinear) {
+  std::string raw;
+  for (int i = 0; i < 128000; ++i) raw.append("A", 1).append("\0", 1);  // 256 KB, NUL every 2nd byte
+  tTagEntry e = Entry(2, raw);
+  const std::string t = FormatTagValue(e);
+  ASSERT_EQ(t.size(), raw.size() - 1);
+  EXPECT_EQ(t.substr(0, 5), "A.A.A");
+  EXPECT_EQ(t.back(), 'A');
+  tTagEntry huge = Entry(2, std::string(1000001, 'x'));
+  EXPECT_EQ(FormatTagValue(huge), "...");
+}
+
+TEST_F(TagValue, ComponentsStopAt128AndEmptyValuesKeepTheirText) {
+  tTagEntry many = Entry(1, std::string(200, '\x07'));
+  const std::string t = FormatTagValue(many);
+  EXPECT_EQ(CountFields(t, ", "), 128);
+  tTagEntry empty = Entry(3, "");
+  EXPECT_EQ(FormatTagValue(empty), "");
+  EXPECT_EQ(empty.sValue, "untouched");
+}
+
+TEST_F(TagValue, ListsPerComponentAndOnTheWholeValue) {
+  tTagEntry perComponent = Entry(3, B({1, 0, 2, 0}));
+  perComponent.sTrans = "1:|2:Two|";
+  EXPECT_EQ(FormatTagValue(perComponent), "Two");  // an empty first text leaves no separator
+  EXPECT_EQ(perComponent.sValue, "1, 2");
+
+  tTagEntry unknown = Entry(3, B({1, 0, 3, 0}));
+  unknown.sTrans = "1:One|";
+  EXPECT_EQ(FormatTagValue(unknown), "One,     3 ???");
+  EXPECT_EQ(FallbackErrorText, "Error: Key: Unknown (3)\r\n");
+  EXPECT_EQ(ErrorCount, 1);
+
+  tTagEntry composite = Entry(3, B({1, 0, 0, 0}));
+  composite.sTrans2 = "0-0:Off|1-0:On |";
+  EXPECT_EQ(FormatTagValue(composite), "On ");
+  EXPECT_EQ(composite.sValue, "1-0");
+
+  tTagEntry rational = Entry(5, B({100, 0, 0, 0, 100, 0, 0, 0}));
+  rational.sTrans = "10/10:No digital zoom,100/100:No digital zoom";
+  EXPECT_EQ(FormatTagValue(rational), "No digital zoom");
+  EXPECT_EQ(rational.sValue, "100/100");
+
+  tTagEntry text = Entry(2, "abc");
+  text.sTrans = "abc:Alphabet|";
+  EXPECT_EQ(FormatTagValue(text), "Alphabet");
+  EXPECT_EQ(text.sValue, "abc");
+}
+
+TEST_F(TagValue, ListsRestWithDecodeOff) {
+  Decode = false;
+  tTagEntry e = Entry(3, B({1, 0, 0, 0}));
+  e.sTrans = "1:One|";
+  e.sTrans2 = "1-0:On|";
+  EXPECT_EQ(FormatTagValue(e), "1, 0");
+  EXPECT_EQ(e.sValue, "1, 0");
+  EXPECT_EQ(ErrorCount, 0);
+}
+
+TEST_F(TagValue, RowFormats) {
+  struct Case { uint8_t code; std::string raw; const char* format; const char* want; };
+  const Case cases[] = {
+      {5, B({53, 0, 0, 0, 10, 0, 0, 0}), "%s|#0.2f EV", "53/10|#0.2f EV"},
+      {3, B({0x70, 0x11, 1, 0}), "Offset: %s", "Offset: 4464, 1"},
+      {4, B({0x70, 0x11, 1, 0}), "%h0/100|#0.1f mm", "4464/100|#0.1f mm"},  // 70000
+      {4, B({0x70, 0x11, 1, 0}), "%h0 and %h1", "4464 and 1"},
+      {1, B({8, 1, 8, 2}), "R|8, ||", "1, 2"},
+      {5, B({28, 0, 0, 0, 10, 0, 0, 0}), "F%2.1f", "F2.8"},
+      {5, B({7, 0, 0, 0, 0, 0, 0, 0}), "%1.0f", "0"},  // denominator 0
+      {3, B({5, 0}), "Directory %.0f entries", "Directory 5 entries"},
+      {11, B({0, 0, 0xC0, 0x3F}), "%.1f", "1.5"},
+  };
+  for (const Case& c : cases) {
+    tTagEntry e = Entry(c.code, c.raw);
+    e.sFormat = c.format;
+    EXPECT_EQ(FormatTagValue(e), c.want) << c.format;
+    EXPECT_EQ(e.sDecoded, c.want) << c.format;
+  }
+  tTagEntry denominator0 = Entry(5, B({7, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(FormatTagValue(denominator0), "7/0");
+}
+
+TEST_F(TagValue, RowFormatsThatDoNotFitRaise) {
+  tTagEntry notANumber = Entry(2, "abc");
+  notANumber.sFormat = "%h0/100";
+  EXPECT_THROW(FormatTagValue(notANumber), EConvertError);
+  tTagEntry integerFormat = Entry(3, B({1, 0}));
+  integerFormat.sFormat = "%d items";  // the value arrives as a real
+  EXPECT_THROW(FormatTagValue(integerFormat), EConvertError);
+}
+
+TEST(RawToFloat, EveryCodeInBothByteOrders) {
+  struct Case { uint8_t code; std::string little, big; double want; };
+  const Case cases[] = {
+      {3, B({1, 0, 2, 0}), B({0, 2, 0, 1}), 0x00020001},  // two shorts read as one number
+      {4, B({1, 0, 0, 0, 0}), B({0, 0, 0, 0, 1}), -1},    // longer than 4 bytes
+      {8, B({0xFE, 0xFF}), B({0xFF, 0xFE}), -2},
+      {5, B({3, 0, 0, 0, 4, 0, 0, 0}), B({0, 0, 0, 3, 0, 0, 0, 4}), 0.75},
+      {5, B({3, 0, 0, 0, 0, 0, 0, 0}), B({0, 0, 0, 3, 0, 0, 0, 0}), 0},
+      {10, B({0xFD, 0xFF, 0xFF, 0xFF, 4, 0, 0, 0}), B({0xFF, 0xFF, 0xFF, 0xFD, 0, 0, 0, 4}), -0.75},
+      {10, B({3, 0, 0, 0, 0xFC, 0xFF, 0xFF, 0xFF}), B({0, 0, 0, 3, 0xFF, 0xFF, 0xFF, 0xFC}), 0},
+      {14, B({3, 0, 4, 0}), B({0, 3, 0, 4}), 0.75},
+      {15, B({0xFD, 0xFF, 4, 0}), B({0xFF, 0xFD, 0, 4}), -0.75},
+      {15, B({3, 0, 0, 0}), B({0, 3, 0, 0}), 0},
+      {11, B({0, 0, 0xC0, 0x3F}), B({0x3F, 0xC0, 0, 0}), 1.5},
+      {11, B({0, 0, 0x80, 0x7F}), B({0x7F, 0x80, 0, 0}), 0},  // infinity
+      {12, B({0, 0, 0, 0, 0, 0, 0xD0, 0x3F}), B({0x3F, 0xD0, 0, 0, 0, 0, 0, 0}), 0.25},
+      {2, "12", "12", 0}, {7, B({5}), B({5}), 0}, {16, B({0, 0, 0x20, 0x40}), B({0x40, 0x20, 0, 0}), 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(RawToFloat(c.little, c.code, false), c.want) << int(c.code);
+    EXPECT_DOUBLE_EQ(RawToFloat(c.big, c.code, true), c.want) << int(c.code) << " big";
+  }
+}
+
+TEST_F(TagValue, TraceLineShortForm) {
+  tTagEntry e = Entry(3, B({1, 0}));
+  e.sKey = "ExposureProgramWithAVeryLongDisplayName";
+  e.sValue = "1";
+  e.sDecoded = "Manual";
+  EXPECT_EQ(FormatTraceLine(e), "ExposureProgramWithAVeryLongD:        1=Manual");
+  e.sDecoded = "1";
+  EXPECT_EQ(FormatTraceLine(e), "ExposureProgramWithAVeryLongD:        1");
+  e.sKey = "Key";
+  e.sValue = "a\r\nb";
+  e.sDecoded = "x\r\ny";
+  EXPECT_EQ(FormatTraceLine(e), "Key                          :     a..b=x..y");
+  e.sDecoded = "\r\nsub line";
+  e.SubDecodeProc = [](tRoutineContext&, const std::string&, const std::string&,
+                       const std::string&, int32_t, int32_t, uint16_t, uint16_t, uint8_t,
+                       std::string&) {};
+  EXPECT_EQ(FormatTraceLine(e), "Key                          :     a..b\r\nsub line");
+  Decode = false;
+  EXPECT_EQ(FormatTraceLine(e), "Key                          :     a..b");
+}
+
+TEST_F(TagValue, TraceLineLongFormTagColumns) {
+  DebugFullTrace = true;
+  struct Case { int32_t tag, subTag; const char* tagId; const char* column; };
+  const Case cases[] = {
+      {0x10000, -1, "", "  -            "},      {0x10003, -1, "", "Next IFD       "},
+      {-5, -1, "", " Count         "},          {-4, -1, "", " Offset        "},
+      {-3, -1, "", "  Header       "},          {-2, -1, "", " Directory     "},
+      {0x0112, -1, "", "0x0112         "},      {0x0112, 5, "", "0x0112-0005    "},
+      {0x0112, -2, "", "0x0112- Dir    "},      {0x0112, -3, "", "0x0112-  ID    "},
+      {0x0112, -4, "", "0x0112- Off    "},      {0x0112, -5, "", "0x0112- Cnt    "},
+      {0x0112, 0x10003, "", "0x0112-Next    "}, {0x0112, 7, "Canon-0x0004", "Canon-0x0004-0007 "},
+  };
+  for (const Case& c : cases) {
+    tTagEntry e = Entry(3, B({1, 0, 2, 0}));
+    e.sGroup = "Exif IFD-0 and more text";
+    e.Tag = c.tag;
+    e.SubTag = c.subTag;
+    e.sTagId = c.tagId;
+    e.Count = 2;
+    e.Start = 1234;
+    e.TypeCode = 3;
+    e.sValue = "1, 2";
+    const std::string want = std::string("[Exif IFD-0 and m ") + c.column +
+                             "Size:     4 Start:   1234] Key                          : "
+                             "0x01000200          =    1, 2";
+    EXPECT_EQ(FormatTraceLine(e), want) << c.tag << " " << c.subTag;
+  }
+  tTagEntry sized = Entry(3, "");
+  sized.Tag = 1;
+  sized.SubTag = -1;
+  sized.ByteSize = 12;
+  sized.sValue = "";
+  EXPECT_EQ(FormatTraceLine(sized),
+            "[                 0x0001         Size:    12 Start:      0] "
+            "Key                          : -                   =        ");
+}
+
+TEST_F(TagValue, RangeCheck) {
+  struct Case { const char* range; const char* value; bool inRange; };
+  const Case cases[] = {
+      {"-32768,-200->999", "-32768", true}, {"-32768,-200->999", "-200", true},
+      {"-32768,-200->999", "999", true},    {"-32768,-200->999", "-201", false},
+      {"-32768,-200->999", "1000", false},  {"0x10->0x20", "24", true},
+      {"0x10->0x20", "33", false},          {"", "not even a number", true},
+  };
+  for (const Case& c : cases) {
+    FallbackErrorText.clear();
+    tTagEntry e = Entry(3, "");
+    e.sRange = c.range;
+    e.sValue = c.value;
+    FormatTraceLine(e);
+    EXPECT_EQ(FallbackErrorText.empty(), c.inRange) << c.range << " " << c.value;
+  }
+  tTagEntry out = Entry(3, "");
+  out.sRange = "1->5";
+  out.sValue = "7";
+  FallbackErrorText.clear();
+  CheckValueRange(out);
+  EXPECT_EQ(FallbackErrorText, "Error: Name (7) is not in range (1->5)\r\n");
+  out.sValue = "1, 2";
+  EXPECT_THROW(CheckValueRange(out), EConvertError);
+  out.sValue = "3";
+  out.sRange = "1->x";
+  EXPECT_THROW(CheckValueRange(out), EConvertError);
 }

@@ -1,0 +1,279 @@
+#include "core/e_tagvalue.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/e_format.h"
+#include "core/e_options.h"
+#include "core/e_strings.h"
+#include "core/e_trans.h"
+
+namespace {
+// Text values beyond this size are shown as "..." only.
+constexpr size_t kMaxTextValue = 1000000;
+// Components shown of one value; the rest are left out.
+constexpr size_t kMaxComponents = 128;
+
+// Codes above the last known one are formatted like the error code, never read
+// past the size table.
+int SafeCode(uint8_t aTypeCode) { return std::min<int>(aTypeCode, ftError); }
+
+bool TranslatesBy(const std::string& aList) { return !aList.empty() && Decode; }
+
+// Trailing NULs go, inner NULs show as dots; one pass, whatever the size.
+void ShowNuls(std::string& aText) {
+  size_t end = aText.size();
+  while (end > 0 && aText[end - 1] == '\0') --end;
+  aText.resize(end);
+  std::replace(aText.begin(), aText.end(), '\0', '.');
+}
+
+// Little-endian UTF-16 of Latin characters (every second byte zero) becomes
+// 8-bit text: the first byte of each pair is kept, also of a last, lone byte.
+void NarrowUnicode(std::string& aText) {
+  if (aText.size() < 2) return;
+  for (size_t i = 1; i < aText.size(); i += 2)
+    if (aText[i] != '\0') return;
+  size_t out = 0;
+  for (size_t i = 0; i < aText.size(); i += 2) aText[out++] = aText[i];
+  aText.resize(out);
+}
+
+bool IsUnsignedCode(int aCode) { return aCode == ftByte || aCode == ftShort || aCode == ftLong; }
+bool IsSignedCode(int aCode) { return aCode == ftSByte || aCode == ftSShort || aCode == ftSLong; }
+bool IsRationalCode(int aCode) {
+  return aCode == ftRational || aCode == ftSRational || aCode == ftURatio32 || aCode == ftSRatio32;
+}
+bool UnsignedHalves(int aCode) { return aCode == ftRational || aCode == ftURatio32; }
+
+// The components of sRaw joined by ", "; writes sValue and sDecoded on the way.
+std::string FormatComponents(tTagEntry& e) {
+  const int code = SafeCode(e.TypeCode);
+  const size_t size = static_cast<size_t>(TypeSizes[code]);
+  if (size == 0) return "0";
+  const bool bigEndian = e.BigEndian != 0;
+  const bool translate = TranslatesBy(e.sTrans);
+  const size_t count = std::min(e.sRaw.size() / size, kMaxComponents);
+  const std::string_view raw = e.sRaw;
+  std::string display;
+  std::string numbers;  // the untranslated numbers of the integer codes
+  for (size_t i = 0; i < count; ++i) {
+    if (!display.empty()) display += ValueSeparator;
+    if (!numbers.empty()) numbers += ValueSeparator;
+    const std::string_view part = raw.substr(i * size, size);
+    if (IsUnsignedCode(code) || IsSignedCode(code)) {
+      const int32_t n = IsUnsignedCode(code) ? BytesToUInt(part, bigEndian)
+                                             : BytesToInt(part, bigEndian);
+      const std::string number = IntToStr(n);
+      if (translate) {
+        display += TranslateValue(e.sKey, e.sTrans, number);
+        numbers += number;
+        e.sValue = numbers;
+        e.sDecoded = display;
+      } else {
+        display += number;
+        e.sValue = display;
+      }
+    } else if (IsRationalCode(code)) {
+      const std::string_view num = part.substr(0, size / 2), den = part.substr(size / 2);
+      const bool u = UnsignedHalves(code);
+      display += Format("%d/%d", {u ? BytesToUInt(num, bigEndian) : BytesToInt(num, bigEndian),
+                                  u ? BytesToUInt(den, bigEndian) : BytesToInt(den, bigEndian)});
+      e.sValue = display;
+      if (translate) {
+        // The whole text so far is one key: one component reads "100/100".
+        display = TranslateValue(e.sKey, e.sTrans, display);
+        e.sDecoded = display;
+      }
+    } else if (code == ftSingle || code == ftDouble) {
+      display += Format("%.10f", {code == ftSingle ? BytesToSingle(part, bigEndian)
+                                                   : BytesToDouble(part, bigEndian)});
+      e.sValue = display;
+    } else {
+      display += "?";
+    }
+  }
+  return display;
+}
+
+// Codes 2 and 17: the value is text.
+std::string FormatText(tTagEntry& e) {
+  std::string t = e.sRaw.size() > kMaxTextValue ? std::string("...") : e.sRaw;
+  if (e.TypeCode == ftUnicode) NarrowUnicode(t);
+  ShowNuls(t);
+  e.sDecoded = TranslatesBy(e.sTrans) ? TranslateValue(e.sKey, e.sTrans, t) : t;
+  e.sValue = t;
+  return e.sDecoded;
+}
+
+// Codes 7 and 13: a list reads the first byte; otherwise the bytes as numbers.
+std::string FormatUndefined(tTagEntry& e) {
+  if (TranslatesBy(e.sTrans)) {
+    e.sValue = IntToStr(e.sRaw.empty() ? 0 : static_cast<uint8_t>(e.sRaw[0]));
+    e.sDecoded = TranslateValue(e.sKey, e.sTrans, e.sValue);
+    return e.sDecoded;
+  }
+  e.TypeCode = ftByte;
+  if (TranslatesBy(e.sTrans2)) {
+    e.sDecoded = FormatComponents(e);
+    return e.sDecoded;
+  }
+  e.sValue = FormatComponents(e);
+  e.sDecoded = BytesToText(e.sRaw, 50);
+  return e.sRaw;
+}
+
+// The row's sFormat applied to the value text t.
+std::string ApplyRowFormat(const tTagEntry& e, const std::string& t) {
+  const std::string& f = e.sFormat;
+  if (f.find("%s") != std::string::npos) return Format(f, {t});
+  if (f.find("%h0") != std::string::npos) {
+    const uint32_t n = static_cast<uint32_t>(StrToInt(t));
+    const std::string low = ReplaceAll("%h0", IntToStr(n & 0xFFFF), f);
+    return ReplaceAll("%h1", IntToStr(n >> 16), low);
+  }
+  if (StartsWith(f, "R|")) return ApplyReplaceRule(f, t);
+  return Format(f, {RawToFloat(e.sRaw, e.TypeCode, e.BigEndian != 0)});
+}
+
+std::string TagColumn(const tTagEntry& e) {
+  switch (e.Tag) {
+    case TagEndOfTable: return Format("%-14s ", {"  - "});
+    case TagNextIfd: return Format("%-14s ", {"Next IFD"});
+    case TagCountItem: return Format("%-14s ", {" Count"});
+    case TagOffsetItem: return Format("%-14s ", {" Offset"});
+    case TagHeader: return Format("%-14s ", {"  Header"});
+    case TagDirectory: return Format("%-14s ", {" Directory"});
+    default: break;
+  }
+  if (e.SubTag == TagNone) return Format("0x%-12s ", {HexDigits(e.Tag)});
+  std::string id = e.sTagId;
+  if (id.empty()) id.append("0x").append(HexDigits(e.Tag));
+  switch (e.SubTag) {
+    case TagNextIfd: id += "-Next"; break;
+    case TagCountItem: id += "- Cnt"; break;
+    case TagOffsetItem: id += "- Off"; break;
+    case TagHeader: id += "-  ID"; break;
+    case TagDirectory: id += "- Dir"; break;
+    default: id.append("-").append(HexDigits(e.SubTag)); break;
+  }
+  return Format("%-14s ", {id});
+}
+}  // namespace
+
+std::string FormatTagValue(tTagEntry& aEntry) {
+  tTagEntry& e = aEntry;
+  if (e.TypeCode == 0) e.TypeCode = static_cast<uint8_t>(ClampFieldType(e.FieldType));
+  std::string t;
+  switch (SafeCode(e.TypeCode)) {
+    case ftAscii:
+    case ftUnicode: t = FormatText(e); break;
+    case ftUFloat32:
+      t = Format("%2.2f", {BytesToSingle(e.sRaw, e.BigEndian != 0)});
+      e.sValue = e.sDecoded = t;
+      break;
+    case ftUndefined:
+    case ftIfd: t = FormatUndefined(e); break;
+    default:
+      t = FormatComponents(e);
+      e.sDecoded = t;
+      break;
+  }
+  if (!e.sFormat.empty()) {
+    t = ApplyRowFormat(e, t);
+    e.sDecoded = t;
+  }
+  if (TranslatesBy(e.sTrans2)) {
+    // Components become one composite key: "1, 0" looks up "1-0".
+    t = ReplaceEvery(ValueSeparator, "-", t);
+    e.sValue = t;
+    t = TranslateValue(e.sKey, e.sTrans2, t);
+    e.sDecoded = t;
+  }
+  return t;
+}
+
+double RawToFloat(std::string_view aRaw, uint8_t aTypeCode, bool aBigEndian) {
+  double v = 0;
+  switch (aTypeCode) {
+    case ftByte:
+    case ftShort:
+    case ftLong: v = BytesToUInt(aRaw, aBigEndian); break;
+    case ftSByte:
+    case ftSShort:
+    case ftSLong: v = BytesToInt(aRaw, aBigEndian); break;
+    case ftRational:
+    case ftSRational:
+    case ftURatio32:
+    case ftSRatio32: {
+      const size_t half = aTypeCode == ftRational || aTypeCode == ftSRational ? 4 : 2;
+      const std::string_view num = aRaw.substr(0, half);
+      const std::string_view den = aRaw.substr(std::min(half, aRaw.size()), half);
+      const bool u = UnsignedHalves(aTypeCode);
+      const double n = u ? BytesToUInt(num, aBigEndian) : BytesToInt(num, aBigEndian);
+      const double d = u ? BytesToUInt(den, aBigEndian) : BytesToInt(den, aBigEndian);
+      if (half == 4) v = d > 0 ? n / d : 0;
+      else v = d != 0 ? n / d : 0;
+      break;
+    }
+    case ftSingle: v = BytesToSingle(aRaw, aBigEndian); break;
+    case ftDouble: v = BytesToDouble(aRaw, aBigEndian); break;
+    default: break;
+  }
+  return std::isfinite(v) ? v : 0;
+}
+
+std::string ApplyReplaceRule(std::string_view aRule, std::string_view aText) {
+  const std::string kind = TextBefore(aRule, "|");
+  const std::string rest = TextAfter(aRule, "|");
+  const std::string oldText = TextBefore(rest, "|");
+  const std::string newText = TextBefore(TextAfter(rest, "|"), "|");
+  if (kind != "R") return std::string(aText);
+  return ReplaceAll(oldText, newText, aText);
+}
+
+std::string FormatTraceLine(const tTagEntry& aEntry) {
+  const tTagEntry& e = aEntry;
+  std::string line;
+  if (DebugFullTrace) {
+    line += Format("[%-16s ", {PCopy(e.sGroup, 1, 16)});
+    line += TagColumn(e);
+    const int64_t size = e.ByteSize > 0
+                             ? e.ByteSize
+                             : int64_t{TypeSizes[SafeCode(e.TypeCode)]} * e.Count;
+    line += Format("Size:%6d ", {size});
+    line += Format("Start:%7d] ", {e.Start});
+  }
+  line += Format("%-29s", {PCopy(e.sKey, 1, 29)});
+  line += KeySeparator;
+  if (DebugFullTrace)
+    line += Format("%-20s=", {e.sRaw.empty() ? std::string("-") : "0x" + BytesToHex(e.sRaw, "", 8)});
+  line += Format("%8s", {BytesToTextLine(e.sValue, 256)});
+  if (Decode && !e.sDecoded.empty() && e.sDecoded != e.sValue) {
+    if (!StartsWith(e.sDecoded, "\r\n")) line += "=";
+    // A sub-record's text may span lines and is shown whole.
+    line += e.SubDecodeProc != nullptr ? e.sDecoded : BytesToTextLine(e.sDecoded, 256);
+  }
+  CheckValueRange(e);
+  return line;
+}
+
+void CheckValueRange(const tTagEntry& aEntry) {
+  if (aEntry.sRange.empty()) return;
+  const int32_t v = StrToIntAuto(aEntry.sValue);
+  const std::string_view range = aEntry.sRange;
+  size_t begin = 0;
+  while (begin <= range.size()) {
+    size_t end = range.find(',', begin);
+    if (end == std::string_view::npos) end = range.size();
+    const std::string_view item = range.substr(begin, end - begin);
+    const size_t arrow = item.find("->");
+    const int32_t low = StrToIntAuto(item.substr(0, arrow));
+    const int32_t high = arrow == std::string_view::npos ? low : StrToIntAuto(item.substr(arrow + 2));
+    if (InRange(v, low, high)) return;
+    begin = end + 1;
+  }
+  AddImageError("Error: " + aEntry.sName + " (" + aEntry.sValue + ") is not in range (" +
+                    aEntry.sRange + ")",
+                1);
+}

@@ -1,0 +1,99 @@
+#include "core/e_trans.h"
+
+#include <cstdint>
+
+#include "core/e_format.h"
+#include "core/e_options.h"
+#include "core/e_strings.h"
+
+namespace {
+// One translation: the list and the display name its error lines carry.
+class tListLookup {
+ public:
+  tListLookup(std::string_view aName, std::string_view aList) : fName(aName), fList(aList) {}
+
+  std::string LookupCode(std::string_view aCode) const;
+  std::string DecodeBits(int32_t aValue) const;
+  std::string DecodeMasks(int32_t aValue) const;
+
+ private:
+  std::string_view fName;
+  std::string_view fList;
+};
+
+std::string tListLookup::LookupCode(std::string_view aCode) const {
+  const std::string_view sep = fList.find('|') != std::string_view::npos ? FormulaSeparator
+                                                                         : CommaSeparator;
+  std::string key;
+  key.append(sep).append(Trim(aCode)).append(":");
+  std::string searched;
+  searched.reserve(fList.size() + 2);
+  searched.append(sep).append(fList).append(sep);
+  const size_t at = searched.find(key);
+  if (at == std::string::npos) {
+    AddImageError("Error: " + std::string(fName) + ": Unknown (" + std::string(aCode) + ")", 1);
+    return Format("%5s", {aCode}) + " ???";
+  }
+  const size_t begin = at + key.size();
+  const size_t end = searched.find(sep, begin);  // found: the searched text ends with sep
+  std::string text = searched.substr(begin, end - begin);
+  if (!DebugMode && (StartsWith(text, "Always") || StartsWith(text, "Sometimes"))) text.clear();
+  return text;
+}
+
+// Drops the leading ", " of a joined text and reduces runs of blanks to one.
+std::string TidyJoined(std::string aText) {
+  if (StartsWith(aText, ", ")) aText.erase(0, 2);
+  return CollapseBlanks(aText);
+}
+
+std::string tListLookup::DecodeBits(int32_t aValue) const {
+  std::string r;
+  if (aValue == 0) {
+    if (fList.find("b-:") != std::string_view::npos) r = LookupCode("b-");
+  } else if (aValue > 0) {
+    // Each set bit goes in front, so the highest bit is listed first.
+    for (int bit = 0; bit < 31; ++bit)
+      if (aValue & (int32_t{1} << bit)) {
+        std::string front(", ");
+        front.append(LookupCode(std::string("b").append(IntToStr(bit)))).append(r);
+        r.swap(front);
+      }
+  }
+  return TidyJoined(std::move(r));
+}
+
+std::string tListLookup::DecodeMasks(int32_t aValue) const {
+  std::string r;
+  std::string_view rest = fList;
+  while (StartsWith(rest, "m")) {
+    size_t close = rest.find('|');
+    const bool closed = close != std::string_view::npos;
+    if (!closed) close = rest.size();  // an unclosed last item runs to the end
+    const std::string_view item = rest.substr(0, close);
+    const int32_t mask = HexToInt(item.substr(1, 4));
+    int32_t wanted = mask;
+    std::string_view text = item.size() > 6 ? item.substr(6) : std::string_view();
+    if (item.substr(5, 3) == ":0x") {
+      wanted = HexToInt(item.substr(8, 4));
+      text = item.size() > 13 ? item.substr(13) : std::string_view();
+    }
+    if ((aValue & mask) == wanted) r.append(", ").append(text);
+    if (!closed) break;
+    rest.remove_prefix(close + 1);
+  }
+  if (r.empty()) return DecodeBits(aValue);
+  return TidyJoined(std::move(r));
+}
+
+int32_t WholeNumberOr0(std::string_view aValue) { return StrToIntDef(aValue, 0); }
+}  // namespace
+
+std::string TranslateValue(std::string_view aName, std::string_view aList,
+                           std::string_view aValue) {
+  const tListLookup lookup(aName, aList);
+  if (StartsWith(aList, "0x")) return lookup.LookupCode(HexStr(WholeNumberOr0(aValue), 4));
+  if (StartsWith(aList, "m")) return lookup.DecodeMasks(WholeNumberOr0(aValue));
+  if (StartsWith(aList, "b")) return lookup.DecodeBits(WholeNumberOr0(aValue));
+  return lookup.LookupCode(Trim(aValue));
+}

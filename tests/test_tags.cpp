@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/e_tags.h"
+
+namespace {
+tTagRow gFilterRows[] = {
+    {.Tag = TagDirectory, .sName = "Directory"},
+    {.Tag = 1, .sName = "AgfaOnly", .sMakerList = "AgfaPhoto|"},
+    {.Tag = 1, .sName = "AnyMaker"},
+    {.Tag = 2, .sName = "Pentax", .sMakerList = "PENTAX|"},
+    {.Tag = 2, .sName = "OtherMaker"},
+    {.Tag = 3, .sName = "Optio", .sModelList = "Optio 30#|Optio 33WR|"},
+    {.Tag = 3, .sName = "OtherModel"},
+    {.Tag = 4, .sName = "LongOnly", .RequiredType = 4},
+    {.Tag = 4, .sName = "AnyType"},
+    {.Tag = 6, .sName = "Six", .TypeCode = 11},
+    {.Tag = 5, .sName = "OutOfOrder"},
+    {.Tag = TagEndOfTable, .sName = "EndOfTable"},
+};
+const tTagTable gFilterTable = MakeTagTable("Test-Filters", gFilterRows);
+
+std::string FoundName(int32_t aIndex) {
+  return aIndex < 0 ? std::string("-") : std::string(gFilterTable.Row(aIndex).sName);
+}
+
+class Lookups : public ::testing::Test {
+ protected:
+  void TearDown() override { SetCurrentCamera("", ""); }
+};
+}  // namespace
+
+TEST_F(Lookups, FilteredRowsWinOverTheUnfilteredRow) {
+  struct Case { const char* make; const char* model; int32_t tag; const char* want; };
+  const Case cases[] = {
+      {"AgfaPhoto", "", 1, "AgfaOnly"},
+      {"AgfaPhoto GmbH", "DC-600", 1, "AgfaOnly"},
+      {"Canon", "", 1, "AnyMaker"},
+      {"PENTAX Corporation", "", 2, "Pentax"},
+      {"PENTAX", "", 2, "Pentax"},
+      {"ASAHI PENTAX", "", 2, "Pentax"},
+      {"PENTAXX", "", 2, "OtherMaker"},
+      {"pentax", "", 2, "OtherMaker"},  // case matters
+      {"", "", 2, "OtherMaker"},        // the empty piece after the last "|" never matches
+      {"PENTAX", "Optio 30", 3, "Optio"},
+      {"PENTAX", "Optio 300", 3, "OtherModel"},
+      {"PENTAX", "Optio 33WR", 3, "Optio"},
+      {"PENTAX", "Optio 33", 3, "OtherModel"},
+      {"PENTAX", "", 3, "OtherModel"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FoundName(FindTagIndex(c.tag, gFilterTable, c.make, c.model)), c.want)
+        << c.make << " / " << c.model;
+    SetCurrentCamera(c.make, c.model);
+    EXPECT_EQ(FoundName(FindTagIndex(c.tag, gFilterTable)), c.want) << c.make << " / " << c.model;
+  }
+}
+
+TEST_F(Lookups, RequiredTypeAndOrdering) {
+  EXPECT_EQ(FoundName(FindTagIndexByType(4, 3, gFilterTable)), "AnyType");
+  EXPECT_EQ(FoundName(FindTagIndexByType(4, 4, gFilterTable)), "LongOnly");
+  EXPECT_EQ(FoundName(FindTagIndex(4, gFilterTable)), "LongOnly");  // no type filter
+  // The scan stops at the first larger tag, so a row out of order is not found.
+  EXPECT_EQ(FoundName(FindTagIndex(5, gFilterTable)), "-");
+  EXPECT_EQ(FoundName(FindTagIndex(7, gFilterTable)), "-");
+  EXPECT_EQ(FoundName(FindTagIndex(TagEndOfTable, gFilterTable)), "EndOfTable");
+}
+
+TEST_F(Lookups, LookupTagEntryFillsKnownAndUnknownTags) {
+  SetCurrentCamera("PENTAX Corporation", "Optio 30");
+  const tTagEntry known = LookupTagEntry(-1, 2, "Pentax", gFilterTable, 3);
+  EXPECT_EQ(known.sName, "Pentax");
+  EXPECT_EQ(known.Tag, 2);
+  EXPECT_EQ(known.SubTag, -1);
+  EXPECT_EQ(known.sGroup, "Pentax");
+  EXPECT_EQ(known.FieldType, 3);
+  EXPECT_EQ(known.TypeCode, 3);
+
+  const tTagEntry child = LookupTagEntry(0x0010, 6, "App00-CIF", gFilterTable, 25);
+  EXPECT_EQ(child.sName, "Six");
+  EXPECT_EQ(child.Tag, 0x0010);
+  EXPECT_EQ(child.SubTag, 6);
+  EXPECT_EQ(child.FieldType, 25);
+  EXPECT_EQ(child.TypeCode, 11);  // the row's forced format stays
+
+  const tTagEntry unknown = LookupTagEntry(-1, 0x0abc, "Canon", gFilterTable, 25);
+  EXPECT_EQ(unknown.sName, "Unknown");
+  EXPECT_EQ(unknown.sKey, "Canon-0x0abc");
+  EXPECT_EQ(unknown.Tag, 0x0abc);
+  EXPECT_EQ(unknown.SubTag, -1);
+  EXPECT_EQ(unknown.sGroup, "Canon");
+  EXPECT_EQ(unknown.Count, 1);
+  EXPECT_EQ(unknown.sValue, " ");
+  EXPECT_EQ(unknown.TypeCode, 18);
+
+  const tTagEntry unknownChild = LookupTagEntry(0x1810, 0x70000, "App00-CIF", gFilterTable, 4);
+  EXPECT_EQ(unknownChild.sKey, "App00-CIF-0x1810-0x00070000");
+  EXPECT_EQ(unknownChild.Tag, 0x1810);
+  EXPECT_EQ(unknownChild.SubTag, 0x70000);
+}
+
+TEST(UnknownTagTemplates, TraceLines) {
+  const std::vector<std::string> tag = UnknownTagTemplateLines(0x0abc, "Canon-0x0abc", "Canon");
+  const std::vector<std::string> wantTag = {
+      "#####  UnknownTag=0x0abc UnknownSubTag=0 (0x0abc) SubTagNr=0 name=Canon-0x0abc",
+      "    (Tag: $0abc; sName:     'Unknown';                     // Canon-0x0abc = 2748",
+      "                 sBytes:    '.. bytes';",
+      "                 sFieldType:'u...';",
+      "                 sExplain:  '...';",
+      "                 ),",
+  };
+  EXPECT_EQ(tag, wantTag);
+
+  const std::vector<std::string> sub =
+      UnknownSubTagTemplateLines(0x12, -1, std::string("Na\x01m\te", 6), "Grp", "Key");
+  const std::vector<std::string> wantSub = {
+      "#####  UnknownTag=0x0012 (18)  UnknownSubTag=0xffff (-1) name=Key",
+      "    (Tag: $0012; sName:     'Na+#01m+#09e';                // Grp-0x0012 = 18",
+      "                 sBytes:    '.. bytes';",
+      "                 sFieldType:'u...';",
+      "                 sExplain:  '...';",
+      "                 sExplain2: '|  |  |  |';",
+      "                 ),",
+  };
+  EXPECT_EQ(sub, wantSub);
+  EXPECT_TRUE(UnknownSubTagTemplateLines(0x12, 0, "Name", "Grp", "Key").empty());
+}
