@@ -20,6 +20,11 @@ struct EIntOverflow : EQlError {
 struct EDivByZero : EQlError {
   EDivByZero() : EQlError("Division by zero") {}
 };
+// A file operation that failed (open, write, close); carries the error code.
+struct EInOutError : EQlError {
+  explicit EInOutError(int aCode) : EQlError("I/O error " + std::to_string(aCode)), Code(aCode) {}
+  int Code;
+};
 // A text that does not hold the number it should.
 struct EConvertError : EQlError {
   explicit EConvertError(const std::string& aMsg) : EQlError(aMsg) {}

@@ -1,5 +1,9 @@
 #include "core/e_options.h"
 
+#include "core/e_files.h"
+
+const char ke_const_typeVersion[] = "1.06 2014-04-29  1806";
+
 bool SectionInformation = false;
 bool Fulltranslation = true;
 bool ShortSummery = true;
@@ -24,6 +28,14 @@ bool FileOutputApp14 = false;
 bool FileOutputApp15 = false;
 bool DebugMode = false;
 
+int32_t DebugRmtx = 0;
+std::string LastFile(kNotFound);
+std::string LastDirName(kNotFound);
+std::string LastDownloadDir(kNotFound);
+std::string ProgramVersion(kProgramFileVersion);
+int32_t RunCounter = 0;
+bool DeveloperMode = false;
+
 int32_t ErrorCount = 0;
 std::string FallbackErrorText;
 
@@ -39,8 +51,15 @@ void ResetOptionsToDefaults() {
   FileOutputApp01Maker = FileOutputApp01XMP = FileOutputApp02ICC = FileOutputApp03 = false;
   FileOutputApp04 = FileOutputApp05 = FileOutputApp06 = FileOutputApp12 = false;
   FileOutputApp13 = FileOutputApp14 = FileOutputApp15 = DebugMode = false;
+  DebugRmtx = 0;
+  LastFile = LastDirName = LastDownloadDir = kNotFound;
+  ProgramVersion = kProgramFileVersion;
+  RunCounter = 0;
+  DeveloperMode = false;
   ErrorCount = 0;
 }
+
+void DetectDeveloperMode() { DeveloperMode = FolderExists(DeveloperFolder()); }
 
 void SetErrorSink(void* aOwner, tErrorSinkFn aFn) {
   gSinkOwner = aOwner;

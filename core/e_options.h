@@ -29,6 +29,37 @@ extern bool FileOutputApp14;
 extern bool FileOutputApp15;
 extern bool DebugMode;
 
+// Above 0 the tag grids are also written to the tag-grid export file.
+extern int32_t DebugRmtx;
+// History texts: the last file opened, the folder of the last file or directory
+// dialog, the download folder of the sort test; kNotFound until known.
+inline constexpr std::string_view kNotFound = "Not found";
+extern std::string LastFile;
+extern std::string LastDirName;
+extern std::string LastDownloadDir;
+// The version this program carries; the file version of the executable.
+inline constexpr std::string_view kProgramFileVersion = "2012.06.04.94";
+// The program's file version as read at start (also the options-file key of RunCounter).
+extern std::string ProgramVersion;
+// The number of starts of this program version.
+extern int32_t RunCounter;
+// Set once at start when the developer folder exists (DetectDeveloperMode).
+extern bool DeveloperMode;
+void DetectDeveloperMode();
+
+// List separators: the end of a value-list item and the separator of a row's
+// expression from its output rule; the same as the separator of translation-list
+// items; the separator of a value list without any "|"; between the components
+// of a value; after a display name in a report or trace line.
+inline constexpr std::string_view FormulaSeparator = "|";
+inline constexpr std::string_view TransItemSeparator = "|";
+inline constexpr std::string_view CommaSeparator = ",";
+inline constexpr std::string_view ValueSeparator = ", ";
+inline constexpr std::string_view KeySeparator = ": ";
+
+// Version text of this unit of record types, lookups and program-wide state.
+extern const char ke_const_typeVersion[];
+
 // Puts every flag and value of this unit back to its start value (tests, start-up).
 void ResetOptionsToDefaults();
 

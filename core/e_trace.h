@@ -1,6 +1,45 @@
-// The trace file: one line appended (and the file closed) per call.
+// The trace file and the diagnostics around it: the trace of one run, kept
+// beside the program, the error dump files of failed decoders, the fixed-width
+// line prefixes of the dump and hex views, the status line, the program's
+// version text and a millisecond time stamp.
 #pragma once
+#include <cstdint>
+#include <string>
 #include <string_view>
 
-// Appends aLine and CR LF to the trace file; never fails the caller.
+inline constexpr std::string_view kTraceFileName = "_Quarzlens.rpt";
+inline constexpr std::string_view kPreviousTraceFileName = "_Quarzlens.rpt2";
+
+// Appends aLine and CR LF to the trace file in the program folder; the file is
+// closed again at once, so every line is on disk when the call returns. A trace
+// that cannot be written is skipped: it never fails the caller.
 void WriteTrace(std::string_view aLine);
+// Keeps the previous run's trace as "_Quarzlens.rpt2"; once, at program start.
+// A failed rename is shown in an error box and the run goes on.
+void RotateTraceFile();
+
+// Writes aData as an error dump: the line "=====> " + aImageFileName, then one
+// line of 100 characters per 16 bytes. The file is created anew; when it cannot
+// be, the error box "Unable to open (Append) : " is shown and nothing is written.
+// A later write error throws EInOutError and leaves no file.
+void HexDumpToFile(std::string_view aFileName, std::string_view aImageFileName,
+                   std::string_view aData);
+
+// Line prefixes; the callers write the rest of the line over the blanks.
+// Segment dump: 105 characters; aFileOffset in hex (columns 1-5), aRelOffset in
+// decimal (7-12) and hex (13-18), both left blank when aRelOffset is negative.
+std::string FormatMarkerDumpPrefix(int64_t aFileOffset, int64_t aRelOffset);
+// Hex view: 104 characters; aOffset in hex (columns 1-8, the high half only from
+// 65536 on), aSecondOffset, when not negative, in decimal (10-14) and hex (16-20).
+std::string FormatHexViewPrefix(int64_t aOffset, int64_t aSecondOffset);
+// Error dump: 106 characters; aOffset in decimal (columns 1-5) and hex (7-11).
+std::string FormatHexDumpPrefix(int64_t aOffset);
+
+// Status bar panel aPanel gets aText (panel 1 also the title "Quarzlens: " +
+// aText), then pending window messages run. Never fails.
+void ShowStatus(int aPanel, std::string_view aText);
+// The "major.minor.release.build" version of an executable; an empty name means
+// this program. Files without version information give the empty text.
+std::string GetFileVersionText(std::string_view aFileName);
+// Milliseconds of a steady clock, for elapsed-time messages.
+int64_t GetTickStamp();

@@ -1,0 +1,275 @@
+#include "core/e_files.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "core/e_errors.h"
+#include "ui/e_gui.h"
+
+namespace {
+
+constexpr size_t kSafeNameMax = 200;
+constexpr size_t kFlushAt = 64 * 1024;
+
+std::string WithSlash(std::string aDir) {
+  if (aDir.empty() || aDir.back() != '/') aDir += '/';
+  return aDir;
+}
+
+const char* NonEmptyEnv(const char* aName) {
+  const char* v = std::getenv(aName);
+  return (v != nullptr && *v != '\0') ? v : nullptr;
+}
+
+std::string HomeFolder() {
+  if (const char* h = NonEmptyEnv("HOME")) return h;
+  if (const passwd* pw = getpwuid(getuid()); pw != nullptr && pw->pw_dir != nullptr)
+    return pw->pw_dir;
+  return "/tmp";
+}
+
+std::string ExecutableFolder() {
+  std::vector<char> buf(4096);
+  const ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size());
+  if (n <= 0 || static_cast<size_t>(n) >= buf.size()) return {};
+  std::string exe(buf.data(), static_cast<size_t>(n));
+  const size_t slash = exe.rfind('/');
+  return slash == std::string::npos ? std::string() : exe.substr(0, slash + 1);
+}
+
+std::string ConfigFolder() {
+  std::string base;
+  // Relative values of XDG_CONFIG_HOME are to be ignored.
+  if (const char* x = NonEmptyEnv("XDG_CONFIG_HOME"); x != nullptr && *x == '/')
+    base = x;
+  else
+    base = HomeFolder() + "/.config";
+  mkdir(base.c_str(), 0700);
+  const std::string dir = WithSlash(base) + "quarzlens/";
+  mkdir(dir.c_str(), 0700);
+  return dir;
+}
+
+bool IsDirectory(const std::string& aPath) {
+  struct stat st;
+  return stat(aPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+mode_t NewFileMode() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+// The folder part of a path including its final "/", or "" for a bare name.
+size_t NamePartStart(std::string_view aPath) {
+  const size_t slash = aPath.rfind('/');
+  return slash == std::string_view::npos ? 0 : slash + 1;
+}
+
+}  // namespace
+
+std::string ProgramFolder() {
+  if (const char* h = NonEmptyEnv("QUARZLENS_HOME")) return WithSlash(h);
+  const std::string exe = ExecutableFolder();
+  if (!exe.empty() && access(exe.c_str(), W_OK) == 0) return exe;
+  return ConfigFolder();
+}
+
+std::string DeveloperFolder() {
+  if (const char* h = NonEmptyEnv("QUARZLENS_HOME")) return WithSlash(h) + "_Quarzlens/";
+  return WithSlash(HomeFolder()) + "_Quarzlens/";
+}
+
+std::string SafePathComponent(std::string_view aName) {
+  std::string s(aName.substr(0, kSafeNameMax));
+  for (char& c : s) {
+    const auto b = static_cast<unsigned char>(c);
+    if (c == '/' || c == '\\' || b < 0x20 || b == 0x7F) c = '_';
+  }
+  if (s.empty() || s == "." || s == "..") return "Unknown";
+  return s;
+}
+
+int RenameNoReplace(const std::string& aFrom, const std::string& aTo) {
+  if (renameat2(AT_FDCWD, aFrom.c_str(), AT_FDCWD, aTo.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  // The file system cannot rename without replacing: a hard link fails on an
+  // existing name just the same.
+  if (link(aFrom.c_str(), aTo.c_str()) != 0) return errno;
+  unlink(aFrom.c_str());
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// tOutputFile
+
+tOutputFile::~tOutputFile() { Discard(); }
+
+bool tOutputFile::Open(const std::string& aPath) {
+  Discard();
+  fError = 0;
+  fFailed = false;
+  struct stat st;
+  if (stat(aPath.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) {
+      fError = EISDIR;
+      return false;
+    }
+    // A read-only file keeps its content, also for a user whom the system would
+    // let remove it.
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(aPath.c_str(), W_OK) != 0) {
+      fError = EACCES;
+      return false;
+    }
+  }
+  std::string temp = aPath.substr(0, NamePartStart(aPath)) + ".qltmp-XXXXXX";
+  const int fd = mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) {
+    fError = errno;
+    return false;
+  }
+  fchmod(fd, NewFileMode());
+  fFd = fd;
+  fPath = aPath;
+  fTempPath = std::move(temp);
+  fBuffer.clear();
+  return true;
+}
+
+void tOutputFile::Flush() {
+  size_t done = 0;
+  while (done < fBuffer.size()) {
+    const ssize_t n = ::write(fFd, fBuffer.data() + done, fBuffer.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      fError = n < 0 ? errno : EIO;
+      fFailed = true;
+      fBuffer.clear();
+      throw EInOutError(fError);
+    }
+    done += static_cast<size_t>(n);
+  }
+  fBuffer.clear();
+}
+
+void tOutputFile::Write(std::string_view aText) {
+  if (fFd < 0 || fFailed) throw EInOutError(fError != 0 ? fError : EBADF);
+  fBuffer.append(aText);
+  if (fBuffer.size() >= kFlushAt) Flush();
+}
+
+void tOutputFile::WriteLn(std::string_view aText) {
+  Write(aText);
+  Write("\r\n");
+}
+
+bool tOutputFile::Commit() {
+  if (fFd < 0) return false;
+  if (!fFailed) {
+    try {
+      Flush();
+    } catch (const EInOutError&) {
+    }
+  }
+  const int fd = fFd;
+  fFd = -1;
+  if (close(fd) != 0 && !fFailed) {
+    fError = errno;
+    fFailed = true;
+  }
+  if (!fFailed) {
+    // The earlier output of this name goes first; the rename then refuses to
+    // overwrite anything that appeared meanwhile.
+    struct stat st;
+    if (lstat(fPath.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) unlink(fPath.c_str());
+    fError = RenameNoReplace(fTempPath, fPath);
+    fFailed = fError != 0;
+  }
+  if (fFailed) unlink(fTempPath.c_str());
+  fTempPath.clear();
+  return !fFailed;
+}
+
+void tOutputFile::Discard() {
+  if (fFd < 0) return;
+  close(fFd);
+  fFd = -1;
+  unlink(fTempPath.c_str());
+  fTempPath.clear();
+  fBuffer.clear();
+}
+
+// ---------------------------------------------------------------------------
+// tZqs_File_Obj
+
+tZqs_File_Obj::tZqs_File_Obj(std::string_view aFileName) {
+  const size_t start = NamePartStart(aFileName);
+  sFileName = std::string(aFileName.substr(start));
+  sFolder = start == 0 ? ProgramFolder() : WithSlash(std::string(aFileName.substr(0, start)));
+}
+
+bool tZqs_File_Obj::OpenWrite(bool aSilent) {
+  CloseFile();
+  sFolder = sFolder.empty() ? ProgramFolder() : WithSlash(sFolder);
+  IsOpen = OutFile.Open(sFolder + sFileName);
+  if (!IsOpen && !aSilent) Gui().ErrorBox("Unable to open (write): " + sFolder + sFileName);
+  return IsOpen;
+}
+
+void tZqs_File_Obj::CloseFile() {
+  if (IsOpen) OutFile.Commit();
+  IsOpen = false;
+}
+
+// ---------------------------------------------------------------------------
+// Folders
+
+int TestChangeDir(std::string_view aDir) {
+  const std::string dir(aDir);
+  struct stat st;
+  if (stat(dir.c_str(), &st) != 0) return errno;
+  if (!S_ISDIR(st.st_mode)) return ENOTDIR;
+  return access(dir.c_str(), X_OK) == 0 ? 0 : errno;
+}
+
+bool FolderExists(std::string_view aDir) { return IsDirectory(std::string(aDir)); }
+
+std::string FindExistingFolder(std::string_view aPath, std::string_view aDefault) {
+  std::string path(aPath);
+  for (;;) {
+    if (IsDirectory(path)) return path;
+    // Cutting at the first character would try the root, which only counts
+    // when it was given itself.
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos || slash == 0) return std::string(aDefault);
+    path.resize(slash);
+  }
+}
+
+int CreateFolderIfMissing(std::string_view aDir) {
+  if (TestChangeDir(aDir) == 0) return 0;
+  const std::string dir(aDir);
+  if (mkdir(dir.c_str(), 0777) == 0) return 0;
+  const int code = errno;
+  Gui().WarningBox("Cannot create directory: " + dir);
+  return code;
+}
+
+std::string SelectFolderDialog(std::string_view aStartFolder) {
+  std::string start(aStartFolder);
+  if (!start.empty() && start.back() == '/') start.pop_back();
+  while (start.find('/') != std::string::npos && TestChangeDir(start) != 0)
+    start.resize(start.rfind('/'));
+  // Cutting back an absolute path ends at the root.
+  if (start.empty() && !aStartFolder.empty() && aStartFolder.front() == '/') start = "/";
+  if (!FolderExists(start)) start.clear();
+  return Gui().SelectFolder("Select Directory", start);
+}

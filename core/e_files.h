@@ -1,0 +1,98 @@
+// Text output files and folder services.
+//
+// Every output the program writes goes through tOutputFile: the bytes go to a
+// hidden temporary file in the target folder, and only a complete file is
+// renamed into place, so a failure never leaves half a file. A rename never
+// replaces a file: an earlier output of the same name is removed first and the
+// rename itself refuses to overwrite (RenameNoReplace).
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The folder of the program's own files (options file, trace file, developer
+// folders), ending in "/": $QUARZLENS_HOME when set; else the folder of the
+// running executable when it is writable; else $XDG_CONFIG_HOME/quarzlens
+// (default ~/.config/quarzlens), created when missing.
+std::string ProgramFolder();
+// The folder whose existence turns developer mode on, ending in "/":
+// $QUARZLENS_HOME/_Quarzlens when QUARZLENS_HOME is set, else ~/_Quarzlens.
+std::string DeveloperFolder();
+
+// Turns a name built from file content (maker, model, a name from a control
+// file) into one safe path component: "/", "\", NUL and other control bytes
+// become "_", at most 200 bytes are kept, and an empty name, "." or ".."
+// becomes "Unknown".
+std::string SafePathComponent(std::string_view aName);
+
+// Renames aFrom to aTo unless aTo exists; never replaces a file. Returns 0 or the
+// error code (EEXIST when aTo exists).
+int RenameNoReplace(const std::string& aFrom, const std::string& aTo);
+
+// One output file written whole or not at all.
+class tOutputFile {
+ public:
+  tOutputFile() = default;
+  tOutputFile(const tOutputFile&) = delete;
+  tOutputFile& operator=(const tOutputFile&) = delete;
+  ~tOutputFile();  // discards a file that was not committed
+
+  // Starts the file aPath (any file opened before is discarded). Fails, with the
+  // error code in LastError(), when the folder cannot take a new file or aPath is
+  // a folder or a read-only file.
+  bool Open(const std::string& aPath);
+  bool IsOpen() const { return fFd >= 0; }
+  // Appends bytes; an I/O error throws EInOutError and the file can then only be
+  // discarded.
+  void Write(std::string_view aText);
+  // aText and CR LF.
+  void WriteLn(std::string_view aText);
+  // Puts the complete file in place of an earlier file of that name. False, with
+  // nothing left behind, when any write, the close or the rename failed.
+  bool Commit();
+  // Drops the file; an earlier file of that name stays as it was.
+  void Discard();
+  int LastError() const { return fError; }
+
+ private:
+  void Flush();
+  int fFd = -1;
+  int fError = 0;
+  bool fFailed = false;
+  std::string fPath;
+  std::string fTempPath;
+  std::string fBuffer;
+};
+
+// A named text output file that knows its folder.
+class tZqs_File_Obj {
+ public:
+  // Keeps the name and folder parts of aFileName; an empty folder part becomes the
+  // program folder. The file is neither created nor opened.
+  explicit tZqs_File_Obj(std::string_view aFileName);
+  // Opens the file for writing (an earlier file of the name is replaced when the
+  // file is closed). On failure and unless aSilent, shows "Unable to open (write): ".
+  bool OpenWrite(bool aSilent);
+  // Closes the file when it is open, putting it in place; errors are ignored.
+  void CloseFile();
+
+  tOutputFile OutFile;
+  std::string sFileName;
+  std::string sFolder;  // ends in "/" once set
+  bool IsOpen = false;
+};
+
+// Lets the user choose a folder, starting at aStartFolder or its nearest
+// ancestor that can be entered; the empty text when the user cancels.
+std::string SelectFolderDialog(std::string_view aStartFolder);
+// Whether aDir is an existing directory.
+bool FolderExists(std::string_view aDir);
+// aPath when it is an existing folder, else its nearest existing ancestor (the
+// root "/" is not tried unless it is aPath), else aDefault.
+std::string FindExistingFolder(std::string_view aPath, std::string_view aDefault);
+// 0 when aDir exists or was created (one level; its parent must exist); else shows
+// "Cannot create directory: " + aDir and returns the error code.
+int CreateFolderIfMissing(std::string_view aDir);
+// 0 when aDir could be made the current directory, else the error code. The
+// current directory is never changed.
+int TestChangeDir(std::string_view aDir);

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/e_errors.h"
+#include "core/e_files.h"
+#include "fixtures/scripted_gui.h"
+#include "fixtures/temp_home.h"
+
+namespace {
+
+// Names of the entries of a folder, to see that no temporary file stays behind.
+std::vector<std::string> Entries(const std::string& aDir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(aDir))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+TEST(SafePathComponent, Cases) {
+  struct tCase {
+    std::string In, Want;
+  };
+  const tCase cases[] = {
+      {"Canon", "Canon"},
+      {"NIKON CORPORATION", "NIKON CORPORATION"},
+      {"", "Unknown"},
+      {".", "Unknown"},
+      {"..", "Unknown"},
+      {"...", "..."},
+      {"../../etc/passwd", ".._.._etc_passwd"},
+      {"/", "_"},
+      {"a\\b", "a_b"},
+      {std::string("Cam\0era", 7), "Cam_era"},
+      {"tab\there\r\n", "tab_here__"},
+      {"del\x7F", "del_"},
+      {"caf\xE9 \xB0", "caf\xE9 \xB0"},  // Western bytes are kept
+      {std::string(300, 'x'), std::string(200, 'x')},
+      {std::string(199, 'x') + "/y", std::string(199, 'x') + "_"},
+  };
+  for (const tCase& c : cases) EXPECT_EQ(SafePathComponent(c.In), c.Want) << c.In;
+}
+
+TEST(ProgramFolder, HomeOverrideAndDeveloperFolder) {
+  tTempDir dir;
+  {
+    tScopedEnv env("QUARZLENS_HOME", dir.Path());
+    EXPECT_EQ(ProgramFolder(), dir.Path() + "/");
+    EXPECT_EQ(DeveloperFolder(), dir.Path() + "/_Quarzlens/");
+  }
+  {
+    tScopedEnv env("QUARZLENS_HOME", "");
+    tScopedEnv home("HOME", dir.Path());
+    EXPECT_EQ(DeveloperFolder(), dir.Path() + "/_Quarzlens/");
+  }
+}
+
+TEST(OutputFile, TextFileIsWrittenWholeWithCrLf) {
+  tTempHome home;
+  tScriptedGui gui;
+  tZqs_File_Obj f(home.Dir / "out/page.html");
+  EXPECT_EQ(f.sFolder, home.Dir / "out/");
+  EXPECT_EQ(f.sFileName, "page.html");
+  EXPECT_FALSE(f.IsOpen);
+
+  ASSERT_EQ(mkdir((home.Dir / "out").c_str(), 0755), 0);
+  ASSERT_TRUE(f.OpenWrite(false));
+  f.OutFile.WriteLn("<html>");
+  f.OutFile.Write("\xB0 degree");
+  f.OutFile.WriteLn("");
+  // Nothing of the new file is visible before it is closed.
+  EXPECT_FALSE(ReadFileBytes(home.Dir / "out/page.html"));
+  f.CloseFile();
+  EXPECT_FALSE(f.IsOpen);
+  EXPECT_EQ(ReadFileBytes(home.Dir / "out/page.html"), "<html>\r\n\xB0 degree\r\n");
+  EXPECT_EQ(Entries(home.Dir / "out"), std::vector<std::string>{"page.html"});
+
+  // Opening again replaces the file (the earlier output of this name).
+  ASSERT_TRUE(f.OpenWrite(false));
+  ASSERT_TRUE(f.OpenWrite(false));  // twice: the first one is closed first
+  f.OutFile.WriteLn("second");
+  f.CloseFile();
+  EXPECT_EQ(ReadFileBytes(home.Dir / "out/page.html"), "second\r\n");
+  EXPECT_TRUE(gui.Errors.empty());
+
+  // A bare name lies in the program folder.
+  tZqs_File_Obj bare("report.txt");
+  EXPECT_EQ(bare.sFolder, home.Dir.Path() + "/");
+}
+
+TEST(OutputFile, LargeOutputArrivesWhole) {
+  tTempDir dir;
+  tOutputFile out;
+  ASSERT_TRUE(out.Open(dir / "big.txt"));
+  std::string want;
+  for (int i = 0; i < 20000; ++i) {
+    const std::string line = "line " + std::to_string(i);
+    out.WriteLn(line);
+    want += line + "\r\n";
+  }
+  ASSERT_TRUE(out.Commit());
+  EXPECT_EQ(ReadFileBytes(dir / "big.txt"), want);
+}
+
+TEST(OutputFile, FailuresLeaveNoHalfFile) {
+  tTempDir dir;
+  tScriptedGui gui;
+  WriteFileBytes(dir / "old.txt", "old content");
+  {
+    tOutputFile out;
+    ASSERT_TRUE(out.Open(dir / "old.txt"));
+    out.WriteLn("new half");
+    out.Discard();  // e.g. the writer failed
+  }
+  {
+    tOutputFile out;
+    ASSERT_TRUE(out.Open(dir / "old.txt"));
+    out.WriteLn("never committed");
+  }  // destroyed without Commit
+  EXPECT_EQ(ReadFileBytes(dir / "old.txt"), "old content");
+  EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"old.txt"});
+
+  tOutputFile out;
+  EXPECT_THROW(out.Write("not open"), EInOutError);
+  EXPECT_FALSE(out.Open(dir / "missing/x.txt"));
+  EXPECT_NE(out.LastError(), 0);
+  EXPECT_FALSE(out.Open(dir.Path()));  // a folder is no output file
+}
+
+TEST(OutputFile, ReadOnlyFileAndMissingFolder) {
+  tTempDir dir;
+  tScriptedGui gui;
+  WriteFileBytes(dir / "ro.txt", "keep");
+  ASSERT_EQ(chmod((dir / "ro.txt").c_str(), 0444), 0);
+  tZqs_File_Obj ro(dir / "ro.txt");
+  EXPECT_FALSE(ro.OpenWrite(true));
+  EXPECT_FALSE(ro.IsOpen);
+  EXPECT_TRUE(gui.Errors.empty());
+  EXPECT_FALSE(ro.OpenWrite(false));
+  ASSERT_EQ(gui.Errors.size(), 1u);
+  EXPECT_EQ(gui.Errors[0], "Unable to open (write): " + dir.Path() + "/ro.txt");
+  EXPECT_EQ(ReadFileBytes(dir / "ro.txt"), "keep");
+
+  tZqs_File_Obj missing(dir / "no/such/folder/x.txt");
+  EXPECT_FALSE(missing.OpenWrite(true));
+  missing.CloseFile();  // closing a file that never opened does nothing
+  EXPECT_EQ(gui.Errors.size(), 1u);
+}
+
+TEST(RenameNoReplace, NeverReplaces) {
+  tTempDir dir;
+  WriteFileBytes(dir / "a", "A");
+  WriteFileBytes(dir / "b", "B");
+  EXPECT_EQ(RenameNoReplace(dir / "a", dir / "b"), EEXIST);
+  EXPECT_EQ(ReadFileBytes(dir / "a"), "A");
+  EXPECT_EQ(ReadFileBytes(dir / "b"), "B");
+  EXPECT_EQ(RenameNoReplace(dir / "a", dir / "c"), 0);
+  EXPECT_FALSE(ReadFileBytes(dir / "a"));
+  EXPECT_EQ(ReadFileBytes(dir / "c"), "A");
+}
+
+TEST(Folders, FindExistingFolder) {
+  tTempDir dir;
+  ASSERT_EQ(mkdir((dir / "Photos").c_str(), 0755), 0);
+  WriteFileBytes(dir / "Photos/file", "x");
+  EXPECT_EQ(FindExistingFolder(dir / "Photos", "dflt"), dir / "Photos");
+  EXPECT_EQ(FindExistingFolder(dir / "Photos/2014/May", "dflt"), dir / "Photos");
+  EXPECT_EQ(FindExistingFolder(dir / "Photos/2014/May/", "dflt"), dir / "Photos");
+  EXPECT_EQ(FindExistingFolder(dir / "Photos/file/sub", "dflt"), dir / "Photos");
+  // The root is never tried unless it is the path itself.
+  EXPECT_EQ(FindExistingFolder("/no_such_folder_ql/x", "dflt"), "dflt");
+  EXPECT_EQ(FindExistingFolder("/", "dflt"), "/");
+  EXPECT_EQ(FindExistingFolder("relative_missing", "dflt"), "dflt");
+  EXPECT_EQ(FindExistingFolder("", "dflt"), "dflt");
+  EXPECT_TRUE(FolderExists(dir / "Photos"));
+  EXPECT_FALSE(FolderExists(dir / "Photos/file"));
+}
+
+TEST(Folders, CreateFolderIfMissing) {
+  tTempDir dir;
+  tScriptedGui gui;
+  EXPECT_EQ(CreateFolderIfMissing(dir / "new"), 0);
+  EXPECT_TRUE(FolderExists(dir / "new"));
+  EXPECT_EQ(CreateFolderIfMissing(dir / "new"), 0);  // exists already
+  EXPECT_TRUE(gui.Warnings.empty());
+
+  const std::string deep = dir / "gone/deeper";  // one level only: the parent is missing
+  EXPECT_NE(CreateFolderIfMissing(deep), 0);
+  ASSERT_EQ(gui.Warnings.size(), 1u);
+  EXPECT_EQ(gui.Warnings[0], "Cannot create directory: " + deep);
+  EXPECT_FALSE(FolderExists(deep));
+
+  WriteFileBytes(dir / "plain", "x");
+  EXPECT_NE(CreateFolderIfMissing(dir / "plain"), 0);
+  EXPECT_EQ(TestChangeDir(dir / "plain"), ENOTDIR);
+  EXPECT_EQ(TestChangeDir(dir / "none"), ENOENT);
+  EXPECT_EQ(TestChangeDir(dir / "new"), 0);
+}
+
+TEST(Folders, SelectFolderDialogStartsAtNearestFolder) {
+  tTempDir dir;
+  tScriptedGui gui;
+  gui.FolderAnswer = "";  // the user cancels
+  EXPECT_EQ(SelectFolderDialog(dir / "gone/deeper/"), "");
+  EXPECT_EQ(gui.FolderTitle, "Select Directory");
+  EXPECT_EQ(gui.FolderStart, dir.Path());
+
+  gui.FolderAnswer = dir / "chosen";
+  EXPECT_EQ(SelectFolderDialog("/no_such_folder_ql/deeper"), dir / "chosen");
+  EXPECT_EQ(gui.FolderStart, "/");
+  SelectFolderDialog("relative_missing");
+  EXPECT_EQ(gui.FolderStart, "");
+}
