@@ -47,15 +47,9 @@ extern int32_t RunCounter;
 extern bool DeveloperMode;
 void DetectDeveloperMode();
 
-// List separators: the end of a value-list item and the separator of a row's
-// expression from its output rule; the same as the separator of translation-list
-// items; the separator of a value list without any "|"; between the components
-// of a value; after a display name in a report or trace line.
-inline constexpr std::string_view FormulaSeparator = "|";
+// The separator of translation-list items, the same text as FormulaSeparator
+// (the list separators are kept with the value formatting, core/e_format.h).
 inline constexpr std::string_view TransItemSeparator = "|";
-inline constexpr std::string_view CommaSeparator = ",";
-inline constexpr std::string_view ValueSeparator = ", ";
-inline constexpr std::string_view KeySeparator = ": ";
 
 // Version text of this unit of record types, lookups and program-wide state.
 extern const char ke_const_typeVersion[];
