@@ -41,6 +41,11 @@ std::string tListLookup::LookupCode(std::string_view aCode) const {
   return text;
 }
 
+// aCount characters from the 0-based aPos, clamped to the text.
+std::string_view Piece(std::string_view aText, size_t aPos, size_t aCount) {
+  return aPos < aText.size() ? aText.substr(aPos, aCount) : std::string_view();
+}
+
 // Drops the leading ", " of a joined text and reduces runs of blanks to one.
 std::string TidyJoined(std::string aText) {
   if (StartsWith(aText, ", ")) aText.erase(0, 2);
@@ -71,12 +76,12 @@ std::string tListLookup::DecodeMasks(int32_t aValue) const {
     const bool closed = close != std::string_view::npos;
     if (!closed) close = rest.size();  // an unclosed last item runs to the end
     const std::string_view item = rest.substr(0, close);
-    const int32_t mask = HexToInt(item.substr(1, 4));
+    const int32_t mask = HexToInt(Piece(item, 1, 4));
     int32_t wanted = mask;
-    std::string_view text = item.size() > 6 ? item.substr(6) : std::string_view();
-    if (item.substr(5, 3) == ":0x") {
-      wanted = HexToInt(item.substr(8, 4));
-      text = item.size() > 13 ? item.substr(13) : std::string_view();
+    std::string_view text = Piece(item, 6, std::string_view::npos);
+    if (Piece(item, 5, 3) == ":0x") {
+      wanted = HexToInt(Piece(item, 8, 4));
+      text = Piece(item, 13, std::string_view::npos);
     }
     if ((aValue & mask) == wanted) r.append(", ").append(text);
     if (!closed) break;

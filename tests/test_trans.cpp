@@ -61,6 +61,9 @@ TEST_F(Translate, EveryKindOfListWithAHitAndAMiss) {
       {kPowerSource, "0", "", ""},
       {"m00f0:High|", "240", "High", ""},  // no ":0x": the wanted value is the mask
       {"m00f0:High", "240", "High", ""},   // an unclosed last item runs to the end
+      // items cut short are read as far as they go
+      {"m0001:0x", "1", " b0 ???", "Error: Name: Unknown (b0)"},
+      {"m", "0", "", ""},
   };
   for (const Case& c : cases) {
     FallbackErrorText.clear();
