@@ -2,7 +2,7 @@
 
 #include "core/e_files.h"
 
-const char ke_const_typeVersion[] = "1.06 2014-04-29  1806";
+const char* const ke_const_typeVersion = "1.06 2014-04-29  1806";
 
 bool SectionInformation = false;
 bool Fulltranslation = true;

@@ -52,7 +52,7 @@ void DetectDeveloperMode();
 inline constexpr std::string_view TransItemSeparator = "|";
 
 // Version text of this unit of record types, lookups and program-wide state.
-extern const char ke_const_typeVersion[];
+extern const char* const ke_const_typeVersion;
 
 // Puts every flag and value of this unit back to its start value (tests, start-up).
 void ResetOptionsToDefaults();
