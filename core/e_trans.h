@@ -15,6 +15,9 @@
 #include <string>
 #include <string_view>
 
+// Version text of this unit.
+extern const char ke_transVersion[];
+
 // Translates aValue through aList; aName (the entry's display name) only names
 // the entry in the error line of an unknown code.
 std::string TranslateValue(std::string_view aName, std::string_view aList, std::string_view aValue);
