@@ -1,0 +1,348 @@
+#include "app/e_main.h"
+
+#include "core/e_format.h"
+#include "core/e_options.h"
+#include "core/e_revazezo.h"
+#include "core/e_strings.h"
+#include "core/e_trace.h"
+#include "reader/e_imageinfo.h"
+#include "reader/e_imgdata.h"
+#include "segments/App00_JFIF.h"
+#include "segments/App01_XMP.h"
+#include "segments/App02_ICC.h"
+#include "segments/App03_Kodak.h"
+#include "segments/App04.h"
+#include "segments/App12.h"
+#include "segments/App14.h"
+#include "segments/App15.h"
+#include "segments/IPTC.h"
+#include "ui/e_gui.h"
+
+TFormMain* FormMain = nullptr;
+
+namespace {
+std::string BaseName(const std::string& aPath) {
+  const size_t slash = aPath.find_last_of('/');
+  return slash == std::string::npos ? aPath : aPath.substr(slash + 1);
+}
+}  // namespace
+
+void ResetResultDisplay() { ExifViewList.Clear(); }
+
+void ShowSegmentDebugTab(rSection&) {}
+
+TFormMain::TFormMain() { FormMain = this; }
+
+std::string TFormMain::ChangeExtension(const std::string& aFileName, std::string_view aExt) {
+  const size_t slash = aFileName.find_last_of('/');
+  const size_t dot = aFileName.find_last_of('.');
+  std::string stem = aFileName;
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+    stem = aFileName.substr(0, dot);
+  return stem + std::string(aExt);
+}
+
+void TFormMain::ReportAdd(std::string_view aLine) { MemoReport.Lines.Add(aLine); }
+
+void TFormMain::ReportAddValue(std::string_view aCaption, std::string_view aValue) {
+  if (aValue.empty()) return;
+  ReportAdd(std::string(aCaption) + std::string(aValue));
+}
+
+void TFormMain::ReportHeader(std::string_view aTitle) {
+  ReportAdd(" ");
+  ReportAdd(PadRight(aTitle, 40, '-'));
+}
+
+void TFormMain::ShowTab(TTabSheet& aTab, bool aDisplay) const {
+  aTab.Visible = DebugMode && aDisplay;
+}
+
+void TFormMain::ClearThumbnails() {
+  for (TImage* i : {&ImageReport1, &ImageReport2, &ImageReport3, &ImageExifView1,
+                    &ImageExifView2, &ImageExifView3})
+    i->Picture.Clear();
+}
+
+void TFormMain::ImageReportHint(int aIndex, const std::string& aHint) {
+  TImage* pairs[3][2] = {{&ImageReport1, &ImageExifView1},
+                         {&ImageReport2, &ImageExifView2},
+                         {&ImageReport3, &ImageExifView3}};
+  if (aIndex < 1 || aIndex > 3) return;
+  pairs[aIndex - 1][0]->Hint = aHint;
+  pairs[aIndex - 1][1]->Hint = aHint;
+}
+
+void TFormMain::ReportSectionList() {
+  tImgData& img = *ImgData;
+  ReportAdd("File = " + img.sFileName);
+  if (!SectionInformation) return;
+  ReportAdd(" ");
+  ReportAdd("-- Section information -----------------");
+  ReportAdd("Section count = " + IntToStr(img.SectionCount));
+  for (int32_t i = 1; i <= img.SectionCount; ++i) {
+    const rSection& s = img.Sections[static_cast<size_t>(i)];
+    ReportAdd(Format("Section[%2d] - 0x%.2x - %-6s - %-50s",
+                     {int64_t{i}, int64_t{s.Marker}, s.sName, s.sDescription}) +
+              Format(" Offset :%8d 0x%.7x", {int64_t{s.FilePos}, int64_t{s.FilePos}}) +
+              Format(" - Size:%6d 0x%.4x", {int64_t{s.Length}, int64_t{s.Length}}));
+  }
+}
+
+// A segment block: a blank line, the header and the decoder's text. A decoder
+// that is not built yet returns no text and then adds no block.
+void TFormMain::ReportSegmentBlock(std::string_view aTitle, const std::string& aText) {
+  if (aText.empty()) return;
+  ReportHeader(aTitle);
+  ReportAdd(aText);
+}
+
+void TFormMain::ReportStoredSegments(bool aDisplay) {
+  tImgData& img = *ImgData;
+  auto section = [](tAppSectionBaseClass& aObj) {
+    if (aObj.pSection != nullptr) ExifViewList.AddSection(aObj.pSection->sName, aObj.pSection->sDescription);
+  };
+  if (img.App00obj) {
+    section(*img.App00obj);
+    const std::string text = img.App00obj->DecodeSegment();
+    ReportSegmentBlock("-- APP00: JFIF Segment Data -", text);
+    if (DebugMode) {
+      RichEditApp00JFIFtext.Lines.SetText(text);
+      RichEditApp00JFIFdebug.Lines.LoadFromFile(ChangeExtension(img.sFileName, ".rApp00"));
+    }
+    ShowTab(TabSheetApp00, aDisplay);
+  } else {
+    TabSheetApp00.Visible = false;
+  }
+  if (img.XmpSection != nullptr && img.App01_XMP_obj) {
+    section(*img.App01_XMP_obj);
+    const std::string text = img.App01_XMP_obj->DecodeSegment();
+    ReportSegmentBlock("-- APP01: XMP Segment Data -", text);
+    if (DebugMode) {
+      RichEditApp01XMP_text.Lines.SetText(text);
+      RichEditApp01_XMPdebug.Lines.LoadFromFile(ChangeExtension(img.sFileName, ".rApp01XMP"));
+    }
+    ShowTab(TabSheetApp01XMP, aDisplay);
+  } else {
+    TabSheetApp01XMP.Visible = false;
+  }
+  if (img.App02obj[1]) {
+    if (DebugMode) RichEditApp02info.Lines.Clear();
+    for (int32_t i = 1; i <= img.App02Count; ++i) {
+      tApp02obj& obj = *img.App02obj[static_cast<size_t>(i)];
+      section(obj);
+      const std::string text = obj.DecodeSegment();
+      ReportSegmentBlock("-- APP02 Segment Data -", text);
+      if (DebugMode) {
+        RichEditApp02info.Lines.Add(text);
+        RichEditApp02info.Lines.Add(" ");
+      }
+    }
+    ShowTab(TabSheetApp02, aDisplay);
+  } else {
+    TabSheetApp02.Visible = false;
+  }
+  if (img.App03obj) {
+    const std::string text = img.App03obj->DecodeSegment();
+    if (!text.empty()) {
+      ReportAdd(" ");
+      ReportAdd(text);
+    }
+    ShowTab(TabSheetApp03, aDisplay);
+  } else {
+    TabSheetApp03.Visible = false;
+  }
+  auto repeated = [&](auto& aSlots, int32_t aCount, const char* aTitle) {
+    if (!aSlots[1]) return;
+    for (int32_t i = 1; i <= aCount; ++i) {
+      auto& obj = *aSlots[static_cast<size_t>(i)];
+      section(obj);
+      ReportSegmentBlock(aTitle, obj.DecodeSegment());
+    }
+  };
+  repeated(img.App04obj, img.App04Count, "-- APP04 Segment Data -");
+  repeated(img.App05obj, img.App05Count, "-- APP05 Segment Data -");
+  repeated(img.App06obj, img.App06Count, "-- APP06 Segment Data -");
+  if (img.App10Section != nullptr) {
+    const std::string text = img.App10UnicodeText();
+    ReportHeader("-- APP10: Unicode Comment Segment Data -");
+    ReportAdd(text);
+    if (DebugMode) RichEditApp10UnicodeComment.Lines.SetText(text);
+    ShowTab(TabSheetApp10UnicodeComment, aDisplay);
+  } else {
+    TabSheetApp10UnicodeComment.Visible = false;
+  }
+  if (img.App12obj) {
+    section(*img.App12obj);
+    const std::string text = img.App12obj->DecodeSegment();
+    ReportSegmentBlock("-- APP12: Segment Data -", text);
+    if (DebugMode) {
+      RichEditApp12_text.Lines.SetText(text);
+      RichEditApp12_debug.Lines.LoadFromFile(ChangeExtension(img.sFileName, ".rApp12"));
+    }
+    ShowTab(TabSheetApp12, aDisplay);
+  } else {
+    TabSheetApp12.Visible = false;
+  }
+  if (img.App13Section != nullptr && img.IPTCobj) {
+    ExifViewList.AddSection(img.App13Section->sName, img.App13Section->sDescription);
+    const std::string text = img.IPTCobj->DecodeSegment();
+    ReportSegmentBlock("-- APP13: IPTC Segment Data -", text);
+    if (DebugMode) {
+      const std::string dump = ChangeExtension(img.sFileName, ".rApp13IPTC");
+      if (FileOutputApp13 && img.IPTCobj->SectionMarker)
+        img.IPTCobj->SectionMarker->DumpToFile(dump, img.IPTCobj->sSectionData,
+                                               img.App13Section->FilePos, 0);
+      RichEditApp13IPTCtext.Lines.SetText(text);
+      RichEditApp13IPTCdebug.Lines.LoadFromFile(dump);
+    }
+    ShowTab(TabSheetApp13IPTC, aDisplay);
+  } else {
+    TabSheetApp13IPTC.Visible = false;
+  }
+  if (img.App14obj) {
+    section(*img.App14obj);
+    const std::string text = img.App14obj->DecodeSegment();
+    ReportSegmentBlock("-- APP14 Segment Data -", text);
+    if (DebugMode) {
+      RichEditApp14text.Lines.SetText(text);
+      RichEditApp14debug.Lines.LoadFromFile(ChangeExtension(img.sFileName, ".rApp14"));
+    }
+    ShowTab(TabSheetApp14info, aDisplay);
+  } else {
+    TabSheetApp14info.Visible = false;
+  }
+  if (img.App15obj) {
+    if (DebugMode) RichEditAPP15GraphText.Lines.Clear();
+    for (int32_t i = 1; i <= img.App15obj->ItemCount(); ++i) {
+      tApp15_Graph_Item_obj& item = *img.App15obj->Items[static_cast<size_t>(i - 1)];
+      section(item);
+      const std::string text = img.App15obj->DecodeItem(i);
+      ReportSegmentBlock("-- APP15 Segment Data -", text);
+      if (DebugMode) {
+        RichEditAPP15GraphText.Lines.Add(text);
+        RichEditAPP15GraphText.Lines.Add(" ");
+        RichEditApp15GraphDebug.Lines.LoadFromFile(
+            ChangeExtension(img.sFileName, Format(".rApp15-%.2d", {int64_t{i}})));
+      }
+    }
+    ShowTab(TabSheetApp15Graph, aDisplay);
+  } else {
+    TabSheetApp15Graph.Visible = false;
+  }
+  if (img.ComSection != nullptr) {
+    const std::string text = img.CommentText();
+    ReportHeader("-- APP15: Comment Segment Data -");
+    ReportAdd(text);
+    if (DebugMode) {
+      RichEditApp15CommentText.Lines.SetText(text);
+      RichEditSegmentApp15COM.Lines.SaveToFile(ChangeExtension(img.sFileName, ".rApp15COM"));
+    }
+    ShowTab(TabSheetApp15Comment, aDisplay);
+  } else {
+    TabSheetApp15Comment.Visible = false;
+  }
+}
+
+void TFormMain::ProcessFile(const std::string& aPath, bool aDisplay) {
+  if (ImgData != nullptr) ImgData->Clear();
+  else ImgData = new tImgData();
+  if (aPath.empty()) return;
+  tImgData& img = *ImgData;
+  ErrorCount = 0;
+  if (DebugMode) {
+    btnWrite.Enabled = false;
+    btnCmt.Enabled = false;
+  }
+  const std::string name = BaseName(aPath);
+  ShowStatus(1, "File: " + name);
+  Caption = "Quarzlens - [" + name + "]";
+  Gui().SetTitle(Caption);
+  if (ClearOnLoad) MemoReport.Lines.Clear();
+
+  img.ReadImageFile(aPath);
+
+  if (FullTrace) ReportSectionList();
+
+  tImageInfo* exif = img.ExifObj.get();
+  if (exif != nullptr) {
+    ReportHeader("-- EXIF-Info -");
+    if (img.sErrorText != "<none>") ReportAdd(img.sErrorText);
+    if (ErrorCount > 0) {
+      ReportAdd("Error Count: " + IntToStr(ErrorCount) + " errors\r\n");
+      std::string traced = ReplaceAll("\r\n", "\r##### ", "##### " + img.sErrorText);
+      traced = ReplaceAll("\r##### ", "\r\n##### ", traced);
+      WriteTrace(traced);
+      WriteTrace("##### Count: " + IntToStr(ErrorCount) + " errors");
+    }
+    ReportAdd(img.BigEndian ? "Motorola Byte Order" : "Intel Byte Order");
+    ReportAdd(" ");
+    ReportAdd(exif->sExifReport);
+  } else {
+    ReportHeader("-- No EXIF -");
+  }
+
+  if (exif != nullptr && exif->MakernoteFound) {
+    ReportAdd(" ");
+    ReportAdd(exif->sMakernoteReport);
+  }
+  RichEditApp01EXIFdebugMakernotes.Lines.LoadFromFile(ChangeExtension(img.sFileName, ".rMaker"));
+
+  if (img.HasIfd1Thumbnail()) {
+    exif->Prepare();
+    ReportAdd(" ");
+    ReportAdd(exif->sThumbnailReport);
+  } else {
+    if (exif != nullptr && !exif->sThumbnailReport.empty()) {
+      ReportAdd(" ");
+      ReportAdd(exif->sThumbnailReport);
+    }
+    ReportHeader("-- No Thumbnail -");
+  }
+
+  if (exif != nullptr && !exif->sIptcNaaText.empty()) {
+    ReportAdd(" ");
+    ReportAdd("-- IPTC/NAA-data -------------- ");
+    ReportAdd(exif->sIptcNaaText);
+  }
+
+  ReportStoredSegments(aDisplay);
+
+  ClearThumbnails();
+  ImageReportHint(1, "No 1st thumb");
+  ImageReportHint(2, "No 2nd thumb");
+  ImageReportHint(3, "No 3rd thumb");
+
+  if (exif != nullptr) {
+    if (DebugMode) {
+      btnWrite.Enabled = img.sErrorText == "<none>";
+      btnCmt.Enabled = exif->UserCommentPos > 0;
+    }
+    ReportHeader("-- Show specific items found in image -");
+    ReportAddValue(" ** Widest Aperture is  ", exif->GetTextByName("MaxApertureValue"));
+    ReportAddValue(" ** Response Time is ", exif->GetTextByName("ShutterSpeedValue"));
+    ReportAddValue(" ** Light Meter mode is ", exif->GetTextByName("MeteringMode"));
+    if (DebugMode) {
+      if (ClearOnLoad) MemoReport.TopLine = 0;
+      const std::string dump = ChangeExtension(img.sFileName, ".rApp01");
+      if (FileOutputApp01 && exif->SectionMarker)
+        exif->SectionMarker->DumpToFile(dump, exif->sSectionData, exif->SegmentFilePos,
+                                        -exif->TiffOffset);
+      if (aDisplay) {
+        TabSheetApp01EXIF.Visible = true;
+        RichEditApp01EXIFtext.Lines.Clear();
+        for (const std::string* t : {&exif->sExifReport, &exif->sMakernoteReport,
+                                     &exif->sThumbnailReport, &exif->sIptcNaaText})
+          RichEditApp01EXIFtext.Lines.Add(*t);
+        RichEditApp01EXIFdebugAll.Lines.LoadFromFile(dump);
+      }
+    }
+  }
+  MemoReport.TopLine = 0;
+
+  if (FileOutputRPT && !img.sFileName.empty()) {
+    const std::string rpt = ChangeExtension(img.sFileName, ".rpt");
+    if (rpt != img.sFileName && !MemoReport.Lines.SaveToFile(rpt))
+      Gui().ErrorBox("Unable to write the report file " + rpt);
+  }
+}

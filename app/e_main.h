@@ -1,0 +1,60 @@
+// The main window: its controls (as models of our own control layer) and the
+// processing of one file into the report.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "ui/e_controls.h"
+
+struct rSection;
+
+class TFormMain {
+ public:
+  TFormMain();
+
+  // Reads one file and assembles its report; aDisplay fills the Reva Zezo grid
+  // and shows the debug tabs.
+  void ProcessFile(const std::string& aPath, bool aDisplay);
+  void ReportAdd(std::string_view aLine);
+  void ReportAddValue(std::string_view aCaption, std::string_view aValue);
+  void ReportSectionList();
+  void ClearThumbnails();
+  void ImageReportHint(int aIndex, const std::string& aHint);
+  // The report file name: the image path with its extension replaced.
+  static std::string ChangeExtension(const std::string& aFileName, std::string_view aExt);
+
+  std::string Caption = "Quarzlens";
+  TMemo MemoReport;
+  TMemo MemoComment;
+  TEdit EditOriginalDate;
+  TButton btnWrite;
+  TButton btnCmt;
+  TImage ImageReport1, ImageReport2, ImageReport3;
+  TImage ImageExifView1, ImageExifView2, ImageExifView3;
+  bool Running = false;
+
+  // Segment tabs and their views.
+  TTabSheet TabSheetApp00, TabSheetApp01EXIF, TabSheetApp01XMP, TabSheetApp02, TabSheetApp03,
+      TabSheetApp10UnicodeComment, TabSheetApp12, TabSheetApp13IPTC, TabSheetApp14info,
+      TabSheetApp15Graph, TabSheetApp15Comment, TabSheetGps;
+  TRichEdit RichEditApp00JFIFtext, RichEditApp00JFIFdebug, RichEditApp01XMP_text,
+      RichEditApp01_XMPdebug, RichEditApp02info, RichEditApp10UnicodeComment, RichEditApp12_text,
+      RichEditApp12_debug, RichEditApp13IPTCtext, RichEditApp13IPTCdebug, RichEditApp14text,
+      RichEditApp14debug, RichEditAPP15GraphText, RichEditApp15GraphDebug,
+      RichEditApp15CommentText, RichEditSegmentApp15COM, RichEditApp01EXIFtext,
+      RichEditApp01EXIFdebugAll, RichEditApp01EXIFdebugMakernotes;
+
+ private:
+  void ReportHeader(std::string_view aTitle);
+  void ReportSegmentBlock(std::string_view aTitle, const std::string& aText);
+  void ShowTab(TTabSheet& aTab, bool aDisplay) const;
+  void ReportStoredSegments(bool aDisplay);
+};
+
+// The main window of the program (set before its creation handler runs).
+extern TFormMain* FormMain;
+
+// Result display services the readers call: empty the Reva Zezo list and the
+// segment views before a file, and show a segment's debug tab in debug mode.
+void ResetResultDisplay();
+void ShowSegmentDebugTab(rSection& aSection);

@@ -1,0 +1,52 @@
+// Benchmark: the report of every regular file below a folder, and the time per
+// file. Usage: quarzlens_bench FOLDER [REPORT_OUT]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/e_main.h"
+#include "reader/e_imgdata.h"
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "Usage: quarzlens_bench FOLDER [REPORT_OUT]\n");
+    return 2;
+  }
+  std::vector<std::string> files;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(argv[1], ec), end; it != end; it.increment(ec))
+    if (it->is_regular_file(ec)) files.push_back(it->path().string());
+  std::sort(files.begin(), files.end());
+  FILE* out = argc > 2 ? std::fopen(argv[2], "wb") : nullptr;
+
+  TFormMain form;
+  double totalMs = 0, worstMs = 0;
+  std::string worst;
+  for (const std::string& f : files) {
+    const auto t0 = std::chrono::steady_clock::now();
+    form.ProcessFile(f, false);
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    totalMs += ms;
+    if (ms > worstMs) {
+      worstMs = ms;
+      worst = f;
+    }
+    if (out != nullptr) {
+      const std::string text = form.MemoReport.Lines.Text();
+      std::fwrite(text.data(), 1, text.size(), out);
+    }
+    std::printf("%9.3f ms  %s\n", ms, f.c_str());
+  }
+  if (out != nullptr) std::fclose(out);
+  std::printf("%zu files, %.1f ms in all, %.3f ms per file, slowest %.3f ms (%s)\n", files.size(),
+              totalMs, files.empty() ? 0.0 : totalMs / files.size(), worstMs, worst.c_str());
+  delete ImgData;
+  ImgData = nullptr;
+  return 0;
+}

@@ -1,0 +1,16 @@
+// A whole file read once into memory (one copy; the readers work on views of it).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Reads up to aMax bytes of a regular file; false when it cannot be opened.
+bool ReadFileBytes(const std::string& aFileName, std::string& aOut,
+                   uint64_t aMax = UINT64_MAX);
+// Up to aCount bytes from aOffset; false when the file cannot be opened.
+bool ReadFileSlice(const std::string& aFileName, int64_t aOffset, int64_t aCount,
+                   std::string& aOut);
+// Writes aBytes as the whole file aFileName, whole or not at all; false on failure.
+bool WriteWholeFile(const std::string& aFileName, std::string_view aBytes);
+// Whether a path names an existing regular file.
+bool FileExists(const std::string& aFileName);

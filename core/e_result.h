@@ -1,0 +1,111 @@
+// Result tag arrays and the section decoder base.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/e_marker.h"
+#include "core/e_tags.h"
+
+struct rSection;
+class tZqs_File_Obj;
+
+// The decoded entries of one section, in the order they were added. The
+// capacity of 15,001 entries is a limit, not memory: the array grows on demand.
+class tResultTagArray {
+ public:
+  static constexpr int32_t kCapacity = 15001;
+
+  virtual ~tResultTagArray() = default;
+
+  // Appends a copy with its Index set. A full array keeps what it has, adds one
+  // error line (once) and returns false; the caller's walk goes on.
+  bool AddTag(const tTagEntry& aEntry);
+  int32_t Count() const { return static_cast<int32_t>(Tags.size()); }
+  void ClearTags();
+
+  int32_t IndexOfName(std::string_view aName) const;  // ASCII case-insensitive
+  int32_t IndexOfKey(std::string_view aKey) const;
+  tTagEntry GetEntryByName(std::string_view aName) const;
+  tTagEntry GetEntryByKey(std::string_view aKey) const;
+  std::string GetTextByName(std::string_view aName) const;
+  double GetFloatByName(std::string_view aName) const;
+  // Rounded to the nearest integer; outside the 32-bit range raises ERangeError.
+  int32_t GetIntByName(std::string_view aName) const;
+
+  // The object listing for the section-objects dump (debug mode only).
+  void WriteTagTable(tZqs_File_Obj& aFile, uint8_t aMode) const;
+
+  std::vector<tTagEntry> Tags;
+
+ private:
+  bool fFullReported = false;
+};
+
+// A section decoder: the section bytes, their byte order, the TIFF header
+// position inside them, the coverage maps and the bounded number readers.
+//
+// Position conventions: every reader position is 0-based into sSectionData.
+// TiffOffset is where the TIFF header sits in sSectionData (8 for the APP1
+// EXIF and APP3 segments, 0 otherwise); directory offsets stored in EXIF data
+// are counted from it, so stored offset p is read at TiffOffset + p.
+class tAppSectionBaseClass : public tResultTagArray {
+ public:
+  tAppSectionBaseClass() = default;
+  ~tAppSectionBaseClass() override = default;
+
+  const std::string& GetData() const { return sSectionData; }
+  void SetData(std::string aData) { sSectionData = std::move(aData); }
+
+  // aCount bytes from aOffset; shorter near the end, empty beyond it.
+  std::string GetBytes(int64_t aOffset, int64_t aCount) const;
+  // The readers never fail past the end: they add an error line and return
+  // 0 (Get32s: -65535). A negative position raises ERangeError.
+  uint8_t Get8u(int64_t aOffset) const;
+  uint16_t Get16u(int64_t aOffset) const;
+  // Never negative except -65535 (unreadable, or the top bit of the value set).
+  int32_t Get32s(int64_t aOffset) const;
+  // Get32s with bit 31 cleared: 0x7FFF0001 for an unreadable value.
+  uint32_t Get32u(int64_t aOffset) const;
+  // Writes aValue's four bytes at 1-based aPos in the object's byte order.
+  void PutLong(std::string& aData, int32_t aValue, int64_t aPos) const;
+
+  rSection* pSection = nullptr;
+  uint8_t BigEndian = 0;
+  int32_t ArrayOffset = 0;
+  std::string sSectionData;
+  int32_t MarkMode = 0;
+  int32_t TiffOffset = 0;
+  std::unique_ptr<tBufferMarker> SectionMarker;
+  tBufferMarker* ArrayMarker = nullptr;  // the value array being decoded; not owned here
+
+  // Creates the section map over the data when it is missing.
+  tBufferMarker& EnsureSectionMarker(std::string_view aLabel);
+};
+
+// Swaps a decoder's bytes, byte order and array map into a section object and
+// restores them on every exit, exceptions included.
+class tSectionScope {
+ public:
+  tSectionScope(tAppSectionBaseClass& aObj, std::string aData, uint8_t aBigEndian)
+      : fObj(aObj), fData(std::move(aObj.sSectionData)), fBigEndian(aObj.BigEndian),
+        fArrayMarker(aObj.ArrayMarker) {
+    aObj.sSectionData = std::move(aData);
+    aObj.BigEndian = aBigEndian;
+  }
+  ~tSectionScope() {
+    fObj.sSectionData = std::move(fData);
+    fObj.BigEndian = fBigEndian;
+    fObj.ArrayMarker = fArrayMarker;
+  }
+  tSectionScope(const tSectionScope&) = delete;
+  tSectionScope& operator=(const tSectionScope&) = delete;
+
+ private:
+  tAppSectionBaseClass& fObj;
+  std::string fData;
+  uint8_t fBigEndian;
+  tBufferMarker* fArrayMarker;
+};

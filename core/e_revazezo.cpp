@@ -1,0 +1,115 @@
+#include "core/e_revazezo.h"
+
+#include <algorithm>
+
+#include "core/e_format.h"
+#include "core/e_options.h"
+#include "core/e_strings.h"
+
+tZQexifViewList ExifViewList;
+
+namespace {
+constexpr int32_t kMaxTextColumn = 250;
+// Without a window, widths are estimated at a fixed pitch.
+int32_t FixedPitchWidth(std::string_view aText) { return static_cast<int32_t>(aText.size()) * 7; }
+
+std::string Join4(std::string_view a, std::string_view b, std::string_view c,
+                  std::string_view d) {
+  std::string r;
+  r.reserve(a.size() + b.size() + c.size() + d.size() + 6);
+  r.append(a).append("\r\n").append(b).append("\r\n").append(c).append("\r\n").append(d);
+  return r;
+}
+}  // namespace
+
+int32_t (*tZQexifViewList::TextWidth)(std::string_view) = FixedPitchWidth;
+
+tZQexifViewList::tZQexifViewList() = default;
+
+std::string tZQexifViewList::SectionText(const tTagEntry& aEntry) {
+  switch (aEntry.SectionCode) {
+    case 1: return "Exif";
+    case 2: case 5: return "Exif Ext";
+    case 3: return "Interop";
+    case 4: return "Gps";
+    case 6: return aEntry.sGroup;
+    case 7: return "Exif-1";
+    case 8: return "Comment";
+    case 9: return "APP00-JFIF";
+    case 11: return "APP02-ICC";
+    case 12: return "APP03";
+    case 16: return "IPTC/NAA";
+    case 18: return "APP13-IPTC";
+    case 19: return "APP14-Adobe";
+    case 20: return "APP15-Graph";
+    default: return "Undefined";
+  }
+}
+
+void tZQexifViewList::AddTagRecord(int32_t aKind, const tTagEntry& aEntry) {
+  std::string kind;
+  std::string name;
+  if (aEntry.sKey == "Skip" || aEntry.sKey == "Unknown") {
+    kind = aEntry.sKey == "Skip" ? "4" : "5";
+    name = aEntry.sKey + Format(" (0x%.4x", {aEntry.Tag}) +
+           (aEntry.SubTag < 0 ? std::string(")") : Format("-0x%.2x)", {aEntry.SubTag})) +
+           Format("%d,%d", {int64_t{aEntry.FieldType}, int64_t{aEntry.Count}});
+  } else {
+    kind = IntToStr(aKind);
+    name = aEntry.sKey;
+  }
+  NameWidth = std::min(std::max(NameWidth, TextWidth(aEntry.sKey)), kMaxTextColumn);
+
+  std::string value;
+  if (Decode) {
+    std::string text = Trim(aEntry.sDecoded);
+    if (text.empty()) text = Trim(aEntry.sValue);
+    value = text.empty() ? std::string(" ") : BytesToText(text, 256);
+    ValueWidth = std::max(ValueWidth, TextWidth(text));
+  } else {
+    value = Trim(aEntry.sValue).empty() ? std::string(" ") : aEntry.sValue;
+    ValueWidth = std::max(ValueWidth, TextWidth(aEntry.sValue));
+  }
+  ValueWidth = std::min(ValueWidth, kMaxTextColumn);
+
+  const std::string section = SectionText(aEntry);
+  SectionWidth = std::max(SectionWidth, TextWidth(section));
+  Items.push_back(Join4(kind, name, value, section));
+}
+
+void tZQexifViewList::AddSection(std::string_view aName, std::string_view aText) {
+  Items.push_back(Join4("0", aName, aText, "Section"));
+  SectionWidth = std::max(SectionWidth, TextWidth("Section"));
+}
+
+void tZQexifViewList::AddSubSect(std::string_view aName, std::string_view aText) {
+  Items.push_back(Join4("1", aName, aText, "Sub-Section"));
+  SectionWidth = std::max(SectionWidth, TextWidth("Sub-Section"));
+}
+
+void tZQexifViewList::AddExif(std::string_view aName, std::string_view aValue) {
+  std::string r("2");
+  r.append("\r\n").append(aName).append("\r\n").append(aValue);
+  Items.push_back(std::move(r));
+}
+
+void tZQexifViewList::AddAny(std::string_view a1, std::string_view a2, std::string_view a3,
+                             std::string_view a4) {
+  Items.push_back(Join4(a1, a2, a3, a4));
+}
+
+std::vector<std::string> tZQexifViewList::CellsOf(int32_t aIndex) const {
+  std::vector<std::string> cells;
+  if (aIndex < 0 || aIndex >= Count()) return cells;
+  const std::string& t = Items[static_cast<size_t>(aIndex)];
+  size_t i = 0;
+  while (i < t.size() && cells.size() < 5) {
+    size_t j = t.find_first_of("\r\n", i);
+    if (j == std::string::npos) j = t.size();
+    std::string part = t.substr(i, j - i);
+    cells.push_back(part.empty() ? std::string(" ") : part);
+    if (j < t.size() && t[j] == '\r' && j + 1 < t.size() && t[j + 1] == '\n') ++j;
+    i = j + 1;
+  }
+  return cells;
+}

@@ -1,0 +1,564 @@
+#include "reader/e_imageinfo.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/e_errors.h"
+#include "core/e_format.h"
+#include "core/e_tagvalue.h"
+#include "core/e_options.h"
+#include "core/e_revazezo.h"
+#include "core/e_strings.h"
+#include "core/e_trace.h"
+#include "core/e_trans.h"
+#include "makernotes/e_registry.h"
+#include "reader/App01_EXIF_tables.h"
+#include "reader/e_imgdata.h"
+#include "reader/e_lookup.h"
+#include "segments/IPTC_tables.h"
+
+namespace {
+constexpr int64_t kLinkLimit = 25000000;  // next-IFD and thumbnail offsets above this are ignored
+const char* const kExifHeading = "-- EXIF-Data -";
+
+struct tKindInfo {
+  std::string Caption;
+  uint8_t SectionCode;
+  const char* Heading;  // nullptr: no heading
+  bool ToThumbReport;
+};
+
+tKindInfo KindInfo(uint8_t aKind, const std::string& aName) {
+  switch (aKind) {
+    case dkExifTag: return {"Exif IFD-0", scIfd0, kExifHeading, false};
+    case dkExifOffset: return {"Exif IFD-Exif", scExif, kExifHeading, false};
+    case dkInterop: return {"Exif IFD-Interop", scInterop, kExifHeading, false};
+    case dkSubIFD: return {"Exif Sub-IFD", scExif, kExifHeading, false};
+    case dkGpsTag: return {"Exif IFD-GPS", scGps, kExifHeading, false};
+    case dkThumbTag: return {"Exif IFD-1", scIfd1, "-- Thumbnail Data -", true};
+    case dkApp03tag: case dkApp03Spec: case dkApp03Border:
+      return {"APP03", scApp03, "-- APP3 Segment Data -", false};
+    default:
+      if (SameText(aName, "EXIF")) return {"Exif IFD-0", scIfd0, kExifHeading, false};
+      return {"Exif Undefined", scUndefined, nullptr, false};
+  }
+}
+
+void AppendLine(std::string& aText, const std::string& aLine) {
+  aText += "\r\n";
+  aText += aLine;
+}
+
+// Restores the byte order of an object on every exit of a directory walk.
+struct tByteOrderGuard {
+  tAppSectionBaseClass& Obj;
+  uint8_t Saved;
+  explicit tByteOrderGuard(tAppSectionBaseClass& aObj) : Obj(aObj), Saved(aObj.BigEndian) {}
+  ~tByteOrderGuard() { Obj.BigEndian = Saved; }
+};
+}  // namespace
+
+tImageInfo::tImageInfo(tImgData* aOwner) : Owner(aOwner) { InitTagTableNames(true); }
+
+tImageInfo::~tImageInfo() = default;
+
+void tImageInfo::SetMake(std::string_view aMake) {
+  sMake = std::string(aMake.substr(0, 32));
+  SetCurrentCamera(sMake, sModel);
+}
+
+void tImageInfo::SetModel(std::string_view aModel) {
+  sModel = std::string(aModel.substr(0, 64));
+  SetCurrentCamera(sMake, sModel);
+}
+
+double tImageInfo::ValueAsFloat(const std::string& aRaw, uint8_t aTypeCode) const {
+  const bool be = BigEndian != 0;
+  auto ratio = [](double aNum, double aDen) {
+    if (aNum < 1 || aDen == 0) return 0.0;
+    return aNum / aDen;
+  };
+  switch (aTypeCode) {
+    case ftByte: case ftShort: case ftLong:
+      return static_cast<double>(BytesToUInt(aRaw, be));
+    case ftSByte: case ftSShort: case ftSLong:
+      return static_cast<double>(BytesToInt(aRaw, be));
+    case ftRational:
+      return ratio(static_cast<double>(BytesToUInt(PCopy(aRaw, 1, 4), be)),
+                   static_cast<double>(BytesToUInt(PCopy(aRaw, 5, 4), be)));
+    case ftSRational:
+      return ratio(static_cast<double>(BytesToInt(PCopy(aRaw, 1, 4), be)),
+                   static_cast<double>(BytesToInt(PCopy(aRaw, 5, 4), be)));
+    case ftURatio32:
+      return ratio(static_cast<double>(BytesToUInt(PCopy(aRaw, 1, 2), be)),
+                   static_cast<double>(BytesToUInt(PCopy(aRaw, 3, 2), be)));
+    case ftSRatio32:
+      return ratio(static_cast<double>(BytesToInt(PCopy(aRaw, 1, 2), be)),
+                   static_cast<double>(BytesToInt(PCopy(aRaw, 3, 2), be)));
+    case ftSingle: case ftDouble:
+      // Stored in the section's byte order like every other number.
+      return RawToFloat(aRaw, aTypeCode, be);
+    default:
+      return 0;
+  }
+}
+
+int32_t tImageInfo::FindExifTagByName(std::string_view aName) const {
+  const tTagTable& t = ExifTable;
+  for (int32_t i = 0; i <= 283 && i <= t.LastIndex; ++i)
+    if (SameText(t.Rows[i].sName, aName)) return i;
+  return -1;
+}
+
+void tImageInfo::EnqueueDirectory(int32_t aTag, int64_t aOffset, const std::string& aName,
+                                  uint8_t aKind, int64_t aLength) {
+  // A directory already walked or already waiting is not walked again, so
+  // pointer loops and repeated pointers cannot multiply the work.
+  auto same = [&](const oJob& j) { return j.DirOffset == aOffset; };
+  bool seen = false;
+  for (auto it = fProcessed.rbegin(); it != fProcessed.rend() && !seen; ++it) seen = same(*it);
+  for (const oJob& j : fPending) seen = seen || same(j);
+  if (seen) {
+    if (fCurrentEntry != nullptr)
+      fCurrentEntry->sDecoded = "Warning : pointer references an already processed directory";
+    return;
+  }
+  if (aOffset < 0 || aOffset > INT32_MAX) return;
+  oJob job;
+  job.Tag = aTag;
+  job.DirOffset = static_cast<int32_t>(aOffset);
+  job.DirLength = static_cast<int32_t>(std::clamp<int64_t>(aLength, INT32_MIN, INT32_MAX));
+  job.DirKind = aKind;
+  job.sDirName = aName;
+  fPending.push_back(std::move(job));
+}
+
+void tImageInfo::RunJobs() {
+  while (!fPending.empty()) {
+    oJob job = std::move(fPending.front());
+    fPending.pop_front();
+    fProcessed.push_back(job);
+    if (job.DirKind == dkMakerNoteTag) {
+      MakernoteFound = RunMakernoteJob(*this) ? 1 : 0;
+    } else if (job.DirKind == dkIptcNaa) {
+      ProcessIptcNaa(job.DirOffset, job.sDirName, job.DirLength);
+    } else {
+      ProcessExifDir(2, job.DirOffset, job.sDirName, job.DirKind, job.DirLength);
+    }
+  }
+}
+
+void tImageInfo::ProcessExifDir(int32_t aLevel, int64_t aDirStart, const std::string& aName,
+                                uint8_t aKind, int64_t aDirLength) {
+  const bool topLevel = aLevel == 1 && !fWalking;
+  if (topLevel) {
+    fWalking = true;
+    fProcessed.clear();
+    fPending.clear();
+    oJob first;
+    first.DirOffset = static_cast<int32_t>(std::clamp<int64_t>(aDirStart, 0, INT32_MAX));
+    first.DirLength = static_cast<int32_t>(std::clamp<int64_t>(aDirLength, INT32_MIN, INT32_MAX));
+    first.DirKind = aKind;
+    first.sDirName = aName;
+    fProcessed.push_back(first);
+  }
+  struct tListsGuard {
+    tImageInfo& Info;
+    bool Own;
+    ~tListsGuard() {
+      if (Own) {
+        Info.fPending.clear();
+        Info.fProcessed.clear();
+        Info.fWalking = false;
+      }
+    }
+  } listsGuard{*this, topLevel};
+
+  {
+    tByteOrderGuard orderGuard(*this);
+    const tKindInfo kind = KindInfo(aKind, aName);
+    std::string& report = kind.ToThumbReport ? sThumbnailReport : sExifReport;
+    if (kind.Heading != nullptr && report.empty()) report = PadRight(kind.Heading, 40, '-');
+
+    const int64_t dirPos = TiffOffset + aDirStart;
+    if (aDirStart < 0 || static_cast<int64_t>(sSectionData.size()) < dirPos) {
+      AddImageError("Error: Illegally sized directory: DirStart>DataBuff", 1);
+      return;
+    }
+    tBufferMarker& map = EnsureSectionMarker("ExifObj");
+    int64_t n = Get16u(dirPos);
+    if (n == 0xD8FF || n == 0xFFD8) return;  // JPEG data instead of a directory
+    if (n > 255) {
+      BigEndian = BigEndian ? 0 : 1;
+      n = Get16u(dirPos);
+    }
+    map.DoneExpl(255, 2, static_cast<int32_t>(dirPos), aName + " field count", '-');
+
+    if (FullTrace) {
+      tTagEntry dir = DefaultTagEntry();
+      dir.Tag = TagDirectory;
+      dir.sName = dir.sKey = aName;
+      dir.Start = static_cast<int32_t>(aDirStart);
+      dir.sRaw = GetBytes(dirPos, 2);
+      dir.ByteSize = 2;
+      dir.sValue = IntToStr(n);
+      dir.sDecoded = Format("Directory %d entries", {n});
+      dir.Count = 1;
+      dir.FieldType = 3;
+      dir.TypeCode = 3;
+      dir.sGroup = kind.Caption;
+      dir.SectionCode = kind.SectionCode;
+      AddTag(dir);
+      AppendLine(report, FormatTraceLine(dir));
+    }
+
+    // The entries must lie inside the data, counted from the directory itself.
+    const int64_t dirEnd = dirPos + 2 + 12 * n;
+    if (TiffOffset + 2 + 12 * n > aDirLength ||
+        dirEnd > static_cast<int64_t>(sSectionData.size())) {
+      AddImageError("Error: Illegally sized directory \"" + aName + "\"", 1);
+      return;
+    }
+
+    const int64_t linkPos = aDirStart + 2 + 12 * n;  // TIFF-relative
+    if (aKind == dkExifTag && Ifd1ThumbOffset == 0 && !IsTiffFile) {
+      const int64_t v = Get32u(TiffOffset + linkPos);
+      Ifd1ThumbOffset = static_cast<int32_t>(v);
+      Ifd1ThumbLength = static_cast<int32_t>(
+          std::clamp<int64_t>(aDirLength - TiffOffset - v, INT32_MIN, INT32_MAX));
+      map.DoneExpl(255, 4, static_cast<int32_t>(TiffOffset + linkPos),
+                   v < 1 ? "adress=0" : "Thumb start adress", '-');
+    }
+
+    ExifViewList.AddSubSect(aName, " ");
+    for (int32_t i = 0; i < n; ++i)
+      ProcessEntry(i, aDirStart + 2 + 12 * int64_t{i}, aKind, aName, kind.Caption,
+                   kind.SectionCode, aDirLength);
+
+    // The next-directory link.
+    if (TiffOffset + linkPos + 4 <= static_cast<int64_t>(sSectionData.size())) {
+      const int64_t v = Get32u(TiffOffset + linkPos);
+      tTagEntry next = DefaultTagEntry();
+      next.Tag = TagNextIfd;
+      next.sName = next.sKey = "Next IFD";
+      next.Start = static_cast<int32_t>(linkPos);
+      next.sRaw = GetBytes(TiffOffset + linkPos, 4);
+      next.ByteSize = 4;
+      next.Count = 1;
+      next.FieldType = 4;
+      next.TypeCode = 4;
+      next.sGroup = kind.Caption;
+      next.SectionCode = kind.SectionCode;
+      if (v == 0) {
+        next.sValue = "0";
+        next.sDecoded = "no next";
+        next.sData = "00 00 00 00";
+      } else {
+        next.sValue = IntToStr(v);
+      }
+      map.DoneExpl(255, 4, static_cast<int32_t>(TiffOffset + linkPos), "Next IFD, 0 = no next",
+                   '-');
+      if (v < kLinkLimit) {
+        AddTag(next);
+        AppendLine(report, FormatTraceLine(next));
+      }
+    }
+  }
+
+  if (topLevel) {
+    RunJobs();
+    if (Ifd1ThumbOffset > 0 && Ifd1ThumbOffset < kLinkLimit &&
+        GetBytes(TiffOffset + int64_t{Ifd1ThumbOffset}, 4) != "\xFF\xD8\xFF\xDB") {
+      ProcessExifDir(2, Ifd1ThumbOffset, "Thumbnail", dkThumbTag, int64_t{Ifd1ThumbLength} - 4);
+    }
+  }
+}
+
+void tImageInfo::ProcessEntry(int32_t aIndex, int64_t aEntryPos, uint8_t aKind,
+                              const std::string& aName, const std::string& aCaption,
+                              uint8_t aSectionCode, int64_t aDirLength) {
+  tBufferMarker& map = *SectionMarker;
+  const int64_t e = TiffOffset + aEntryPos;  // position in the section data
+  const int32_t tag = Get16u(e);
+  tTagEntry entry = LookupExifTag(tag, aKind);
+  if (entry.sName.empty() || entry.sName == "Unknown") {
+    WriteTrace(Format("ProcessExifDir Tag: 0x%4x unknown, %s ",
+                      {int64_t{tag}, Owner != nullptr ? Owner->sFileName : std::string()}));
+    entry.sName = "Unknown";
+    if (entry.sKey.empty()) {
+      entry.sKey = "Exif-" + HexStr(tag, 4);
+      LogUnknownTagTemplate(tag, entry.sKey, "Exif");
+    }
+  }
+  map.DoneExpl(aIndex, 2, static_cast<int32_t>(e), entry.sKey, '-');
+  map.DoneExpl(aIndex, 6, static_cast<int32_t>(e + 2), "", '-');
+
+  entry.SectionCode = aSectionCode;
+  entry.sGroup = aCaption;
+  entry.SubTag = -1;
+  entry.BigEndian = BigEndian;
+  entry.FieldType = Get16u(e + 2);
+  if (entry.TypeCode == 0) entry.TypeCode = static_cast<uint8_t>(ClampFieldType(entry.FieldType));
+  const int64_t count = Get32u(e + 4);
+  entry.Count = static_cast<int32_t>(count);
+
+  int64_t size = entry.ByteSize;  // a row's preset size counts as set
+  if (tag != 0) {
+    if (tag == 0x010E && count == 0) size = 32;
+    if (tag == 0x010F && entry.FieldType == 32) {
+      entry.FieldType = 2;
+      entry.TypeCode = 2;
+    }
+    if (tag == 0x8298 && count == 0 && StartsWith(sModel, "DC210 Zoom (")) size = 128;
+  } else if ((entry.TypeCode == 0 || entry.TypeCode == 18) && count == 0) {
+    entry.sKey = "NoPrint";
+    size = 4;
+    AddImageError("Error: Exif tag-0x0000 corrupt, skipped", 1);
+  }
+  if (size == 0) {
+    if (entry.FieldType > 17) {
+      size = 4;
+      AddImageError("Error: Tag-" + aCaption + "-" + HexStr(tag, 4) +
+                        " has illegal number format, >17", 1);
+    } else if (count < 1) {
+      size = 4;
+      AddImageError("Error: Tag-" + aCaption + "-" + HexStr(tag, 4) +
+                        " number of components = 0", 1);
+    }
+  }
+  entry.sRawHex = BytesToHex(GetBytes(e + 8, 4), "", 16);
+  if (size == 0) size = int64_t{TypeSizes[ClampFieldType(entry.FieldType)]} * count;
+
+  if (tag == 0x927C) {
+    if ((size == 1 && StartsWith(sModel, "HP PhotoSmart C")) ||
+        (size == 5 && (StartsWith(sModel, "HP Photosmart M") || StartsWith(sModel, "HP PhotoSmart R"))))
+      size = 1000;
+    else if (size == 4 && StartsWith(sModel, "SGH-T749"))
+      size = 200;
+    else if (size == 1 && StartsWith(sModel, "SPH-V7800"))
+      size = 500;
+  } else if (tag == 0x92D6 && size == 0 && StartsWith(sModel, "HP PhotoSmart C812 ")) {
+    size = 1000;
+  }
+
+  int64_t valuePos;  // TIFF-relative
+  if (size < 5) {
+    valuePos = aEntryPos + 8;
+    map.DoneExpl(aIndex, 4, static_cast<int32_t>(e + 8), "", '.');
+    map.DoneExpl(aIndex, static_cast<int32_t>(size), static_cast<int32_t>(e + 8), "", '-');
+  } else {
+    valuePos = Get32u(e + 8);
+    if (tag == 0x927C && valuePos == 536 && UpperCase(Trim(sModel)) == "MD511Z3") valuePos = 916;
+    map.DoneExpl(aIndex, 4, static_cast<int32_t>(e + 8), "", '-');
+    if (TiffOffset + valuePos <= INT32_MAX)
+      map.DoneExpl(aIndex, static_cast<int32_t>(std::min<int64_t>(size, INT32_MAX)),
+                   static_cast<int32_t>(TiffOffset + valuePos),
+                   aName + " field-" + IntToStr(aIndex + 1), '-');
+  }
+  entry.Start = static_cast<int32_t>(valuePos);
+  entry.sRaw = GetBytes(TiffOffset + valuePos, size);
+  entry.ByteSize = static_cast<int32_t>(entry.sRaw.size());
+  entry.sValue.clear();
+  entry.sData = FormatTagValue(entry);
+
+  tRoutineContext ctx{Owner, this, this};
+  if (entry.TransProc != nullptr && Decode) {
+    if (entry.ByteSize > 0) {
+      try {
+        std::string result;
+        entry.TransProc(ctx, entry.sData, entry.sRaw, entry.Start, static_cast<uint16_t>(tag),
+                        entry.TypeCode, result);
+        entry.sDecoded = result;
+      } catch (const std::exception& ex) {
+        AddImageError(std::string("Error Detected = ") + ex.what(), 1);
+      }
+    } else {
+      entry.sDecoded = "-";
+    }
+    entry.sData = entry.sDecoded;
+  } else {
+    entry.sData = BytesToText(entry.sData, 60);
+    if (Trim(entry.sDecoded).empty()) entry.sDecoded = entry.sData;
+  }
+
+  if (UpperCase(entry.sKey) == "NOPRINT") return;
+  AddTag(entry);
+  ExifViewList.AddTagRecord(2, entry);
+
+  if (entry.SubDecodeProc != nullptr) {
+    try {
+      std::string result;
+      entry.SubDecodeProc(ctx, Format("0x%.4x", {int64_t{tag}}), entry.sData, entry.sRaw,
+                          entry.Start, 0, static_cast<uint16_t>(tag),
+                          static_cast<uint16_t>(entry.Count), entry.TypeCode, result);
+      entry.sDecoded = result;
+    } catch (const std::exception& ex) {
+      AddImageError(std::string("Error Detected = ") + ex.what(), 1);
+    }
+  }
+  fCurrentEntry = &entry;
+  if (entry.SubDirKind != 0)
+    EnqueueDirectory(tag, Get32u(TiffOffset + int64_t{entry.Start}), entry.sKey,
+                     entry.SubDirKind, aDirLength);
+
+  if (tag == 0x0201) Ifd1ThumbOffset = static_cast<int32_t>(BytesToUInt(entry.sRaw, entry.BigEndian) & 0x7FFFFFFF);
+  if (tag == 0x9286) {
+    sUserComment = PCopy(entry.sRaw, 9, size - 9);
+    UserCommentPos = entry.Start;
+    UserCommentLength = static_cast<int32_t>(std::max<int64_t>(0, std::min<int64_t>(size, entry.ByteSize) - 9));
+  }
+
+  auto rounded = [&](const tTagEntry& aEntry) {
+    const double v = ValueAsFloat(aEntry.sRaw, aEntry.TypeCode);
+    return std::isfinite(v) && std::fabs(v) < 2e9 ? static_cast<int32_t>(std::nearbyint(v)) : 0;
+  };
+  switch (tag) {
+    case 0x0100: case 0xA002:
+      if (ImageWidth == 0) {
+        WidthValuePos = static_cast<int32_t>(aEntryPos + 8);
+        ImageWidth = rounded(entry);
+      }
+      break;
+    case 0x0101: case 0xA003:
+      if (ImageHeight == 0) {
+        HeightValuePos = static_cast<int32_t>(aEntryPos + 8);
+        ImageHeight = rounded(entry);
+      }
+      break;
+    case 0x0103:
+      if (aKind == dkInterop || aKind == dkThumbTag) Ifd1Compression = rounded(entry);
+      break;
+    case 0x010F: SetMake(entry.sData); break;
+    case 0x0110: SetModel(Trim(entry.sData)); break;
+    case 0x0120:
+      sMakernote = entry.sRaw;
+      MakernoteOffset = entry.Start;
+      EnqueueDirectory(tag, entry.Start, entry.sName, dkMakerNoteTag, aDirLength);
+      break;
+    case 0x0132:
+      DateTimePos = entry.Start;
+      sPhotoDate = PCopy(entry.sData, 1, 20);
+      break;
+    case 0x83BB:
+      EnqueueDirectory(tag, entry.Start, entry.sName, dkIptcNaa, entry.Count);
+      break;
+    case 0x8825: HasGps = 1; break;
+    case 0x9000: sExifVersion = PCopy(entry.sRaw, 1, 6); break;
+    case 0x9003:
+      DateTimeOriginalPos = entry.Start;
+      sPhotoDate = PCopy(entry.sData, 1, 20);
+      break;
+    case 0x9004:
+      DateTimeDigitizedPos = entry.Start;
+      if (sPhotoDate.empty()) sPhotoDate = PCopy(entry.sData, 1, 20);
+      break;
+    case 0x9209: Flash = rounded(entry); break;
+    case 0x927C: case 0x92D6:
+      if (!(entry.Count == 0 || (entry.Count > 4 && entry.sRawHex == "00000000"))) {
+        sMakernote = entry.sRaw;
+        MakernoteOffset = entry.Start;
+        EnqueueDirectory(tag, entry.Start, entry.sName, dkMakerNoteTag, aDirLength);
+      }
+      break;
+    default: break;
+  }
+  fCurrentEntry = nullptr;
+  AppendLine(aKind == dkThumbTag ? sThumbnailReport : sExifReport, FormatTraceLine(entry));
+}
+
+void tImageInfo::ProcessIptcNaa(int64_t aStart, const std::string& aName, int64_t aLength) {
+  (void)aName;
+  ExifViewList.AddSubSect("IptcNaa", " ");
+  tBufferMarker& map = EnsureSectionMarker("ExifObj");
+  const tTagTable& table = IptcDatasetTable();
+  const int64_t size = static_cast<int64_t>(sSectionData.size());
+  const int64_t end = std::min(TiffOffset + aStart + aLength - 2, size);
+  int64_t p = TiffOffset + aStart;
+  int32_t k = 0;
+  while (p >= 0 && p < end) {
+    const uint8_t r = p + 1 < size ? static_cast<uint8_t>(sSectionData[p + 1]) : 0;
+    if (static_cast<uint8_t>(sSectionData[p]) != 0x1C || !(r == 1 || r == 2 || r == 8)) {
+      ++p;
+      continue;
+    }
+    const uint8_t d = Get8u(p + 2);
+    const int64_t len = Get16u(p + 3);
+    tTagEntry entry;
+    int32_t row = -1;
+    for (int32_t i = 0; i <= table.LastIndex; ++i)
+      if (table.Rows[i].Tag == d && table.Rows[i].IptcRecord == r) { row = i; break; }
+    if (row >= 0) {
+      entry = tTagEntry(table.Rows[row]);
+    } else {
+      entry = DefaultTagEntry();
+      entry.IptcRecord = r;
+      entry.sName = entry.sKey = "???";
+    }
+    entry.Tag = r;
+    entry.SubTag = d;
+    entry.Start = static_cast<int32_t>(p - TiffOffset);
+    entry.Count = entry.ByteSize = static_cast<int32_t>(len);
+    entry.sRaw = GetBytes(p + 5, len);
+    if (row >= 0 && entry.TypeCode == 3) entry.sData = IntToStr(Get16u(p + 5));
+    else if (row < 0 || entry.sName != "SKIP") entry.sData = entry.sRaw;
+    entry.SectionCode = scIptcNaa;
+    entry.sGroup = "Exif Iptc/Naa";
+    entry.sValue = entry.sRaw;
+    entry.BigEndian = 1;
+    if (entry.TransProc != nullptr && Decode) {
+      tRoutineContext ctx{Owner, this, this};
+      try {
+        std::string result;
+        entry.TransProc(ctx, entry.sRaw, entry.sRaw, entry.Start + 5,
+                        static_cast<uint16_t>(entry.Tag), entry.TypeCode, result);
+        entry.sValue = result;
+      } catch (const std::exception& ex) {
+        AddImageError(std::string("Error Detected = ") + ex.what(), 1);
+      }
+    }
+    map.DoneExpl(k, 3, static_cast<int32_t>(p), "IPTC/NAA " + entry.sKey, '-');
+    map.DoneExpl(k, 2, static_cast<int32_t>(p + 3), "", '-');
+    map.DoneExpl(k, 2, static_cast<int32_t>(p + 5), "", '-');
+    entry.sDecoded = FormatTagValue(entry);
+    AddTag(entry);
+    ExifViewList.AddTagRecord(2, entry);
+    if (!sIptcNaaText.empty()) sIptcNaaText += "\r\n";
+    sIptcNaaText += FormatTraceLine(entry);
+    p += 5 + len;
+    ++k;
+  }
+}
+
+void tImageInfo::AddCalculatedFocalLength35() {
+  if (IndexOfName("FocalLengthIn35mmFilm") >= 0) return;
+  try {
+    int32_t unit = GetIntByName("FocalPlaneResolutionUnit");
+    if (unit <= 0) unit = GetIntByName("ResolutionUnit");
+    const double factor = unit == 2 ? 25.4 : unit == 3 ? 10.0 : 0.0;
+    const double f = GetFloatByName("FocalLength");
+    if (factor == 0 || f == 0) return;
+    const double xRes = GetFloatByName("FocalPlaneXResolution");
+    const double yRes = GetFloatByName("FocalPlaneYResolution");
+    const double w = Round32(xRes) > 0 ? factor * ImageWidth / xRes : 0;
+    const double h = Round32(yRes) > 0 ? factor * ImageHeight / yRes : 0;
+    if (!(w * h > 0)) return;
+    const double crop = 43.26661531 / std::sqrt(w * w + h * h);
+    const int32_t row = FindExifTagByName("FocalLengthIn35mmFilm");
+    tTagEntry entry = row >= 0 ? tTagEntry(ExifTable.Row(row)) : DefaultTagEntry();
+    entry.sValue = Format("%5.2f", {f * crop});
+    entry.SubTag = -1;
+    entry.sDecoded = entry.sValue + " mm";
+    entry.sData.clear();
+    entry.sFormat = "%s mm";
+    entry.FieldType = 10;
+    entry.TypeCode = 10;
+    entry.SectionCode = scComputed;
+    entry.sGroup = "Exif Calculated";
+    if (!AddTag(entry)) return;
+    ExifViewList.AddTagRecord(2, entry);
+    AppendLine(sExifReport, FormatTraceLine(entry));
+  } catch (const std::exception& ex) {
+    // An out-of-range value in the inputs leaves the results as they are.
+    AddImageError(std::string("Error Detected = ") + ex.what(), 1);
+  }
+}

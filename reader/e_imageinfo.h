@@ -1,0 +1,99 @@
+// The EXIF/TIFF decoding state of one image and its directory walker.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/e_result.h"
+
+class tImgData;
+
+// One directory to walk (a pointer entry's target, a makernote or IPTC-NAA job).
+struct oJob {
+  int32_t Tag = 0;
+  int32_t DirOffset = 0;
+  int32_t BaseOffset = 0;
+  int32_t DirLength = 0;
+  uint8_t DirKind = 0;
+  std::string sDirName;
+};
+
+class tImageInfo : public tAppSectionBaseClass {
+ public:
+  explicit tImageInfo(tImgData* aOwner);
+  ~tImageInfo() override;
+
+  // Walks one directory. aLevel 1 is the top-level call, which owns the job
+  // lists and runs the queued jobs; aDirStart is TIFF-relative.
+  void ProcessExifDir(int32_t aLevel, int64_t aDirStart, const std::string& aName,
+                      uint8_t aKind, int64_t aDirLength);
+  // Queues a directory unless one at the same offset was already processed.
+  void EnqueueDirectory(int32_t aTag, int64_t aOffset, const std::string& aName,
+                        uint8_t aKind, int64_t aLength);
+  void ProcessIptcNaa(int64_t aStart, const std::string& aName, int64_t aLength);
+  double ValueAsFloat(const std::string& aRaw, uint8_t aTypeCode) const;
+  int32_t FindExifTagByName(std::string_view aName) const;
+  void AddCalculatedFocalLength35();
+  void Prepare() {}
+
+  tImgData* Owner;
+  std::string sExifVersion;  // up to 6 characters
+  std::string sMake;         // up to 32 characters
+  std::string sModel;        // up to 64 characters
+  uint8_t HasGps = 0;
+  std::string sPhotoDate;    // up to 20 characters
+  int32_t ImageHeight = 0;
+  int32_t ImageWidth = 0;
+  int32_t HeightValuePos = 0;
+  int32_t WidthValuePos = 0;
+  int32_t Flash = 0;
+  std::string sMakernoteType;
+  std::string sMakernote;
+  int32_t MakernoteOffset = 0;
+  int32_t MakernoteHeaderLength = 0;
+  int32_t SegmentFilePos = 0;
+  uint8_t IsTiffFile = 0;
+  std::string sUserComment;
+  int32_t UserCommentPos = 0;
+  int32_t UserCommentLength = 0;
+  int32_t DateTimePos = 0;
+  int32_t DateTimeOriginalPos = 0;
+  int32_t DateTimeDigitizedPos = 0;
+  std::string sThumbnailReport;
+  int32_t Ifd1ThumbOffset = 0;
+  int32_t Ifd1ThumbLength = 0;
+  int32_t Ifd1Compression = 0;
+  std::string sMakernoteThumb;
+  int32_t MakernoteThumbStart = -1;
+  int32_t MakernoteThumbLength = 0;
+  int32_t MakernoteThumbOffset = 0;
+  std::string sExifReport;
+  std::string sMakernoteReport;
+  uint8_t MakernoteFound = 0;
+  std::unique_ptr<tBufferMarker> MakernoteMarker;
+  std::unique_ptr<tBufferMarker> SubDumpMarker;
+  std::string sIptcNaaText;
+
+  // Sets the make and model (capped at 32 and 64 characters) and makes them the
+  // camera the table filters are read against.
+  void SetMake(std::string_view aMake);
+  void SetModel(std::string_view aModel);
+
+ private:
+  void ProcessEntry(int32_t aIndex, int64_t aEntryPos, uint8_t aKind, const std::string& aName,
+                    const std::string& aCaption, uint8_t aSectionCode, int64_t aDirLength);
+  void RunJobs();
+
+  // Job lists of the running top-level walk.
+  std::deque<oJob> fPending;
+  std::vector<oJob> fProcessed;
+  bool fWalking = false;
+  tTagEntry* fCurrentEntry = nullptr;  // the entry whose pointer is being queued
+};
+
+// The makernote job of a walk: identifies and decodes the makernote of aInfo
+// and returns whether a makernote type was found.
+bool RunMakernoteJob(tImageInfo& aInfo);

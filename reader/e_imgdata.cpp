@@ -1,0 +1,473 @@
+#include "reader/e_imgdata.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "core/e_errors.h"
+#include "core/e_format.h"
+#include "core/e_tagvalue.h"
+#include "core/e_options.h"
+#include "core/e_revazezo.h"
+#include "core/e_strings.h"
+#include "core/e_trace.h"
+#include "core/e_fileio.h"
+#include "reader/e_imageinfo.h"
+#include "reader/e_markers.h"
+#include "segments/App00_JFIF.h"
+#include "segments/App01_XMP.h"
+#include "segments/App02_ICC.h"
+#include "segments/App03_Kodak.h"
+#include "segments/App04.h"
+#include "segments/App12.h"
+#include "segments/App14.h"
+#include "segments/App15.h"
+#include "segments/IPTC.h"
+#include "app/e_main.h"
+#include "ui/e_gui.h"
+
+tImgData* ImgData = nullptr;
+
+namespace {
+void ImgDataErrorSink(void* aOwner, std::string_view aText, int32_t aCount) {
+  static_cast<tImgData*>(aOwner)->AddError(aText, aCount);
+}
+
+std::string LowerExtension(const std::string& aFileName) {
+  const size_t slash = aFileName.find_last_of('/');
+  const size_t dot = aFileName.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+  return LowerCase(aFileName.substr(dot));
+}
+
+std::string BaseName(const std::string& aFileName) {
+  const size_t slash = aFileName.find_last_of('/');
+  return slash == std::string::npos ? aFileName : aFileName.substr(slash + 1);
+}
+
+// Puts one stored segment's object into a single slot, reporting a repeat.
+template <class T>
+void CreateSingle(tImgData& aImg, std::unique_ptr<T>& aSlot, rSection& aRecord,
+                  const char* aRepeatMsg) {
+  if (aSlot) aImg.AddError(aRepeatMsg, 1);
+  else aSlot = std::make_unique<T>(&aImg);
+  aSlot->pSection = &aRecord;
+}
+
+template <class T, size_t N>
+void CreateRepeated(tImgData& aImg, std::array<std::unique_ptr<T>, N>& aSlots, int32_t& aCount,
+                    rSection& aRecord) {
+  if (aCount >= tImgData::kMaxRepeated) return;  // further segments keep only their record
+  ++aCount;
+  aSlots[static_cast<size_t>(aCount)] = std::make_unique<T>(&aImg);
+  aSlots[static_cast<size_t>(aCount)]->pSection = &aRecord;
+}
+}  // namespace
+
+tImgData::tImgData() {
+  SetErrorSink(this, ImgDataErrorSink);
+  Clear();
+}
+
+tImgData::~tImgData() {
+  Clear();
+  SetErrorSink(nullptr, nullptr);
+}
+
+void tImgData::Clear() {
+  App00obj.reset();
+  ExifObj.reset();
+  App01_XMP_obj.reset();
+  for (auto& p : App02obj) p.reset();
+  App03obj.reset();
+  for (auto& p : App04obj) p.reset();
+  App04Current = nullptr;
+  for (auto& p : App05obj) p.reset();
+  for (auto& p : App06obj) p.reset();
+  IPTCobj.reset();
+  App12obj.reset();
+  App14obj.reset();
+  App15obj.reset();
+  App02Count = App04Count = App05Count = App06Count = 0;
+  SectionCount = 0;
+  for (rSection& s : Sections) s = rSection();
+  ComSection = XmpSection = App13Section = App10Section = nullptr;
+  DqtSection = DriSection = Sof0Section = SofnSection = SosSection = nullptr;
+  sFileName.clear();
+  FileDate = 0;
+  FileSize = 0;
+  sCiffMake.clear();
+  sCiffModel.clear();
+  sErrorText = "<none>";
+  ReadOk = false;
+  BigEndian = 0;
+  IsTiffFile = 0;
+  SectionThumbPending = 0;
+  sSectionThumb.clear();
+  SectionThumbOffset = SectionThumbLength = 0;
+  sPreviewThumbLabel.clear();
+  sSectionData.clear();
+  SectionMarker.reset();
+  ClearTags();
+  SetCurrentCamera("", "");
+}
+
+void tImgData::AddError(std::string_view aMsg, int32_t aCount) {
+  if (!aMsg.empty()) {
+    if (sErrorText == "<none>") sErrorText = std::string(aMsg);
+    else sErrorText.append("\r\n").append(aMsg);
+  }
+  ErrorCount += aCount;
+}
+
+void tImgData::ReadFileInfo(const std::string& aFileName) {
+  sFileName = aFileName;
+  struct stat st {};
+  if (::stat(aFileName.c_str(), &st) == 0) {
+    FileDate = st.st_mtime;
+    FileSize = st.st_size;
+  }
+}
+
+bool tImgData::ReadImageFile(const std::string& aFileName) {
+  WriteTrace("----- Start  " + aFileName);
+  Clear();
+  if (!FileExists(aFileName)) {
+    const std::string tail = aFileName + " (" + BytesToHex(aFileName, "-", 128) + ")";
+    AddError("File does not exist: " + tail, 1);
+    WriteTrace("#### File does not exist: " + tail);
+    return false;
+  }
+  ReadFileInfo(aFileName);
+  sErrorText = "<none>";
+  const std::string ext = LowerExtension(aFileName);
+  const bool tiff = ext == ".tif" || ext == ".tiff" || ext == ".nef" || ext == ".orf";
+  bool ok = false;
+  try {
+    ok = tiff ? ReadTiffFile(aFileName) : ReadJpegFile(aFileName);
+    if (!ok) {
+      AddError("Not an EXIF file", 1);
+      return false;
+    }
+  } catch (const std::exception&) {
+    AddError("Illegal Exif construction", 1);
+    ok = false;
+  }
+  WriteTrace(FinishLine());
+  ReadOk = ok;
+  return ok;
+}
+
+bool tImgData::ReadJpegFile(const std::string& aFileName) {
+  IsTiffFile = 0;
+  std::string file;
+  if (!ReadFileBytes(aFileName, file)) return false;
+  try {
+    return ReadJpegSections(file);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+std::string tImgData::ReadFileRange(const std::string& aFileName, int64_t aOffset,
+                                    int64_t aCount) {
+  IsTiffFile = 0;
+  std::string out;
+  if (aCount <= 0) return out;
+  if (!ReadFileSlice(aFileName, aOffset, aCount, out))
+    throw EQlError("Cannot open file " + aFileName);
+  return out;
+}
+
+bool tImgData::HasMetadata() const {
+  return ExifObj != nullptr || ComSection != nullptr || App12obj != nullptr ||
+         App13Section != nullptr;
+}
+
+bool tImgData::HasIfd1Thumbnail() const {
+  return ExifObj && ExifObj->Ifd1ThumbOffset >= 0 && ExifObj->Ifd1ThumbLength > 100;
+}
+
+bool tImgData::HasMakernoteThumbnail() const {
+  return ExifObj && ExifObj->MakernoteThumbStart >= 0 && ExifObj->MakernoteThumbLength > 100 &&
+         !ExifObj->sMakernoteThumb.empty();
+}
+
+bool tImgData::ReadJpegSections(std::string_view aFile) {
+  ResetResultDisplay();
+  const int64_t size = static_cast<int64_t>(aFile.size());
+  auto byteAt = [&](int64_t p) { return static_cast<uint8_t>(aFile[static_cast<size_t>(p)]); };
+  if (size < 2 || byteAt(0) != 0xFF || byteAt(1) != 0xD8) return false;
+
+  rSection& soi = Sections[1];
+  soi = rSection();
+  soi.Marker = 0xD8;
+  soi.sName = TagNameOf(0xD8, JpegMarkerTable);
+  soi.sDescription = JpegMarkerDescription(0xD8);
+  soi.FilePos = 2;
+  SectionCount = 1;
+
+  int64_t pos = 2;
+  while (SectionCount < kMaxSections) {
+    Gui().ProcessMessages();
+    if (pos >= size) break;
+    // Find the next FF, then skip fill bytes; the byte after them is the marker.
+    while (pos < size && byteAt(pos) != 0xFF) ++pos;
+    while (pos < size && byteAt(pos) == 0xFF) ++pos;
+    if (pos >= size) break;  // the data ended inside the scan
+    const int32_t marker = byteAt(pos++);
+    int32_t length = 0;
+    if ((marker >= 0xC0 && marker <= 0xCF) || (marker >= 0xDA && marker <= 0xFE)) {
+      if (pos + 2 > size) break;  // no room for the length bytes
+      length = byteAt(pos) * 256 + byteAt(pos + 1);
+      pos += 2;
+    } else if (!(marker >= 0xD0 && marker <= 0xD9)) {
+      continue;  // not a segment (a stuffed 0x00 after FF, for one)
+    }
+    Gui().StepProgress();
+    ++SectionCount;
+    rSection& rec = Sections[static_cast<size_t>(SectionCount)];
+    rec = rSection();
+    rec.Marker = marker;
+    rec.Length = length;
+    rec.sName = TagNameOf(marker, JpegMarkerTable);
+    rec.sDescription = JpegMarkerDescription(marker);
+    rec.FilePos = static_cast<int32_t>(pos - 2);
+    if (length >= 3) {
+      const int64_t want = length - 2;
+      const int64_t got = std::min(want, size - pos);
+      rec.sData.reserve(static_cast<size_t>(got) + 2);
+      rec.sData.push_back(static_cast<char>(length >> 8));
+      rec.sData.push_back(static_cast<char>(length & 0xFF));
+      rec.sData.append(aFile.substr(static_cast<size_t>(pos), static_cast<size_t>(got)));
+      pos += got;
+    } else {
+      rec.sData.assign(static_cast<size_t>(length), '\0');
+    }
+    const bool addsOwnRow = (marker >= 0xE0 && marker <= 0xE3) || (marker >= 0xED && marker <= 0xEF);
+    if (!addsOwnRow) ExifViewList.AddSection(rec.sName, rec.sDescription);
+    if (SectionCount == 7 && !HasMetadata()) {
+      AddError("No Metadata found in first 7 sections", 1);
+      break;
+    }
+    DispatchSection(rec);
+    if (marker == 0xDA) {
+      // Skip most of the entropy-coded data: at most two thirds of the rest are
+      // scanned, and in large files all but the last 100,000 bytes are skipped.
+      const int64_t skip = std::max((size - pos) / 3, size - 100000 - pos);
+      if (skip > 0) pos += skip;
+    }
+  }
+
+  if (SectionThumbPending) {
+    const int64_t off = SectionThumbOffset;
+    const int64_t len = int64_t{SectionThumbLength} + 16;
+    if (off >= 0 && off < size && len > 0)
+      sSectionThumb = std::string(aFile.substr(static_cast<size_t>(off),
+                                               static_cast<size_t>(std::min(len, size - off))));
+  }
+  return HasMetadata();
+}
+
+void tImgData::DispatchSection(rSection& aRecord) {
+  const int32_t m = aRecord.Marker;
+  switch (m) {
+    case 0xE0: CreateSingle(*this, App00obj, aRecord, "2 App00 sections found"); break;
+    case 0xE1: {
+      const std::string id = PCopy(aRecord.sData, 3, 4);
+      if (id == "Exif") {
+        if (SectionCount <= 5) {
+          CreateSingle(*this, ExifObj, aRecord, "2 App01 EXIF sections found");
+          ExifViewList.AddSection(aRecord.sName, aRecord.sDescription);
+          sSectionData = aRecord.sData;
+          ReadExifInfo(aRecord);
+        } else {
+          ExifViewList.AddSection(aRecord.sName, aRecord.sDescription);
+        }
+      } else if (id == "http") {
+        aRecord.sDescription = "HTTP - XMP packet";
+        XmpSection = &aRecord;
+        CreateSingle(*this, App01_XMP_obj, aRecord, "2 App01_XMP sections found");
+      }
+      break;
+    }
+    case 0xE2: CreateRepeated(*this, App02obj, App02Count, aRecord); break;
+    case 0xE3: CreateSingle(*this, App03obj, aRecord, "2 App03 sections found"); break;
+    case 0xE4:
+      CreateRepeated(*this, App04obj, App04Count, aRecord);
+      break;
+    case 0xE5: CreateRepeated(*this, App05obj, App05Count, aRecord); break;
+    case 0xE6: CreateRepeated(*this, App06obj, App06Count, aRecord); break;
+    case 0xEA: App10Section = &aRecord; break;
+    case 0xEC: CreateSingle(*this, App12obj, aRecord, "2 App12 sections found"); break;
+    case 0xED:
+      if (App13Section == nullptr) {
+        App13Section = &aRecord;
+        CreateSingle(*this, IPTCobj, aRecord, "2 App13_IPTC sections found");
+      }
+      break;
+    case 0xEE: CreateSingle(*this, App14obj, aRecord, "2 App14 sections found"); break;
+    case 0xEF:
+      if (!App15obj) App15obj = std::make_unique<tApp15_Graph_obj>(this);
+      App15obj->AddItem(&aRecord, aRecord.sDescription);
+      break;
+    case 0xFE: ComSection = &aRecord; break;
+    case 0xC0: Sof0Section = &aRecord; break;
+    case 0xDB: DqtSection = &aRecord; break;
+    case 0xDD: DriSection = &aRecord; break;
+    case 0xDA: SosSection = &aRecord; break;
+    case 0xD9: break;
+    default:
+      if (m >= 0xC1 && m <= 0xCF) {
+        SofnSection = &aRecord;
+      } else if (m >= 0xC0 && m <= 0xFE) {
+        WriteTrace("<<<   ReadJpegSections.marker= not processed: " + aRecord.sName + " = " +
+                   aRecord.sDescription + " (" + IntToStr(SectionCount) + ")");
+      }
+      break;
+  }
+  if (DebugMode) ShowSegmentDebugTab(aRecord);
+}
+
+void tImgData::ReadExifInfo(rSection& aRecord) {
+  if (!ExifObj) ExifObj = std::make_unique<tImageInfo>(this);
+  tImageInfo& info = *ExifObj;
+  const std::string& d = aRecord.sData;
+  if (PCopy(d, 3, 4) != "Exif") {
+    AddError("Incorrect Exif header", 1);
+    return;
+  }
+  const std::string order = PCopy(d, 9, 2);
+  if (order != "II" && order != "MM") {
+    AddError("Invalid Exif alignment marker", 1);
+    return;
+  }
+  BigEndian = order == "MM" ? 1 : 0;
+  info.sSectionData = d;
+  info.BigEndian = BigEndian;
+  tBufferMarker& map = info.EnsureSectionMarker("ExifObj");
+  map.DoneExpl(255, 2, 0, "Length", '-');
+  map.DoneExpl(255, 4, 2, "Exif", '-');
+  map.DoneExpl(255, 1, 6, "NULL", '-');
+  map.DoneExpl(255, 1, 7, "padding", '-');
+  map.DoneExpl(255, 2, 8, "Intel/Motorola", '-');
+  map.DoneExpl(255, 2, 10, "42", '-');
+  map.DoneExpl(255, 4, 12, "0th IFD offset = 8", '-');
+  info.TiffOffset = 8;
+  info.sExifReport.clear();
+  info.SegmentFilePos = aRecord.FilePos;
+  const int64_t o = info.Get32u(info.TiffOffset + 4);
+  const int64_t dirLength = int64_t{aRecord.Length} - 6;
+  if (o != 0) info.ProcessExifDir(1, o, "Exif", dkExifTag, dirLength);
+  else info.ProcessExifDir(1, 8, "Exif IFD-0", dkExifTag, dirLength);
+  info.AddCalculatedFocalLength35();
+}
+
+bool tImgData::ReadTiffFile(const std::string& aFileName) {
+  IsTiffFile = 1;
+  std::string head;
+  constexpr uint64_t kTiffReadCap = 256000;
+  const bool opened = ReadFileBytes(aFileName, head, kTiffReadCap);
+  if (!opened) {
+    IsTiffFile = 0;
+    throw EQlError("Cannot open file " + aFileName);
+  }
+  bool ok = false;
+  try {
+    ok = ReadTiff(head);
+  } catch (const std::exception&) {
+    ok = false;
+  }
+  IsTiffFile = 0;
+  return ok;
+}
+
+bool tImgData::ReadTiff(std::string_view aFile) {
+  ResetResultDisplay();
+  if (aFile.size() < 2) return false;
+  const std::string_view order = aFile.substr(0, 2);
+  if (order != "II" && order != "MM") return false;
+  const size_t n = std::min<size_t>(aFile.size(), 256000);
+  rSection& rec = Sections[1];
+  rec = rSection();
+  rec.sData = std::string(aFile.substr(0, n));
+  SectionCount = 1;
+  ExifObj = std::make_unique<tImageInfo>(this);
+  tImageInfo& info = *ExifObj;
+  info.IsTiffFile = 1;
+  info.sExifReport.clear();
+  info.pSection = &rec;
+  info.SegmentFilePos = 0;
+  info.sSectionData = rec.sData;
+  sSectionData = rec.sData;
+  info.BigEndian = order == "MM" ? 1 : 0;
+  info.TiffOffset = 0;
+  info.EnsureSectionMarker("ExifObj");
+  info.ProcessExifDir(1, 8, "Read Tiff", dkExifTag, static_cast<int64_t>(n));
+  info.AddCalculatedFocalLength35();
+  return true;
+}
+
+std::string tImgData::CommentText() const {
+  std::string out = "  Comment =";
+  if (ComSection == nullptr) return out;
+  const std::string& d = ComSection->sData;
+  if (d.size() < 2) return out;
+  const int64_t stored = static_cast<uint8_t>(d[0]) * 256 + static_cast<uint8_t>(d[1]);
+  const int64_t n = std::min<int64_t>(stored, static_cast<int64_t>(d.size()));
+  for (int64_t i = 2; i < n; ++i) {
+    const char c = d[static_cast<size_t>(i)];
+    if (c == '\0') break;
+    if (c == '\r') continue;
+    if (c == '\n') out += "\r\n";
+    else out += c;
+  }
+  return out;
+}
+
+std::string tImgData::App10UnicodeText() const {
+  if (App10Section == nullptr) return std::string();
+  const std::string& d = App10Section->sData;
+  if (d.size() < 2) return std::string();
+  const int64_t stored = static_cast<uint8_t>(d[0]) * 256 + static_cast<uint8_t>(d[1]);
+  const int64_t n = std::min<int64_t>(stored, static_cast<int64_t>(d.size()));
+  std::string out;
+  int64_t i = 2;
+  for (; i < n && d[static_cast<size_t>(i)] != '\0'; ++i) out += d[static_cast<size_t>(i)];
+  if (out == "UNICODE") out += ' ';
+  for (; i < n; ++i)
+    if (d[static_cast<size_t>(i)] != '\0') out += d[static_cast<size_t>(i)];
+  return out;
+}
+
+std::string tImgData::FinishLine() const {
+  const std::string name = BaseName(sFileName);
+  if (ExifObj) {
+    const tImageInfo& x = *ExifObj;
+    std::string version = x.sExifVersion;
+    if (version.size() < 4) version.resize(4, ' ');
+    for (size_t i = 0; i < 4; ++i)
+      if (static_cast<unsigned char>(version[i]) < 10) version[i] = static_cast<char>('0' + version[i]);
+    const std::string& mn = x.sMakernote;
+    std::string line = "----- Finish ";
+    line += Format("%-30s ", {PCopy(name, 1, 30)});
+    line += Format("%-32s", {Trim(x.sMake)});
+    line += Format("%-60s", {Trim(x.sModel)});
+    line += Format("%-12s", {x.sMakernoteType});
+    line += Format("%-8s", {version});
+    line += x.BigEndian ? "MM " : "II ";
+    line += Format("%7.d", {static_cast<int64_t>(mn.size())}) + " ";
+    line += Format("%-21s", {BytesToTextLine(PCopy(mn, 1, 24), 20) + " "});
+    line += Format("%-63s", {BytesToHex(mn, " ", 20)});
+    line += Format("%4.1fMpix ", {double(x.ImageWidth) * double(x.ImageHeight) / 1000000.0});
+    line += Format("%-12s", {PCopy(x.sPhotoDate, 1, 11)});
+    line += Format("%-21s", {BytesToHex(PCopy(mn, int64_t{x.MakernoteHeaderLength} + 1, 25), " ", 20)});
+    return line;
+  }
+  if (App12obj) {
+    return "----- Finish " + Format("%-30s ", {PCopy(name, 1, 30)}) +
+           Format("%-32s", {Trim(App12obj->sMake)}) + Format("%-60s", {Trim(App12obj->sModel)});
+  }
+  return "----- Finish " + Format("%-30s ", {PCopy(name, 1, 20)}) + Format("%-32s", {std::string("???")}) +
+         Format("%-60s", {std::string("???")});
+}

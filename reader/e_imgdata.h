@@ -1,0 +1,123 @@
+// The one image file being examined: its segment records, file facts, error
+// text and one decoder object per metadata segment kind.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/e_result.h"
+
+class tImageInfo;
+class tApp00obj;
+class tApp01_XMP_obj;
+class tApp02obj;
+class tApp03obj;
+class tApp04obj;
+class tApp05obj;
+class tApp06obj;
+class tIPTCdata;
+class tApp12obj;
+class tApp14obj;
+class tApp15_Graph_obj;
+
+// One JPEG segment as read.
+struct rSection {
+  std::string sData;         // from the two length bytes on; empty without a length
+  std::string sDescription;  // marker description
+  std::string sName;         // short marker name, six characters ("SOI   ")
+  int32_t Marker = 0;
+  int32_t Length = 0;        // stored segment length
+  int32_t FilePos = 0;       // position of the length bytes (SOI: 2; no length: the FF)
+};
+
+class tImgData : public tAppSectionBaseClass {
+ public:
+  static constexpr int kMaxSections = 20;
+  static constexpr int kMaxRepeated = 10;  // APP2, APP4 to APP6 objects
+
+  tImgData();
+  ~tImgData() override;
+
+  void Clear();
+  // A non-empty aMsg replaces "<none>" or is appended after CR LF; ErrorCount grows by aCount.
+  void AddError(std::string_view aMsg, int32_t aCount);
+
+  bool ReadImageFile(const std::string& aFileName);
+  void ReadFileInfo(const std::string& aFileName);
+  bool ReadJpegFile(const std::string& aFileName);
+  // The segment walker over a whole file held in memory.
+  bool ReadJpegSections(std::string_view aFile);
+  // Up to aCount bytes of the file from aOffset; empty for aCount <= 0 or past the end.
+  std::string ReadFileRange(const std::string& aFileName, int64_t aOffset, int64_t aCount);
+  bool ReadTiffFile(const std::string& aFileName);
+  bool ReadTiff(std::string_view aFile);
+  // Checks the APP1 header and walks the EXIF directories of the section data.
+  void ReadExifInfo(rSection& aRecord);
+
+  bool HasMetadata() const;
+  bool HasExif() const { return ExifObj != nullptr; }
+  bool HasIptc() const { return App13Section != nullptr; }
+  bool HasApp03() const { return App03obj != nullptr; }
+  bool HasIfd1Thumbnail() const;
+  bool HasMakernoteThumbnail() const;
+
+  std::string CommentText() const;
+  std::string App10UnicodeText() const;
+
+  // The trace line written when a file was read.
+  std::string FinishLine() const;
+
+  std::string sCiffMake;   // up to 32 characters
+  std::string sCiffModel;  // up to 56 characters
+  std::array<rSection, kMaxSections + 1> Sections;  // 1-based use: Sections[1..20]
+  uint8_t IsTiffFile = 0;
+  int32_t SectionCount = 0;
+  rSection* ComSection = nullptr;
+  rSection* XmpSection = nullptr;
+  rSection* App13Section = nullptr;
+  rSection* App10Section = nullptr;
+  rSection* DqtSection = nullptr;
+  rSection* DriSection = nullptr;
+  rSection* Sof0Section = nullptr;
+  rSection* SofnSection = nullptr;
+  rSection* SosSection = nullptr;
+  std::string sFileName;
+  std::time_t FileDate = 0;
+  int64_t FileSize = 0;
+  std::string sErrorText = "<none>";
+  bool ReadOk = false;  // the last ReadImageFile succeeded
+
+  std::unique_ptr<tApp00obj> App00obj;
+  std::unique_ptr<tImageInfo> ExifObj;
+  std::unique_ptr<tApp01_XMP_obj> App01_XMP_obj;
+  int32_t App02Count = 0;
+  std::array<std::unique_ptr<tApp02obj>, kMaxRepeated + 1> App02obj;  // 1-based
+  std::unique_ptr<tApp03obj> App03obj;
+  int32_t App04Count = 0;
+  std::array<std::unique_ptr<tApp04obj>, kMaxRepeated + 1> App04obj;
+  tApp04obj* App04Current = nullptr;
+  int32_t App05Count = 0;
+  std::array<std::unique_ptr<tApp05obj>, kMaxRepeated + 1> App05obj;
+  int32_t App06Count = 0;
+  std::array<std::unique_ptr<tApp06obj>, kMaxRepeated + 1> App06obj;
+  std::unique_ptr<tIPTCdata> IPTCobj;
+  std::unique_ptr<tApp12obj> App12obj;
+  std::unique_ptr<tApp14obj> App14obj;
+  std::unique_ptr<tApp15_Graph_obj> App15obj;
+
+  // A makernote preview outside the EXIF segment, read at the end of the walk.
+  uint8_t SectionThumbPending = 0;
+  std::string sSectionThumb;
+  int32_t SectionThumbOffset = 0;
+  int32_t SectionThumbLength = 0;
+  std::string sPreviewThumbLabel;
+
+ private:
+  void DispatchSection(rSection& aRecord);
+};
+
+// The single image object of the program.
+extern tImgData* ImgData;

@@ -1,0 +1,17 @@
+// Decoder of this segment kind; its decoding is still to come: for now it adds no block.
+#pragma once
+#include <string>
+
+#include "core/e_result.h"
+
+class tImgData;
+
+class tApp12obj : public tAppSectionBaseClass {
+ public:
+  explicit tApp12obj(tImgData* aOwner) : Owner(aOwner) {}
+  // Decodes the segment and returns its report text.
+  std::string DecodeSegment() { return std::string(); }
+  tImgData* Owner;
+  std::string sMake;   // camera make found in the segment
+  std::string sModel;  // camera model found in the segment
+};

@@ -1,0 +1,26 @@
+// libFuzzer target: one file image, read as JPEG or as TIFF and turned into
+// a report, as the driver would.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "app/e_main.h"
+#include "core/e_options.h"
+#include "reader/e_imgdata.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
+  static TFormMain* form = [] {
+    auto* f = new TFormMain();
+    ImgData = new tImgData();
+    return f;
+  }();
+  (void)form;
+  const std::string_view file(reinterpret_cast<const char*>(aData), aSize);
+  ImgData->Clear();
+  ErrorCount = 0;
+  if (aSize >= 2 && (file.substr(0, 2) == "II" || file.substr(0, 2) == "MM"))
+    ImgData->ReadTiff(file);
+  else
+    ImgData->ReadJpegSections(file);
+  return 0;
+}

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "app/e_main.h"
+#include "core/e_options.h"
+#include "core/e_revazezo.h"
+#include "fixtures/exif_fixtures.h"
+#include "fixtures/temp_dir.h"
+#include "fixtures/tiff_builder.h"
+#include "reader/e_imageinfo.h"
+#include "reader/e_imgdata.h"
+
+namespace {
+class ReaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetOptionsToDefaults();
+    img = std::make_unique<tImgData>();
+  }
+  bool Read(const std::string& aName, const std::string& aBytes) {
+    return img->ReadImageFile(dir.Write(aName, aBytes));
+  }
+  const tTagEntry* Find(const char* aName) const {
+    const int32_t i = img->ExifObj->IndexOfName(aName);
+    return i < 0 ? nullptr : &img->ExifObj->Tags[static_cast<size_t>(i)];
+  }
+  tTempDir dir;
+  std::unique_ptr<tImgData> img;
+};
+}  // namespace
+
+TEST_F(ReaderTest, MinimalExifJpegInBothByteOrders) {
+  for (const bool big : {false, true}) {
+    SCOPED_TRACE(big ? "MM" : "II");
+    ASSERT_TRUE(Read("min.jpg", MinimalExifJpeg(big)));
+    EXPECT_EQ(img->sErrorText, "<none>");
+    ASSERT_TRUE(img->ExifObj);
+    tImageInfo& x = *img->ExifObj;
+    EXPECT_EQ(img->BigEndian, big ? 1 : 0);
+    EXPECT_EQ(x.sMake, "Quarz");
+    EXPECT_EQ(x.sModel, "Lens One");
+    // DateTimeOriginal of the Exif IFD wins over IFD0's DateTime.
+    EXPECT_EQ(x.sPhotoDate.substr(0, 19), "2024:05:01 10:11:12");
+    EXPECT_GT(x.DateTimePos, 0);
+    EXPECT_GT(x.DateTimeOriginalPos, 0);
+    EXPECT_EQ(x.sUserComment, "Hello");
+    EXPECT_GT(x.Ifd1ThumbOffset, 0);
+    EXPECT_EQ(x.Ifd1Compression, 6);
+    for (const char* name : {"Make", "ExposureTime", "FocalLength", "InteroperabilityIndex"})
+      EXPECT_NE(Find(name), nullptr) << name;
+    const tTagEntry* gpsRef = nullptr;
+    for (const tTagEntry& e : x.Tags)
+      if (e.SectionCode == scGps && e.Tag == 1) gpsRef = &e;
+    ASSERT_NE(gpsRef, nullptr);
+    EXPECT_EQ(gpsRef->sGroup, "Exif IFD-GPS");
+    EXPECT_NE(x.sExifReport.find("-- EXIF-Data -------------------------"), std::string::npos);
+    EXPECT_NE(x.sThumbnailReport.find("-- Thumbnail Data ----"), std::string::npos);
+    EXPECT_TRUE(img->HasIfd1Thumbnail());
+  }
+}
+
+TEST_F(ReaderTest, TiffFileIsWalkedFromPositionEight) {
+  ASSERT_TRUE(Read("min.TIF", MinimalExifTiff(true)));
+  ASSERT_TRUE(img->ExifObj);
+  EXPECT_EQ(img->ExifObj->TiffOffset, 0);
+  EXPECT_EQ(img->ExifObj->sMake, "Quarz");
+  EXPECT_NE(Find("ExposureTime"), nullptr);
+  // TIFF-based files show no IFD1 thumbnail.
+  EXPECT_EQ(img->ExifObj->Ifd1Compression, 0);
+}
+
+TEST_F(ReaderTest, MissingAndNonImageFiles) {
+  EXPECT_FALSE(img->ReadImageFile(dir.Path() + "/nothing.jpg"));
+  EXPECT_EQ(img->sErrorText.rfind("File does not exist: " + dir.Path() + "/nothing.jpg (", 0), 0u);
+
+  EXPECT_FALSE(Read("text.jpg", "plain text, not an image"));
+  EXPECT_EQ(img->sErrorText, "Not an EXIF file");
+
+  // Only APP0, DQT, SOF0, DHT, SOS: the walk stops at the seventh record.
+  std::string bare = "\xFF\xD8";
+  bare += Segment(0xE0, std::string("JFIF\0\x01\x02", 7)) + Segment(0xDB, "q") +
+          Segment(0xC0, "s") + Segment(0xC4, "h") + Segment(0xC4, "h") + Segment(0xDA, "x");
+  EXPECT_FALSE(Read("bare.jpg", bare));
+  EXPECT_NE(img->sErrorText.find("No Metadata found in first 7 sections"), std::string::npos);
+  EXPECT_NE(img->sErrorText.find("Not an EXIF file"), std::string::npos);
+}
+
+TEST_F(ReaderTest, HostileSegmentsEndTheWalkCleanly) {
+  const std::string exif = MinimalExifJpeg(false);
+  const std::string cases[] = {
+      exif.substr(0, 40),                      // APP1 cut short
+      exif.substr(0, 4) + "\x00\x00" + exif.substr(6),  // segment length 0
+      exif.substr(0, 4) + "\x00\x01" + exif.substr(6),  // segment length 1
+      std::string("\xFF\xD8\xFF", 3),          // marker scan runs off the end
+      std::string("\xFF\xD8\xFF\xE1\x7F", 5),  // length byte cut
+      std::string("\xFF\xD8\xFF\xFF\xFF\x00\xFF\xFE\x00\x05" "ab", 12),  // fill bytes, stuffed 0
+  };
+  for (const std::string& c : cases) {
+    img->ReadImageFile(dir.Write("bad.jpg", c));
+    EXPECT_NE(img->sErrorText, "");  // a report or an error text, never a crash
+  }
+}
+
+TEST_F(ReaderTest, DirectoryLoopIsWalkedOnce) {
+  tTiffBuilder b(false);
+  const int exif = b.AddIfd();
+  b.AddAscii(0, 0x010F, "Loop");
+  b.AddPointer(0, 0x8769, exif);
+  b.AddPointer(exif, 0x8769, 0);  // back to IFD0
+  b.AddPointer(exif, 0xA005, exif);  // to itself
+  ASSERT_TRUE(Read("loop.jpg", MakeExifJpeg(b.Build())));
+  int makes = 0;
+  for (const tTagEntry& e : img->ExifObj->Tags) makes += e.sName == "Make";
+  EXPECT_EQ(makes, 1);
+  EXPECT_NE(img->ExifObj->sExifReport.find(
+                "Warning : pointer references an already processed directory"),
+            std::string::npos);
+}
+
+TEST_F(ReaderTest, CountFlipReadsTheDirectoryInTheOtherOrder) {
+  // A little-endian header whose IFD0 is written big-endian: its count 12
+  // reads as 0x0C00 and flips the order for this directory only.
+  tTiffBuilder be(true);
+  for (uint16_t t = 0x0100; t < 0x010C; ++t) be.AddShort(0, t, 7);
+  std::string tiff = be.Build();
+  tiff[0] = tiff[1] = 'I';
+  tiff[2] = 42; tiff[3] = 0;
+  tiff[4] = 8; tiff[5] = tiff[6] = tiff[7] = 0;
+  ASSERT_TRUE(Read("flip.jpg", MakeExifJpeg(tiff)));
+  EXPECT_EQ(img->ExifObj->ImageWidth, 7);
+  EXPECT_EQ(img->ExifObj->BigEndian, 0);  // restored after the directory
+}
+
+TEST_F(ReaderTest, OversizedCountsAndOffsetsAreRefused) {
+  tTiffBuilder b(false);
+  b.Add(0, 0x010F, 2, 0xFFFFFFF0u, b.U32(0x7FFFFFF0u));  // huge count, far offset
+  b.Add(0, 0x0110, 12, 0x40000000u, b.U32(16));          // size x count beyond 32 bits
+  b.Add(0, 0x0000, 0, 0, b.U32(0));                      // tag 0, type 0, count 0
+  ASSERT_TRUE(Read("huge.jpg", MakeExifJpeg(b.Build())));
+  EXPECT_NE(img->sErrorText.find("Error: Exif tag-0x0000 corrupt, skipped"), std::string::npos);
+  for (const tTagEntry& e : img->ExifObj->Tags) EXPECT_LE(e.sRaw.size(), 70000u);
+}
+
+TEST_F(ReaderTest, FocalLengthIn35mmIsComputed) {
+  tTiffBuilder b(false);
+  const int exif = b.AddIfd();
+  b.AddPointer(0, 0x8769, exif);
+  b.AddShort(exif, 0xA002, 3072);
+  b.AddShort(exif, 0xA003, 2304);
+  b.AddRational(exif, 0x920A, 74, 10);
+  b.AddShort(exif, 0xA210, 2);
+  // 3072 px over 7.18 mm and 2304 px over 5.32 mm, in pixels per inch.
+  b.AddRational(exif, 0xA20E, 3072 * 2540, 718);
+  b.AddRational(exif, 0xA20F, 2304 * 2540, 532);
+  ASSERT_TRUE(Read("focal.jpg", MakeExifJpeg(b.Build())));
+  const tTagEntry* e = Find("FocalLengthIn35mmFilm");
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->sGroup, "Exif Calculated");
+  EXPECT_EQ(e->sValue, "35.83");
+  EXPECT_EQ(e->sDecoded, "35.83 mm");
+}
+
+TEST_F(ReaderTest, CommentAndUnicodeTexts) {
+  std::string jpeg = MinimalExifJpeg(false);
+  jpeg.insert(2, Segment(0xFE, std::string("AB\nC\r\0D", 7)) +
+                     Segment(0xEA, std::string("UNICODE\0W\0o", 11)));
+  ASSERT_TRUE(Read("com.jpg", jpeg));
+  EXPECT_EQ(img->CommentText(), "  Comment =AB\r\nC");
+  EXPECT_EQ(img->App10UnicodeText(), "UNICODE Wo");
+}

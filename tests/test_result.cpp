@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "core/e_errors.h"
+#include "core/e_marker.h"
+#include "core/e_options.h"
+#include "core/e_result.h"
+#include "core/e_revazezo.h"
+
+TEST(SectionReaders, BoundsAndTopBit) {
+  ResetOptionsToDefaults();
+  FallbackErrorText.clear();
+  tAppSectionBaseClass s;
+  s.sSectionData = std::string("\x80\x00\x00\x01\x12\x34", 6);
+  s.BigEndian = 1;
+  EXPECT_EQ(s.Get32s(0), -65535);
+  EXPECT_EQ(s.Get32u(0), 2147418113u);
+  s.BigEndian = 0;
+  EXPECT_EQ(s.Get32s(0), 0x01000080);
+  EXPECT_EQ(s.Get16u(4), 0x3412);  // two bytes before the end: fine
+  EXPECT_EQ(ErrorCount, 0);
+  EXPECT_EQ(s.Get16u(5), 0);  // one byte before the end
+  EXPECT_EQ(ErrorCount, 1);
+  EXPECT_NE(FallbackErrorText.find("Illegally address read Get16u"), std::string::npos);
+  EXPECT_EQ(s.Get32s(4), -65535);
+  EXPECT_EQ(s.Get8u(6), 0);
+  EXPECT_THROW(s.Get8u(-1), ERangeError);
+  EXPECT_EQ(s.GetBytes(4, 100), "\x12\x34");
+  EXPECT_EQ(s.GetBytes(60, 2), "");
+
+  std::string data(6, '\0');
+  s.BigEndian = 1;
+  s.PutLong(data, 0x01020304, 2);
+  EXPECT_EQ(data, std::string("\0\x01\x02\x03\x04\0", 6));
+  EXPECT_THROW(s.PutLong(data, 1, 4), ERangeError);
+}
+
+TEST(ResultArray, LookupsAndTheLimit) {
+  ResetOptionsToDefaults();
+  tResultTagArray a;
+  tTagEntry e = DefaultTagEntry();
+  e.sName = "ExposureTime";
+  e.sKey = "Exposure Time";
+  e.sData = "1/250";
+  ASSERT_TRUE(a.AddTag(e));
+  EXPECT_EQ(a.IndexOfName("exposuretime"), 0);
+  EXPECT_EQ(a.IndexOfKey("EXPOSURE TIME"), 0);
+  EXPECT_EQ(a.GetTextByName("ExposureTime"), "1/250");
+  EXPECT_EQ(a.GetEntryByName("none").sName, "Unknown");
+
+  for (int i = 1; i < tResultTagArray::kCapacity; ++i) ASSERT_TRUE(a.AddTag(e));
+  const int32_t errorsBefore = ErrorCount;
+  EXPECT_FALSE(a.AddTag(e));
+  EXPECT_FALSE(a.AddTag(e));
+  EXPECT_EQ(a.Count(), tResultTagArray::kCapacity);
+  EXPECT_EQ(ErrorCount, errorsBefore + 1);  // one line, not one per refused entry
+  EXPECT_EQ(a.Tags.back().Index, tResultTagArray::kCapacity - 1);
+}
+
+TEST(SectionScope, RestoresOnException) {
+  tAppSectionBaseClass s;
+  s.sSectionData = "outer";
+  s.BigEndian = 0;
+  try {
+    tSectionScope scope(s, "inner", 1);
+    EXPECT_EQ(s.sSectionData, "inner");
+    throw ERangeError();
+  } catch (const ERangeError&) {
+  }
+  EXPECT_EQ(s.sSectionData, "outer");
+  EXPECT_EQ(s.BigEndian, 0);
+}
+
+TEST(BufferMarker, MarksAndDumpLines) {
+  tBufferMarker m(12, "ExifObj");
+  m.DoneExpl(255, 2, 0, "Length", '-');
+  m.DoneExpl(255, 4, 2, "Exif", '-');
+  m.DoneExpl(255, 0, 8, "Zero", '-');  // count 0 marks only its "x"
+  EXPECT_EQ(m.sMarkX.substr(0, 9), "x-x---  x");
+  m.DoneExpl(255, 2, 65534, "Far", '-');  // beyond the map's range: nothing
+  EXPECT_EQ(m.Positions(), 13);
+
+  const std::string dump = m.DumpText(std::string("\x00\x10" "Exif\x00\x00" "abcd", 12), 0, 0);
+  const size_t l1 = dump.find("\r\n");
+  const size_t l2 = dump.find("\r\n", l1 + 2);
+  const std::string first = dump.substr(l1 + 2, l2 - l1 - 2);
+  EXPECT_EQ(first.substr(19, 5), "00 10");   // two bytes on the first line
+  EXPECT_EQ(first.substr(87, 2), "x-");
+  EXPECT_EQ(first.substr(105), "Length");
+  const size_t l3 = dump.find("\r\n", l2 + 2);
+  EXPECT_EQ(dump.substr(l2 + 2, l3 - l2 - 2).substr(105), "Exif");  // starts at position 2
+}
+
+TEST(BufferMarker, TwelveSameItemsShareALine) {
+  tBufferMarker m(20, "x");
+  for (int i = 0; i < 13; ++i) m.DoneExpl(3, 1, i, "", '-');
+  const std::string dump = m.DumpText(std::string(13, 'a'), 0, 0);
+  const size_t l1 = dump.find("\r\n") + 2;
+  const std::string line = dump.substr(l1, dump.find("\r\n", l1) - l1);
+  EXPECT_EQ(line.substr(19, 36), "61-61-61-61-61-61-61-61-61-61-61-61 ");
+  EXPECT_EQ(line.substr(85, 3), "  4");  // tag index 3 shown as 4
+}
+
+TEST(BufferMarker, EmptyBlock) {
+  tBufferMarker m(0, "empty");
+  const std::string dump = m.DumpText("", 0, 0);
+  EXPECT_EQ(dump.rfind("Dump string and Done string.\r\n", 0), 0u);
+  EXPECT_EQ(std::count(dump.begin(), dump.end(), '\n'), 2);
+}
+
+TEST(RevaZezo, RowKindsAndSections) {
+  ResetOptionsToDefaults();
+  tZQexifViewList list;
+  tTagEntry e = DefaultTagEntry();
+  e.sKey = "Skip";
+  e.Tag = 0x12;
+  e.SubTag = -1;
+  e.FieldType = 7;
+  e.Count = 4;
+  e.SectionCode = scMakernote;
+  e.sGroup = "Quarz Makernote";
+  list.AddTagRecord(3, e);
+  EXPECT_EQ(list.Items[0], "4\r\nSkip (0x0012)7,4\r\n \r\nQuarz Makernote");
+  e.SubTag = 3;
+  list.AddTagRecord(3, e);
+  EXPECT_EQ(list.CellsOf(1)[1], "Skip (0x0012-0x03)7,4");
+  e.sKey = "skip";  // case matters
+  e.sDecoded = "   ";
+  e.sValue = " 12 ";
+  list.AddTagRecord(3, e);
+  EXPECT_EQ(list.CellsOf(2)[0], "3");
+  EXPECT_EQ(list.CellsOf(2)[2], "12");
+
+  e.sDecoded = std::string(300, 'v');
+  list.AddTagRecord(2, e);
+  EXPECT_EQ(list.CellsOf(3)[2].size(), 256u);
+  Decode = false;
+  e.sValue = std::string(300, 'w');
+  list.AddTagRecord(2, e);
+  EXPECT_EQ(list.CellsOf(4)[2].size(), 300u);
+  EXPECT_LE(list.NameWidth, 250);
+  EXPECT_LE(list.ValueWidth, 250);
+  ResetOptionsToDefaults();
+}
