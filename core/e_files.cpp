@@ -62,16 +62,25 @@ bool IsDirectory(const std::string& aPath) {
   return stat(aPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-mode_t NewFileMode() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
-}
-
 // The folder part of a path including its final "/", or "" for a bare name.
 size_t NamePartStart(std::string_view aPath) {
   const size_t slash = aPath.rfind('/');
   return slash == std::string_view::npos ? 0 : slash + 1;
+}
+
+// Creates a new hidden file beside aPath for its content; the file gets the
+// permissions of any newly created file (the process's umask applies).
+int CreateTempBeside(const std::string& aPath, std::string& aTempPath) {
+  static unsigned long counter = 0;
+  const std::string folder = aPath.substr(0, NamePartStart(aPath));
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    aTempPath = folder;
+    aTempPath.append(".qltmp-").append(std::to_string(getpid())).append("-");
+    aTempPath.append(std::to_string(++counter));
+    const int fd = open(aTempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
 }
 
 }  // namespace
@@ -130,13 +139,12 @@ bool tOutputFile::Open(const std::string& aPath) {
       return false;
     }
   }
-  std::string temp = aPath.substr(0, NamePartStart(aPath)) + ".qltmp-XXXXXX";
-  const int fd = mkostemp(temp.data(), O_CLOEXEC);
+  std::string temp;
+  const int fd = CreateTempBeside(aPath, temp);
   if (fd < 0) {
     fError = errno;
     return false;
   }
-  fchmod(fd, NewFileMode());
   fFd = fd;
   fPath = aPath;
   fTempPath = std::move(temp);
@@ -269,7 +277,7 @@ std::string SelectFolderDialog(std::string_view aStartFolder) {
   while (start.find('/') != std::string::npos && TestChangeDir(start) != 0)
     start.resize(start.rfind('/'));
   // Cutting back an absolute path ends at the root.
-  if (start.empty() && !aStartFolder.empty() && aStartFolder.front() == '/') start = "/";
+  if (start.empty() && !aStartFolder.empty() && aStartFolder.front() == '/') start.assign(1, '/');
   if (!FolderExists(start)) start.clear();
   return Gui().SelectFolder("Select Directory", start);
 }

@@ -79,6 +79,12 @@ TEST(OutputFile, TextFileIsWrittenWholeWithCrLf) {
   EXPECT_FALSE(f.IsOpen);
   EXPECT_EQ(ReadFileBytes(home.Dir / "out/page.html"), "<html>\r\n\xB0 degree\r\n");
   EXPECT_EQ(Entries(home.Dir / "out"), std::vector<std::string>{"page.html"});
+  // The file has the permissions of any new file, not those of a private temporary.
+  const mode_t mask = umask(022);
+  umask(mask);
+  struct stat st;
+  ASSERT_EQ(stat((home.Dir / "out/page.html").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
 
   // Opening again replaces the file (the earlier output of this name).
   ASSERT_TRUE(f.OpenWrite(false));
