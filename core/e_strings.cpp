@@ -1,6 +1,6 @@
 #include "core/e_strings.h"
 
-#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -162,15 +162,17 @@ int32_t StrToIntDef(std::string_view s, int32_t aDefault) {
 bool TryStrToFloat(std::string_view s, double& aValue) {
   std::string t = Trim(s);
   if (t.empty()) return false;
-  // Only plain decimal texts: digits, one ".", an optional exponent.
+  // Only plain decimal texts: digits, one ".", an optional exponent. from_chars
+  // ignores the C locale, so a front end that sets one changes nothing here.
   for (char c : t) {
     if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
       return false;
   }
-  errno = 0;
-  char* end = nullptr;
-  const double v = std::strtod(t.c_str(), &end);
-  if (end != t.c_str() + t.size() || errno == ERANGE || !std::isfinite(v)) return false;
+  const char* first = t.data();
+  if (*first == '+') ++first;
+  double v = 0;
+  const auto [end, ec] = std::from_chars(first, t.data() + t.size(), v);
+  if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(v)) return false;
   aValue = v;
   return true;
 }

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "app/e_main.h"
+#include "core/e_files.h"
+#include "core/e_options.h"
+#include "core/e_revazezo.h"
+#include "fixtures/exif_fixtures.h"
+#include "fixtures/temp_dir.h"
+#include "fixtures/tiff_builder.h"
+#include "reader/e_imgdata.h"
+
+namespace {
+class ReportTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetOptionsToDefaults(); }
+  void TearDown() override {
+    delete ImgData;
+    ImgData = nullptr;
+    ResetOptionsToDefaults();
+  }
+  std::vector<std::string> Process(const std::string& aName, const std::string& aBytes) {
+    form.ProcessFile(dir.Write(aName, aBytes), true);
+    return form.MemoReport.Lines.Lines();
+  }
+  tTempDir dir;
+  TFormMain form;
+};
+}  // namespace
+
+// The report of the minimal EXIF file, line by line: headers padded to 40 with
+// "-", each block after a " " line, the byte order line, the entries of every
+// directory in walk order, IFD1 in the thumbnail block.
+TEST_F(ReportTest, GoldenReportOfTheMinimalFile) {
+  const std::vector<std::string> want = {
+      " ",
+      "-- EXIF-Info ---------------------------",
+      "Intel Byte Order",
+      " ",
+      "-- EXIF-Data ---------------------------",
+      "Exif                         :        5=Directory 5 entries",
+      "Make                         :    Quarz",
+      "Model                        : Lens One",
+      "Date Time                    : 2024:05:06 07:08:09",
+      "Exif Offset                  :      110",
+      "GPS Offset                   :      226",
+      "Next IFD                     :      274",
+      "Exif Offset                  :        5=Directory 5 entries",
+      "Exposure Time                :    1/250",
+      "Date Time Original           : 2024:05:01 10:11:12",
+      "Focal Length                 :    74/10=7.40 mm",
+      "User Comment                 : ASCII...Hello",
+      "Interoperability Offset      :      256=Offset: 256",
+      "Next IFD                     :        0=no next",
+      "GPS Offset                   :        2=Directory 2 entries",
+      "GPS Version                  : 2, 2, 0, 0",
+      "GPS Latitude Reference       :        N=North",
+      "Next IFD                     :        0=no next",
+      "Interoperability Offset      :        1=Directory 1 entries",
+      "Interoperability Index       :      R98",
+      "Next IFD                     :        0=no next",
+      " ",
+      "-- Thumbnail Data ----------------------",
+      "Thumbnail                    :        3=Directory 3 entries",
+      "Compression                  :        6=Jpeg        ",
+      "Thumbnail Offset             :      316",
+      "Thumbnail Length             :      344",
+      "Next IFD                     :        0=no next",
+      " ",
+      "-- Show specific items found in image --",
+  };
+  const std::vector<std::string> got = Process("min.jpg", MinimalExifJpeg(false));
+  ASSERT_FALSE(got.empty());
+  EXPECT_EQ(got[0], "File = " + dir.Path() + "/min.jpg");
+  const std::vector<std::string> rest(got.begin() + 1, got.end());
+  ASSERT_EQ(rest.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(rest[i], want[i]) << "line " << i + 2;
+}
+
+TEST_F(ReportTest, FileWithoutExif) {
+  std::string jpeg = "\xFF\xD8";
+  jpeg += Segment(0xFE, "hello") + Segment(0xDA, "x") + "\xFF\xD9";
+  const std::vector<std::string> got = Process("plain.jpg", jpeg);
+  const std::vector<std::string> want = {
+      " ", "-- No EXIF -----------------------------", " ",
+      "-- No Thumbnail ------------------------", " ",
+      "-- APP15: Comment Segment Data ---------", "  Comment =hello"};
+  ASSERT_EQ(got.size(), want.size() + 1);
+  for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(got[i + 1], want[i]);
+}
+
+TEST_F(ReportTest, ErrorLinesAndCount) {
+  tTiffBuilder b(false);
+  b.Add(0, 0x0000, 0, 0, b.U32(0));  // a corrupt tag 0
+  b.Add(0, 0x010F, 2, 0, b.U32(0));  // zero components
+  const std::vector<std::string> got = Process("err.jpg", MakeExifJpeg(b.Build()));
+  const auto at = std::find(got.begin(), got.end(), "Error Count: 2 errors");
+  ASSERT_NE(at, got.end());
+  EXPECT_EQ(*(at + 1), "");  // the count line is followed by an empty line
+  EXPECT_EQ(*(at - 2), "Error: Exif tag-0x0000 corrupt, skipped");
+  EXPECT_EQ(*(at + 2), "Intel Byte Order");
+}
+
+TEST_F(ReportTest, EmptyPathChangesNothing) {
+  form.MemoReport.Lines.Add("kept");
+  form.ProcessFile("", true);
+  EXPECT_EQ(form.MemoReport.Lines.Count(), 1);
+  EXPECT_EQ(form.Caption, "Quarzlens");
+}
+
+TEST_F(ReportTest, ReportFileHoldsTheMemoLines) {
+  FileOutputRPT = true;
+  Process("saved.jpg", MinimalExifJpeg(true));
+  const std::string rpt = tTempDir::ReadFile(dir.Path() + "/saved.rpt");
+  EXPECT_EQ(rpt, form.MemoReport.Lines.Text());
+  EXPECT_NE(rpt.find("Motorola Byte Order\r\n"), std::string::npos);
+  EXPECT_EQ(tTempDir::ReadFile(dir.Path() + "/saved.jpg"), MinimalExifJpeg(true));
+}
+
+TEST_F(ReportTest, ExifSegmentDumpInDebugMode) {
+  DebugMode = true;
+  FileOutputApp01 = true;
+  Process("dump.jpg", MinimalExifJpeg(false));
+  const std::string dump = tTempDir::ReadFile(dir.Path() + "/dump.rApp01");
+  ASSERT_EQ(dump.rfind("Dump string and Done string.\r\n", 0), 0u);
+  EXPECT_NE(dump.find("Length"), std::string::npos);
+  EXPECT_NE(dump.find("0th IFD offset = 8"), std::string::npos);
+}
+
+TEST_F(ReportTest, ObjectListingColumns) {
+  DebugMode = true;
+  tResultTagArray a;
+  tTagEntry e = DefaultTagEntry();
+  e.sGroup = "Exif IFD-0";
+  e.Tag = 0x010F;
+  e.SubTag = -1;
+  e.sKey = "Make";
+  e.TypeCode = 2;
+  e.FieldType = 2;
+  e.Count = 6;
+  e.sRaw = "Quarz";
+  e.sValue = "Quarz";
+  e.SectionCode = scIfd0;
+  a.AddTag(e);
+  e.sTagId = "0123456789abcdefghi";  // 19 characters widen the tag column
+  a.AddTag(e);
+  tZqs_File_Obj file(dir.Path() + "/list.rpas");
+  ASSERT_TRUE(file.OpenWrite(true));
+  a.WriteTagTable(file, 1);
+  file.CloseFile();
+  const std::string text = tTempDir::ReadFile(dir.Path() + "/list.rpas");
+  std::vector<std::string> rows;
+  for (size_t i = 0, j; (j = text.find("\r\n", i)) != std::string::npos; i = j + 2)
+    rows.push_back(text.substr(i, j - i));
+  ASSERT_GE(rows.size(), 3u);
+  EXPECT_EQ(rows[0], "");
+  EXPECT_EQ(rows[1].substr(67, 6), ": Size");
+  EXPECT_NE(rows[2].substr(67, 6), ": Size");
+  EXPECT_EQ(rows[1].find(": Size"), 67u);
+  // Without an EXIF object the camera column is blank.
+  EXPECT_EQ(rows[1].substr(96, 68), std::string(68, ' '));
+}
