@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/e_main.h"
+#include "core/e_options.h"
 #include "reader/e_imgdata.h"
 
 namespace fs = std::filesystem;
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
 
   TFormMain form;
   double totalMs = 0, worstMs = 0;
+  size_t clean = 0;
   std::string worst;
   for (const std::string& f : files) {
     const auto t0 = std::chrono::steady_clock::now();
@@ -41,11 +43,13 @@ int main(int argc, char** argv) {
       const std::string text = form.MemoReport.Lines.Text();
       std::fwrite(text.data(), 1, text.size(), out);
     }
-    std::printf("%9.3f ms  %s\n", ms, f.c_str());
+    if (ImgData->sErrorText == "<none>") ++clean;
+    std::printf("%9.3f ms  %3d errors  %s\n", ms, ErrorCount, f.c_str());
   }
   if (out != nullptr) std::fclose(out);
-  std::printf("%zu files, %.1f ms in all, %.3f ms per file, slowest %.3f ms (%s)\n", files.size(),
-              totalMs, files.empty() ? 0.0 : totalMs / files.size(), worstMs, worst.c_str());
+  std::printf("%zu files (%zu without error text), %.1f ms in all, %.3f ms per file, slowest %.3f ms (%s)\n",
+              files.size(), clean, totalMs, files.empty() ? 0.0 : totalMs / files.size(), worstMs,
+              worst.c_str());
   delete ImgData;
   ImgData = nullptr;
   return 0;

@@ -267,7 +267,8 @@ void tImageInfo::ProcessExifDir(int32_t aLevel, int64_t aDirStart, const std::st
 
   if (topLevel) {
     RunJobs();
-    if (Ifd1ThumbOffset > 0 && Ifd1ThumbOffset < kLinkLimit &&
+    // TIFF-based files have no IFD1 to look for, also when a JPEG offset tag is set.
+    if (!IsTiffFile && Ifd1ThumbOffset > 0 && Ifd1ThumbOffset < kLinkLimit &&
         GetBytes(TiffOffset + int64_t{Ifd1ThumbOffset}, 4) != "\xFF\xD8\xFF\xDB") {
       ProcessExifDir(2, Ifd1ThumbOffset, "Thumbnail", dkThumbTag, int64_t{Ifd1ThumbLength} - 4);
     }
