@@ -8,6 +8,7 @@
 #include "cameradb/mVodafone.h"
 #include "core/e_options.h"
 #include "core/e_trace.h"
+#include "core/e_valprocs.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ constexpr tUnitVersion kUnitVersions[] = {
     {"e_ShowImageWindow", nullptr},
     {"e_tools", nullptr},
     {"e_trace", nullptr},
-    {"e_trans", nullptr},
+    {"e_trans", &ke_transVersion},
     {"m_common", nullptr},
     {"mAgfa", nullptr},
     {"mApple", nullptr},

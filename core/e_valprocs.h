@@ -1,5 +1,5 @@
 // The value routines that tag-table rows name in their TransProc slot, and the
-// PrintIM sub-record routine of the EXIF IFD0 row 0xC4A5.
+// helpers they share with maker routines.
 //
 // Every value routine has the tTransProc shape (core/e_tags.h): it reads the
 // formatted value (aValue) and/or the stored bytes (aRaw) and writes its text to
@@ -9,8 +9,12 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/e_tags.h"
+
+// Version text of the value-routine unit.
+extern const char* const ke_transVersion;
 
 #define QL_VALUE_ROUTINE(name)                                                         \
   void name(tRoutineContext& aCtx, const std::string& aValue, const std::string& aRaw, \
@@ -70,6 +74,19 @@ QL_VALUE_ROUTINE(TranslateIccXyz);     // raw, pos, tag
 QL_VALUE_ROUTINE(TranslateIccString);  // raw, pos, tag
 
 #undef QL_VALUE_ROUTINE
+
+// A fraction "n/d" or a mixed number "w*n/d" as a number; 0 for anything else
+// (no "/", no number, a zero denominator). Never throws.
+double ParseMixedFraction(std::string_view aText);
+// Seconds as "1/250 sec", "2.0 sec" or "15 sec" (nearest value shown).
+std::string FormatExposureSeconds(double aSeconds);
+// Seconds rounded to the nominal shutter steps ("1/250 sec", "0.40 sec",
+// "  20 sec"); aFormulaText is shown for 0 and for implausible values.
+std::string FormatExposureRounded(double aSeconds, std::string_view aFormulaText);
+// The exposure-time text of a value aValue that reads as aSeconds, with the
+// plausibility checks (error lines for values below 1e-10 or above 65535).
+std::string TranslateExpoTimeChecked(std::string_view aValue, double aSeconds);
+
 
 // Sub-record routine (tSubDecodeProc shape) of the EXIF IFD0 PrintImageMatching row:
 // lists the PrintIM block held in the raw value.

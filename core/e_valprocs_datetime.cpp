@@ -1,0 +1,158 @@
+// Value routines of dates and times in the encodings cameras use: fractions
+// of hours and degrees, binary and BCD dates, Unix times, elapsed times.
+//
+// Raw values come from the file and may be shorter than their encoding needs;
+// a routine reads only the bytes that are there and shows a shortened text
+// (the "??? (...)" forms) rather than inventing the missing ones.
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "core/e_errors.h"
+#include "core/e_format.h"
+#include "core/e_strings.h"
+#include "core/e_valprocs.h"
+#include "core/e_valprocs_util.h"
+
+using valprocs::ByteAt;
+
+namespace {
+
+// The present raw bytes as "%.2d" numbers joined by "-", in "??? (...)".
+std::string UnreadableBytes(std::string_view aRaw, size_t aMax) {
+  std::string r = "??? (";
+  for (size_t i = 0; i < aRaw.size() && i < aMax; ++i) {
+    if (i > 0) r += '-';
+    r += Format("%.2d", {static_cast<uint8_t>(aRaw[i])});
+  }
+  return r + ")";
+}
+
+// Binary-coded decimal: the hex digits of the first raw bytes are the digits
+// of the date or time, shown in groups; a group whose bytes are missing is left out.
+std::string HexDigitGroups(std::string_view aRaw, std::initializer_list<int64_t> aGroups,
+                           char aSeparator) {
+  const std::string h = BytesToHex(PCopy(aRaw, 1, 10), "", 10);
+  std::string r;
+  int64_t at = 1;
+  for (int64_t length : aGroups) {
+    if (at > static_cast<int64_t>(h.size())) break;
+    if (at > 1) r += aSeparator;
+    r += PCopy(h, at, length);
+    at += length;
+  }
+  return r;
+}
+
+// Civil date of a count of days since 1970-01-01 (proleptic Gregorian).
+void CivilFromDays(int64_t aDays, int64_t& aYear, int64_t& aMonth, int64_t& aDay) {
+  aDays += 719468;
+  const int64_t era = (aDays >= 0 ? aDays : aDays - 146096) / 146097;
+  const int64_t doe = aDays - era * 146097;
+  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const int64_t mp = (5 * doy + 2) / 153;
+  aDay = doy - (153 * mp + 2) / 5 + 1;
+  aMonth = mp < 10 ? mp + 3 : mp - 9;
+  aYear = yoe + era * 400 + (aMonth <= 2 ? 1 : 0);
+}
+
+}  // namespace
+
+void TranslateTimeHms(tRoutineContext&, const std::string& aValue, const std::string&, int32_t,
+                      uint16_t, uint8_t, std::string& aResult) {
+  const double h = ParseMixedFraction(GetField(aValue, ValueSeparator, 0));
+  const double m = ParseMixedFraction(GetField(aValue, ValueSeparator, 1));
+  const double s = ParseMixedFraction(GetField(aValue, ValueSeparator, 2));
+  aResult = ReplaceEvery(" ", "0", Format("%2.0f:%2.0f:%2.0f", {h, m, s}));
+}
+
+void TranslateGpsDegrees(tRoutineContext&, const std::string& aValue, const std::string&,
+                         int32_t, uint16_t, uint8_t, std::string& aResult) {
+  const double d = ParseMixedFraction(GetField(aValue, ValueSeparator, 0));
+  double m = ParseMixedFraction(GetField(aValue, ValueSeparator, 1));
+  double s = ParseMixedFraction(GetField(aValue, ValueSeparator, 2));
+  if (s == 0) {
+    // Minutes with a fraction and no seconds: the fraction is the seconds.
+    s = (m - std::trunc(m)) * 100 * 0.6;
+    m = std::trunc(m);
+  }
+  aResult = Format("%0.0f Degrees %0.0f Minutes %0.0f Seconds", {d, m, s});
+}
+
+void TranslateDateCode(tRoutineContext&, const std::string& aValue, const std::string& aRaw,
+                       int32_t, uint16_t, uint8_t, std::string& aResult) {
+  if (aValue == "MMdd" && aRaw.size() >= 2) {
+    aResult = Format("%.2d-%.2d", {ByteAt(aRaw, 1), ByteAt(aRaw, 2)});
+  } else if (aValue != "MMdd" && aRaw.size() > 3) {
+    aResult = Format("%.4d-%.2d-%.2d",
+                     {ByteAt(aRaw, 1) * 256 + ByteAt(aRaw, 2), ByteAt(aRaw, 3), ByteAt(aRaw, 4)});
+  } else {
+    aResult = Format("??? (%.4d)", {BytesToUInt(PCopy(aRaw, 1, 3), true)});
+  }
+}
+
+void TranslateTimeCode(tRoutineContext&, const std::string& aValue, const std::string& aRaw,
+                       int32_t, uint16_t, uint8_t, std::string& aResult) {
+  const size_t n = aRaw.size();
+  if (aValue == "hhhhmmss") {
+    aResult = n >= 4 ? Format("%.2d:%.2d:%.2d", {ByteAt(aRaw, 1) * 256 + ByteAt(aRaw, 2),
+                                                 ByteAt(aRaw, 3), ByteAt(aRaw, 4)})
+                     : UnreadableBytes(aRaw, 4);
+  } else if (n <= 2) {
+    aResult = UnreadableBytes(aRaw, 2);
+  } else if (n == 3) {
+    aResult = Format("%.2d:%.2d:%.2d", {ByteAt(aRaw, 1), ByteAt(aRaw, 2), ByteAt(aRaw, 3)});
+  } else {
+    aResult = Format("%.2d:%.2d:%.2d-%.2d",
+                     {ByteAt(aRaw, 1), ByteAt(aRaw, 2), ByteAt(aRaw, 3), ByteAt(aRaw, 4)});
+  }
+}
+
+void TranslateHexDate(tRoutineContext&, const std::string&, const std::string& aRaw, int32_t,
+                      uint16_t, uint8_t, std::string& aResult) {
+  aResult = HexDigitGroups(aRaw, {4, 2, 2}, '-');
+}
+
+void TranslateHexTime(tRoutineContext&, const std::string&, const std::string& aRaw, int32_t,
+                      uint16_t, uint8_t, std::string& aResult) {
+  aResult = HexDigitGroups(aRaw, {2, 2, 2}, ':');
+}
+
+void TranslateDateText18(tRoutineContext&, const std::string&, const std::string& aRaw, int32_t,
+                         uint16_t, uint8_t, std::string& aResult) {
+  bool complete = aRaw.size() == 18;
+  for (int64_t i : {1, 2, 3, 4, 7, 8, 9, 10, 13, 14})
+    if (complete && ByteAt(aRaw, i) == 0) complete = false;
+  if (!complete) {
+    aResult = BytesToText(aRaw, 128);
+    return;
+  }
+  aResult = std::string(ByteAt(aRaw, 1) < '8' ? "20" : "19") + PCopy(aRaw, 1, 2) + "-" + PCopy(aRaw, 3, 2) +
+            "-" + PCopy(aRaw, 7, 2) + " " + PCopy(aRaw, 9, 2) + ":" + PCopy(aRaw, 13, 2);
+}
+
+void TranslateUnixTime(tRoutineContext&, const std::string&, const std::string& aRaw, int32_t,
+                       uint16_t, uint8_t, std::string& aResult) {
+  // Bytes that are not there count as zero high bytes of the little-endian count.
+  const int64_t seconds = static_cast<int64_t>(BytesToCardinal(PCopy(aRaw, 1, 4), false));
+  int64_t year, month, day;
+  CivilFromDays(seconds / 86400, year, month, day);
+  const int64_t t = seconds % 86400;
+  aResult = Format("%.4d-%.2d-%.2d %.2d:%.2d:%.2d",
+                   {year, month, day, t / 3600, t / 60 % 60, t % 60});
+}
+
+void TranslateElapsedTime(tRoutineContext&, const std::string& aValue, const std::string&,
+                          int32_t, uint16_t, uint8_t, std::string& aResult) {
+  // A count of hundredths of a second, stored unsigned.
+  const int64_t t = static_cast<uint32_t>(StrToInt(aValue));
+  const int64_t days = t / 100 / 86400;
+  int64_t rest = t - days * 8640000;
+  const int64_t hours = rest / 360000;
+  rest -= hours * 360000;
+  const int64_t minutes = rest / 6000;
+  rest -= minutes * 6000;
+  aResult = Format("%d days %.2d:%.2d:%.2d %.2d", {days, hours, minutes, rest / 100, rest % 100});
+}
