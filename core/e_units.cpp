@@ -8,7 +8,6 @@
 #include "cameradb/mVodafone.h"
 #include "core/e_options.h"
 #include "core/e_trace.h"
-#include "core/e_valprocs.h"
 
 namespace {
 
@@ -47,7 +46,7 @@ constexpr tUnitVersion kUnitVersions[] = {
     {"e_ShowImageWindow", nullptr},
     {"e_tools", nullptr},
     {"e_trace", nullptr},
-    {"e_trans", &ke_transVersion},
+    {"e_trans", nullptr},
     {"m_common", nullptr},
     {"mAgfa", nullptr},
     {"mApple", nullptr},

@@ -13,8 +13,6 @@
 
 #include "core/e_tags.h"
 
-// Version text of the value-routine unit.
-extern const char* const ke_transVersion;
 
 #define QL_VALUE_ROUTINE(name)                                                         \
   void name(tRoutineContext& aCtx, const std::string& aValue, const std::string& aRaw, \

@@ -23,8 +23,6 @@
 using valprocs::kErronousValue;
 using valprocs::TryRound;
 
-const char* const ke_transVersion = "1.05 2015-05-05  1778";
-
 namespace {
 
 // Rule kinds; a keyword of the plain kind (then, else, "|") keeps the kind open.
