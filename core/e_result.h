@@ -80,32 +80,56 @@ class tAppSectionBaseClass : public tResultTagArray {
   int32_t TiffOffset = 0;
   std::unique_ptr<tBufferMarker> SectionMarker;
   tBufferMarker* ArrayMarker = nullptr;  // the value array being decoded; not owned here
+  // While a tSectionScope is active: the bytes the outermost scope swapped out
+  // (for the EXIF object, the EXIF segment data). Not owned; see SegmentData.
+  const std::string* pSegmentData = nullptr;
+
+  // The object's own segment bytes: what the outermost running decoder swapped
+  // out, or the current data when no decoder runs.
+  const std::string& SegmentData() const {
+    return pSegmentData != nullptr ? *pSegmentData : sSectionData;
+  }
 
   // Creates the section map over the data when it is missing.
   tBufferMarker& EnsureSectionMarker(std::string_view aLabel);
 };
 
-// Swaps a decoder's bytes, byte order and array map into a section object and
-// restores them on every exit, exceptions included.
+// Swaps a decoder's bytes, byte order and sub-record coverage map into a
+// section object and restores all three on every exit, exceptions included.
+// The outermost scope also publishes the bytes it swapped out as the object's
+// SegmentData, so nested decoders can still read the segment itself.
 class tSectionScope {
  public:
+  // Keeps the object's current ArrayMarker.
   tSectionScope(tAppSectionBaseClass& aObj, std::string aData, uint8_t aBigEndian)
+      : tSectionScope(aObj, std::move(aData), aBigEndian, aObj.ArrayMarker) {}
+  // Installs aMap as the object's ArrayMarker for the scope's lifetime.
+  tSectionScope(tAppSectionBaseClass& aObj, std::string aData, uint8_t aBigEndian,
+                tBufferMarker* aMap)
       : fObj(aObj), fData(std::move(aObj.sSectionData)), fBigEndian(aObj.BigEndian),
-        fArrayMarker(aObj.ArrayMarker) {
+        fArrayMarker(aObj.ArrayMarker), fOuter(aObj.pSegmentData == nullptr) {
+    if (fOuter) aObj.pSegmentData = &fData;
     aObj.sSectionData = std::move(aData);
     aObj.BigEndian = aBigEndian;
+    aObj.ArrayMarker = aMap;
   }
   ~tSectionScope() {
     fObj.sSectionData = std::move(fData);
     fObj.BigEndian = fBigEndian;
     fObj.ArrayMarker = fArrayMarker;
+    if (fOuter) fObj.pSegmentData = nullptr;
   }
   tSectionScope(const tSectionScope&) = delete;
   tSectionScope& operator=(const tSectionScope&) = delete;
+
+  // The byte order the scope will restore (a walk that flips the order for
+  // its own reads still leaves the caller's order in place).
+  uint8_t SavedBigEndian() const { return fBigEndian; }
 
  private:
   tAppSectionBaseClass& fObj;
   std::string fData;
   uint8_t fBigEndian;
   tBufferMarker* fArrayMarker;
+  bool fOuter;
 };

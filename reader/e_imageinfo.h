@@ -10,6 +10,7 @@
 #include "core/e_result.h"
 
 class tImgData;
+struct tDecodeRequest;  // makernotes/m_common.h
 
 // One directory to walk (a pointer entry's target, a makernote or IPTC-NAA job).
 struct oJob {
@@ -37,6 +38,10 @@ class tImageInfo : public tAppSectionBaseClass {
   double ValueAsFloat(const std::string& aRaw, uint8_t aTypeCode) const;
   int32_t FindExifTagByName(std::string_view aName) const;
   void AddCalculatedFocalLength35();
+  // The makernote directory walkers (makernotes/m_common.h describes the
+  // request fields each reads and the position conventions).
+  void ProcessMakernoteDir(const tDecodeRequest& aReq);
+  std::string ProcessSubIfd(const tDecodeRequest& aReq);
   void Prepare() {}
 
   tImgData* Owner;

@@ -1,0 +1,155 @@
+#include "makernotes/m_common.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "app/e_main.h"
+#include "core/e_errors.h"
+#include "core/e_fileio.h"
+#include "core/e_format.h"
+#include "core/e_options.h"
+#include "reader/e_imageinfo.h"
+#include "reader/e_imgdata.h"
+
+std::string SliceAt(std::string_view aData, int64_t aPos, int64_t aCount) {
+  const int64_t size = static_cast<int64_t>(aData.size());
+  if (aPos < 0 || aCount <= 0 || aPos >= size) return std::string();
+  const int64_t n = std::min(aCount, size - aPos);
+  return std::string(aData.substr(static_cast<size_t>(aPos), static_cast<size_t>(n)));
+}
+
+std::string ReadImageFileSlice(int64_t aPos, int64_t aCount) {
+  if (ImgData == nullptr || ImgData->sFileName.empty()) return std::string();
+  const int64_t size = ImgData->FileSize;
+  if (aPos < 0 || aCount <= 0 || aPos >= size) return std::string();
+  std::string out;
+  if (!ReadFileSlice(ImgData->sFileName, aPos, std::min(aCount, size - aPos), out))
+    return std::string();
+  return out;
+}
+
+tTagTable RequestTable(const tDecodeRequest& aReq) {
+  tTagTable t = aReq.Table != nullptr ? *aReq.Table : NoKnownTagsTable;
+  if (aReq.LastIndex >= 0 && aReq.LastIndex < t.LastIndex) t.LastIndex = aReq.LastIndex;
+  return t;
+}
+
+std::string MakernoteHeaderLine(std::string_view aTypeName) {
+  return PadRight("-- Maker Specific Data: " + std::string(aTypeName) + " -", 40, '-');
+}
+
+void EnsureMakernoteHeader(tImageInfo& aInfo, std::string_view aLabel) {
+  if (aInfo.sMakernoteType.empty()) aInfo.sMakernoteType = std::string(aLabel);
+  if (aInfo.sMakernoteReport.empty())
+    aInfo.sMakernoteReport = MakernoteHeaderLine(aInfo.sMakernoteType);
+}
+
+std::string MakernoteGroup(std::string_view aLabel) {
+  return std::string(aLabel) + " Makernote";
+}
+
+namespace {
+int32_t MapSize(int64_t aSize) {
+  return static_cast<int32_t>(std::clamp<int64_t>(aSize, 0, tBufferMarker::kMaxPosition));
+}
+
+// DoneExpl takes 32-bit positions; anything outside its range marks nothing.
+void MarkIn(tBufferMarker* aMap, int32_t aIndex, int64_t aCount, int64_t aOffset,
+            char aFill, std::string_view aLabel) {
+  if (aMap == nullptr || aCount < 0 || aOffset < 0 || aOffset > tBufferMarker::kMaxPosition)
+    return;
+  const int64_t count = std::min<int64_t>(aCount, std::numeric_limits<int32_t>::max());
+  aMap->DoneExpl(aIndex, static_cast<int32_t>(count), static_cast<int32_t>(aOffset), aLabel,
+                 aFill);
+}
+}  // namespace
+
+tBufferMarker& EnsureMakernoteMarker(tImageInfo& aInfo, int64_t aSize) {
+  if (!aInfo.MakernoteMarker)
+    aInfo.MakernoteMarker = std::make_unique<tBufferMarker>(MapSize(aSize), "ExifObj-makernotes");
+  return *aInfo.MakernoteMarker;
+}
+
+tBufferMarker MakeCoverageMap(int64_t aSize, std::string_view aLabel) {
+  return tBufferMarker(MapSize(aSize), aLabel);
+}
+
+void MarkRegion(tImageInfo& aInfo, tBufferMarker* aSubMap, int64_t aBaseOffset,
+                int32_t aIndex, int64_t aCount, int64_t aOffset, char aFill,
+                std::string_view aLabel) {
+  MarkIn(aSubMap, aIndex, aCount, aOffset, aFill, aLabel);
+  MarkIn(aInfo.MakernoteMarker.get(), aIndex, aCount,
+         aBaseOffset + aOffset - aInfo.MakernoteOffset, aFill, aLabel);
+  MarkIn(aInfo.SectionMarker.get(), aIndex, aCount, aInfo.TiffOffset + aBaseOffset + aOffset,
+         aFill, aLabel);
+}
+
+std::string ImageFileWithExtension(std::string_view aExtension) {
+  if (ImgData == nullptr || ImgData->sFileName.empty()) return std::string();
+  return TFormMain::ChangeExtension(ImgData->sFileName, aExtension);
+}
+
+void DumpCoverageMap(tImageInfo& aInfo, tBufferMarker& aMap, std::string_view aExtension,
+                     std::string_view aData, int64_t aBaseOffset) {
+  if (!DebugMode || !FileOutputApp01Maker) return;
+  const std::string name = ImageFileWithExtension(aExtension);
+  if (name.empty()) return;
+  const int64_t fileBase = int64_t{aInfo.SegmentFilePos} + aInfo.TiffOffset + aBaseOffset;
+  aMap.DumpToFile(name, aData, static_cast<int32_t>(std::clamp<int64_t>(fileBase, 0, INT32_MAX)),
+                  static_cast<int32_t>(std::clamp<int64_t>(aBaseOffset, INT32_MIN, INT32_MAX)));
+}
+
+int32_t ToInt32(int64_t aValue) {
+  if (aValue < std::numeric_limits<int32_t>::min() || aValue > std::numeric_limits<int32_t>::max())
+    throw ERangeError();
+  return static_cast<int32_t>(aValue);
+}
+
+void AddDetectedError(const std::exception& aError) {
+  AddImageError(std::string("Error Detected = ") + aError.what(), 1);
+}
+
+namespace {
+uint16_t ToWord(int64_t aValue) {
+  if (aValue < 0 || aValue > 0xFFFF) throw ERangeError();
+  return static_cast<uint16_t>(aValue);
+}
+}  // namespace
+
+bool RunValueRoutine(tImageInfo& aInfo, const tTagEntry& aEntry, const std::string& aValue,
+                     int64_t aPos, int64_t aTag, std::string& aResult) {
+  if (aEntry.TransProc == nullptr) return false;
+  const uint16_t tag = ToWord(aTag);
+  const int32_t pos = ToInt32(aPos);
+  tRoutineContext ctx{aInfo.Owner, &aInfo, &aInfo};
+  try {
+    std::string result;
+    aEntry.TransProc(ctx, aValue, aEntry.sRaw, pos, tag, aEntry.TypeCode, result);
+    aResult = std::move(result);
+    return true;
+  } catch (const std::exception& ex) {
+    AddDetectedError(ex);
+    return false;
+  }
+}
+
+bool RunSubRecordRoutine(tImageInfo& aInfo, const tTagEntry& aEntry, const std::string& aName,
+                         const std::string& aValue, int64_t aPos, int64_t aBase, int64_t aTag,
+                         int64_t aCount, std::string& aResult) {
+  if (aEntry.SubDecodeProc == nullptr) return false;
+  const uint16_t tag = ToWord(aTag);
+  const uint16_t count = ToWord(aCount);
+  const int32_t pos = ToInt32(aPos);
+  const int32_t base = ToInt32(aBase);
+  tRoutineContext ctx{aInfo.Owner, &aInfo, &aInfo};
+  try {
+    std::string result;
+    aEntry.SubDecodeProc(ctx, aName, aValue, aEntry.sRaw, pos, base, tag, count, aEntry.TypeCode,
+                         result);
+    aResult = std::move(result);
+    return true;
+  } catch (const std::exception& ex) {
+    AddDetectedError(ex);
+    return false;
+  }
+}

@@ -1,0 +1,212 @@
+// The makernote framework: the one way maker units call a generic decoder,
+// the scope that swaps a decoder's bytes in, the clamped slice helpers and
+// the marking and dump helpers every makernote decoder shares.
+//
+// ---- Position conventions (read these before writing a maker routine) ----
+//
+// Three kinds of position exist, and every field and argument below says
+// which one it holds:
+//
+//  * TIFF-relative p: counted from the TIFF header ("II"/"MM") of the EXIF
+//    data. Stored EXIF offsets, tImageInfo::MakernoteOffset (M), an entry's
+//    Start and every BaseOffset below are TIFF-relative.
+//  * Segment position s: 0-based into the EXIF segment bytes
+//    (tAppSectionBaseClass::SegmentData()). s = TiffOffset + p. TiffOffset is
+//    8 for an APP1 EXIF or APP3 segment (length bytes + "Exif\0\0") and 0 for
+//    a TIFF-based file. Never write a fixed "+ 8": add TiffOffset.
+//  * Data-relative q: 0-based into the bytes a decoder is decoding
+//    (tDecodeRequest::Data, the object's sSectionData while the decoder runs).
+//    Data[q] is TIFF-relative BaseOffset + q, segment byte
+//    TiffOffset + BaseOffset + q and makernote-map byte BaseOffset + q - M.
+//  * File position: SegmentFilePos + s (SegmentFilePos is where the segment's
+//    length bytes lie in the file; 0 for a TIFF file).
+//
+// Offset base of an IFD walk (tDecodeRequest::OffsetBase, B): a value offset
+// V stored in the makernote directory addresses makernote byte V + B - M.
+// B = 0: offsets count from the TIFF header (as in EXIF directories);
+// B = M: they count from the makernote's first byte; other values for
+// makernotes with their own inner TIFF header. A sub-directory walk has its
+// own base (tDecodeRequest::OffsetFix): a stored offset P addresses
+// Data[P - BaseOffset + OffsetFix].
+//
+// What a routine receives: a value routine gets aPos = the data-relative
+// position of its value in the bytes of the decoder that called it; a
+// sub-record routine gets aPos = the TIFF-relative position of its raw bytes
+// (pass it on as BaseOffset) and aBase = the caller's offset base (pass it on
+// as OffsetFix or use it for your own stored offsets).
+//
+// ---- Calling a generic decoder from a maker's sub-record routine ----
+//
+//   void MyRecord(tRoutineContext& aCtx, const std::string&, const std::string&,
+//                 const std::string& aRaw, int32_t aPos, int32_t, uint16_t aTag,
+//                 uint16_t, uint8_t, std::string& aResult) {
+//     aResult = DecodeValueArray(*aCtx.Info, {.Label = "Canon", .Data = aRaw,
+//                                .ParentTag = aTag, .Table = &TagTable_Canon_0x0001,
+//                                .BaseOffset = aPos, .ItemType = ftShort,
+//                                .BigEndian = aCtx.Info->BigEndian != 0,
+//                                .ItemKeys = true});
+//   }
+//
+// Every decoder takes the EXIF object and one tDecodeRequest (fields in the
+// order below; designated initialisers name only what a call needs), swaps
+// the request's bytes in with a tSectionScope, catches its own exceptions as
+// one "Error Detected = " line and returns its report text. Inside a decoder
+// an exception of a value or sub-record routine is caught per entry: one
+// error line, and the entry keeps its plain value.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/e_marker.h"
+#include "core/e_result.h"
+#include "core/e_tags.h"
+
+class tImageInfo;
+
+// The arguments of every generic makernote decoder, by name. Each decoder
+// reads the fields its comment names and ignores the rest.
+struct tDecodeRequest {
+  // Type name or label: the group (Label + " Makernote"), the base of unknown
+  // keys and the makernote type name when none is set yet. For the
+  // sub-directory walk it is the group itself (aGroup).
+  std::string Label;
+  std::string Data;             // the bytes decoded (data-relative positions)
+  int32_t ParentTag = TagNone;  // tag of the entry holding Data; negative: none
+  // Text of the parent tag in dump labels and keys ("0x0034"); the value
+  // array variants apply their own rule to it (see the decoder comments).
+  std::string TagText;
+  int32_t SubTag = TagNone;     // bit fields: SubTag of every row under a parent
+  const tTagTable* Table = nullptr;  // nullptr: the one-row unknown table
+  // Last row index the caller passes with the table; -1: the table's own.
+  // Never beyond the table's own last index.
+  int32_t LastIndex = -1;
+  uint8_t SectionCode = scMakernote;
+  int64_t BaseOffset = 0;       // TIFF-relative position of Data[0]
+  int32_t HeaderLength = 0;     // bytes of Data before the first item / the count
+  uint16_t ItemType = 0;        // field-type code of the items
+  bool BigEndian = false;       // byte order of the items
+  bool ItemKeys = false;        // rows keyed by item number (true) or byte offset
+  // Caller-owned coverage map (DecodeValueArrayInBuffer); nullptr elsewhere.
+  tProcessBuffer* Buffer = nullptr;
+  int32_t ByteIndex = 0;        // bit fields: position of the byte in its record
+  // Sub-directory walk: position of the entry count in Data, and the base of
+  // the stored value offsets.
+  int32_t IfdStart = 0;
+  int64_t OffsetFix = 0;
+  // Makernote IFD walk: the offset base B of the stored value offsets.
+  int64_t OffsetBase = 0;
+};
+
+// ---- Generic decoders (each returns its report text) ----
+
+// Value array: items of ItemType after HeaderLength bytes, rows keyed by item
+// number or byte offset. Uses Label, Data, ParentTag, TagText (a non-empty
+// text is replaced by HexStr(ParentTag, 4), an empty one stays empty), Table,
+// LastIndex, SectionCode, BaseOffset, HeaderLength, ItemType, BigEndian,
+// ItemKeys.
+std::string DecodeValueArray(tImageInfo& aInfo, const tDecodeRequest& aReq);
+// The same, marking in the caller's map aReq.Buffer (required); an empty
+// TagText becomes HexStr(ParentTag, 4), a non-empty one is kept.
+std::string DecodeValueArrayInBuffer(tImageInfo& aInfo, const tDecodeRequest& aReq);
+// Tag-value words: each word after the first carries its tag in the high
+// byte. Uses Label, Data, ParentTag, Table, LastIndex, SectionCode,
+// BaseOffset, HeaderLength, ItemType, BigEndian.
+std::string DecodeTagValueWords(tImageInfo& aInfo, const tDecodeRequest& aReq);
+// Bit fields of Data's first byte, one row per table row. Uses Label, Data,
+// ParentTag, TagText, SubTag, Table, LastIndex, SectionCode, BaseOffset,
+// ByteIndex, ItemType, BigEndian.
+std::string DecodeByteBitFields(tImageInfo& aInfo, const tDecodeRequest& aReq);
+// Sectioned records (info length, section count, sections of tagged words).
+// Uses Label, Data, ParentTag, Table, LastIndex, SectionCode, BaseOffset,
+// HeaderLength, ItemType, BigEndian.
+std::string DecodeSectionedRecords(tImageInfo& aInfo, const tDecodeRequest& aReq);
+// Raw blocks split at runs of zero bytes; a JPEG block becomes the makernote
+// preview. Fields as DecodeValueArray.
+std::string DecodeDataDump(tImageInfo& aInfo, const tDecodeRequest& aReq);
+// Text lines (CR LF or LF ends). Fields as DecodeValueArray.
+std::string DecodeTextLines(tImageInfo& aInfo, const tDecodeRequest& aReq);
+// The two directory walkers are members of the EXIF object
+// (reader/e_imageinfo.h), called with the same request:
+//  * tImageInfo::ProcessMakernoteDir(aReq): the makernote IFD walk. Uses Label
+//    (the type name), Data (the makernote), Table, LastIndex, BaseOffset (the
+//    makernote offset M), HeaderLength, OffsetBase. Writes sMakernoteReport.
+//  * tImageInfo::ProcessSubIfd(aReq): a sub-directory walk; returns its
+//    report text. Uses Label (the group), Data, ParentTag, Table, LastIndex,
+//    SectionCode, BaseOffset, IfdStart, OffsetFix. Nested walks are capped at
+//    kMaxSubIfdDepth, and a directory is not walked again inside itself.
+// Whole-block dump of a makernote nothing decodes: an optional header entry
+// and one data entry. Uses Label, Data, ParentTag, SectionCode, BaseOffset
+// (M), HeaderLength, ItemType (field type of the data entry), BigEndian.
+// Appends its text to sMakernoteReport itself and also returns it.
+std::string ProcessDataDump(tImageInfo& aInfo, const tDecodeRequest& aReq);
+// JVC text makernote of 8-byte key/value records. Uses Label, Data,
+// ParentTag, Table, LastIndex, SectionCode, BaseOffset (M), HeaderLength,
+// ItemType, BigEndian. Appends its text to sMakernoteReport and returns it.
+std::string DecodeJvcTextMakernote(tImageInfo& aInfo, const tDecodeRequest& aReq);
+
+// ---- Shared helpers ----
+
+// Limits shared by the decoders.
+inline constexpr size_t kMakernoteReportLimit = 320000;  // report characters
+inline constexpr int32_t kSubIfdErrorLimit = 50;         // error count that ends a sub walk
+inline constexpr int32_t kMaxSubIfdDepth = 8;            // nested sub-directory walks
+
+// aCount bytes of aData from 0-based aPos, shorter at the end; empty for a
+// negative position or count, or a position at or past the end. Every read at
+// a position taken from the file goes through this (64-bit arithmetic).
+std::string SliceAt(std::string_view aData, int64_t aPos, int64_t aCount);
+// Up to aCount bytes of the image file from file position aPos, clamped to
+// the file; empty when the image has no file or the range lies outside it.
+std::string ReadImageFileSlice(int64_t aPos, int64_t aCount);
+
+// The table a request names, cut to its last index (the unknown table when
+// it names none).
+tTagTable RequestTable(const tDecodeRequest& aReq);
+
+// "-- Maker Specific Data: " + aTypeName + " -" filled up to 40 with "-".
+std::string MakernoteHeaderLine(std::string_view aTypeName);
+// Sets the makernote type name and report header line when still empty.
+void EnsureMakernoteHeader(tImageInfo& aInfo, std::string_view aLabel);
+// aLabel + " Makernote": the group of a decoder's rows.
+std::string MakernoteGroup(std::string_view aLabel);
+// The image's makernote coverage map, created over aSize bytes when missing.
+tBufferMarker& EnsureMakernoteMarker(tImageInfo& aInfo, int64_t aSize);
+// A map of aSize bytes (clamped to the map's range) with aLabel.
+tBufferMarker MakeCoverageMap(int64_t aSize, std::string_view aLabel);
+
+// Marks aCount bytes at data-relative aOffset of bytes that start at
+// TIFF-relative aBaseOffset: in aSubMap (when given) at aOffset, in the
+// makernote map (when present) at aBaseOffset + aOffset - MakernoteOffset,
+// and in the segment map (when present) at TiffOffset + aBaseOffset +
+// aOffset. Positions outside a map's range mark nothing there.
+void MarkRegion(tImageInfo& aInfo, tBufferMarker* aSubMap, int64_t aBaseOffset,
+                int32_t aIndex, int64_t aCount, int64_t aOffset, char aFill,
+                std::string_view aLabel);
+
+// Writes aMap as the dump file beside the image named by aExtension
+// (".rMaker", ".rM-0x0011"), when DebugMode and FileOutputApp01Maker are on.
+// The file base is SegmentFilePos + TiffOffset + aBaseOffset.
+void DumpCoverageMap(tImageInfo& aInfo, tBufferMarker& aMap, std::string_view aExtension,
+                     std::string_view aData, int64_t aBaseOffset);
+// The image path with its extension replaced ("" without an image).
+std::string ImageFileWithExtension(std::string_view aExtension);
+
+// Runs a row's value routine for aEntry (result in aResult). An exception
+// inside the routine is caught: one "Error Detected = " line, false, and the
+// caller keeps the entry's plain value.
+// The tag is a 16-bit word: above 65,535 (or negative) raises ERangeError
+// before the routine runs, outside the per-entry catch.
+bool RunValueRoutine(tImageInfo& aInfo, const tTagEntry& aEntry, const std::string& aValue,
+                     int64_t aPos, int64_t aTag, std::string& aResult);
+// Runs a row's sub-record routine the same way. The tag and count are 16-bit
+// words: a value above 65,535 (or negative) raises ERangeError before the
+// routine runs (outside the per-entry catch, so it ends the caller's walk).
+bool RunSubRecordRoutine(tImageInfo& aInfo, const tTagEntry& aEntry, const std::string& aName,
+                         const std::string& aValue, int64_t aPos, int64_t aBase, int64_t aTag,
+                         int64_t aCount, std::string& aResult);
+
+// Whole 32-bit conversion of a position for entry fields; ERangeError outside.
+int32_t ToInt32(int64_t aValue);
+// "Error Detected = " + message, count 1.
+void AddDetectedError(const std::exception& aError);
