@@ -105,7 +105,8 @@ void TFormMain::ReportStoredSegments(bool aDisplay) {
   if (img.App00obj) {
     section(*img.App00obj);
     const std::string text = img.App00obj->DecodeSegment();
-    ReportSegmentBlock("-- APP00: JFIF Segment Data -", text);
+    ReportHeader("-- APP00: JFIF Segment Data -");
+    ReportAdd(text);
     if (DebugMode) {
       RichEditApp00JFIFtext.Lines.SetText(text);
       RichEditApp00JFIFdebug.Lines.LoadFromFile(ChangeExtension(img.sFileName, ".rApp00"));
@@ -132,7 +133,8 @@ void TFormMain::ReportStoredSegments(bool aDisplay) {
       tApp02obj& obj = *img.App02obj[static_cast<size_t>(i)];
       section(obj);
       const std::string text = obj.DecodeSegment();
-      ReportSegmentBlock("-- APP02 Segment Data -", text);
+      ReportHeader("-- APP02 Segment Data -");
+      ReportAdd(text);
       if (DebugMode) {
         RichEditApp02info.Lines.Add(text);
         RichEditApp02info.Lines.Add(" ");
@@ -143,11 +145,10 @@ void TFormMain::ReportStoredSegments(bool aDisplay) {
     TabSheetApp02.Visible = false;
   }
   if (img.App03obj) {
+    // The APP3 text brings its own heading and section row.
     const std::string text = img.App03obj->DecodeSegment();
-    if (!text.empty()) {
-      ReportAdd(" ");
-      ReportAdd(text);
-    }
+    ReportAdd(" ");
+    ReportAdd(text);
     ShowTab(TabSheetApp03, aDisplay);
   } else {
     TabSheetApp03.Visible = false;
@@ -157,7 +158,9 @@ void TFormMain::ReportStoredSegments(bool aDisplay) {
     for (int32_t i = 1; i <= aCount; ++i) {
       auto& obj = *aSlots[static_cast<size_t>(i)];
       section(obj);
-      ReportSegmentBlock(aTitle, obj.DecodeSegment());
+      const std::string text = obj.DecodeSegment();
+      ReportHeader(aTitle);
+      ReportAdd(text);
     }
   };
   repeated(img.App04obj, img.App04Count, "-- APP04 Segment Data -");

@@ -8,6 +8,8 @@
 #include "cameradb/mVodafone.h"
 #include "core/e_options.h"
 #include "core/e_trace.h"
+#include "segments/App02_ICC.h"
+#include "segments/App04.h"
 
 namespace {
 
@@ -22,11 +24,11 @@ constexpr tUnitVersion kUnitVersions[] = {
     {"App00_JFIF", nullptr},
     {"App01_EXIF", &kApp01_EXIFText},
     {"App01_XMP", nullptr},
-    {"App02_ICC", nullptr},
+    {"App02_ICC", &kApp02_ICCVersion},
     {"App03_Kodak", nullptr},
-    {"App04", nullptr},
-    {"App05", nullptr},
-    {"App06", nullptr},
+    {"App04", &kApp04Version},
+    {"App05", &kApp05Version},
+    {"App06", &kApp06Version},
     {"App12", nullptr},
     {"App14_Adobe", nullptr},
     {"App15_Graph", nullptr},

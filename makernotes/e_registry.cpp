@@ -6,6 +6,7 @@
 #include "core/e_format.h"
 #include "reader/App01_EXIF_tables.h"
 #include "reader/Gps.h"
+#include "segments/App04.h"
 
 namespace {
 // One line per table, grouped by the unit that holds it, in this unit order:
@@ -20,6 +21,8 @@ namespace {
 // tables in list order. No name and no table may appear twice.
 constinit const tRegisteredTable kRegistry[] = {
     {"Exif", &ExifTable, 284},
+    {"App04-Scalado", &TagTable_App04_Scalado, 23},
+    {"App04-Scalado-heading", &TagTable_App04_Scalado_heading, 4},
     {"GPS", &GpsTable, 33},
 };
 

@@ -61,7 +61,7 @@ tTagEntry LookupTagByNameInKind(std::string_view aName, uint8_t aKind) {
   switch (aKind) {
     case dkExifTag: case dkThumbTag: table = &ExifTable; last = 283; break;
     case dkGpsTag: table = &GpsTable; last = GpsTable.LastIndex; break;
-    case dkIccTag: table = &IccTagNameTable; last = IccTagNameTable.LastIndex; break;
+    case dkIccTag: table = &IccTagTable; last = IccTagTable.LastIndex; break;
     case dkApp03tag: case dkApp03Spec: case dkApp03Border:
       table = App03TableOfKind(aKind);
       if (table != nullptr) last = table->LastIndex;

@@ -1,4 +1,5 @@
-// Decoder of this segment kind; its decoding is still to come: for now it adds no block.
+// APP2 segments: a chunk of an ICC colour profile ("ICC_PROFILE") or FlashPix
+// data ("FPXR"). One object per APP2 segment, numbered 1 to 10 in file order.
 #pragma once
 #include <string>
 
@@ -6,10 +7,20 @@
 
 class tImgData;
 
+extern const char* const kApp02_ICCVersion;
+
 class tApp02obj : public tAppSectionBaseClass {
  public:
   explicit tApp02obj(tImgData* aOwner) : Owner(aOwner) {}
-  // Decodes the segment and returns its report text.
-  std::string DecodeSegment() { return std::string(); }
+  // Decodes the object's segment (pSection) and returns its report text.
+  std::string DecodeSegment();
+
   tImgData* Owner;
+  std::string sReport;  // the text the last DecodeSegment returned
+
+ private:
+  void AddEntry(std::string_view aLabel, int64_t aStart, int64_t aSize, std::string aValue,
+                std::string aDecoded, std::string* aReport);
+  void DecodeProfileHeader(std::string& aReport);
+  void DecodeTagDirectory(std::string& aDirText);
 };

@@ -1,10 +1,23 @@
 #include "segments/App02_ICC_tables.h"
 
-// The rows arrive with the ICC decoder; until then only the end row.
+#include "core/e_valprocs.h"
+
 namespace {
+// Not in the registry: the rows keep their stored (empty) display names,
+// and the decoder names every element after its signature anyway.
 tTagRow gIccRows[] = {
-    {.Tag = TagEndOfTable, .sName = "EndOfTable"},
+    {.sName = "desc", .TransProc = TranslateIccText},
+    {.sName = "cprt", .TransProc = TranslateIccString},
+    {.sName = "wtpt", .TransProc = TranslateIccXyz},
+    {.sName = "bkpt", .TransProc = TranslateIccXyz},
+    {.sName = "bXYZ", .TransProc = TranslateIccXyz},
+    {.sName = "gXYZ", .TransProc = TranslateIccXyz},
+    {.sName = "rXYZ", .TransProc = TranslateIccXyz},
+    {.sName = "bTRC", .TransProc = TranslateIccCurve},
+    {.sName = "gTRC", .TransProc = TranslateIccCurve},
+    {.sName = "rTRC", .TransProc = TranslateIccCurve},
+    {.Tag = TagEndOfTable, .sName = "Unknown"},
 };
 }  // namespace
 
-tTagTable IccTagNameTable = MakeTagTable("IccTags", gIccRows);
+tTagTable IccTagTable = MakeTagTable("IccTags", gIccRows);

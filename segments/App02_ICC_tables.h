@@ -1,5 +1,6 @@
-// The ICC profile tag-name table (looked up by name).
+// The ICC profile tag-name table: rows looked up by tag signature (sName),
+// each naming the value routine that reads its element.
 #pragma once
 #include "core/e_tags.h"
 
-extern tTagTable IccTagNameTable;
+extern tTagTable IccTagTable;

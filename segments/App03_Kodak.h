@@ -12,4 +12,6 @@ class tApp03obj : public tAppSectionBaseClass {
   // Decodes the segment and returns its report text.
   std::string DecodeSegment() { return std::string(); }
   tImgData* Owner;
+  // The JPEG preview stream this segment begins, empty when none.
+  std::string sPreviewJpeg;
 };

@@ -1,0 +1,200 @@
+#include "segments/App02_ICC.h"
+
+#include <algorithm>
+
+#include "core/e_errors.h"
+#include "core/e_format.h"
+#include "core/e_options.h"
+#include "core/e_strings.h"
+#include "core/e_tagvalue.h"
+#include "reader/e_imageinfo.h"
+#include "reader/e_imgdata.h"
+#include "reader/e_lookup.h"
+#include "segments/App02_ICC_tables.h"
+#include "segments/e_segment_entry.h"
+
+const char* const kApp02_ICCVersion = "1.02 2013-06-19   484";
+
+namespace {
+constexpr const char* kGroup = "APP02-ICC";
+constexpr int64_t kProfileStart = 16;  // profile offset p is segment offset p + 16
+constexpr int64_t kDirectoryStart = 144;
+constexpr int32_t kMaxDirEntries = 1000;
+constexpr size_t kMaxDirText = 32000;
+
+std::string DeviceClassText(const std::string& aSignature) {
+  if (aSignature == "scnr") return "Input Device Profile";
+  if (aSignature == "mntr") return "Display Device Profile";
+  if (aSignature == "prtr") return "Output Device Profile";
+  return std::string();
+}
+
+int32_t ToPos32(int64_t aPos) { return static_cast<int32_t>(std::clamp<int64_t>(aPos, INT32_MIN, INT32_MAX)); }
+}  // namespace
+
+void tApp02obj::AddEntry(std::string_view aLabel, int64_t aStart, int64_t aSize,
+                         std::string aValue, std::string aDecoded, std::string* aReport) {
+  tSegmentField f{aLabel, GetBytes(aStart, aSize), aStart, aSize, std::move(aValue),
+                  std::move(aDecoded)};
+  tTagEntry e = MakeSegmentEntry(LookupTagByNameInKind(aLabel, dkIccTag), f, kGroup, scApp02);
+  AddSegmentEntry(*this, e);
+  if (aReport != nullptr) AppendReportLine(*aReport, FormatTraceLine(e));
+}
+
+std::string tApp02obj::DecodeSegment() {
+  sReport.clear();
+  if (pSection == nullptr) return sReport;
+  const uint8_t savedOrder = BigEndian;
+  SetData(pSection->sData);
+  BigEndian = 1;
+  tBufferMarker& map = EnsureSectionMarker("IptcObj");
+  try {
+    const int32_t length = Get16u(0);
+    map.DoneExpl(255, 12, 0, "App02 length", '-');
+    AddEntry("Length", 0, 2, IntToStr(length), IntToStr(length) + " bytes", &sReport);
+
+    const size_t nul = sSectionData.find('\0', 2);
+    const size_t idEnd = nul == std::string::npos ? sSectionData.size() : nul;
+    const std::string id = idEnd > 2 ? sSectionData.substr(2, idEnd - 2) : std::string();
+    const int64_t pos = nul == std::string::npos ? static_cast<int64_t>(idEnd) : int64_t(nul) + 1;
+
+    if (id == "ICC_PROFILE") {
+      map.DoneExpl(255, 12, 2, "ICC_Profile", '-');
+      const int32_t chunk = Get8u(pos);
+      const int32_t chunks = Get8u(pos + 1);
+      const std::string label = Format("ICC_PROFILE %d.%d", {chunk, chunks});
+      tSegmentField f{"Type", label, 2, 14, label, ""};
+      tTagEntry e = MakeSegmentEntry(LookupTagByNameInKind("Type", dkIccTag), f, kGroup, scApp02);
+      AddSegmentEntry(*this, e);
+      AppendReportLine(sReport, FormatTraceLine(e));
+      // A profile split into chunks has its header only at the start of the
+      // first chunk; the bytes at the same place of later chunks are element data.
+      if (chunk == 1) DecodeProfileHeader(sReport);
+    } else if (id == "FPXR") {
+      sReport = BytesToHex(GetBytes(pos, 100), " ", 16);
+    } else {
+      sReport = "Unknown stuff found";
+    }
+  } catch (const std::exception& ex) {
+    if (Owner != nullptr) Owner->AddError(std::string("Error Detected = ") + ex.what(), 1);
+  }
+  const int32_t number = Owner != nullptr ? SlotNumber(Owner->App02obj, this) : 0;
+  DumpSegmentMap(*this, Owner, FileOutputApp02ICC, ".rApp02-" + IntToStr(number),
+                 static_cast<int32_t>(-kProfileStart));
+  BigEndian = savedOrder;
+  return sReport;
+}
+
+void tApp02obj::DecodeProfileHeader(std::string& aReport) {
+  tBufferMarker& map = *SectionMarker;
+  // One header field: its mark (map label where it differs), entry and report line.
+  auto field = [&](std::string_view aLabel, std::string_view aMapLabel, int64_t aProfileOffset,
+                   int64_t aSize, std::string aValue, std::string aDecoded) {
+    const int64_t at = kProfileStart + aProfileOffset;
+    map.DoneExpl(255, static_cast<int32_t>(aSize), static_cast<int32_t>(at),
+                 aMapLabel.empty() ? aLabel : aMapLabel, '-');
+    AddEntry(aLabel, at, aSize, std::move(aValue), std::move(aDecoded), &aReport);
+  };
+  auto chars = [&](int64_t aProfileOffset) { return GetBytes(kProfileStart + aProfileOffset, 4); };
+  auto bytes = [&](int64_t aProfileOffset, int64_t aSize) {
+    return GetBytes(kProfileStart + aProfileOffset, aSize);
+  };
+  auto s32 = [&](int64_t aProfileOffset) { return int64_t{Get32s(kProfileStart + aProfileOffset)}; };
+  auto u16 = [&](int64_t aProfileOffset) { return int64_t{Get16u(kProfileStart + aProfileOffset)}; };
+
+  field("Length", "", 0, 4, IntToStr(s32(0)), "");
+  field("CMM Type Signature", "CMM Type signature", 4, 4, chars(4), "");
+  field("Profile Version Number", "Profile version number", 8, 4,
+        Format("%d.%d", {Get8u(kProfileStart + 8), Get8u(kProfileStart + 9)}), "");
+  const std::string deviceClass = chars(12);
+  field("Device class", "", 12, 4, deviceClass, DeviceClassText(deviceClass));
+  field("Color Space", "", 16, 4, chars(16), "");
+  field("Profile Color Space", "", 20, 4, chars(20), "");
+  field("Profile Creation DateTime", "", 24, 12, bytes(24, 12),
+        Format("%.4d-%.2d-%.2d %.2d:%.2d:%.2d",
+               {u16(24), u16(26), u16(28), u16(30), u16(32), u16(34)}));
+  field("File Signature", "File signature", 36, 4, chars(36), "");
+  field("Primairy Platform Signature", "Primairy Platform signature", 40, 4, chars(40), "");
+  if (static_cast<int64_t>(sSectionData.size()) <= kDirectoryStart) return;
+
+  field("Flags", "", 44, 4, bytes(44, 4), Format("0x%.8x", {s32(44)}));
+  field("Device Manufacturer", "", 48, 4, chars(48), "");
+  field("Device Model", "", 52, 4, bytes(52, 4), Format("%d.%d", {u16(52), u16(54)}));
+  field("Attributes", "", 56, 8, bytes(56, 8), Format("0x%.8x%.8x", {s32(56), s32(60)}));
+  field("Rendering Intent", "", 64, 4, bytes(64, 4), Format("0x%.8x", {s32(64)}));
+  field("XYZ Values", "", 68, 12, bytes(68, 12),
+        Format("0x%.8x-%.8x-%.8x", {s32(68), s32(72), s32(76)}));
+  field("Profile Creator Signature", "", 80, 4, chars(80), "");
+  field("Profile ID", "", 84, 16, bytes(84, 16), BytesToHex(bytes(84, 16), " ", 16));
+  field("Reserved For Expansion", "", 100, 28, bytes(100, 28), BytesToHex(bytes(100, 28), " ", 28));
+
+  std::string dirText;
+  // The directory text gathered so far joins the report also when an entry fails.
+  struct tJoin {
+    std::string& Report;
+    std::string& Text;
+    ~tJoin() { Report += "\r\n" + BytesToText(Text, kMaxDirText); }
+  } join{aReport, dirText};
+  DecodeTagDirectory(dirText);
+}
+
+void tApp02obj::DecodeTagDirectory(std::string& aDirText) {
+  tBufferMarker& map = *SectionMarker;
+  const int32_t stored = Get32s(kDirectoryStart);
+  int32_t count = stored;
+  if (count > kMaxDirEntries || count < 0) {
+    if (Owner != nullptr) Owner->AddError(Format("Too High Dir Entries in App02 ICC: %d", {count}), 1);
+    count = 1;
+  }
+  map.DoneExpl(255, 4, static_cast<int32_t>(kDirectoryStart), "Number Directory Entries", '-');
+  {
+    tSegmentField f{"Number Directory Entries", GetBytes(kDirectoryStart, 4), kDirectoryStart, 4,
+                    IntToStr(stored), "Directory " + IntToStr(count) + " entries"};
+    tTagEntry e = MakeSegmentEntry(LookupTagByNameInKind(f.Label, dkIccTag), f, kGroup, scApp02);
+    e.Tag = TagDirectory;
+    AddSegmentEntry(*this, e);
+    AppendReportLine(aDirText, FormatTraceLine(e));
+  }
+
+  tRoutineContext ctx{Owner, Owner != nullptr ? Owner->ExifObj.get() : nullptr, this};
+  for (int32_t i = 0; i < count; ++i) {
+    const int64_t at = kDirectoryStart + 4 + 12 * int64_t{i};
+    const std::string signature = GetBytes(at, 4);
+    const int64_t offset = Get32s(at + 4);  // profile offset
+    const int64_t size = Get32s(at + 8);
+    map.DoneExpl(i, 4, static_cast<int32_t>(at), "TagName ", '-');
+    map.DoneExpl(i, 4, static_cast<int32_t>(at + 4), "Pointer ", '-');
+    map.DoneExpl(i, 4, static_cast<int32_t>(at + 8), "Length ", '-');
+    const int64_t dataPos = offset + kProfileStart;
+    const bool inside = offset >= 0 && size >= 0;
+    if (inside && dataPos <= INT32_MAX)
+      map.DoneExpl(i, static_cast<int32_t>(std::min<int64_t>(size, INT32_MAX)),
+                   static_cast<int32_t>(dataPos), Format("Tag-%d ", {i + 1}), '-');
+    const std::string element = inside ? GetBytes(dataPos, size) : std::string();
+
+    tTagEntry e = LookupTagByNameInKind(signature, dkIccTag);
+    e.Tag = TagEndOfTable;
+    e.SubTag = TagNone;
+    e.sName = e.sKey = signature;
+    e.sGroup = kGroup;
+    e.SectionCode = scApp02;
+    e.ByteSize = static_cast<int32_t>(size);
+    e.Start = static_cast<int32_t>(offset);
+    e.sRaw = e.sValue = element;
+    e.sRawHex = BytesToHex(element, " ", 16);
+    e.FieldType = ftAscii;
+    e.TypeCode = ftAscii;
+    if (e.TransProc != nullptr) {
+      // The element routines explain the element itself, so they run whatever
+      // the Decode option says.
+      std::string result;
+      e.TransProc(ctx, signature, element, ToPos32(dataPos), static_cast<uint16_t>(i), e.TypeCode,
+                  result);
+      e.sDecoded = result;
+    } else {
+      e.sDecoded = e.sRawHex;
+    }
+    AddSegmentEntry(*this, e);
+    AppendReportLine(aDirText, FormatTraceLine(e));
+  }
+}

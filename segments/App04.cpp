@@ -1,0 +1,204 @@
+#include "segments/App04.h"
+
+#include "core/e_format.h"
+#include "core/e_options.h"
+#include "core/e_strings.h"
+#include "core/e_tagvalue.h"
+#include "core/e_valprocs.h"
+#include "reader/e_imgdata.h"
+#include "segments/App03_Kodak.h"
+#include "segments/e_segment_entry.h"
+
+using namespace std::string_view_literals;
+
+const char* const kApp04Version = "1.05 2013-06-19   415";
+const char* const kApp05Version = "1.02 2015-05-05   123";
+const char* const kApp06Version = "1.02 2018-03-02   153";
+
+namespace {
+// Scalado items: an 8-byte key, then a signed 4-byte big-endian value.
+constexpr tTagRow ScaladoItem(int32_t aTag, std::string_view aKey, const char* aDisplay) {
+  return {.Tag = aTag, .sName = aKey, .sKey = aDisplay, .ByteSize = 4, .HeaderSize = 8,
+          .TypeCode = ftSLong};
+}
+
+tTagRow gScaladoRows[] = {
+    {.Tag = TagHeader, .sName = "App04-Scalado-Header", .sKey = "App04 Scalado Header",
+     .SubDecodeProc = DecodeScaladoHeading, .sBytes = "16"},
+    ScaladoItem(0x0101, "SPMO\0\0\0\x01"sv, "App04 Scalado Spmo-1"),
+    ScaladoItem(0x0102, "SPMO\0\0\0\x02"sv, "App04 Scalado Spmo-2"),
+    ScaladoItem(0x0105, "SPMO\0\0\0\x05"sv, "App04 Scalado Spmo-5"),
+    ScaladoItem(0x0106, "SPMO\0\0\0\x06"sv, "App04 Scalado Spmo-6"),
+    ScaladoItem(0x0001, "MAIN\0\0\0\x05"sv, "App04 Scalado Main-5"),
+    ScaladoItem(0x0002, "WDTH\0\0\0\0"sv, "App04 Preview Image Width"),
+    ScaladoItem(0x0003, "HGHT\0\0\0\0"sv, "App04 Preview Image Height"),
+    ScaladoItem(0x0004, "CHKH\0\0\0\0"sv, "App04 Scalado Chkh-0"),
+    ScaladoItem(0x0005, "CHKL\0\0\0\0"sv, "App04 Scalado Chkl-0"),
+    ScaladoItem(0x0006, "CLEN\0\0\0\0"sv, "App04 Scalado Clen-0"),
+    ScaladoItem(0x0007, "META\0\0\0\x02"sv, "App04 Scalado Meta-2"),
+    ScaladoItem(0x0200, "SCX0\0\0\0\0"sv, "App04 Scalado Scx0-0"),
+    ScaladoItem(0x0217, "SCX1\0\0\0\x07"sv, "App04 Scalado Scx1-7"),
+    ScaladoItem(0x0218, "SCX1\0\0\0\x08"sv, "App04 Scalado Scx1-8"),
+    ScaladoItem(0x0303, "SCI0\0\0\0\x03"sv, "App04 Scalado Sci0-3"),
+    ScaladoItem(0x0313, "SCI1\0\0\0\x03"sv, "App04 Scalado Sci1-3"),
+    ScaladoItem(0x000A, "VERS\0\0\0\0"sv, "App04 Scalado Vers-0"),
+    ScaladoItem(0x000A, "WDEC\0\0\0\0"sv, "App04 Scalado Wdec-0"),
+    ScaladoItem(0x000B, "HDEC\0\0\0\0"sv, "App04 Scalado Hdec-0"),
+    ScaladoItem(0x000C, "QUAL\0\0\0\0"sv, "App04 Preview Quality"),
+    ScaladoItem(0x000D, "CSPC\0\0\0\0"sv, "App04 Scalado Cspc-0"),
+    ScaladoItem(0x000E, "DATA\0\0\0\0"sv, "App04 Scalado Data-0"),
+    {.Tag = TagEndOfTable, .sName = "EndOfTable"},
+};
+
+// The heading: the item index is the byte offset.
+tTagRow gScaladoHeadingRows[] = {
+    {.Tag = 0x0000, .sName = "App04Length", .ByteSize = 2, .TypeCode = ftShort},
+    {.Tag = 0x0002, .sName = "App04Identifier", .ByteSize = 8, .TypeCode = ftAscii},
+    {.Tag = 0x000A, .sName = "App04Version", .ByteSize = 4, .TypeCode = ftByte,
+     .TransProc = TranslateVersionDigits},
+    {.Tag = 0x000E, .sName = "App04DataLength", .ByteSize = 4, .TypeCode = ftLong},
+    {.Tag = TagEndOfTable, .sName = "EndOfTable"},
+};
+}  // namespace
+
+tTagTable TagTable_App04_Scalado = MakeTagTable("App04-Scalado", gScaladoRows);
+tTagTable TagTable_App04_Scalado_heading =
+    MakeTagTable("App04-Scalado-heading", gScaladoHeadingRows);
+
+namespace {
+// What tells the three segment kinds apart in the generic decoding.
+struct tKindSettings {
+  const char* Group;
+  uint8_t SectionCode;
+  const char* MapLabel;
+  const bool* Option;
+  const char* DumpPrefix;
+  int64_t IdLength;   // fixed-length identifier after the length bytes
+  int64_t DataStart;  // first data byte
+};
+
+constexpr tKindSettings kApp04Settings{"APP04", scApp04, "App04Obj", &FileOutputApp04, ".rApp04-", 4, 6};
+constexpr tKindSettings kApp05Settings{"APP05", scApp05, "App05Obj", &FileOutputApp05, ".rApp05-", 10, 12};
+constexpr tKindSettings kApp06Settings{"APP06", scApp06, "App06Obj", &FileOutputApp06, ".rApp06-", 4, 6};
+
+// Adds one field entry (field type and type code 0) and its report line.
+void AddField(tAppSectionBaseClass& aObj, const tKindSettings& aKind, const tSegmentField& aField,
+              std::string& aReport) {
+  tTagEntry e = MakeSegmentEntry(DefaultTagEntry(), aField, aKind.Group, aKind.SectionCode);
+  e.FieldType = 0;
+  e.TypeCode = 0;
+  AddSegmentEntry(aObj, e);
+  AppendReportLine(aReport, FormatTraceLine(e));
+}
+
+// Length, identifier and a hex dump of the data; the object's data and byte
+// order are set by the caller.
+std::string DecodeGeneric(tAppSectionBaseClass& aObj, const tKindSettings& aKind) {
+  std::string report;
+  tBufferMarker& map = aObj.EnsureSectionMarker(aKind.MapLabel);
+  const int64_t length = aObj.Get16u(0);
+  map.DoneExpl(255, 2, 0, "Length", '-');
+  AddField(aObj, aKind, {"Length", aObj.GetBytes(0, 2), 0, 2, IntToStr(length),
+                         IntToStr(length) + " bytes"}, report);
+  const std::string id = aObj.GetBytes(2, aKind.IdLength);
+  map.DoneExpl(255, static_cast<int32_t>(aKind.IdLength + 1), 2, "Identifier", '-');
+  AddField(aObj, aKind, {"Identifier", id, 2, aKind.IdLength + 1, id, ""}, report);
+  if (length < aKind.DataStart + 1) {
+    const std::string rest = aObj.GetBytes(aKind.DataStart, INT32_MAX);
+    if (!rest.empty()) report += "\r\n" + BytesToHex(rest, " ", 16);
+  } else {
+    const int64_t n = length - aKind.DataStart;
+    const std::string data = aObj.GetBytes(aKind.DataStart, n);
+    map.DoneExpl(255, static_cast<int32_t>(n), static_cast<int32_t>(aKind.DataStart), "Datadump", '-');
+    AddField(aObj, aKind, {"DataDump", data, aKind.DataStart, n, BytesToHex(data, " ", 16),
+                           Format("%d bytes", {n})}, report);
+  }
+  return report;
+}
+
+// Runs one decoding over the object's segment: big-endian meanwhile, the
+// caller's byte order restored afterwards.
+template <class T, class F>
+std::string DecodeWith(T& aObj, F aDecode) {
+  aObj.sReport.clear();
+  if (aObj.pSection == nullptr) return aObj.sReport;
+  const uint8_t savedOrder = aObj.BigEndian;
+  aObj.SetData(aObj.pSection->sData);
+  aObj.BigEndian = 1;
+  try {
+    aObj.sReport = aDecode();
+  } catch (const std::exception& ex) {
+    if (aObj.Owner != nullptr) aObj.Owner->AddError(std::string("Error Detected = ") + ex.what(), 1);
+  }
+  aObj.BigEndian = savedOrder;
+  return aObj.sReport;
+}
+
+template <class T, size_t N>
+void DumpGeneric(const T& aObj, const std::array<std::unique_ptr<T>, N>& aSlots,
+                 const tKindSettings& aKind) {
+  if (aObj.Owner == nullptr) return;
+  DumpSegmentMap(aObj, aObj.Owner, *aKind.Option,
+                 aKind.DumpPrefix + IntToStr(SlotNumber(aSlots, &aObj)), 0);
+}
+
+std::string DecodeScalado(tApp04obj& aObj) {
+  aObj.EnsureSectionMarker(kApp04Settings.MapLabel);
+  // The named items are read by the generic data-dump decoder, which is not
+  // in place yet: until then the block shows as the generic hex dump.
+  return DecodeGeneric(aObj, kApp04Settings);
+}
+}  // namespace
+
+std::string tApp04obj::DecodeSegment() {
+  return DecodeWith(*this, [this] {
+    if (Owner != nullptr) Owner->App04Current = this;
+    if (GetBytes(2, 7) == "SCALADO") return DecodeScalado(*this);
+    std::string report = DecodeGeneric(*this, kApp04Settings);
+    if (Owner != nullptr) DumpGeneric(*this, Owner->App04obj, kApp04Settings);
+    return report;
+  });
+}
+
+std::string tApp05obj::DecodeSegment() {
+  return DecodeWith(*this, [this] {
+    std::string report = DecodeGeneric(*this, kApp05Settings);
+    if (Owner != nullptr) DumpGeneric(*this, Owner->App05obj, kApp05Settings);
+    return report;
+  });
+}
+
+std::string tApp06obj::DecodeSegment() {
+  return DecodeWith(*this, [this] {
+    if (GetBytes(2, 4) == "\x00\x02\xFF\xDB"sv) {
+      tBufferMarker& map = EnsureSectionMarker(kApp06Settings.MapLabel);
+      map.DoneExpl(255, 2, 2, "SOI - Start Of Image", '-');
+      map.DoneExpl(255, 2, 4, "DQT - Define Quantization table", '-');
+      map.DoneExpl(255, 2, 6, "DQT - Length", '-');
+      // The two bytes in the start-of-image place are no marker: the stream
+      // gets its SOI back, so that a JPEG reader takes it.
+      sPreviewJpeg = "\xFF\xD8" + GetBytes(4, INT32_MAX);
+      return std::string();
+    }
+    std::string report = DecodeGeneric(*this, kApp06Settings);
+    if (Owner != nullptr) DumpGeneric(*this, Owner->App06obj, kApp06Settings);
+    return report;
+  });
+}
+
+void DecodeScaladoHeading(tRoutineContext&, const std::string&, const std::string&,
+                          const std::string&, int32_t, int32_t, uint16_t, uint16_t, uint8_t,
+                          std::string& aResult) {
+  aResult.clear();
+}
+
+std::vector<std::string_view> SegmentPreviewStreams(const tImgData& aImg) {
+  std::vector<std::string_view> streams;
+  if (aImg.App03obj && !aImg.App03obj->sPreviewJpeg.empty())
+    streams.emplace_back(aImg.App03obj->sPreviewJpeg);
+  for (int32_t i = 1; i <= aImg.App06Count && i <= tImgData::kMaxRepeated; ++i) {
+    const auto& obj = aImg.App06obj[static_cast<size_t>(i)];
+    if (obj && !obj->sPreviewJpeg.empty()) streams.emplace_back(obj->sPreviewJpeg);
+  }
+  return streams;
+}

@@ -1,0 +1,53 @@
+#include "segments/e_segment_entry.h"
+
+#include "app/e_main.h"
+#include "core/e_format.h"
+#include "core/e_options.h"
+#include "core/e_revazezo.h"
+#include "reader/e_imgdata.h"
+
+namespace {
+int32_t Clamp32(int64_t aValue) {
+  if (aValue > INT32_MAX) return INT32_MAX;
+  if (aValue < INT32_MIN) return INT32_MIN;
+  return static_cast<int32_t>(aValue);
+}
+}  // namespace
+
+tTagEntry MakeSegmentEntry(tTagEntry aBase, const tSegmentField& aField, std::string_view aGroup,
+                           uint8_t aSectionCode) {
+  tTagEntry e = std::move(aBase);
+  e.Tag = TagEndOfTable;
+  e.SubTag = TagNone;
+  e.sName = e.sKey = std::string(aField.Label);
+  e.sGroup = std::string(aGroup);
+  e.SectionCode = aSectionCode;
+  e.sRaw = aField.Raw;
+  e.sRawHex = BytesToHex(aField.Raw, "", 16);
+  e.ByteSize = Clamp32(aField.Size);
+  e.Start = Clamp32(aField.Start);
+  e.FieldType = ftAscii;
+  e.TypeCode = ftAscii;
+  e.sValue = aField.Value;
+  e.sDecoded = aField.Decoded;
+  return e;
+}
+
+void AddSegmentEntry(tResultTagArray& aResults, const tTagEntry& aEntry) {
+  aResults.AddTag(aEntry);
+  ExifViewList.AddTagRecord(2, aEntry);
+}
+
+void AppendReportLine(std::string& aReport, std::string_view aLine) {
+  if (!aReport.empty()) aReport += "\r\n";
+  aReport += aLine;
+}
+
+void DumpSegmentMap(const tAppSectionBaseClass& aObj, const tImgData* aOwner, bool aOption,
+                    std::string_view aExtension, int32_t aRelBase) {
+  if (!DebugMode || !aOption || !aObj.SectionMarker || aOwner == nullptr) return;
+  if (aOwner->sFileName.empty()) return;
+  const int32_t fileBase = aObj.pSection != nullptr ? aObj.pSection->FilePos : 0;
+  aObj.SectionMarker->DumpToFile(TFormMain::ChangeExtension(aOwner->sFileName, aExtension),
+                                 aObj.sSectionData, fileBase, aRelBase);
+}

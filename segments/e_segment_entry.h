@@ -1,0 +1,49 @@
+// What the APP segment decoders share: the entry of one segment field, the
+// report lines built from the entries, the decoder's number among the
+// repeated segments of its kind and the debug dump of its coverage map.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/e_result.h"
+#include "core/e_tags.h"
+
+class tImgData;
+
+// One field of a segment as a decoded entry. Start and ByteSize are the
+// field's offset and length in the segment bytes (from the length bytes on).
+struct tSegmentField {
+  std::string_view Label;   // sName and sKey
+  std::string Raw;          // the field's bytes
+  int64_t Start = 0;
+  int64_t Size = 0;
+  std::string Value;
+  std::string Decoded;
+};
+
+// The field's entry on top of aBase (a table row or DefaultTagEntry): no tag
+// number, no sub-tag, the decoder's group and section code, field type and
+// type code 2 unless the caller changes them afterwards.
+tTagEntry MakeSegmentEntry(tTagEntry aBase, const tSegmentField& aField, std::string_view aGroup,
+                           uint8_t aSectionCode);
+// Adds the entry to the decoder's results and the Reva Zezo list (entry row).
+void AddSegmentEntry(tResultTagArray& aResults, const tTagEntry& aEntry);
+// Appends a line to a report: the first line as it is, later ones after CR LF.
+void AppendReportLine(std::string& aReport, std::string_view aLine);
+
+// The 1-based number of aObj among aSlots (the owner's repeated-segment slots), 0 when absent.
+template <class T, size_t N>
+int32_t SlotNumber(const std::array<std::unique_ptr<T>, N>& aSlots, const T* aObj) {
+  for (size_t i = 1; i < N; ++i)
+    if (aSlots[i].get() == aObj) return static_cast<int32_t>(i);
+  return 0;
+}
+
+// In debug mode with the decoder's output option on: writes the decoder's
+// coverage map beside the image (its extension replaced by aExtension), the
+// first column counting from the segment's file position.
+void DumpSegmentMap(const tAppSectionBaseClass& aObj, const tImgData* aOwner, bool aOption,
+                    std::string_view aExtension, int32_t aRelBase);
