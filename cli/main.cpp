@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/e_main.h"
+#include "cameradb/e_camera_list.h"
 #include "core/e_encoding.h"
 #include "core/e_options.h"
 #include "reader/e_imgdata.h"
@@ -68,5 +69,6 @@ int main(int argc, char** argv) {
   }
   delete ImgData;
   ImgData = nullptr;
+  FreeCameraLists();
   return status;
 }

@@ -97,13 +97,15 @@ tTagEntry::tTagEntry(const tTagRow& r)
       sFoundLink(r.sFoundLink), sExplain2(r.sExplain2) {}
 
 tTagEntry DefaultTagEntry() {
+  // Built from string_views: GCC 12 warns falsely (-Wrestrict) on short literal assigns.
+  using namespace std::string_view_literals;
   tTagEntry e;
-  e.sGroup = "Undefined";
+  e.sGroup = "Undefined"sv;
   e.Tag = TagNone;
   e.SubTag = -1;
-  e.sName = "Unknown";
+  e.sName = "Unknown"sv;
   e.Count = 1;
-  e.sValue = " ";
+  e.sValue = " "sv;
   return e;
 }
 
