@@ -264,7 +264,11 @@ void TFormMain::ProcessFile(const std::string& aPath, bool aDisplay) {
   if (ClearOnLoad) MemoReport.Lines.Clear();
 
   img.ReadImageFile(aPath);
+  ReportImage(aDisplay);
+}
 
+void TFormMain::ReportImage(bool aDisplay) {
+  tImgData& img = *ImgData;
   if (FullTrace) ReportSectionList();
 
   tImageInfo* exif = img.ExifObj.get();

@@ -15,6 +15,8 @@ class TFormMain {
   // Reads one file and assembles its report; aDisplay fills the Reva Zezo grid
   // and shows the debug tabs.
   void ProcessFile(const std::string& aPath, bool aDisplay);
+  // The report of the image already read into ImgData (every step after the read).
+  void ReportImage(bool aDisplay);
   void ReportAdd(std::string_view aLine);
   void ReportAddValue(std::string_view aCaption, std::string_view aValue);
   void ReportSectionList();

@@ -14,7 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
     ImgData = new tImgData();
     return f;
   }();
-  (void)form;
   const std::string_view file(reinterpret_cast<const char*>(aData), aSize);
   ImgData->Clear();
   ErrorCount = 0;
@@ -22,5 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
     ImgData->ReadTiff(file);
   else
     ImgData->ReadJpegSections(file);
+  form->MemoReport.Lines.Clear();
+  form->ReportImage(false);  // decodes every stored segment as the report does
   return 0;
 }
