@@ -10,6 +10,7 @@
 #include "core/e_trace.h"
 #include "segments/App02_ICC.h"
 #include "segments/App04.h"
+#include "segments/IPTC.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ constexpr tUnitVersion kUnitVersions[] = {
     {"App15_Graph", nullptr},
     {"vIZER", nullptr},
     {"Gps", &kGpsText},
-    {"IPTC", nullptr},
+    {"IPTC", &kIPTCVersion},
     {"e_CalcParser", nullptr},
     {"e_camera_list", &ke_camera_listVersion},
     {"e_const_type", &ke_const_typeVersion},

@@ -7,6 +7,7 @@
 #include "reader/App01_EXIF_tables.h"
 #include "reader/Gps.h"
 #include "segments/App04.h"
+#include "segments/IPTC_tables.h"
 
 namespace {
 // One line per table, grouped by the unit that holds it, in this unit order:
@@ -21,6 +22,8 @@ namespace {
 // tables in list order. No name and no table may appear twice.
 constinit const tRegisteredTable kRegistry[] = {
     {"Exif", &ExifTable, 284},
+    {"BIM", &TagTable_BIM, 55},
+    {"IPTC", &TagTable_IPTC, 73},
     {"App04-Scalado", &TagTable_App04_Scalado, 23},
     {"App04-Scalado-heading", &TagTable_App04_Scalado_heading, 4},
     {"GPS", &GpsTable, 33},

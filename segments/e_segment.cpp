@@ -1,0 +1,150 @@
+#include "segments/e_segment.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "app/e_main.h"
+#include "core/e_format.h"
+#include "core/e_options.h"
+#include "core/e_revazezo.h"
+#include "core/e_strings.h"
+#include "core/e_tagvalue.h"
+#include "reader/e_imgdata.h"
+
+namespace {
+constexpr int32_t kNoTagIndex = 255;
+
+// Segment positions and sizes never pass 65,537; anything larger is kept out
+// of the 32-bit fields rather than wrapped.
+int32_t Clamp32(int64_t aValue) {
+  return static_cast<int32_t>(std::clamp<int64_t>(aValue, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+}  // namespace
+
+tSegmentDecode::tSegmentDecode(tAppSectionBaseClass& aObj, tImgData* aOwner,
+                               const tSegmentKind& aKind, const std::string& aData)
+    : fObj(aObj), fOwner(aOwner), fKind(aKind), fSavedBigEndian(aObj.BigEndian) {
+  fObj.SetData(aData);
+  fObj.BigEndian = 1;
+  fObj.EnsureSectionMarker(fKind.MapLabel);
+}
+
+tSegmentDecode::~tSegmentDecode() { fObj.BigEndian = fSavedBigEndian; }
+
+void tSegmentDecode::Mark(int32_t aTagIndex, int64_t aCount, int64_t aOffset,
+                          std::string_view aName, char aFill) {
+  MarkSection(fObj, aTagIndex, aCount, aOffset, aName, aFill);
+}
+
+void MarkSection(tAppSectionBaseClass& aObj, int32_t aTagIndex, int64_t aCount, int64_t aOffset,
+                 std::string_view aName, char aFill) {
+  if (!aObj.SectionMarker || aCount < 0 || aOffset < 0) return;
+  if (aOffset > tBufferMarker::kMaxPosition) return;
+  aObj.SectionMarker->DoneExpl(aTagIndex, Clamp32(aCount), static_cast<int32_t>(aOffset), aName,
+                               aFill);
+}
+
+tTagEntry tSegmentDecode::Entry(std::string_view aName, std::string aRaw, int64_t aStart,
+                                std::string aValue, std::string aExplain) const {
+  tTagEntry e = DefaultTagEntry();
+  e.Tag = TagEndOfTable;
+  e.SubTag = TagNone;
+  e.sName = e.sKey = std::string(aName);
+  e.sGroup = fKind.Group;
+  e.SectionCode = fKind.SectionCode;
+  e.sRawHex = BytesToHex(aRaw, "", 16);
+  e.ByteSize = Clamp32(static_cast<int64_t>(aRaw.size()));
+  e.sRaw = std::move(aRaw);
+  e.Start = Clamp32(aStart);
+  e.FieldType = ftAscii;
+  e.TypeCode = ftAscii;
+  e.sValue = std::move(aValue);
+  e.sDecoded = std::move(aExplain);
+  return e;
+}
+
+bool tSegmentDecode::Store(const tTagEntry& aEntry, int32_t aRowKind) {
+  if (!fObj.AddTag(aEntry)) return false;
+  ExifViewList.AddTagRecord(aRowKind, aEntry);
+  return true;
+}
+
+void tSegmentDecode::Add(const tTagEntry& aEntry, int32_t aRowKind) {
+  Store(aEntry, aRowKind);
+  AddLine(FormatTraceLine(aEntry));
+}
+
+void tSegmentDecode::AddLine(std::string_view aLine) {
+  if (!Report.empty()) Report += "\r\n";
+  Report += aLine;
+}
+
+void tSegmentDecode::AddLengthField(int64_t aLength, int64_t aStart, uint8_t aTypeCode) {
+  Mark(kNoTagIndex, 2, 0, "Length");
+  tTagEntry e = Entry("Length", fObj.GetBytes(0, 2), aStart, IntToStr(aLength),
+                      IntToStr(aLength) + " bytes");
+  e.TypeCode = aTypeCode;
+  Add(e);
+}
+
+tSegmentIdentifier tSegmentDecode::AddIdentifier() {
+  tSegmentIdentifier id = ReadSegmentIdentifier(Data());
+  Mark(kNoTagIndex, id.Next - 2, 2, "Identifier");
+  Add(Entry("Identifier", id.Text, 2, id.Text));
+  return id;
+}
+
+void tSegmentDecode::Dump(bool aOption, std::string_view aExtension, int32_t aFileBase,
+                          int32_t aRelBase) {
+  if (!DebugMode || !aOption || fOwner == nullptr || fOwner->sFileName.empty()) return;
+  if (!fObj.SectionMarker) return;
+  const std::string name = TFormMain::ChangeExtension(fOwner->sFileName, aExtension);
+  // A dump never replaces the image it describes.
+  if (name == fOwner->sFileName) return;
+  fObj.SectionMarker->DumpToFile(name, fObj.sSectionData, aFileBase, aRelBase);
+}
+
+void tSegmentDecode::Error(std::string_view aText, int32_t aCount) const {
+  if (fOwner != nullptr) fOwner->AddError(aText, aCount);
+  else AddImageError(aText, aCount);
+}
+
+tSegmentIdentifier ReadSegmentIdentifier(std::string_view aData) {
+  tSegmentIdentifier id;
+  if (aData.size() <= 2) {
+    id.Next = static_cast<int64_t>(aData.size());
+    return id;
+  }
+  const size_t nul = aData.find('\0', 2);
+  if (nul == std::string_view::npos) {
+    id.Text = std::string(aData.substr(2));
+    id.Next = static_cast<int64_t>(aData.size());
+  } else {
+    id.Text = std::string(aData.substr(2, nul - 2));
+    id.Next = static_cast<int64_t>(nul) + 1;
+  }
+  return id;
+}
+
+tSegmentLine NextSegmentLine(std::string_view aData, int64_t& aPos, int64_t aLimit) {
+  tSegmentLine line;
+  const int64_t limit = std::min<int64_t>(aLimit, static_cast<int64_t>(aData.size()));
+  line.Start = aPos;
+  int64_t p = std::max<int64_t>(aPos, 0);
+  while (p < limit && aData[static_cast<size_t>(p)] != '\0' && aData[static_cast<size_t>(p)] != '\n')
+    ++p;
+  if (line.Start < p)
+    line.Text = std::string(aData.substr(static_cast<size_t>(line.Start),
+                                         static_cast<size_t>(p - line.Start)));
+  line.Terminated = p < limit;
+  aPos = line.Terminated ? p + 1 : p;
+  return line;
+}
+
+int64_t StoredSegmentLength(std::string_view aData) {
+  if (aData.size() < 2) return 0;
+  const int64_t stored =
+      static_cast<uint8_t>(aData[0]) * 256 + static_cast<uint8_t>(aData[1]);
+  return std::min<int64_t>(stored, static_cast<int64_t>(aData.size()));
+}

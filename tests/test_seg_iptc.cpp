@@ -1,0 +1,287 @@
+// The APP13 decoder: Photoshop resources, IIM datasets, the thumbnail resource
+// and the by-name interface, on segments built here byte by byte.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/e_main.h"
+#include "clean_options_fixture.h"
+#include "core/e_format.h"
+#include "core/e_revazezo.h"
+#include "fixtures/temp_dir.h"
+#include "fixtures/tiff_builder.h"
+#include "reader/e_imgdata.h"
+#include "segments/IPTC.h"
+#include "segments/IPTC_tables.h"
+
+namespace {
+std::string Be16(uint32_t v) { return {static_cast<char>(v >> 8), static_cast<char>(v)}; }
+std::string Be32(uint32_t v) { return Be16(v >> 16) + Be16(v & 0xFFFF); }
+
+std::string Dataset(uint8_t aRecord, uint8_t aDataset, const std::string& aData) {
+  return std::string{'\x1C', static_cast<char>(aRecord), static_cast<char>(aDataset)} +
+         Be16(static_cast<uint32_t>(aData.size())) + aData;
+}
+
+// One "8BIM" block; aSize overrides the stored data size.
+std::string Resource(uint16_t aId, const std::string& aData, int64_t aSize = -1) {
+  std::string s = "8BIM" + Be16(aId);
+  s += '\0';  // empty name
+  s += '\0';  // its padding
+  s += Be32(static_cast<uint32_t>(aSize >= 0 ? aSize : static_cast<int64_t>(aData.size())));
+  s += aData;
+  if (aData.size() % 2 == 1) s += '\0';
+  return s;
+}
+
+// The segment bytes as the walker stores them: length bytes, identifier, body.
+std::string App13(const std::string& aBody) {
+  const std::string payload = std::string("Photoshop 3.0\0", 14) + aBody;
+  return Be16(static_cast<uint32_t>(payload.size() + 2)) + payload;
+}
+
+std::vector<std::string> Lines(const std::string& aText) {
+  std::vector<std::string> out;
+  size_t from = 0;
+  while (true) {
+    const size_t at = aText.find("\r\n", from);
+    out.push_back(aText.substr(from, at == std::string::npos ? std::string::npos : at - from));
+    if (at == std::string::npos) return out;
+    from = at + 2;
+  }
+}
+
+std::vector<std::string> Names(const tIPTCdata& aObj) {
+  std::vector<std::string> out;
+  for (const tTagEntry& e : aObj.Tags) out.push_back(e.sName);
+  return out;
+}
+
+std::string Thumbnail() { return std::string(28, '\x01') + MakeTinyJpeg(16, 12); }
+
+class IptcTest : public CleanOptionsTest {
+ protected:
+  void SetUp() override {
+    CleanOptionsTest::SetUp();
+    ExifViewList.Clear();
+  }
+  tIPTCdata obj{nullptr};
+};
+}  // namespace
+
+TEST_F(IptcTest, DatasetsOfTheIptcResourceGiveGoldenLines) {
+  const std::string body = Resource(0x0404, Dataset(2, 0, Be16(4)) + Dataset(2, 5, "Title") +
+                                                Dataset(2, 25, "alpha") + Dataset(2, 25, "b"));
+  const std::string data = App13(body);
+  const std::vector<std::string> lines = Lines(obj.DecodeSegment(data));
+  ASSERT_EQ(lines.size(), 7u);
+  const std::string len = std::to_string(data.size());
+  EXPECT_EQ(lines[0], Format("%-29s: %8s=%s bytes", {"Length", len, len}));
+  EXPECT_EQ(lines[1], "Identifier                   : Photoshop 3.0");
+  EXPECT_EQ(lines[2].substr(0, 31), "Caption                      : ");
+  EXPECT_EQ(lines[3], "Record Version               :        4");
+  EXPECT_EQ(lines[4], "Object Name                  :    Title");
+  EXPECT_EQ(lines[5], "Keywords                     :    alpha");
+  EXPECT_EQ(lines[6], "Keywords                     :        b");
+
+  // The decoder keeps each repeated dataset as its entry of its own.
+  EXPECT_EQ(Names(obj), (std::vector<std::string>{"Length", "Identifier", "IPTC/NAA",
+                                                  "RecordVersion", "ObjectName", "Keywords",
+                                                  "Keywords"}));
+  const tTagEntry& kw = obj.Tags[5];
+  EXPECT_EQ(kw.Tag, 0x0404);
+  EXPECT_EQ(kw.SubTag, 0x0219);
+  EXPECT_EQ(kw.sGroup, "APP13-IPTC");
+  EXPECT_EQ(kw.SectionCode, scApp13);
+  EXPECT_EQ(kw.sData, "alpha");
+  EXPECT_EQ(obj.Tags[3].sData, "4");  // a number dataset
+  // Dataset rows are sub-record rows of the Reva Zezo list.
+  EXPECT_EQ(ExifViewList.CellsOf(5), (std::vector<std::string>{"3", "Keywords", "alpha",
+                                                               "APP13-IPTC"}));
+  EXPECT_EQ(FallbackErrorText, "");
+}
+
+TEST_F(IptcTest, ParsedBlockJoinsRepeatedKeywords) {
+  const std::string body = Resource(0x0404, Dataset(2, 25, "a") + Dataset(2, 5, "Old") +
+                                                Dataset(2, 25, "b") + Dataset(2, 20, "x") +
+                                                Dataset(2, 20, "y"));
+  obj.ParseIptc(App13(body));
+  EXPECT_EQ(Names(obj), (std::vector<std::string>{"Keywords", "ObjectName",
+                                                  "SupplementalCategory"}));
+  EXPECT_EQ(obj.GetValue("keywords", "-"), "a,b");
+  EXPECT_EQ(obj.GetValue("SupplementalCategory", "-"), "x,y");
+  EXPECT_EQ(obj.GetValue("City", "none"), "none");
+}
+
+TEST_F(IptcTest, AddValueAppendsRepeatableAndSetsOtherDatasets) {
+  EXPECT_EQ(obj.AddValue("Keywords", "one"), 0);
+  EXPECT_EQ(obj.AddValue("keywords", "two"), 0);
+  EXPECT_EQ(obj.AddValue("ObjectName", "first"), 1);
+  EXPECT_EQ(obj.AddValue("ObjectName", "second"), 1);
+  EXPECT_EQ(obj.AddValue("NoSuchDataset", "x"), -1);
+  EXPECT_EQ(obj.GetValue("Keywords", ""), "one,two");
+  EXPECT_EQ(obj.GetValue("ObjectName", ""), "second");
+
+  // An empty value changes nothing; a deleted entry is gone and later ones move down.
+  EXPECT_EQ(obj.SetValue("ObjectName", ""), 1);
+  EXPECT_EQ(obj.GetValue("ObjectName", ""), "second");
+  obj.DeleteEntry("keywords");
+  EXPECT_EQ(obj.FindEntryIndex("Keywords"), -1);
+  EXPECT_EQ(obj.FindEntryIndex("ObjectName"), 0);
+  EXPECT_EQ(obj.Tags[0].Index, 0);
+  EXPECT_EQ(obj.SetValue("EndOfTable", "x"), -1);  // not a dataset name
+  // Dataset 0 rows carry Tag 0 and are never stored.
+  EXPECT_EQ(obj.SetValue("RecordVersion", "4"), 0);
+  EXPECT_EQ(obj.GetCount(), 1);
+}
+
+TEST_F(IptcTest, ResourceWithoutDatasetsDoesNotHideTheThumbnail) {
+  const std::string thumb = Thumbnail();
+  const std::string body = Resource(0x0404, "no datasets here") + Resource(0x040C, thumb);
+  obj.DecodeSegment(App13(body));
+  EXPECT_EQ(Names(obj), (std::vector<std::string>{"Length", "Identifier", "IPTC/NAA",
+                                                  "ThumbnailResource"}));
+  ASSERT_TRUE(obj.HasThumbnail());
+  const std::string jpeg = obj.ExtractThumbnail(1);
+  EXPECT_EQ(jpeg, thumb.substr(28));
+  // There is no second stream in it.
+  EXPECT_EQ(obj.ExtractThumbnail(2), "");
+}
+
+TEST_F(IptcTest, DatasetsThatEndEarlyStillLetTheWalkResumeAfterTheResource) {
+  // The datasets cover only part of the resource; the rest is filler bytes.
+  const std::string body =
+      Resource(0x0404, Dataset(2, 5, "T") + std::string(7, '\0')) + Resource(0x040B, "http://x");
+  obj.DecodeSegment(App13(body));
+  const std::vector<std::string> names = Names(obj);
+  ASSERT_FALSE(names.empty());
+  EXPECT_EQ(names.back(), "URL");
+  EXPECT_EQ(obj.Tags.back().sValue, "http://x");
+}
+
+TEST_F(IptcTest, ResourceWalkCases) {
+  struct Case {
+    const char* Label;
+    std::string Body;
+    std::vector<std::string> Names;
+  };
+  const std::vector<std::string> head = {"Length", "Identifier"};
+  auto with = [&](std::vector<std::string> aMore) {
+    std::vector<std::string> v = head;
+    v.insert(v.end(), aMore.begin(), aMore.end());
+    return v;
+  };
+  const Case cases[] = {
+      {"no 8BIM after the identifier", "8BIX" + Resource(0x03ED, "abcd"), head},
+      {"odd size is padded", Resource(0x0406, "abc") + Resource(0x040A, "x"),
+       with({"JPEG_Quality", "CopyrightFlag"})},
+      {"unknown id", Resource(0x7777, "zz"), with({"???"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    tIPTCdata o(nullptr);
+    ExifViewList.Clear();
+    o.DecodeSegment(App13(c.Body));
+    EXPECT_EQ(Names(o), c.Names);
+  }
+  // The unknown resource gets an "Unknown" row.
+  EXPECT_EQ(ExifViewList.CellsOf(ExifViewList.Count() - 1)[0], "5");
+  EXPECT_EQ(FallbackErrorText, "");
+}
+
+TEST_F(IptcTest, SmallThumbnailResourceIsNoThumbnail) {
+  obj.DecodeSegment(App13(Resource(0x040C, std::string(128, '\xFF'))));
+  EXPECT_EQ(obj.ThumbLength, 100);
+  EXPECT_FALSE(obj.HasThumbnail());
+  tIPTCdata bigger(nullptr);
+  bigger.DecodeSegment(App13(Resource(0x040C, std::string(129, '\xFF'))));
+  EXPECT_TRUE(bigger.HasThumbnail());
+  // No SOI in the bytes: no stream.
+  EXPECT_EQ(bigger.ExtractThumbnail(1), "");
+}
+
+TEST_F(IptcTest, HostileSegmentsGiveAnErrorLine) {
+  struct Case {
+    const char* Label;
+    std::string Data;
+    const char* Error;
+    bool NextResourceRead;  // whether the walk still reaches the resource after the bad one
+  };
+  const std::string next = Resource(0x040A, "x");
+  const Case cases[] = {
+      {"negative data size", App13(Resource(0x03ED, "abcd", 0x80000000LL) + next),
+       "Error: APP13 resource 0x03ed data size -65535 outside the segment", false},
+      {"data size past the end", App13(Resource(0x03ED, "abcd", 5000) + next),
+       "Error: APP13 resource 0x03ed data size 5000 outside the segment", false},
+      {"dataset length past its resource",
+       App13(Resource(0x0404, std::string("\x1C\x02\x05\xFF\xF0xy", 7)) + next),
+       "Error: APP13 dataset 2:5 length 65520 passes the end of its resource", true},
+      {"resource header cut off", App13("8BIM\x03"), "Illegally address read", false},
+      {"no bytes at all", "", "Illegally address read Get16u", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    FallbackErrorText.clear();
+    tIPTCdata o(nullptr);
+    o.DecodeSegment(c.Data);
+    EXPECT_NE(FallbackErrorText.find(c.Error), std::string::npos) << FallbackErrorText;
+    EXPECT_EQ(o.FindEntryIndex("CopyrightFlag") >= 0, c.NextResourceRead);
+  }
+}
+
+TEST_F(IptcTest, TablesAreOrderedAndClosed) {
+  const tTagTable& bim = TagTable_BIM;
+  EXPECT_STREQ(bim.Name, "BIM");
+  EXPECT_EQ(bim.LastIndex, 55);
+  EXPECT_EQ(bim.Row(bim.LastIndex).Tag, TagEndOfTable);
+  for (int32_t i = 1; i <= bim.LastIndex; ++i) EXPECT_LT(bim.Row(i - 1).Tag, bim.Row(i).Tag) << i;
+
+  const tTagTable& iptc = TagTable_IPTC;
+  EXPECT_EQ(&IptcDatasetTable(), &iptc);
+  EXPECT_STREQ(iptc.Name, "IPTC");
+  EXPECT_EQ(iptc.LastIndex, 73);
+  EXPECT_EQ(iptc.Row(iptc.LastIndex).Tag, TagEndOfTable);
+  for (int32_t i = 1; i < iptc.LastIndex; ++i) {
+    const tTagRow& a = iptc.Row(i - 1);
+    const tTagRow& b = iptc.Row(i);
+    EXPECT_TRUE(a.IptcRecord < b.IptcRecord || (a.IptcRecord == b.IptcRecord && a.Tag < b.Tag))
+        << i;
+  }
+  // 2:200 and 2:202 share a name, so by name only 2:200 is reached.
+  EXPECT_EQ(iptc.Row(obj.FindDefinitionIndex("objectdatapreviewfileformat")).Tag, 200);
+}
+
+TEST(IptcRoad, ReportBlockAndDumpOfAnApp13File) {
+  ResetOptionsToDefaults();
+  tTempDir dir;
+  const std::string payload = App13(Resource(0x0404, Dataset(2, 25, "kw"))).substr(2);
+  std::string jpeg = "\xFF\xD8" + Segment(0xED, payload);
+  jpeg += Segment(0xDA, std::string("\x01\x01\x00\x00\x3F\x00", 6)) + "\xFF\xD9";
+  const std::string path = dir.Write("iptc.jpg", jpeg);
+  DebugMode = FileOutputApp13 = true;
+  {
+    TFormMain form;
+    form.ProcessFile(path, true);
+    const std::vector<std::string>& lines = form.MemoReport.Lines.Lines();
+    const auto header = std::find(lines.begin(), lines.end(), "-- APP13: IPTC Segment Data ------------");
+    ASSERT_NE(header, lines.end());
+    EXPECT_EQ(*(header - 1), " ");
+    EXPECT_EQ(*(header + 2), "Identifier                   : Photoshop 3.0");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Keywords                     :       kw"),
+              lines.end());
+    bool sectionRow = false;  // the APP13 section row
+    for (int32_t i = 0; i < ExifViewList.Count(); ++i) {
+      const std::vector<std::string> cells = ExifViewList.CellsOf(i);
+      if (cells[0] == "0" && cells[1] == "APP13 ") sectionRow = true;
+    }
+    EXPECT_TRUE(sectionRow);
+  }
+  const std::string dump = tTempDir::ReadFile(dir.Path() + "/iptc.rApp13IPTC");
+  EXPECT_EQ(dump.rfind("Dump string and Done string.\r\n", 0), 0u);
+  EXPECT_NE(dump.find("Bim-marker"), std::string::npos);
+  delete ImgData;
+  ImgData = nullptr;
+  ResetOptionsToDefaults();
+}
