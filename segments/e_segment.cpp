@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/e_main.h"
 #include "core/e_format.h"
 #include "core/e_options.h"
 #include "core/e_revazezo.h"
@@ -47,21 +46,11 @@ void MarkSection(tAppSectionBaseClass& aObj, int32_t aTagIndex, int64_t aCount, 
 
 tTagEntry tSegmentDecode::Entry(std::string_view aName, std::string aRaw, int64_t aStart,
                                 std::string aValue, std::string aExplain) const {
-  tTagEntry e = DefaultTagEntry();
-  e.Tag = TagEndOfTable;
-  e.SubTag = TagNone;
-  e.sName = e.sKey = std::string(aName);
-  e.sGroup = fKind.Group;
-  e.SectionCode = fKind.SectionCode;
-  e.sRawHex = BytesToHex(aRaw, "", 16);
-  e.ByteSize = Clamp32(static_cast<int64_t>(aRaw.size()));
-  e.sRaw = std::move(aRaw);
-  e.Start = Clamp32(aStart);
-  e.FieldType = ftAscii;
-  e.TypeCode = ftAscii;
-  e.sValue = std::move(aValue);
-  e.sDecoded = std::move(aExplain);
-  return e;
+  const int64_t size = static_cast<int64_t>(aRaw.size());
+  return MakeSegmentEntry(DefaultTagEntry(),
+                          {aName, std::move(aRaw), aStart, size, std::move(aValue),
+                           std::move(aExplain)},
+                          fKind.Group, fKind.SectionCode);
 }
 
 bool tSegmentDecode::Store(const tTagEntry& aEntry, int32_t aRowKind) {
@@ -73,11 +62,6 @@ bool tSegmentDecode::Store(const tTagEntry& aEntry, int32_t aRowKind) {
 void tSegmentDecode::Add(const tTagEntry& aEntry, int32_t aRowKind) {
   Store(aEntry, aRowKind);
   AddLine(FormatTraceLine(aEntry));
-}
-
-void tSegmentDecode::AddLine(std::string_view aLine) {
-  if (!Report.empty()) Report += "\r\n";
-  Report += aLine;
 }
 
 void tSegmentDecode::AddLengthField(int64_t aLength, int64_t aStart, uint8_t aTypeCode) {
@@ -93,16 +77,6 @@ tSegmentIdentifier tSegmentDecode::AddIdentifier() {
   Mark(kNoTagIndex, id.Next - 2, 2, "Identifier");
   Add(Entry("Identifier", id.Text, 2, id.Text));
   return id;
-}
-
-void tSegmentDecode::Dump(bool aOption, std::string_view aExtension, int32_t aFileBase,
-                          int32_t aRelBase) {
-  if (!DebugMode || !aOption || fOwner == nullptr || fOwner->sFileName.empty()) return;
-  if (!fObj.SectionMarker) return;
-  const std::string name = TFormMain::ChangeExtension(fOwner->sFileName, aExtension);
-  // A dump never replaces the image it describes.
-  if (name == fOwner->sFileName) return;
-  fObj.SectionMarker->DumpToFile(name, fObj.sSectionData, aFileBase, aRelBase);
 }
 
 void tSegmentDecode::Error(std::string_view aText, int32_t aCount) const {

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "core/e_result.h"
+#include "segments/e_segment_entry.h"
 
 class tImgData;
 
@@ -72,7 +73,7 @@ class tSegmentDecode {
   // Only the storing part of Add: false when the result array is full.
   bool Store(const tTagEntry& aEntry, int32_t aRowKind = 2);
   // Appends a line to Report (CR LF in front unless Report is empty).
-  void AddLine(std::string_view aLine);
+  void AddLine(std::string_view aLine) { AppendReportLine(Report, aLine); }
 
   // The "Length" field: the first two bytes, marked (index 255) and listed with
   // aLength in decimal and "<aLength> bytes"; aStart is the entry's Start.
@@ -83,7 +84,9 @@ class tSegmentDecode {
 
   // Writes the map to the image's name with aExtension, in debug mode with
   // aOption on.
-  void Dump(bool aOption, std::string_view aExtension, int32_t aFileBase, int32_t aRelBase);
+  void Dump(bool aOption, std::string_view aExtension, int32_t aFileBase, int32_t aRelBase) const {
+    DumpSegmentMapAt(fObj, fOwner, aOption, aExtension, aFileBase, aRelBase);
+  }
 
   // An error line of the image (through the owner when there is one).
   void Error(std::string_view aText, int32_t aCount = 1) const;

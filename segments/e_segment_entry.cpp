@@ -45,9 +45,15 @@ void AppendReportLine(std::string& aReport, std::string_view aLine) {
 
 void DumpSegmentMap(const tAppSectionBaseClass& aObj, const tImgData* aOwner, bool aOption,
                     std::string_view aExtension, int32_t aRelBase) {
+  const int32_t fileBase = aObj.pSection != nullptr ? aObj.pSection->FilePos : 0;
+  DumpSegmentMapAt(aObj, aOwner, aOption, aExtension, fileBase, aRelBase);
+}
+
+void DumpSegmentMapAt(const tAppSectionBaseClass& aObj, const tImgData* aOwner, bool aOption,
+                      std::string_view aExtension, int32_t aFileBase, int32_t aRelBase) {
   if (!DebugMode || !aOption || !aObj.SectionMarker || aOwner == nullptr) return;
   if (aOwner->sFileName.empty()) return;
-  const int32_t fileBase = aObj.pSection != nullptr ? aObj.pSection->FilePos : 0;
-  aObj.SectionMarker->DumpToFile(TFormMain::ChangeExtension(aOwner->sFileName, aExtension),
-                                 aObj.sSectionData, fileBase, aRelBase);
+  const std::string name = TFormMain::ChangeExtension(aOwner->sFileName, aExtension);
+  if (name == aOwner->sFileName) return;  // a dump never replaces the image it describes
+  aObj.SectionMarker->DumpToFile(name, aObj.sSectionData, aFileBase, aRelBase);
 }

@@ -47,3 +47,6 @@ int32_t SlotNumber(const std::array<std::unique_ptr<T>, N>& aSlots, const T* aOb
 // first column counting from the segment's file position.
 void DumpSegmentMap(const tAppSectionBaseClass& aObj, const tImgData* aOwner, bool aOption,
                     std::string_view aExtension, int32_t aRelBase);
+// The same with the first column counting from aFileBase.
+void DumpSegmentMapAt(const tAppSectionBaseClass& aObj, const tImgData* aOwner, bool aOption,
+                      std::string_view aExtension, int32_t aFileBase, int32_t aRelBase);
