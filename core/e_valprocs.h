@@ -84,11 +84,3 @@ std::string FormatExposureRounded(double aSeconds, std::string_view aFormulaText
 // The exposure-time text of a value aValue that reads as aSeconds, with the
 // plausibility checks (error lines for values below 1e-10 or above 65535).
 std::string TranslateExpoTimeChecked(std::string_view aValue, double aSeconds);
-
-
-// Sub-record routine (tSubDecodeProc shape) of the EXIF IFD0 PrintImageMatching row:
-// lists the PrintIM block held in the raw value.
-void DecodePrintImInIfd0(tRoutineContext& aCtx, const std::string& aName,
-                         const std::string& aValue, const std::string& aRaw, int32_t aPos,
-                         int32_t aBase, uint16_t aTag, uint16_t aCount, uint8_t aTypeCode,
-                         std::string& aResult);

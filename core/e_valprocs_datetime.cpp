@@ -133,6 +133,18 @@ void TranslateDateText18(tRoutineContext&, const std::string&, const std::string
             "-" + PCopy(aRaw, 7, 2) + " " + PCopy(aRaw, 9, 2) + ":" + PCopy(aRaw, 13, 2);
 }
 
+void TranslateDateTime(tRoutineContext& aCtx, const std::string&, const std::string& aRaw,
+                       int32_t, uint16_t, uint8_t, std::string& aResult) {
+  if (aRaw.size() < 7) {
+    aResult = aRaw;
+    return;
+  }
+  const int32_t year = BytesToUInt(aRaw.substr(0, 2), valprocs::ExifBigEndian(aCtx));
+  aResult = Format("%.4d-%.2d-%.2d %.2d:%.2d:%.2d", {year, ByteAt(aRaw, 3), ByteAt(aRaw, 4),
+                                                      ByteAt(aRaw, 5), ByteAt(aRaw, 6),
+                                                      ByteAt(aRaw, 7)});
+}
+
 void TranslateUnixTime(tRoutineContext&, const std::string&, const std::string& aRaw, int32_t,
                        uint16_t, uint8_t, std::string& aResult) {
   // Bytes that are not there count as zero high bytes of the little-endian count.

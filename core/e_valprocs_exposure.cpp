@@ -11,6 +11,8 @@
 #include "core/e_strings.h"
 #include "core/e_valprocs.h"
 #include "core/e_valprocs_util.h"
+#include "reader/e_imageinfo.h"
+#include "reader/e_imgdata.h"
 
 using valprocs::kErronousValue;
 using valprocs::TryRound;
@@ -35,6 +37,25 @@ constexpr tAfPoint AfPoint1DNames[57] = {
     {0x8C, "E5"},  {0x8E, "E6"},  {0x90, "E7"},  {0x00, ""},    {0x00, ""},    {0x00, ""},
     {0x00, ""},    {0x00, ""},    {0xFF, "Auto"},
 };
+
+// Canon models by the layout of their file-number value.
+constexpr std::string_view kFileNumberModelsA[] = {
+    "Canon EOS 30D", "Canon EOS 400D DIGITAL", "Canon EOS DIGITAL REBEL XTi",
+    "Canon EOS K236", "Canon EOS Kiss Digital X", "EOS Kiss Digital X"};
+constexpr std::string_view kFileNumberModelsB[] = {
+    "Canon EOS 20D", "Canon EOS 350D DIGITAL", "Canon EOS DIGITAL REBEL XT",
+    "Canon EOS Kiss Digital N"};
+constexpr std::string_view kFileNumberModelsC[] = {
+    "Canon EOS-1D",          "Canon EOS-1D Mark II", "Canon EOS-1D Mark II N",
+    "Canon EOS-1D Mark III", "Canon EOS-1DS",        "Canon EOS-1Ds Mark II",
+    "Canon EOS 5D",          "Canon EOS-K232"};
+
+template <size_t N>
+bool ModelIn(std::string_view aModel, const std::string_view (&aModels)[N]) {
+  for (std::string_view m : aModels)
+    if (m == aModel) return true;
+  return false;
+}
 
 // Rounds a whole number to the nearest of its multiples of 10 (by its last digit).
 int64_t NominalTens(int64_t aValue) {
@@ -277,4 +298,84 @@ void TranslateBitList(tRoutineContext&, const std::string& aValue, const std::st
     for (int32_t i = 0; i < w; ++i) items += ((bits >> (i % 32)) & 1) ? ", 1" : ", 0";
   });
   aResult = known ? PCopyFrom(items, 3) : "Unknown";
+}
+
+void TranslateLensFocalRange(tRoutineContext& aCtx, const std::string& aValue, const std::string&,
+                             int32_t, uint16_t, uint8_t, std::string& aResult) {
+  // The focal lengths come in focal units per mm from the camera-settings record.
+  const int32_t units = StrToIntDef(aValue, 1);
+  if (units == 0) {
+    aResult = "n/a";
+    return;
+  }
+  double shortFocal = 0, longFocal = 0;
+  if (aCtx.Info != nullptr) {
+    shortFocal = StrToFloatDef(aCtx.Info->GetTextByName("ShortFocal"), 0);
+    longFocal = StrToFloatDef(aCtx.Info->GetTextByName("LongFocal"), 0);
+  }
+  aResult = Format("%2.1f-%2.1f mm lens", {shortFocal / units, longFocal / units});
+}
+
+void TranslateFileNumber(tRoutineContext& aCtx, const std::string& aValue, const std::string&,
+                         int32_t, uint16_t, uint8_t, std::string& aResult) {
+  const std::string_view model = aCtx.Info != nullptr ? std::string_view(aCtx.Info->sModel) : "";
+  const bool a = ModelIn(model, kFileNumberModelsA), b = ModelIn(model, kFileNumberModelsB);
+  const bool c = ModelIn(model, kFileNumberModelsC);
+  if (!a && !b && !c) {
+    aResult = aValue;
+    return;
+  }
+  const uint32_t v = static_cast<uint32_t>(StrToInt(aValue));
+  if (a) {
+    uint32_t directory = (v >> 10) & 0x3FF;
+    while (directory < 100) directory += 64;
+    const uint32_t file = ((v & 0x3FF) << 4) + ((v >> 20) & 0xF);
+    aResult = Format("%.3d-%.4d", {directory, file});
+  } else if (b) {
+    const uint32_t directory = (v >> 6) & 0x3FF;
+    const uint32_t file = ((v & 0x3F) << 8) + ((v >> 16) & 0xFF);
+    aResult = Format("%.3d-%.4d", {directory, file});
+  } else {
+    // The count's 16-bit halves are stored high half first whatever the byte order.
+    const uint32_t hi = v >> 16, lo = v & 0xFFFF;
+    const uint32_t count = valprocs::ExifBigEndian(aCtx) ? v : (lo << 16) | hi;
+    aResult = Format("%.4d", {count});
+  }
+}
+
+void TranslateBinaryData(tRoutineContext& aCtx, const std::string& aValue, const std::string&,
+                         int32_t, uint16_t aTag, uint8_t, std::string& aResult) {
+  aResult.clear();
+  tImageInfo* info = aCtx.Info;
+  if (info == nullptr || (aTag != 0x88 && aTag != 0x89)) return;
+  const int32_t v = StrToIntDef(aValue, 0);
+  info->MakernoteThumbStart = 8;
+  if (aTag == 0x88) {
+    info->MakernoteThumbOffset = v;
+  } else {
+    info->MakernoteThumbLength = v;
+    aResult = Format("Binary data %d bytes", {v});
+  }
+  const int64_t offset = info->MakernoteThumbOffset, length = info->MakernoteThumbLength;
+  if (length <= 0) return;
+  // The preview lies in the EXIF segment, in the makernote, or (when the segment
+  // does not hold it) further on in the file.
+  const std::string& segment = info->pSection != nullptr ? info->pSection->sData
+                               : aCtx.ImgData != nullptr ? aCtx.ImgData->sSectionData
+                                                         : info->sSectionData;
+  const int64_t inSegment = info->TiffOffset + offset;
+  std::string thumb;
+  if (static_cast<int64_t>(segment.size()) < inSegment + length) {
+    if (aCtx.ImgData != nullptr)
+      thumb = aCtx.ImgData->ReadFileRange(aCtx.ImgData->sFileName, offset + 4, length + 4);
+  } else if (static_cast<int64_t>(info->sMakernote.size()) < offset + length) {
+    info->MakernoteThumbStart = 0;
+    thumb = PCopy(segment, inSegment + 1, length);
+  } else {
+    thumb = info->sMakernote;
+  }
+  // A stream that lost its first byte starts D8 FF DB: restore the FF before it.
+  const size_t lost = thumb.find("\xD8\xFF\xDB", 1);
+  if (lost != std::string::npos) thumb[lost - 1] = '\xFF';
+  info->sMakernoteThumb = std::move(thumb);
 }

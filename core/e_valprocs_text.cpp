@@ -161,3 +161,23 @@ void TranslateVersionDigits(tRoutineContext&, const std::string&, const std::str
     aResult = BytesToHex(aRaw, "", 16);
   }
 }
+
+void TranslateVersionHex(tRoutineContext& aCtx, const std::string&, const std::string& aRaw,
+                         int32_t, uint16_t, uint8_t, std::string& aResult) {
+  // Each byte as two hex digits, most significant first.
+  const bool bigEndian = valprocs::ExifBigEndian(aCtx);
+  std::string h;
+  h.reserve(2 * aRaw.size());
+  for (size_t i = 0; i < aRaw.size(); ++i)
+    h += Format("%.2x", {static_cast<uint8_t>(aRaw[bigEndian ? i : aRaw.size() - 1 - i])});
+  // Leading "00" pairs go while more than four digits remain.
+  size_t from = 0;
+  while (h.size() - from > 4 && h.compare(from, 2, "00") == 0) from += 2;
+  h.erase(0, from);
+  if (h == "0000") {
+    aResult = "n/a";
+    return;
+  }
+  PInsert(".", h, 2);
+  aResult = h;
+}

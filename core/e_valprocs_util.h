@@ -5,7 +5,13 @@
 #include <string>
 #include <string_view>
 
+struct tRoutineContext;
+
 namespace valprocs {
+
+// The byte order of the EXIF data being decoded: the EXIF object's, else the
+// image object's (little-endian without either).
+bool ExifBigEndian(const tRoutineContext& aCtx);
 
 // Rounds to the nearest integer (halves to even) when the value is finite and
 // fits 64 bits with room to spare; false otherwise, so no caller ever rounds

@@ -8,6 +8,7 @@
 #include "reader/Gps.h"
 #include "segments/App04.h"
 #include "segments/IPTC_tables.h"
+#include "segments/PrintIM.h"
 
 namespace {
 // One line per table, grouped by the unit that holds it, in this unit order:
@@ -27,6 +28,8 @@ constinit const tRegisteredTable kRegistry[] = {
     {"App04-Scalado", &TagTable_App04_Scalado, 23},
     {"App04-Scalado-heading", &TagTable_App04_Scalado_heading, 4},
     {"GPS", &GpsTable, 33},
+    {"Pim", &PimTable, 1},
+    {"Pim-Info", &PimInfoTable, 39},
 };
 
 bool gTagTableNamesFilled = false;

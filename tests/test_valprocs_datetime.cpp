@@ -5,6 +5,7 @@
 #include "clean_options_fixture.h"
 #include "core/e_errors.h"
 #include "core/e_valprocs.h"
+#include "reader/e_imageinfo.h"
 #include "valproc_call.h"
 
 namespace {
@@ -88,4 +89,20 @@ TEST_F(DateTimeRoutines, ElapsedTimeInHundredths) {
                                     {"9000012", "", "1 days 01:00:00 12"},
                                     {"-1", "", "497 days 02:27:52 95"}});
   EXPECT_THROW(CallValueRoutine(TranslateElapsedTime, "1.5"), EConvertError);
+}
+
+TEST_F(DateTimeRoutines, DateTimeYearInTheExifByteOrder) {
+  tImageInfo info(nullptr);
+  tRoutineContext ctx{nullptr, &info, &info};
+  auto call = [&](const std::string& aRaw) {
+    std::string r;
+    TranslateDateTime(ctx, "", aRaw, 0, 0, 0, r);
+    return r;
+  };
+  EXPECT_EQ(call(B({0xD5, 0x07, 10, 31, 14, 30, 45})), "2005-10-31 14:30:45");
+  EXPECT_EQ(call(B({0xD5, 0x07, 10, 31, 14, 30, 45, 99})), "2005-10-31 14:30:45");
+  info.BigEndian = 1;
+  EXPECT_EQ(call(B({0x07, 0xD5, 10, 31, 14, 30, 45})), "2005-10-31 14:30:45");
+  EXPECT_EQ(call(B({0x07, 0xD5, 10, 31, 14, 30})), B({0x07, 0xD5, 10, 31, 14, 30}));
+  EXPECT_EQ(call(""), "");
 }

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "clean_options_fixture.h"
+#include "fixtures/temp_home.h"
 #include "core/e_errors.h"
 #include "core/e_options.h"
 #include "core/e_tags.h"
 #include "core/e_valprocs.h"
+#include "reader/e_imageinfo.h"
+#include "reader/e_imgdata.h"
 #include "valproc_call.h"
 
 namespace {
@@ -168,4 +172,113 @@ TEST_F(ExposureRoutines, BitStringsAndBitLists) {
   EXPECT_EQ(CallValueRoutine(TranslateBitList, "1", one, 200), "1, 0, 0, 0, 0, 0, 0, 0");
   EXPECT_EQ(CallValueRoutine(TranslateBitList, "1", nine, ftByte), "Unknown");
   EXPECT_THROW(CallValueRoutine(TranslateBitList, "1, x", two, ftByte), EConvertError);
+}
+
+namespace {
+// An EXIF object of a camera, with the results a makernote walk left in it.
+struct CameraCase {
+  tImageInfo Info{nullptr};
+  tRoutineContext Ctx{nullptr, &Info, &Info};
+
+  explicit CameraCase(const char* aModel, bool aBigEndian = false) {
+    Info.sModel = aModel;
+    Info.BigEndian = aBigEndian ? 1 : 0;
+  }
+  void AddResult(const char* aName, const char* aData) {
+    tTagEntry e = DefaultTagEntry();
+    e.sName = aName;
+    e.sData = aData;
+    Info.AddTag(e);
+  }
+  std::string Call(tTransProc aProc, const std::string& aValue, uint16_t aTag = 0) {
+    std::string result;
+    aProc(Ctx, aValue, "", 0, aTag, 0, result);
+    return result;
+  }
+};
+}  // namespace
+
+TEST_F(ExposureRoutines, LensFocalRangeFromTheCameraSettings) {
+  CameraCase cam("Canon EOS 20D");
+  EXPECT_EQ(cam.Call(TranslateLensFocalRange, "1"), "0.0-0.0 mm lens");
+  cam.AddResult("shortfocal", "18");
+  cam.AddResult("LongFocal", "55");
+  EXPECT_EQ(cam.Call(TranslateLensFocalRange, "1"), "18.0-55.0 mm lens");
+  EXPECT_EQ(cam.Call(TranslateLensFocalRange, "10"), "1.8-5.5 mm lens");
+  EXPECT_EQ(cam.Call(TranslateLensFocalRange, "x"), "18.0-55.0 mm lens");
+  EXPECT_EQ(cam.Call(TranslateLensFocalRange, "0"), "n/a");
+  EXPECT_EQ(CallValueRoutine(TranslateLensFocalRange, "1"), "0.0-0.0 mm lens");
+}
+
+TEST_F(ExposureRoutines, FileNumberByModel) {
+  EXPECT_EQ(CameraCase("Canon EOS 30D").Call(TranslateFileNumber, "2199629"), "100-1234");
+  EXPECT_EQ(CameraCase("Canon EOS 30D").Call(TranslateFileNumber, "2138189"), "104-1234");
+  EXPECT_EQ(CameraCase("Canon EOS 20D").Call(TranslateFileNumber, "14098129"), "123-4567");
+  // Whole count, stored with its 16-bit halves high first in little-endian files.
+  EXPECT_EQ(CameraCase("Canon EOS 5D", true).Call(TranslateFileNumber, "65538"), "65538");
+  EXPECT_EQ(CameraCase("Canon EOS 5D").Call(TranslateFileNumber, "65538"), "131073");
+  // A low half of 0x8000 or more stays positive.
+  EXPECT_EQ(CameraCase("Canon EOS 5D", true).Call(TranslateFileNumber, "49152"), "49152");
+  EXPECT_EQ(CameraCase("Canon EOS 5D").Call(TranslateFileNumber, "49152"), "3221225472");
+  EXPECT_EQ(CameraCase("Canon EOS 5D").Call(TranslateFileNumber, "-1"), "4294967295");
+  // Other models, and models compared as whole texts
+  EXPECT_EQ(CameraCase("Canon EOS 5D Mark II").Call(TranslateFileNumber, "65538"), "65538");
+  EXPECT_EQ(CameraCase("canon eos 5d").Call(TranslateFileNumber, "x"), "x");
+  EXPECT_EQ(CallValueRoutine(TranslateFileNumber, "123"), "123");
+  EXPECT_THROW(CameraCase("Canon EOS 5D").Call(TranslateFileNumber, "x"), EConvertError);
+}
+
+TEST_F(ExposureRoutines, BinaryDataFetchesTheMakernotePreview) {
+  using std::string;
+  const string jpeg = string("\xFF\xD8\xFF\xDB", 4) + string(26, 'j');
+  CameraCase cam("SAMSUNG");
+  cam.Info.TiffOffset = 8;
+  cam.Info.sSectionData = string(28, 'h') + jpeg + string(50, 't');
+
+  // The offset row only records the offset.
+  EXPECT_EQ(cam.Call(TranslateBinaryData, "20", 0x88), "");
+  EXPECT_EQ(cam.Info.MakernoteThumbOffset, 20);
+  EXPECT_EQ(cam.Info.MakernoteThumbStart, 8);
+  EXPECT_TRUE(cam.Info.sMakernoteThumb.empty());
+  // The length row fetches the bytes: from the segment when the makernote is too short.
+  EXPECT_EQ(cam.Call(TranslateBinaryData, "30", 0x89), "Binary data 30 bytes");
+  EXPECT_EQ(cam.Info.MakernoteThumbLength, 30);
+  EXPECT_EQ(cam.Info.MakernoteThumbStart, 0);
+  EXPECT_EQ(cam.Info.sMakernoteThumb, jpeg);
+
+  // A stream that lost its FF keeps its length and gets it back.
+  cam.Info.sSectionData[28] = '\x00';
+  cam.Call(TranslateBinaryData, "30", 0x89);
+  EXPECT_EQ(cam.Info.sMakernoteThumb, jpeg);
+
+  // A makernote that holds the range is taken whole.
+  cam.Info.sMakernote = string(60, 'm');
+  cam.Call(TranslateBinaryData, "30", 0x89);
+  EXPECT_EQ(cam.Info.sMakernoteThumb, cam.Info.sMakernote);
+  EXPECT_EQ(cam.Info.MakernoteThumbStart, 8);
+
+  // Other tags and hostile values change nothing unsafe.
+  EXPECT_EQ(cam.Call(TranslateBinaryData, "30", 0x90), "");
+  cam.Info.sMakernote.clear();
+  EXPECT_EQ(cam.Call(TranslateBinaryData, "-5", 0x88), "");
+  cam.Call(TranslateBinaryData, "2147483647", 0x89);  // beyond the segment, no file to read
+  EXPECT_TRUE(cam.Info.sMakernoteThumb.empty());
+}
+
+TEST_F(ExposureRoutines, BinaryDataReadsAPreviewBeyondTheSegmentFromTheFile) {
+  tTempDir dir;
+  const std::string path = dir / "image.jpg";
+  std::string file(100, 'f');
+  file.replace(40, 4, "\xFF\xD8\xFF\xDB");
+  { std::ofstream(path, std::ios::binary) << file; }
+  tImgData img;
+  img.sFileName = path;
+  CameraCase cam("SAMSUNG");
+  cam.Ctx.ImgData = &img;
+  cam.Info.TiffOffset = 8;
+  cam.Info.sSectionData = std::string(20, 's');
+  cam.Call(TranslateBinaryData, "30", 0x88);
+  cam.Call(TranslateBinaryData, "20", 0x89);
+  EXPECT_EQ(cam.Info.sMakernoteThumb, file.substr(34, 24));
+  EXPECT_EQ(cam.Info.MakernoteThumbStart, 8);
 }

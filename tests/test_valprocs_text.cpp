@@ -5,6 +5,7 @@
 #include "clean_options_fixture.h"
 #include "core/e_errors.h"
 #include "core/e_valprocs.h"
+#include "reader/e_imageinfo.h"
 #include "valproc_call.h"
 
 namespace {
@@ -85,4 +86,24 @@ TEST_F(TextRoutines, Versions) {
                                       {"", "1.01", "1.01"},
                                       {"", string("1.01\0", 5), "1.01"},
                                       {"", "V1", "5631"}});
+}
+
+TEST_F(TextRoutines, VersionHexInTheExifByteOrder) {
+  tImageInfo info(nullptr);
+  tRoutineContext ctx{nullptr, &info, &info};
+  auto call = [&](const string& aRaw) {
+    string r;
+    TranslateVersionHex(ctx, "", aRaw, 0, 0, 0, r);
+    return r;
+  };
+  EXPECT_EQ(call(string("\x04\x01\0\0", 4)), "0.104");
+  EXPECT_EQ(call(string("\0\0", 2)), "n/a");
+  EXPECT_EQ(call(string("\x0A\xBC", 2)), "B.C0A");
+  info.BigEndian = 1;
+  EXPECT_EQ(call(string("\0\0\x01\x04", 4)), "0.104");
+  EXPECT_EQ(call(string("\0\0\0\0\0\x01", 6)), "0.001");
+  EXPECT_EQ(call(string("\x12\x34\x56", 3)), "1.23456");
+  EXPECT_EQ(call(string(4, '\0')), "n/a");
+  // A long raw value costs one pass, not one per leading zero pair.
+  EXPECT_EQ(call(string(100000, '\0') + "\x01\x02"), "0.102");
 }
