@@ -5,6 +5,7 @@
 #include "core/e_revazezo.h"
 #include "core/e_strings.h"
 #include "core/e_trace.h"
+#include "makernotes/e_registry.h"
 #include "reader/e_imageinfo.h"
 #include "reader/e_imgdata.h"
 #include "segments/App00_JFIF.h"
@@ -31,7 +32,11 @@ void ResetResultDisplay() { ExifViewList.Clear(); }
 
 void ShowSegmentDebugTab(rSection&) {}
 
-TFormMain::TFormMain() { FormMain = this; }
+TFormMain::TFormMain() {
+  FormMain = this;
+  // Files without EXIF data show the names of the segment tables too.
+  InitTagTableNames(true);
+}
 
 std::string TFormMain::ChangeExtension(const std::string& aFileName, std::string_view aExt) {
   const size_t slash = aFileName.find_last_of('/');

@@ -6,6 +6,7 @@
 #include "core/e_format.h"
 #include "reader/App01_EXIF_tables.h"
 #include "reader/Gps.h"
+#include "segments/App00_JFIF.h"
 #include "segments/App04.h"
 #include "segments/IPTC_tables.h"
 #include "segments/PrintIM.h"
@@ -25,6 +26,15 @@ constinit const tRegisteredTable kRegistry[] = {
     {"Exif", &ExifTable, 284},
     {"BIM", &TagTable_BIM, 55},
     {"IPTC", &TagTable_IPTC, 73},
+    {"App00-CIF", &TagTable_App00_CIF, 38},
+    {"App00-CIF-0x1026", &TagTable_App00_CIF_0x1026, 4},
+    {"App00-CIF-0x1803", &TagTable_App00_CIF_0x1803, 3},
+    {"App00-CIF-0x180e", &TagTable_App00_CIF_0x180e, 4},
+    {"App00-CIF-0x1810", &TagTable_App00_CIF_0x1810, 8},
+    {"App00-CIF-0x1812", &TagTable_App00_CIF_0x1812, 11},
+    {"App00-CIF-0x1813", &TagTable_App00_CIF_0x1813, 3},
+    {"App00-CIF-0x1818", &TagTable_App00_CIF_0x1818, 4},
+    {"App00-CIF-0x1819", &TagTable_App00_CIF_0x1819, 17},
     {"App04-Scalado", &TagTable_App04_Scalado, 23},
     {"App04-Scalado-heading", &TagTable_App04_Scalado_heading, 4},
     {"GPS", &GpsTable, 33},

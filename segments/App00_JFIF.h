@@ -1,15 +1,91 @@
-// Decoder of this segment kind; its decoding is still to come: for now it adds no block.
+// APP0 segments: a JFIF header, a camera-image-file heap (a tree of tagged
+// records in heaps: make and model, firmware, owner, image and exposure
+// information), or an unknown identifier shown with a hex line.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "core/e_result.h"
 
 class tImgData;
 
+// The root heap's record table and the record directories read from heap data.
+extern tTagTable TagTable_App00_CIF;
+extern tTagTable TagTable_App00_CIF_0x1026;
+extern tTagTable TagTable_App00_CIF_0x1803;
+extern tTagTable TagTable_App00_CIF_0x180e;
+extern tTagTable TagTable_App00_CIF_0x1810;
+extern tTagTable TagTable_App00_CIF_0x1812;
+extern tTagTable TagTable_App00_CIF_0x1813;
+extern tTagTable TagTable_App00_CIF_0x1818;
+extern tTagTable TagTable_App00_CIF_0x1819;
+// Directory and end rows only; sub-heaps are walked with TagTable_App00_CIF.
+extern tTagTable TagTable_App00_CIF_0x3002;
+extern tTagTable TagTable_App00_CIF_0x3003;
+
+// Sub-record routines of the App00-CIF rows (aCtx.Section is the APP0 object).
+#define QL_CIFF_ROUTINE(name)                                                              \
+  void name(tRoutineContext& aCtx, const std::string& aName, const std::string& aValue,    \
+            const std::string& aRaw, int32_t aPos, int32_t aBase, uint16_t aTag,           \
+            uint16_t aCount, uint8_t aTypeCode, std::string& aResult)
+QL_CIFF_ROUTINE(CiffReadTextValue);
+QL_CIFF_ROUTINE(CiffReadMakeModel);
+QL_CIFF_ROUTINE(CiffDecodeTimeStamp);
+QL_CIFF_ROUTINE(CiffDecodeImageInfo);
+QL_CIFF_ROUTINE(CiffDecodeTag1812);
+QL_CIFF_ROUTINE(CiffDecodeExposureInfo);
+QL_CIFF_ROUTINE(CiffDecodeTag1819);
+QL_CIFF_ROUTINE(CiffDecodeTag1026);
+QL_CIFF_ROUTINE(CiffDecodeFocalLength);
+QL_CIFF_ROUTINE(CiffDecodeImageFormat);
+QL_CIFF_ROUTINE(CiffDecodeFlashInfo);
+QL_CIFF_ROUTINE(CiffDecodeSubHeap2804);
+QL_CIFF_ROUTINE(CiffDecodeSubHeap2807);
+QL_CIFF_ROUTINE(CiffDecodeSubHeap3002);
+QL_CIFF_ROUTINE(CiffDecodeSubHeap3003);
+QL_CIFF_ROUTINE(CiffDecodeSubHeap3004);
+QL_CIFF_ROUTINE(CiffDecodeSubHeap300B);
+#undef QL_CIFF_ROUTINE
+
 class tApp00obj : public tAppSectionBaseClass {
  public:
+  // Heaps nested deeper than this are not walked.
+  static constexpr int32_t kMaxHeapDepth = 8;
+
   explicit tApp00obj(tImgData* aOwner) : Owner(aOwner) {}
-  // Decodes the segment and returns its report text.
-  std::string DecodeSegment() { return std::string(); }
+  // Decodes the object's segment (pSection) and returns its report text.
+  std::string DecodeSegment();
+
   tImgData* Owner;
+  std::string sGroupName = "APP00-JFIF";  // "APP00-CIF" while a heap is walked
+  std::string sReport;
+  int32_t HeaderLength = 0;  // the heap header's HeaderLength (0 for JFIF)
+  int32_t HeapStart = 0;     // the root heap's position in the segment (28)
+
+  // Lists one field; returns its report line.
+  std::string AddEntry(int32_t aTag, int32_t aSubTag, uint8_t aFieldType, int64_t aStart,
+                       int64_t aSize, const std::string& aDecoded, const std::string& aValue,
+                       const std::string& aRaw, const std::string& aName);
+  tTagEntry LookupCiffTag(int32_t aTag) const;
+  void DecodeCiffHeader();
+  // Walks the heap [aStart, aEnd) of the segment; aParentTag -1 for the root heap.
+  std::string DecodeCiffHeap(int32_t aParentTag, int64_t aStart, int64_t aEnd);
+  // The record directory aData (at aPos in the segment): items of type aItemType.
+  std::string DecodeDirectory(const std::string& aData, const std::string& aTagText,
+                              int32_t aParentTag, uint8_t aItemType, int64_t aPos,
+                              const tTagTable& aTable);
+  // The walk of a sub-heap [aStart, aEnd) named by record aTag, refused with an
+  // error line unless it lies strictly inside the heap being walked.
+  std::string DecodeSubHeap(int32_t aTag, int64_t aStart, int64_t aEnd);
+
+ private:
+  void DecodeJfif(int64_t aPos);
+  void AppendLine(const std::string& aLine);
+  void DecodeHeapRecord(int32_t aParentTag, int64_t aStart, int64_t aRecord, int32_t aIndex,
+                        tBufferMarker& aHeapMap, std::string& aText);
+
+  // The heap being walked and how deep it lies.
+  int64_t fHeapStart = 0;
+  int64_t fHeapEnd = 0;
+  int32_t fHeapDepth = 0;
 };
