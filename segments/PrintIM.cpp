@@ -83,7 +83,7 @@ struct tPrintImDecode {
 
   // Builds one entry over aSize bytes at aOffset, lists it and adds its report
   // line; returns it so the caller can name its marks.
-  tTagEntry EmitTag(int32_t aTag, const std::string& aName, int32_t aKind, size_t aOffset,
+  tTagEntry PrintImEmitTag(int32_t aTag, const std::string& aName, int32_t aKind, size_t aOffset,
                     int32_t aSize) {
     const int32_t row = FindTagIndex(aTag, PimInfoTable);
     tTagEntry e;
@@ -134,7 +134,7 @@ struct tPrintImDecode {
     for (std::string_view m : kBigEndianModels)
       if (model == m) BigEndian = true;
 
-    const tTagEntry heading = EmitTag(TagHeader, "", 3, 0, static_cast<int32_t>(kHeadingSize));
+    const tTagEntry heading = PrintImEmitTag(TagHeader, "", 3, 0, static_cast<int32_t>(kHeadingSize));
     Mark(255, 2, 0, "PIM-Heading");
     if (PPos("PrintIM", heading.sData) == 0) return;
     if (Raw.size() < kEntriesStart) return;  // no count to read
@@ -145,7 +145,7 @@ struct tPrintImDecode {
       BigEndian = !BigEndian;
       count = BytesToUInt(countBytes, BigEndian);
     }
-    EmitTag(TagDirectory, "", 3, kHeadingSize, 2);
+    PrintImEmitTag(TagDirectory, "", 3, kHeadingSize, 2);
     Mark(255, 2, kHeadingSize, "PIM-Count");
     if (count >= kMaxEntries) return;
 
@@ -155,7 +155,7 @@ struct tPrintImDecode {
     size_t offset = kEntriesStart;
     for (int32_t i = 0; i < count; ++i, offset += kEntrySize) {
       const int32_t tag = BytesToUInt(Raw.substr(offset, 2), BigEndian);
-      const tTagEntry e = EmitTag(tag, Format("PrintIM-0x%.4x", {tag}), 3, offset + 2, 4);
+      const tTagEntry e = PrintImEmitTag(tag, Format("PrintIM-0x%.4x", {tag}), 3, offset + 2, 4);
       Mark(i, 2, offset, e.sKey);
       Mark(i, 4, offset + 2, "");
     }

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "clean_options_fixture.h"
-#include "fixtures/temp_home.h"
+#include "fixtures/temp_dir.h"
 #include "core/e_errors.h"
 #include "core/e_options.h"
 #include "core/e_tags.h"
@@ -267,12 +266,10 @@ TEST_F(ExposureRoutines, BinaryDataFetchesTheMakernotePreview) {
 
 TEST_F(ExposureRoutines, BinaryDataReadsAPreviewBeyondTheSegmentFromTheFile) {
   tTempDir dir;
-  const std::string path = dir / "image.jpg";
   std::string file(100, 'f');
   file.replace(40, 4, "\xFF\xD8\xFF\xDB");
-  { std::ofstream(path, std::ios::binary) << file; }
   tImgData img;
-  img.sFileName = path;
+  img.sFileName = dir.Write("image.jpg", file);
   CameraCase cam("SAMSUNG");
   cam.Ctx.ImgData = &img;
   cam.Info.TiffOffset = 8;
