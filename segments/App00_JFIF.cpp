@@ -12,6 +12,7 @@
 #include "makernotes/e_registry.h"
 #include "reader/e_imageinfo.h"
 #include "reader/e_imgdata.h"
+#include "segments/e_segment.h"
 
 namespace {
 constexpr int64_t kCiffHeapStart = 28;
@@ -43,6 +44,15 @@ int64_t LittleEndian32(std::string_view aBytes, size_t aAt) {
 std::string TypeNameOf(uint8_t aType) {
   const std::string name = TypeShortNames[ClampFieldType(aType)];
   return TextAfter(name, "=");
+}
+
+// In debug mode: writes aMap's dump beside the image, never over the image itself.
+void DumpMap(const tImgData* aOwner, tBufferMarker& aMap, const std::string& aExtension,
+             const std::string& aData, int64_t aFileBase, int64_t aRelBase) {
+  if (!DebugMode || aOwner == nullptr || aOwner->sFileName.empty()) return;
+  const std::string name = TFormMain::ChangeExtension(aOwner->sFileName, aExtension);
+  if (name == aOwner->sFileName) return;
+  aMap.DumpToFile(name, aData, Clamp32(aFileBase), Clamp32(aRelBase));
 }
 
 tApp00obj* App00Of(tRoutineContext& aCtx) { return dynamic_cast<tApp00obj*>(aCtx.Section); }
@@ -212,10 +222,9 @@ std::string tApp00obj::DecodeSegment() {
     map.DoneExpl(255, 2, 0, "Length", '-');
     AppendLine(AddEntry(TagDirectory, TagNone, ftShort, 0, 2, IntToStr(length) + " bytes",
                         IntToStr(length), GetBytes(0, 2), "Length"));
-    const size_t nul = sSectionData.find('\0', 2);
-    const size_t idEnd = nul == std::string::npos ? sSectionData.size() : nul;
-    const std::string id = idEnd > 2 ? sSectionData.substr(2, idEnd - 2) : std::string();
-    const int64_t p = nul == std::string::npos ? static_cast<int64_t>(idEnd) : int64_t(nul) + 1;
+    const tSegmentIdentifier ident = ReadSegmentIdentifier(sSectionData);
+    const std::string& id = ident.Text;
+    const int64_t p = ident.Next;
     const std::string idBytes = GetBytes(2, p - 2);
     if (id == "JFIF") {
       map.DoneExpl(255, static_cast<int32_t>(p - 2), 2, "Identifier", '-');
@@ -231,9 +240,8 @@ std::string tApp00obj::DecodeSegment() {
   } catch (const std::exception& ex) {
     if (Owner != nullptr) Owner->AddError(std::string("Error Detected = ") + ex.what(), 1);
   }
-  if (DebugMode && FileOutputApp00 && Owner != nullptr && !Owner->sFileName.empty())
-    map.DumpToFile(TFormMain::ChangeExtension(Owner->sFileName, ".rApp00"), sSectionData,
-                   pSection->FilePos, -2 - HeaderLength);
+  if (FileOutputApp00)
+    DumpMap(Owner, map, ".rApp00", sSectionData, pSection->FilePos, int64_t{-2} - HeaderLength);
   BigEndian = savedOrder;
   return sReport;
 }
@@ -349,12 +357,10 @@ std::string tApp00obj::DecodeCiffHeap(int32_t aParentTag, int64_t aStart, int64_
     }
   }
 
-  if (DebugMode && FileOutputApp00 && Owner != nullptr && !Owner->sFileName.empty()) {
+  if (FileOutputApp00) {
     const std::string ext =
         root ? ".rT-App00CIF" : ".rT-" + UpperCase(PCopyFrom(HexStr(aParentTag, 4), 3));
-    const int64_t fileBase = root ? aStart : int64_t{HeaderLength} + aStart - 4;
-    heapMap.DumpToFile(TFormMain::ChangeExtension(Owner->sFileName, ext), heapBytes,
-                       Clamp32(fileBase), 0);
+    DumpMap(Owner, heapMap, ext, heapBytes, root ? aStart : int64_t{HeaderLength} + aStart - 4, 0);
   }
   return text;
 }
@@ -513,8 +519,6 @@ std::string tApp00obj::DecodeDirectory(const std::string& aData, const std::stri
       if (Owner != nullptr) Owner->AddError(std::string("Error Detected = ") + ex.what(), 1);
     }
   }
-  if (DebugMode && FileOutputApp01Maker && Owner != nullptr && !Owner->sFileName.empty())
-    dirMap.DumpToFile(TFormMain::ChangeExtension(Owner->sFileName, ".rD-0x" + HexStr(aParentTag, 4)),
-                      aData, Clamp32(aPos), 0);
+  if (FileOutputApp01Maker) DumpMap(Owner, dirMap, ".rD-0x" + HexStr(aParentTag, 4), aData, aPos, 0);
   return text;
 }

@@ -11,12 +11,13 @@
 #include "reader/e_imgdata.h"
 #include "reader/e_lookup.h"
 #include "segments/App02_ICC_tables.h"
-#include "segments/e_segment_entry.h"
+#include "segments/e_segment.h"
 
 const char* const kApp02_ICCVersion = "1.02 2013-06-19   484";
 
 namespace {
 constexpr const char* kGroup = "APP02-ICC";
+const tSegmentKind kIccKind{kGroup, scApp02, "IptcObj"};
 constexpr int64_t kProfileStart = 16;  // profile offset p is segment offset p + 16
 constexpr int64_t kDirectoryStart = 144;
 constexpr int32_t kMaxDirEntries = 1000;
@@ -32,68 +33,51 @@ std::string DeviceClassText(const std::string& aSignature) {
 int32_t ToPos32(int64_t aPos) { return static_cast<int32_t>(std::clamp<int64_t>(aPos, INT32_MIN, INT32_MAX)); }
 }  // namespace
 
-void tApp02obj::AddEntry(std::string_view aLabel, int64_t aStart, int64_t aSize,
-                         std::string aValue, std::string aDecoded, std::string* aReport) {
-  tSegmentField f{aLabel, GetBytes(aStart, aSize), aStart, aSize, std::move(aValue),
-                  std::move(aDecoded)};
-  tTagEntry e = MakeSegmentEntry(LookupTagByNameInKind(aLabel, dkIccTag), f, kGroup, scApp02);
-  AddSegmentEntry(*this, e);
-  if (aReport != nullptr) AppendReportLine(*aReport, FormatTraceLine(e));
-}
-
 std::string tApp02obj::DecodeSegment() {
   sReport.clear();
   if (pSection == nullptr) return sReport;
-  const uint8_t savedOrder = BigEndian;
-  SetData(pSection->sData);
-  BigEndian = 1;
-  tBufferMarker& map = EnsureSectionMarker("IptcObj");
+  tSegmentDecode seg(*this, Owner, kIccKind, pSection->sData);
   try {
-    const int32_t length = Get16u(0);
-    map.DoneExpl(255, 12, 0, "App02 length", '-');
-    AddEntry("Length", 0, 2, IntToStr(length), IntToStr(length) + " bytes", &sReport);
-
-    const size_t nul = sSectionData.find('\0', 2);
-    const size_t idEnd = nul == std::string::npos ? sSectionData.size() : nul;
-    const std::string id = idEnd > 2 ? sSectionData.substr(2, idEnd - 2) : std::string();
-    const int64_t pos = nul == std::string::npos ? static_cast<int64_t>(idEnd) : int64_t(nul) + 1;
-
-    if (id == "ICC_PROFILE") {
-      map.DoneExpl(255, 12, 2, "ICC_Profile", '-');
-      const int32_t chunk = Get8u(pos);
-      const int32_t chunks = Get8u(pos + 1);
+    const int64_t length = Get16u(0);
+    seg.Mark(255, 12, 0, "App02 length");
+    seg.Add(seg.Entry("Length", GetBytes(0, 2), 0, IntToStr(length), IntToStr(length) + " bytes"));
+    const tSegmentIdentifier id = ReadSegmentIdentifier(seg.Data());
+    if (id.Text == "ICC_PROFILE") {
+      seg.Mark(255, 12, 2, "ICC_Profile");
+      const int32_t chunk = Get8u(id.Next);
+      const int32_t chunks = Get8u(id.Next + 1);
       const std::string label = Format("ICC_PROFILE %d.%d", {chunk, chunks});
-      tSegmentField f{"Type", label, 2, 14, label, ""};
-      tTagEntry e = MakeSegmentEntry(LookupTagByNameInKind("Type", dkIccTag), f, kGroup, scApp02);
-      AddSegmentEntry(*this, e);
-      AppendReportLine(sReport, FormatTraceLine(e));
+      tTagEntry type = seg.Entry("Type", label, 2, label);
+      type.ByteSize = 14;
+      seg.Add(type);
       // A profile split into chunks has its header only at the start of the
       // first chunk; the bytes at the same place of later chunks are element data.
-      if (chunk == 1) DecodeProfileHeader(sReport);
-    } else if (id == "FPXR") {
-      sReport = BytesToHex(GetBytes(pos, 100), " ", 16);
+      if (chunk == 1) DecodeProfileHeader(seg);
+    } else if (id.Text == "FPXR") {
+      seg.Report = BytesToHex(GetBytes(id.Next, 100), " ", 16);
     } else {
-      sReport = "Unknown stuff found";
+      seg.Report = "Unknown stuff found";
     }
   } catch (const std::exception& ex) {
-    if (Owner != nullptr) Owner->AddError(std::string("Error Detected = ") + ex.what(), 1);
+    seg.Error(std::string("Error Detected = ") + ex.what());
   }
   const int32_t number = Owner != nullptr ? SlotNumber(Owner->App02obj, this) : 0;
-  DumpSegmentMap(*this, Owner, FileOutputApp02ICC, ".rApp02-" + IntToStr(number),
-                 static_cast<int32_t>(-kProfileStart));
-  BigEndian = savedOrder;
+  seg.Dump(FileOutputApp02ICC, ".rApp02-" + IntToStr(number), pSection->FilePos,
+           static_cast<int32_t>(-kProfileStart));
+  sReport = seg.Report;
   return sReport;
 }
 
-void tApp02obj::DecodeProfileHeader(std::string& aReport) {
-  tBufferMarker& map = *SectionMarker;
+void tApp02obj::DecodeProfileHeader(tSegmentDecode& aSeg) {
   // One header field: its mark (map label where it differs), entry and report line.
+  // Header fields start from the default entry: no ICC row bears their names.
   auto field = [&](std::string_view aLabel, std::string_view aMapLabel, int64_t aProfileOffset,
                    int64_t aSize, std::string aValue, std::string aDecoded) {
     const int64_t at = kProfileStart + aProfileOffset;
-    map.DoneExpl(255, static_cast<int32_t>(aSize), static_cast<int32_t>(at),
-                 aMapLabel.empty() ? aLabel : aMapLabel, '-');
-    AddEntry(aLabel, at, aSize, std::move(aValue), std::move(aDecoded), &aReport);
+    aSeg.Mark(255, aSize, at, aMapLabel.empty() ? aLabel : aMapLabel);
+    tTagEntry e = aSeg.Entry(aLabel, GetBytes(at, aSize), at, std::move(aValue), std::move(aDecoded));
+    e.ByteSize = static_cast<int32_t>(aSize);
+    aSeg.Add(e);
   };
   auto chars = [&](int64_t aProfileOffset) { return GetBytes(kProfileStart + aProfileOffset, 4); };
   auto bytes = [&](int64_t aProfileOffset, int64_t aSize) {
@@ -134,25 +118,24 @@ void tApp02obj::DecodeProfileHeader(std::string& aReport) {
     std::string& Report;
     std::string& Text;
     ~tJoin() { Report += "\r\n" + BytesToText(Text, kMaxDirText); }
-  } join{aReport, dirText};
-  DecodeTagDirectory(dirText);
+  } join{aSeg.Report, dirText};
+  DecodeTagDirectory(aSeg, dirText);
 }
 
-void tApp02obj::DecodeTagDirectory(std::string& aDirText) {
-  tBufferMarker& map = *SectionMarker;
+void tApp02obj::DecodeTagDirectory(tSegmentDecode& aSeg, std::string& aDirText) {
   const int32_t stored = Get32s(kDirectoryStart);
   int32_t count = stored;
   if (count > kMaxDirEntries || count < 0) {
-    if (Owner != nullptr) Owner->AddError(Format("Too High Dir Entries in App02 ICC: %d", {count}), 1);
+    aSeg.Error(Format("Too High Dir Entries in App02 ICC: %d", {count}));
     count = 1;
   }
-  map.DoneExpl(255, 4, static_cast<int32_t>(kDirectoryStart), "Number Directory Entries", '-');
+  aSeg.Mark(255, 4, kDirectoryStart, "Number Directory Entries");
   {
-    tSegmentField f{"Number Directory Entries", GetBytes(kDirectoryStart, 4), kDirectoryStart, 4,
-                    IntToStr(stored), "Directory " + IntToStr(count) + " entries"};
-    tTagEntry e = MakeSegmentEntry(LookupTagByNameInKind(f.Label, dkIccTag), f, kGroup, scApp02);
+    tTagEntry e = aSeg.Entry("Number Directory Entries", GetBytes(kDirectoryStart, 4),
+                             kDirectoryStart, IntToStr(stored),
+                             "Directory " + IntToStr(count) + " entries");
     e.Tag = TagDirectory;
-    AddSegmentEntry(*this, e);
+    aSeg.Store(e);
     AppendReportLine(aDirText, FormatTraceLine(e));
   }
 
@@ -162,14 +145,12 @@ void tApp02obj::DecodeTagDirectory(std::string& aDirText) {
     const std::string signature = GetBytes(at, 4);
     const int64_t offset = Get32s(at + 4);  // profile offset
     const int64_t size = Get32s(at + 8);
-    map.DoneExpl(i, 4, static_cast<int32_t>(at), "TagName ", '-');
-    map.DoneExpl(i, 4, static_cast<int32_t>(at + 4), "Pointer ", '-');
-    map.DoneExpl(i, 4, static_cast<int32_t>(at + 8), "Length ", '-');
+    aSeg.Mark(i, 4, at, "TagName ");
+    aSeg.Mark(i, 4, at + 4, "Pointer ");
+    aSeg.Mark(i, 4, at + 8, "Length ");
     const int64_t dataPos = offset + kProfileStart;
     const bool inside = offset >= 0 && size >= 0;
-    if (inside && dataPos <= INT32_MAX)
-      map.DoneExpl(i, static_cast<int32_t>(std::min<int64_t>(size, INT32_MAX)),
-                   static_cast<int32_t>(dataPos), Format("Tag-%d ", {i + 1}), '-');
+    if (inside) aSeg.Mark(i, size, dataPos, Format("Tag-%d ", {i + 1}));
     const std::string element = inside ? GetBytes(dataPos, size) : std::string();
 
     tTagEntry e = LookupTagByNameInKind(signature, dkIccTag);
@@ -194,7 +175,7 @@ void tApp02obj::DecodeTagDirectory(std::string& aDirText) {
     } else {
       e.sDecoded = e.sRawHex;
     }
-    AddSegmentEntry(*this, e);
+    aSeg.Store(e);
     AppendReportLine(aDirText, FormatTraceLine(e));
   }
 }

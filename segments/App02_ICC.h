@@ -6,6 +6,7 @@
 #include "core/e_result.h"
 
 class tImgData;
+class tSegmentDecode;
 
 extern const char* const kApp02_ICCVersion;
 
@@ -19,8 +20,6 @@ class tApp02obj : public tAppSectionBaseClass {
   std::string sReport;  // the text the last DecodeSegment returned
 
  private:
-  void AddEntry(std::string_view aLabel, int64_t aStart, int64_t aSize, std::string aValue,
-                std::string aDecoded, std::string* aReport);
-  void DecodeProfileHeader(std::string& aReport);
-  void DecodeTagDirectory(std::string& aDirText);
+  void DecodeProfileHeader(tSegmentDecode& aSeg);
+  void DecodeTagDirectory(tSegmentDecode& aSeg, std::string& aDirText);
 };

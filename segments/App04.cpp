@@ -7,7 +7,7 @@
 #include "core/e_valprocs.h"
 #include "reader/e_imgdata.h"
 #include "segments/App03_Kodak.h"
-#include "segments/e_segment_entry.h"
+#include "segments/e_segment.h"
 
 using namespace std::string_view_literals;
 
@@ -68,121 +68,105 @@ tTagTable TagTable_App04_Scalado_heading =
 namespace {
 // What tells the three segment kinds apart in the generic decoding.
 struct tKindSettings {
-  const char* Group;
-  uint8_t SectionCode;
-  const char* MapLabel;
+  tSegmentKind Kind;
   const bool* Option;
   const char* DumpPrefix;
   int64_t IdLength;   // fixed-length identifier after the length bytes
   int64_t DataStart;  // first data byte
 };
 
-constexpr tKindSettings kApp04Settings{"APP04", scApp04, "App04Obj", &FileOutputApp04, ".rApp04-", 4, 6};
-constexpr tKindSettings kApp05Settings{"APP05", scApp05, "App05Obj", &FileOutputApp05, ".rApp05-", 10, 12};
-constexpr tKindSettings kApp06Settings{"APP06", scApp06, "App06Obj", &FileOutputApp06, ".rApp06-", 4, 6};
+const tKindSettings kApp04Settings{{"APP04", scApp04, "App04Obj"}, &FileOutputApp04, ".rApp04-", 4, 6};
+const tKindSettings kApp05Settings{{"APP05", scApp05, "App05Obj"}, &FileOutputApp05, ".rApp05-", 10, 12};
+const tKindSettings kApp06Settings{{"APP06", scApp06, "App06Obj"}, &FileOutputApp06, ".rApp06-", 4, 6};
 
-// Adds one field entry (field type and type code 0) and its report line.
-void AddField(tAppSectionBaseClass& aObj, const tKindSettings& aKind, const tSegmentField& aField,
-              std::string& aReport) {
-  tTagEntry e = MakeSegmentEntry(DefaultTagEntry(), aField, aKind.Group, aKind.SectionCode);
-  e.FieldType = 0;
-  e.TypeCode = 0;
-  AddSegmentEntry(aObj, e);
-  AppendReportLine(aReport, FormatTraceLine(e));
+// These kinds keep field type and type code 0.
+void AddField(tSegmentDecode& aSeg, tTagEntry aEntry, int64_t aSize) {
+  aEntry.FieldType = 0;
+  aEntry.TypeCode = 0;
+  aEntry.ByteSize = static_cast<int32_t>(aSize);
+  aSeg.Add(aEntry);
 }
 
-// Length, identifier and a hex dump of the data; the object's data and byte
-// order are set by the caller.
-std::string DecodeGeneric(tAppSectionBaseClass& aObj, const tKindSettings& aKind) {
-  std::string report;
-  tBufferMarker& map = aObj.EnsureSectionMarker(aKind.MapLabel);
-  const int64_t length = aObj.Get16u(0);
-  map.DoneExpl(255, 2, 0, "Length", '-');
-  AddField(aObj, aKind, {"Length", aObj.GetBytes(0, 2), 0, 2, IntToStr(length),
-                         IntToStr(length) + " bytes"}, report);
-  const std::string id = aObj.GetBytes(2, aKind.IdLength);
-  map.DoneExpl(255, static_cast<int32_t>(aKind.IdLength + 1), 2, "Identifier", '-');
-  AddField(aObj, aKind, {"Identifier", id, 2, aKind.IdLength + 1, id, ""}, report);
+// Length, identifier and a hex dump of the data.
+void DecodeGeneric(tSegmentDecode& aSeg, const tKindSettings& aKind) {
+  tAppSectionBaseClass& obj = aSeg.Obj();
+  const int64_t length = obj.Get16u(0);
+  aSeg.Mark(255, 2, 0, "Length");
+  AddField(aSeg, aSeg.Entry("Length", obj.GetBytes(0, 2), 0, IntToStr(length),
+                            IntToStr(length) + " bytes"), 2);
+  const std::string id = obj.GetBytes(2, aKind.IdLength);
+  aSeg.Mark(255, aKind.IdLength + 1, 2, "Identifier");
+  AddField(aSeg, aSeg.Entry("Identifier", id, 2, id), aKind.IdLength + 1);
   if (length < aKind.DataStart + 1) {
-    const std::string rest = aObj.GetBytes(aKind.DataStart, INT32_MAX);
-    if (!rest.empty()) report += "\r\n" + BytesToHex(rest, " ", 16);
-  } else {
-    const int64_t n = length - aKind.DataStart;
-    const std::string data = aObj.GetBytes(aKind.DataStart, n);
-    map.DoneExpl(255, static_cast<int32_t>(n), static_cast<int32_t>(aKind.DataStart), "Datadump", '-');
-    AddField(aObj, aKind, {"DataDump", data, aKind.DataStart, n, BytesToHex(data, " ", 16),
-                           Format("%d bytes", {n})}, report);
+    const std::string rest = obj.GetBytes(aKind.DataStart, INT32_MAX);
+    if (!rest.empty()) aSeg.Report += "\r\n" + BytesToHex(rest, " ", 16);
+    return;
   }
-  return report;
+  const int64_t n = length - aKind.DataStart;
+  const std::string data = obj.GetBytes(aKind.DataStart, n);
+  aSeg.Mark(255, n, aKind.DataStart, "Datadump");
+  AddField(aSeg, aSeg.Entry("DataDump", data, aKind.DataStart, BytesToHex(data, " ", 16),
+                            Format("%d bytes", {n})), n);
 }
 
-// Runs one decoding over the object's segment: big-endian meanwhile, the
-// caller's byte order restored afterwards.
+// Runs one decoding over the object's segment; an exception ends it with an error line.
 template <class T, class F>
-std::string DecodeWith(T& aObj, F aDecode) {
+std::string DecodeWith(T& aObj, const tKindSettings& aKind, F aDecode) {
   aObj.sReport.clear();
   if (aObj.pSection == nullptr) return aObj.sReport;
-  const uint8_t savedOrder = aObj.BigEndian;
-  aObj.SetData(aObj.pSection->sData);
-  aObj.BigEndian = 1;
+  tSegmentDecode seg(aObj, aObj.Owner, aKind.Kind, aObj.pSection->sData);
   try {
-    aObj.sReport = aDecode();
+    aDecode(seg);
   } catch (const std::exception& ex) {
-    if (aObj.Owner != nullptr) aObj.Owner->AddError(std::string("Error Detected = ") + ex.what(), 1);
+    seg.Error(std::string("Error Detected = ") + ex.what());
   }
-  aObj.BigEndian = savedOrder;
+  aObj.sReport = seg.Report;
   return aObj.sReport;
 }
 
 template <class T, size_t N>
-void DumpGeneric(const T& aObj, const std::array<std::unique_ptr<T>, N>& aSlots,
-                 const tKindSettings& aKind) {
-  if (aObj.Owner == nullptr) return;
-  DumpSegmentMap(aObj, aObj.Owner, *aKind.Option,
-                 aKind.DumpPrefix + IntToStr(SlotNumber(aSlots, &aObj)), 0);
+void DumpGeneric(const tSegmentDecode& aSeg, const T& aObj,
+                 const std::array<std::unique_ptr<T>, N>& aSlots, const tKindSettings& aKind) {
+  aSeg.Dump(*aKind.Option, aKind.DumpPrefix + IntToStr(SlotNumber(aSlots, &aObj)),
+            aObj.pSection->FilePos, 0);
 }
 
-std::string DecodeScalado(tApp04obj& aObj) {
-  aObj.EnsureSectionMarker(kApp04Settings.MapLabel);
+void DecodeScalado(tSegmentDecode& aSeg) {
   // The named items are read by the generic data-dump decoder, which is not
   // in place yet: until then the block shows as the generic hex dump.
-  return DecodeGeneric(aObj, kApp04Settings);
+  DecodeGeneric(aSeg, kApp04Settings);
 }
 }  // namespace
 
 std::string tApp04obj::DecodeSegment() {
-  return DecodeWith(*this, [this] {
+  return DecodeWith(*this, kApp04Settings, [this](tSegmentDecode& aSeg) {
     if (Owner != nullptr) Owner->App04Current = this;
-    if (GetBytes(2, 7) == "SCALADO") return DecodeScalado(*this);
-    std::string report = DecodeGeneric(*this, kApp04Settings);
-    if (Owner != nullptr) DumpGeneric(*this, Owner->App04obj, kApp04Settings);
-    return report;
+    if (GetBytes(2, 7) == "SCALADO") return DecodeScalado(aSeg);
+    DecodeGeneric(aSeg, kApp04Settings);
+    if (Owner != nullptr) DumpGeneric(aSeg, *this, Owner->App04obj, kApp04Settings);
   });
 }
 
 std::string tApp05obj::DecodeSegment() {
-  return DecodeWith(*this, [this] {
-    std::string report = DecodeGeneric(*this, kApp05Settings);
-    if (Owner != nullptr) DumpGeneric(*this, Owner->App05obj, kApp05Settings);
-    return report;
+  return DecodeWith(*this, kApp05Settings, [this](tSegmentDecode& aSeg) {
+    DecodeGeneric(aSeg, kApp05Settings);
+    if (Owner != nullptr) DumpGeneric(aSeg, *this, Owner->App05obj, kApp05Settings);
   });
 }
 
 std::string tApp06obj::DecodeSegment() {
-  return DecodeWith(*this, [this] {
+  return DecodeWith(*this, kApp06Settings, [this](tSegmentDecode& aSeg) {
     if (GetBytes(2, 4) == "\x00\x02\xFF\xDB"sv) {
-      tBufferMarker& map = EnsureSectionMarker(kApp06Settings.MapLabel);
-      map.DoneExpl(255, 2, 2, "SOI - Start Of Image", '-');
-      map.DoneExpl(255, 2, 4, "DQT - Define Quantization table", '-');
-      map.DoneExpl(255, 2, 6, "DQT - Length", '-');
+      aSeg.Mark(255, 2, 2, "SOI - Start Of Image");
+      aSeg.Mark(255, 2, 4, "DQT - Define Quantization table");
+      aSeg.Mark(255, 2, 6, "DQT - Length");
       // The two bytes in the start-of-image place are no marker: the stream
       // gets its SOI back, so that a JPEG reader takes it.
       sPreviewJpeg = "\xFF\xD8" + GetBytes(4, INT32_MAX);
-      return std::string();
+      return;
     }
-    std::string report = DecodeGeneric(*this, kApp06Settings);
-    if (Owner != nullptr) DumpGeneric(*this, Owner->App06obj, kApp06Settings);
-    return report;
+    DecodeGeneric(aSeg, kApp06Settings);
+    if (Owner != nullptr) DumpGeneric(aSeg, *this, Owner->App06obj, kApp06Settings);
   });
 }
 

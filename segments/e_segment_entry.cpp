@@ -33,20 +33,9 @@ tTagEntry MakeSegmentEntry(tTagEntry aBase, const tSegmentField& aField, std::st
   return e;
 }
 
-void AddSegmentEntry(tResultTagArray& aResults, const tTagEntry& aEntry) {
-  aResults.AddTag(aEntry);
-  ExifViewList.AddTagRecord(2, aEntry);
-}
-
 void AppendReportLine(std::string& aReport, std::string_view aLine) {
   if (!aReport.empty()) aReport += "\r\n";
   aReport += aLine;
-}
-
-void DumpSegmentMap(const tAppSectionBaseClass& aObj, const tImgData* aOwner, bool aOption,
-                    std::string_view aExtension, int32_t aRelBase) {
-  const int32_t fileBase = aObj.pSection != nullptr ? aObj.pSection->FilePos : 0;
-  DumpSegmentMapAt(aObj, aOwner, aOption, aExtension, fileBase, aRelBase);
 }
 
 void DumpSegmentMapAt(const tAppSectionBaseClass& aObj, const tImgData* aOwner, bool aOption,

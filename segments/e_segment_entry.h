@@ -29,8 +29,6 @@ struct tSegmentField {
 // type code 2 unless the caller changes them afterwards.
 tTagEntry MakeSegmentEntry(tTagEntry aBase, const tSegmentField& aField, std::string_view aGroup,
                            uint8_t aSectionCode);
-// Adds the entry to the decoder's results and the Reva Zezo list (entry row).
-void AddSegmentEntry(tResultTagArray& aResults, const tTagEntry& aEntry);
 // Appends a line to a report: the first line as it is, later ones after CR LF.
 void AppendReportLine(std::string& aReport, std::string_view aLine);
 
@@ -44,9 +42,6 @@ int32_t SlotNumber(const std::array<std::unique_ptr<T>, N>& aSlots, const T* aOb
 
 // In debug mode with the decoder's output option on: writes the decoder's
 // coverage map beside the image (its extension replaced by aExtension), the
-// first column counting from the segment's file position.
-void DumpSegmentMap(const tAppSectionBaseClass& aObj, const tImgData* aOwner, bool aOption,
-                    std::string_view aExtension, int32_t aRelBase);
-// The same with the first column counting from aFileBase.
+// first column counting from aFileBase.
 void DumpSegmentMapAt(const tAppSectionBaseClass& aObj, const tImgData* aOwner, bool aOption,
                       std::string_view aExtension, int32_t aFileBase, int32_t aRelBase);
