@@ -7,6 +7,7 @@
 #include "reader/App01_EXIF_tables.h"
 #include "reader/Gps.h"
 #include "segments/App00_JFIF.h"
+#include "segments/App03_Kodak.h"
 #include "segments/App04.h"
 #include "segments/IPTC_tables.h"
 #include "segments/PrintIM.h"
@@ -35,6 +36,10 @@ constinit const tRegisteredTable kRegistry[] = {
     {"App00-CIF-0x1813", &TagTable_App00_CIF_0x1813, 3},
     {"App00-CIF-0x1818", &TagTable_App00_CIF_0x1818, 4},
     {"App00-CIF-0x1819", &TagTable_App00_CIF_0x1819, 17},
+    {"App03", &TagTable_App03, 42},
+    {"APP03Spec", &TagTable_APP03Spec, 3},
+    {"APP03Border", &TagTable_APP03Border, 6},
+    {"App03_0xc69b", &TagTable_App03_0xc69b, 5},
     {"App04-Scalado", &TagTable_App04_Scalado, 23},
     {"App04-Scalado-heading", &TagTable_App04_Scalado_heading, 4},
     {"GPS", &GpsTable, 33},
