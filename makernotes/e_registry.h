@@ -26,6 +26,13 @@ std::span<const tRegisteredTable> RegisteredTables();
 // The table registered under aName (exact, case-sensitive), or nullptr.
 const tTagTable* FindRegisteredTable(std::string_view aName);
 
+// The table a makernote rule names: a registered table, or one of the two
+// unregistered tables the rules use ("NoKnownTagsTable", "Ricoh-10"); nullptr
+// for any other name. A rule passes the last index of the complete table; a
+// table that still holds only its opening and closing rows is shorter, so a
+// decoder reads rows up to the smaller of the two.
+const tTagTable* FindMakernoteTable(std::string_view aName);
+
 // Fills the display names of every registered table, once per run: later calls
 // return at once, whatever aSplitWords says.
 void InitTagTableNames(bool bSplitWords);

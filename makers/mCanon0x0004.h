@@ -1,0 +1,5 @@
+// Tag table of the Canon shot-information record (Canon tag 0x0004).
+#pragma once
+#include "core/e_tags.h"
+
+extern tTagTable TagTable_Canon_0x0004;

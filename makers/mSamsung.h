@@ -1,0 +1,21 @@
+// Tag tables of the Samsung makernotes.
+#pragma once
+#include "core/e_tags.h"
+
+extern tTagTable TagTable_Samsung_1;
+extern tTagTable TagTable_Samsung_2;
+extern tTagTable TagTable_Samsung_4;
+extern tTagTable TagTable_Samsung_10;
+extern tTagTable TagTable_Samsung_11;
+extern tTagTable TagTable_Samsung_12;
+extern tTagTable TagTable_Samsung_13;
+extern tTagTable TagTable_Samsung_20;
+extern tTagTable TagTable_Samsung_21;
+extern tTagTable TagTable_Samsung_23;
+extern tTagTable TagTable_Samsung_30;
+extern tTagTable TagTable_Samsung_40;
+extern tTagTable TagTable_Samsung_70;
+extern tTagTable TagTable_Samsung_71;
+extern tTagTable TagTable_Samsung_81;
+extern tTagTable TagTable_Samsung_91;
+extern tTagTable TagTable_Samsung_99;
