@@ -71,7 +71,7 @@ std::string StopFrame(double c, int32_t aLimit) {
   int64_t n, m;
   if (!TryRound(c, n)) return std::string(kErronousValue);
   if (n <= 0) {
-    if (!TryRound(1 / c, m)) return std::string(kErronousValue);
+    if (c == 0 || !TryRound(1 / c, m)) return std::string(kErronousValue);
     const char* format = m <= 1 ? "1/%2.2f" : (m <= aLimit ? "1/%2.1f" : "1/%2.0f");
     return Format(format, {1 / c});
   }

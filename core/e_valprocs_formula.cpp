@@ -91,8 +91,10 @@ tParsedRule ParseFormulaRule(std::string_view aRule) {
 
 std::string FixedNoDecimals(double aValue) { return Format("%.0f", {aValue}); }
 
-// aStep * Round(aValue / aStep); ERangeError when that cannot be rounded.
+// aStep * Round(aValue / aStep); EDivByZero for a step of 0, ERangeError when
+// the quotient cannot be rounded.
 double RoundToStep(double aValue, double aStep) {
+  if (aStep == 0) throw EDivByZero();
   return aStep * static_cast<double>(RoundHalfEven(aValue / aStep));
 }
 
