@@ -1,5 +1,95 @@
+// The makernote job of the EXIF walk: identification (e_makernote_id) picks
+// the type and the one decoder call; this unit makes that call.
+#include "makernotes/e_makernote_job.h"
+
+#include "core/e_strings.h"
+#include "makernotes/e_registry.h"
+#include "makernotes/m_common.h"
 #include "reader/e_imageinfo.h"
 
-// Makernote identification and decoding arrive with the makernote framework;
-// until then a queued makernote produces no block.
-bool RunMakernoteJob(tImageInfo&) { return false; }
+namespace {
+// Puts the image's byte order back on every exit of a decoder call: a walk
+// that runs Intel for its camera, or one that ends in an exception, never
+// leaves the later directories with a changed order.
+struct tByteOrderRestore {
+  tImageInfo& Info;
+  uint8_t Saved;
+  ~tByteOrderRestore() { Info.BigEndian = Saved; }
+};
+}  // namespace
+
+const tTagTable& MakernoteTableByName(std::string_view aName) {
+  if (aName == "NoKnownTagsTable") return NoKnownTagsTable;
+  const tTagTable* table = FindRegisteredTable(aName);
+  return table != nullptr ? *table : NoKnownTagsTable;
+}
+
+tMakernoteIdInput MakernoteIdInputOf(const tImageInfo& aInfo, bool aIsTiff) {
+  tMakernoteIdInput in;
+  in.Make = aInfo.sMake;
+  in.Model = aInfo.sModel;
+  in.Makernote = aInfo.sMakernote;
+  in.MakernoteOffset = aInfo.MakernoteOffset;
+  in.IsTiffFile = aIsTiff;
+  in.BigEndian = aInfo.BigEndian;
+  for (const tTagEntry& e : aInfo.Tags) {
+    if (SameText(e.sKey, "Maker Note")) {
+      in.MakerNoteEntryFieldType = e.FieldType;
+      break;
+    }
+  }
+  return in;
+}
+
+void DecodeIdentifiedMakernote(tImageInfo& aInfo, const tMakernoteId& aId) {
+  if (aId.Kind == tMnDecoderKind::None) return;
+  tByteOrderRestore restore{aInfo, aInfo.BigEndian};
+  tDecodeRequest req;
+  req.Label = std::string(aId.TypeName);
+  req.Data = aInfo.sMakernote;
+  req.ParentTag = TagNone;
+  req.Table = &MakernoteTableByName(aId.Table);
+  req.LastIndex = aId.LastIndex;
+  req.SectionCode = scMakernote;
+  req.BaseOffset = aId.MakernoteOffset;
+  req.HeaderLength = aId.HeaderLength;
+  req.ItemType = aId.ItemType;
+  req.BigEndian = aId.BigEndian != 0;
+  req.ItemKeys = aId.ItemKeys;
+  req.OffsetBase = aId.OffsetBase;
+  switch (aId.Kind) {
+    case tMnDecoderKind::IfdWalk:
+      if (aId.ForceIntel) aInfo.BigEndian = 0;
+      aInfo.ProcessMakernoteDir(req);
+      break;
+    case tMnDecoderKind::ValueArray:
+      aInfo.sMakernoteReport += DecodeValueArray(aInfo, req);
+      break;
+    case tMnDecoderKind::TextLines:
+      aInfo.sMakernoteReport += DecodeTextLines(aInfo, req);
+      break;
+    case tMnDecoderKind::DataDump:
+      aInfo.sMakernoteReport += DecodeDataDump(aInfo, req);
+      break;
+    case tMnDecoderKind::UnknownDump:
+      ProcessDataDump(aInfo, req);
+      break;
+    case tMnDecoderKind::JvcText:
+      DecodeJvcTextMakernote(aInfo, req);
+      break;
+    case tMnDecoderKind::None:
+      break;
+  }
+}
+
+bool tMakernoteInfo::IdentifyAndDecode(tImageInfo& aImageInfo) {
+  ImageInfo = &aImageInfo;
+  const tMakernoteId id = IdentifyMakernote(MakernoteIdInputOf(aImageInfo, IsTiffFile));
+  DecodeIdentifiedMakernote(aImageInfo, id);
+  return id.Found;
+}
+
+bool RunMakernoteJob(tImageInfo& aInfo) {
+  tMakernoteInfo info(aInfo.IsTiffFile != 0, aInfo);
+  return info.IdentifyAndDecode(aInfo);
+}

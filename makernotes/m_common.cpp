@@ -90,8 +90,8 @@ std::string ImageFileWithExtension(std::string_view aExtension) {
 }
 
 void DumpCoverageMap(tImageInfo& aInfo, tBufferMarker& aMap, std::string_view aExtension,
-                     std::string_view aData, int64_t aBaseOffset) {
-  if (!DebugMode || !FileOutputApp01Maker) return;
+                     std::string_view aData, int64_t aBaseOffset, bool aNeedMakerOption) {
+  if (!DebugMode || (aNeedMakerOption && !FileOutputApp01Maker)) return;
   const std::string name = ImageFileWithExtension(aExtension);
   if (name.empty()) return;
   const int64_t fileBase = int64_t{aInfo.SegmentFilePos} + aInfo.TiffOffset + aBaseOffset;

@@ -185,10 +185,11 @@ void MarkRegion(tImageInfo& aInfo, tBufferMarker* aSubMap, int64_t aBaseOffset,
                 std::string_view aLabel);
 
 // Writes aMap as the dump file beside the image named by aExtension
-// (".rMaker", ".rM-0x0011"), when DebugMode and FileOutputApp01Maker are on.
-// The file base is SegmentFilePos + TiffOffset + aBaseOffset.
+// (".rMaker", ".rM-0x0011"), when DebugMode is on and, unless
+// aNeedMakerOption is false, FileOutputApp01Maker too. The file base is
+// SegmentFilePos + TiffOffset + aBaseOffset, the relative base aBaseOffset.
 void DumpCoverageMap(tImageInfo& aInfo, tBufferMarker& aMap, std::string_view aExtension,
-                     std::string_view aData, int64_t aBaseOffset);
+                     std::string_view aData, int64_t aBaseOffset, bool aNeedMakerOption = true);
 // The image path with its extension replaced ("" without an image).
 std::string ImageFileWithExtension(std::string_view aExtension);
 

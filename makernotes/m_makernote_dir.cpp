@@ -1,0 +1,778 @@
+// The makernote directory walker: one TIFF-style directory inside the
+// MakerNote value, walked with the identified type's table.
+//
+// Design. The walk swaps the makernote in with a tSectionScope, so all
+// 0-based reads address the makernote bytes; fields that lie past the
+// makernote copy are read from the EXIF segment data (SegmentData) at their
+// makernote position + M + TiffOffset. Cameras write many broken makernotes,
+// so the walk carries the fixed catalogue of camera-specific corrections
+// (tables A to F below); each correction is one small test on make, model,
+// tag and the values at hand.
+//
+// Settled here:
+//  * Byte order: a count that reads above 255 flips the byte order for the
+//    rest of this walk only; the walk restores the byte order it found on
+//    every exit (the count-driven flip included), so the directories walked
+//    after the makernote read in the image's own order.
+//  * A count that reads negative gives a value size of 4, as in the
+//    sub-directory walk; a count of 0 gives an empty value.
+//  * Segment reads at "+ 8" positions use TiffOffset, and the re-read of a
+//    value from the image file reads at SegmentFilePos + TiffOffset + P (the
+//    file position of TIFF-relative P), clamped to the file.
+//  * One preview value that is not a number skips that preview update.
+//  * An exception of a value or sub-record routine is caught per entry; the
+//    entry keeps its plain value. Other exceptions end the walk with one
+//    "Error Detected = " line.
+#include <algorithm>
+#include <initializer_list>
+
+#include "core/e_errors.h"
+#include "core/e_format.h"
+#include "core/e_options.h"
+#include "core/e_revazezo.h"
+#include "core/e_strings.h"
+#include "core/e_tagvalue.h"
+#include "core/e_trace.h"
+#include "makernotes/m_common.h"
+#include "reader/e_imageinfo.h"
+#include "reader/e_imgdata.h"
+
+namespace {
+
+bool OneOf(std::string_view aText, std::initializer_list<std::string_view> aTexts) {
+  for (std::string_view t : aTexts)
+    if (aText == t) return true;
+  return false;
+}
+
+void AppendLine(std::string& aText, const std::string& aLine) {
+  aText += "\r\n";
+  aText += aLine;
+}
+
+// The camera texts every correction compares.
+struct tCamera {
+  std::string Make, Model, TrimMake, TrimModel, UpperMake, UpperTrimMake, UpperTrimModel;
+  explicit tCamera(const tImageInfo& aInfo)
+      : Make(aInfo.sMake), Model(aInfo.sModel), TrimMake(Trim(Make)), TrimModel(Trim(Model)),
+        UpperMake(UpperCase(Make)), UpperTrimMake(UpperCase(TrimMake)),
+        UpperTrimModel(UpperCase(TrimModel)) {}
+  // upper(make[1..n]) = aText, n the text's length.
+  bool UpperMakeStarts(std::string_view aText) const {
+    return PCopy(UpperMake, 1, static_cast<int64_t>(aText.size())) == aText;
+  }
+  bool MakeStarts(std::string_view aText) const {
+    return PCopy(Make, 1, static_cast<int64_t>(aText.size())) == aText;
+  }
+};
+
+class tMakernoteWalk {
+ public:
+  tMakernoteWalk(tImageInfo& aInfo, const tDecodeRequest& aReq)
+      : fInfo(aInfo), fReq(aReq), fCam(aInfo), fTable(RequestTable(aReq)),
+        fType(aReq.Label), fGroup(MakernoteGroup(aReq.Label)), M(aReq.BaseOffset),
+        H(aReq.HeaderLength), B(aReq.OffsetBase) {}
+
+  void Run();
+
+ private:
+  const std::string& Mn() const { return fInfo.sSectionData; }
+  int64_t MnSize() const { return static_cast<int64_t>(fInfo.sSectionData.size()); }
+  int64_t T() const { return fInfo.TiffOffset; }
+  const std::string& Segment() const { return fInfo.SegmentData(); }
+  // aBytes bytes of the segment data at makernote position aPos, as a number
+  // in the walk's byte order (4 bytes give their 32-bit pattern).
+  int64_t SegmentNumber(int64_t aPos, int64_t aBytes) const {
+    return BytesToUInt(SliceAt(Segment(), aPos + M + T(), aBytes), fInfo.BigEndian != 0);
+  }
+  // A 16-bit field at makernote position aPos: from the makernote when it is
+  // longer than aLimit bytes, else from the segment data.
+  int64_t Field16(int64_t aPos, int64_t aLimit) const {
+    return MnSize() > aLimit ? int64_t{fInfo.Get16u(aPos)} : SegmentNumber(aPos, 2);
+  }
+  int64_t Field32(int64_t aPos, int64_t aLimit) const {
+    return MnSize() > aLimit ? int64_t{fInfo.Get32u(aPos)} : SegmentNumber(aPos, 4);
+  }
+
+  void Mark(int32_t aIndex, int64_t aCount, int64_t aOffset, char aFill,
+            std::string_view aLabel = {});
+  void ListDebugRow(tTagEntry& aEntry);
+  void HeaderRow();
+  void CorrectCount();
+  void DirectoryRow();
+  void WalkEntry(int32_t i);
+  int64_t CorrectSize(int64_t aTag, int64_t aType, int64_t aZ, tTagEntry& aEntry, int64_t V);
+  void CorrectOffsetC1(int64_t aTag, int64_t& P, int64_t& Z, tTagEntry& aEntry, int64_t S);
+  void CorrectOffsetC2(int64_t aTag, int64_t& P, int64_t& Q, int64_t aStart, int64_t S);
+  void CompensateTo(int64_t E, int64_t& P);
+  std::string ReadPastMakernote(int64_t aTag, int64_t& P, int64_t& Q, int64_t Z, int32_t i);
+  void PreviewBookkeeping(tTagEntry& aEntry, int64_t aTag, int64_t V);
+  void NextDirectory();
+
+  tImageInfo& fInfo;
+  const tDecodeRequest& fReq;
+  tCamera fCam;
+  tTagTable fTable;
+  std::string fType;
+  std::string fGroup;
+  const int64_t M;  // makernote offset from the TIFF header
+  const int64_t H;  // header length
+  int64_t B;        // offset base; some corrections change it for later entries
+  int64_t N = 0;    // entry count
+  bool fOnce = false;
+  bool fSamsungOnce = false;
+};
+
+void tMakernoteWalk::Mark(int32_t aIndex, int64_t aCount, int64_t aOffset, char aFill,
+                          std::string_view aLabel) {
+  // The makernote map is only ever shown in its dump, written with the
+  // makernote file option; the segment map is always kept.
+  tBufferMarker* mnMap = FileOutputApp01Maker ? fInfo.MakernoteMarker.get() : nullptr;
+  tBufferMarker* segMap = fInfo.SectionMarker.get();
+  auto mark = [&](tBufferMarker* aMap, int64_t aAt) {
+    if (aMap == nullptr || aCount < 0 || aAt < 0 || aAt > tBufferMarker::kMaxPosition) return;
+    aMap->DoneExpl(aIndex, static_cast<int32_t>(std::min<int64_t>(aCount, INT32_MAX)),
+                   static_cast<int32_t>(aAt), aLabel, aFill);
+  };
+  mark(mnMap, aOffset);
+  mark(segMap, aOffset + M + T());
+}
+
+void tMakernoteWalk::ListDebugRow(tTagEntry& aEntry) {
+  if (!DebugMode) return;
+  fInfo.AddTag(aEntry);
+  ExifViewList.AddTagRecord(2, aEntry);
+  AppendLine(fInfo.sMakernoteReport, FormatTraceLine(aEntry));
+}
+
+void tMakernoteWalk::HeaderRow() {
+  if (H <= 0) return;
+  const int32_t row = FindTagIndexByType(TagHeader, 0, fTable);
+  tTagEntry e = row >= 0 ? tTagEntry(fTable.Row(row)) : DefaultTagEntry();
+  if (row < 0) {
+    e.Tag = TagHeader;
+    e.sName = e.sKey = "Header/Offset";
+  }
+  e.SubTag = TagNone;
+  e.sRaw = SliceAt(Mn(), 0, H);
+  e.sRawHex = BytesToHex(e.sRaw, "", 16);
+  e.Start = ToInt32(M);
+  e.ByteSize = ToInt32(H);
+  e.sValue = BytesToText(e.sRaw, H);
+  e.sDecoded.clear();
+  e.sData.clear();
+  e.SectionCode = scMakernote;
+  e.sGroup = fGroup;
+  e.Count = 1;
+  e.FieldType = ftUndefined;
+  if (e.TypeCode == 0) e.TypeCode = ftUndefined;
+  e.BigEndian = fInfo.BigEndian;
+  ListDebugRow(e);
+  Mark(255, H, 0, '=', "Header");
+}
+
+void tMakernoteWalk::CorrectCount() {
+  const std::string& model = fCam.Model;
+  if (fCam.UpperMake == "AGFAPHOTO") {
+    if (model == "SELECTA 14" && N == 0x2A00) {
+      N = 12;
+      fInfo.BigEndian = fInfo.BigEndian ? 0 : 1;
+    } else if (fType == "Agfa-4") {
+      N = 10;
+    }
+  } else if (fCam.Make == "BenQ Corporation") {
+    if (OneOf(model, {"DC E1050", "DC E1220"})) {
+      if (N == 5) N = 10;
+    } else if (OneOf(model, {"DC E1050t", "BenQ DC X735", "BenQ DC X800", "BenQ DC X835",
+                             "DC T850"})) {
+      if (N == 5) N = 9;
+    } else if (OneOf(model, {"BenQ DC T700", "BenQ DC T800"})) {
+      if (N == 5) N = 7;
+    } else if (model == "BenQ DC X725") {
+      if (N == 5) N = 8;
+    } else if (fType == "BenQ-10") {
+      N = 10;
+    }
+  } else if (fCam.Make == "Medion AG") {
+    if (OneOf(model, {"MD85863", "MD86063"}) && N == 5) N = 10;
+  } else if (fCam.Make == "PENTAX Corporation") {
+    if (OneOf(model, {"PENTAX Optio T10", "PENTAX Optio T20"}) && N == 5) N = 7;
+  } else if (fCam.UpperMake == "VIVITAR") {
+    if (OneOf(model, {"DVR310", "DVR-510"}) && N == 0) N = 15;
+    else if (OneOf(model, {"Vivicam 3705B", "Vivicam 3715"}) && N == 0) N = 6;
+  }
+}
+
+void tMakernoteWalk::DirectoryRow() {
+  const int32_t row = FindTagIndexByType(TagDirectory, 0, fTable);
+  tTagEntry e = row >= 0 ? tTagEntry(fTable.Row(row)) : DefaultTagEntry();
+  if (row < 0) {
+    e.Tag = TagDirectory;
+    e.sName = e.sKey = fType + " Directory";
+  }
+  e.SubTag = TagNone;
+  e.Start = ToInt32(H + M);
+  e.sRaw = SliceAt(Mn(), H, 2);
+  e.sRawHex.clear();
+  e.ByteSize = 2;
+  e.sValue = IntToStr(N);
+  e.sDecoded = Format("Directory %d entries", {N});
+  e.sData.clear();
+  e.SectionCode = scMakernote;
+  e.sGroup = fGroup;
+  e.Count = 1;
+  e.FieldType = ftShort;
+  if (e.TypeCode == 0) e.TypeCode = ftShort;
+  ListDebugRow(e);
+}
+
+// Table B: byte-count corrections of rows without a preset size.
+int64_t tMakernoteWalk::CorrectSize(int64_t aTag, int64_t aType, int64_t aZ, tTagEntry& aEntry,
+                                    int64_t V) {
+  const int64_t count = aEntry.Count;
+  if (fCam.TrimMake == "Canon") {
+    if (aTag == 0x00B6 && aType == 4 && count == 12) {
+      aEntry.Count = 6;
+      return aZ / 2;
+    }
+  } else if (fCam.TrimMake == "KONICA MINOLTA") {
+    if (OneOf(fCam.TrimModel, {"DiMAGE Z3", "DiMAGE Z5", "DiMAGE Z6"})) {
+      if (aTag == 0x0107 && aType == 4 && count == 0) return 4;
+    } else if (fCam.TrimModel == "DiMAGE E323") {
+      if (aTag == 0x0100 && aType == 7 && count >= 4) return 1;
+    }
+  } else if (fCam.TrimMake == "Panasonic") {
+    if (aTag == 0x4950 && count == 0) return 4;
+  } else if (fCam.TrimMake == "RICOH") {
+    if (aTag == 0x0003 && aType == 4 && count == 4 && fInfo.Get32u(V) == 3) return 4;
+  } else if (fCam.UpperMakeStarts("SEIKO ")) {
+    if (aTag == 0x0302 && aZ == 0 && fInfo.Get32u(V) > 0) return 8;
+  } else if (fCam.UpperTrimMake == "TOSHIBA") {
+    if (aTag == 0x0E00 && count == 38) return 40;
+  } else if (OneOf(fCam.UpperTrimModel, {"VIVICAM 3705", "VIVICAM 3715", "VIVICAM 3705B"})) {
+    if (aTag == 0x0200 && count == 12) return 12;
+  }
+  return aZ;
+}
+
+// Table C1: corrections of P or B before Q is computed.
+void tMakernoteWalk::CorrectOffsetC1(int64_t aTag, int64_t& P, int64_t& Z, tTagEntry& aEntry,
+                                     int64_t S) {
+  const int64_t start = aEntry.Start;
+  if (fCam.TrimMake == "BenQ") {
+    if (fCam.Model == "DC X600") P -= B;
+  } else if (fCam.MakeStarts("CASIO")) {
+    if (P < 0) {
+      P = -(P + 1);
+    } else if (OneOf(fCam.TrimModel, {"GV-10", "GV-20"}) && P == 950 && aTag == 0x0015) {
+      P = 918;
+    } else if (OneOf(fCam.UpperTrimModel, {"EX-Z90", "EX-Z450"}) && P == 2868 &&
+               aTag == 0x2002) {
+      P = 2874;
+    }
+  } else if (fCam.Make == "KYOCERA") {
+    P += S;
+  } else if (fCam.Make == "NIKON") {
+    if (aTag == 0x0011) {
+      const std::string sw = fInfo.GetTextByName("Software");
+      if (sw == "E2100v1.0" || sw == "E3100v1.1") P -= 10;
+    }
+  } else if (fCam.Make == "PENTAX Corporation") {
+    if (aTag == 0x03FE && fCam.TrimModel == "PENTAX Optio WP" && start == 1666 && P == 1568)
+      P += 106;
+    else if (aTag == 0x03FE && fCam.TrimModel == "PENTAX Optio X" && start == 1544 && P == 1568)
+      P -= 16;
+  } else if (fCam.TrimMake == "SAMSUNG") {
+    if (!fSamsungOnce && fCam.TrimModel == "WB5000/HZ25W" && M == 1142 && P > 1024) {
+      B -= 1142;
+      fSamsungOnce = true;
+    }
+  } else if (fCam.UpperMakeStarts("SONY ")) {
+    if (aTag == 0x2001) {
+      aEntry.Count += 110;
+      Z += 110;
+      P -= 110;
+    }
+  }
+}
+
+void tMakernoteWalk::CompensateTo(int64_t E, int64_t& P) {
+  if (P == E) return;
+  B = E - P;
+  AddImageError("Makernote corruption, compensating offset with: " + IntToStr(B), 1);
+  P += B;
+}
+
+// Table C2: corrections after Q is computed.
+void tMakernoteWalk::CorrectOffsetC2(int64_t aTag, int64_t& P, int64_t& Q, int64_t aStart,
+                                     int64_t S) {
+  const std::string& tm = fCam.TrimModel;
+  const int64_t dirEnd = 12 * N;
+  auto zeroAt = [&](int64_t aPos) { return SliceAt(Mn(), aPos, 4) == std::string(4, '\0'); };
+  auto recordCompensation = [&](int64_t aB) {
+    B = aB;
+    AddImageError("Makernote corruption, compensating offset with: " + IntToStr(B), 1);
+  };
+  if (fCam.UpperMakeStarts("JVC")) {
+    if (aTag == 0x0002) {
+      const int64_t x = zeroAt(dirEnd + 6) ? 4 : 0;
+      CompensateTo(M + dirEnd + 4 + x, P);
+      Q = P - M;
+    }
+  } else if (fCam.Make == "EASTMAN KODAK COMPANY") {
+    if (OneOf(fCam.UpperTrimModel,
+              {"KODAK EASYSHARE M420 ZOOM DIGITAL CAMERA", "KODAK EASYSHARE M420 DIGITAL CAMERA",
+               "KODAK P712 ZOOM DIGITAL CAMERA", "KODAK P850 ZOOM DIGITAL CAMERA",
+               "KODAK P880 ZOOM DIGITAL CAMERA", "KODAK V1233 ZOOM DIGITAL CAMERA",
+               "KODAK V1253 ZOOM DIGITAL CAMERA", "KODAK V1273 ZOOM DIGITAL CAMERA",
+               "KODAK Z612 ZOOM DIGITAL CAMERA", "KODAK Z712 IS ZOOM DIGITAL CAMERA",
+               "KODAK Z812 IS ZOOM DIGITAL CAMERA", "KODAK Z885 ZOOM DIGITAL CAMERA",
+               "KODAK EASYSHARE Z980 DIGITAL CAMERA", "KODAK EASYSHARE Z981 DIGITAL CAMERA",
+               "KODAK Z1275 ZOOM DIGITAL CAMERA", "KODAK Z1285 ZOOM DIGITAL CAMERA",
+               "KODAK EASYSHARE ZD710 ZOOM DIGITAL CAMERA"}))
+      Q = P - M;
+  } else if (fCam.UpperMakeStarts(" LG EL")) {
+    if (tm != "A310") return;
+    if (aTag == 0x0100 && aStart == 1128 &&
+        SliceAt(Segment(), P - 4, 4) == std::string("\xFF\xD8\xFF\xDB", 4)) {
+      AddImageError("Makernote corruption, adjusting offset with 12 for tag-0x0100", 1);
+      P -= 12;
+      Q = P - M;
+    } else if (aTag == 0x0200 && P == 1414) {
+      P += 34;
+      Q = P - M + B;
+    } else if (aTag == 0x0204 && P == 1472) {
+      P -= 12;
+      Q = P - M + B;
+    }
+  } else if (fCam.UpperMakeStarts("PENTAX ")) {
+    if (tm != "PENTAX Optio 550") return;
+    if (aTag == 0x0E00) {
+      P = M + H + 2 + 12 * (N - 1) + 16;
+      Q = P - M + B;
+    } else if (aTag == 0x002E) {
+      P -= 94;
+      Q = P - M + B;
+    }
+  } else if (fCam.UpperMakeStarts("SANYO ")) {
+    switch (aTag) {
+      case 0x0100:
+        if (tm == "J2" && aStart != 1128) {
+          recordCompensation(aStart - 1128);
+          P = P - 12 + B;
+          Q = P - M;
+        } else if (tm == "S5" && aStart != 1488) {
+          recordCompensation(aStart - 1488);
+          P = P - 12 + B;
+          Q = P - M;
+        } else if (tm != "SR05") {
+          P -= 12;
+          Q = P - M + B;
+        }
+        break;
+      case 0x0104:
+        if (tm == "A5") {
+          Q += 8;
+          P = M + Q - B;
+        }
+        break;
+      case 0x0200:
+        if (tm == "AZ3" && P == 1414) {
+          P += 46;
+          Q = P - M + B;
+        } else if (tm == "C4" && aStart == 1140) {
+          P = P - 12 + B;
+          Q = P - M;
+        } else if (OneOf(tm, {"J2", "J4", "S1", "S3", "S4"})) {
+          if (aStart == 1140) {
+            P += 34;
+            Q = P - M + B;
+          } else {
+            recordCompensation(aStart - 1140);
+            P = P + B + 34;
+            Q = P - M;
+          }
+        } else if (tm == "SR813" && aStart == 934) {
+          P += 24;
+          Q = P - M + B;
+        }
+        break;
+      case 0x0204:
+        if (OneOf(tm, {"C4", "J2", "J4", "S1", "S3", "S4"})) {
+          if (aStart == 1188) {
+            P -= 12;
+            Q = P - M + B;
+          } else {
+            recordCompensation(aStart - 1188);
+            P = P - 12 + B;
+            Q = P - M;
+          }
+        } else if (tm == "SR813" && aStart == 982) {
+          P += 24;
+          Q = P - M + B;
+        }
+        break;
+      case 0x0225:
+        if (OneOf(tm, {"C5", "S5"}) && aStart == 1824 && P == 1998) {
+          P = 2346;
+          Q = P - M + B;
+        }
+        break;
+      case 0x0F00:
+        if (tm == "A5") {
+          Q += 36;
+          P = M + Q - B;
+        } else if (tm == "C4" && aStart == 1440) {
+          P = P - 12 + B;
+          Q = P - M;
+        } else if (tm == "SR813" && aStart == 994) {
+          P += 24;
+          Q = P - M + B;
+        }
+        break;
+      default: break;
+    }
+  } else if (fCam.UpperMakeStarts("TOSHIBA")) {
+    if (tm != "PDR-3310") return;
+    if (aTag == 0x0001) {
+      Q = P + S;
+      P = Q + M - B;
+    } else if (aTag == 0x0E00) {
+      P = M + P + S;
+      Q = P - M + B;
+    }
+  } else if (fCam.UpperMakeStarts("VIVITAR")) {
+    if (aTag == 0x0200 && (tm == "DVR310" || tm == "ViviCam 3705")) {
+      const int64_t dirEndPos = H + 2 + 12 * N;
+      const int64_t x = tm == "DVR310" ? 0 : (zeroAt(dirEndPos) ? 4 : 0) + 4;
+      CompensateTo(M + dirEndPos + x, P);
+      Q = P - M + B;
+    }
+  }
+}
+
+// Table D: a value that extends past the makernote copy.
+std::string tMakernoteWalk::ReadPastMakernote(int64_t aTag, int64_t& P, int64_t& Q, int64_t Z,
+                                              int32_t i) {
+  const std::string label = "Makernote field-" + IntToStr(i + 1);
+  const std::string& seg = Segment();
+  if (fType == "Kodak-8a") {
+    Mark(i, Z, Q, '-', label);
+    return SliceAt(seg, T() + P, Z);
+  }
+  if (fType == "Olympus-1") {
+    Mark(i, Z, P - M, '-', label);
+    return SliceAt(seg, T() + P, Z);
+  }
+  if (fType == "Olympus-2") {
+    Mark(i, Z, P - M, '-', label);
+    return P == Q ? SliceAt(seg, T() + P + B, Z) : SliceAt(seg, P, Z);
+  }
+  if (fType == "Ricoh-3b") {
+    Mark(i, Z, P - M, '-', label);
+    return SliceAt(seg, T() + P + B, Z);
+  }
+  if (static_cast<int64_t>(seg.size()) > T() + P + B) {
+    AddImageError("Needed for debugging, solve problem #10014-" + IntToStr(aTag), 1);
+    std::string raw = SliceAt(seg, T() + P + B, Z);
+    Q = P;
+    Mark(i, Z, Q - M + B, '-', label);
+    return raw;
+  }
+  AddImageError("Needed for debugging, solve problem #10015-" + IntToStr(aTag), 1);
+  Q = P;
+  return ReadImageFileSlice(int64_t{fInfo.SegmentFilePos} + T() + P, Z);
+}
+
+// Table E: preview and thumbnail locations. A value that is not a number
+// leaves that one update out.
+void tMakernoteWalk::PreviewBookkeeping(tTagEntry& aEntry, int64_t aTag, int64_t V) {
+  if (fInfo.Owner == nullptr) return;
+  tImgData& owner = *fInfo.Owner;
+  int32_t value = 0;
+  const bool isNumber = TryStrToInt(Trim(aEntry.sValue), value);
+  if (fCam.UpperMakeStarts("MINOLTA") || fCam.UpperMakeStarts("KONICA ") ||
+      fCam.UpperMakeStarts("SANYO ")) {
+    switch (aTag) {
+      case 0x0081:
+        owner.SectionThumbPending = 1;
+        owner.SectionThumbOffset = aEntry.Start;
+        owner.SectionThumbLength = aEntry.Count;
+        if (aEntry.sRaw.empty()) {
+          aEntry.sRaw = SliceAt(Mn(), V, 4);
+          aEntry.sValue = IntToStr(aEntry.Start);
+        }
+        break;
+      case 0x0088:
+        owner.SectionThumbPending = 1;
+        if (isNumber) owner.SectionThumbOffset = value;
+        break;
+      case 0x0089:
+        if (isNumber) owner.SectionThumbLength = value;
+        break;
+      case 0x00FF:
+        B = int64_t{aEntry.Start} - (isNumber ? value : 0) - 6;
+        AddImageError("Makernote corruption, compensating offset with: " + IntToStr(B), 1);
+        break;
+      default: break;
+    }
+    return;
+  }
+  const std::string upperModel = UpperCase(fCam.Model);
+  if (PCopy(upperModel, 1, 11) == "PENTAX *IST" || PCopy(upperModel, 1, 12) == "PENTAX OPTIO" ||
+      PCopy(upperModel, 1, 12) == "PENTAX K100D") {
+    if (aTag == 0x0003) {
+      if (isNumber) owner.SectionThumbLength = value;
+    } else if (aTag == 0x0004) {
+      if (isNumber) {
+        owner.SectionThumbPending = 1;
+        owner.SectionThumbOffset = ToInt32(int64_t{value} + fInfo.SegmentFilePos);
+      }
+    }
+  }
+}
+
+void tMakernoteWalk::WalkEntry(int32_t i) {
+  const int64_t S = H + 2 + 12 * int64_t{i};
+  const int64_t V = S + 8;
+  const int64_t tag = Field16(S, S + 12);
+  const int64_t type = Field16(S + 2, S + 14);
+  const int64_t count = MnSize() > S + 16 ? int64_t{fInfo.Get32u(S + 4)} : SegmentNumber(S + 4, 4);
+  Mark(i, 2, S + 2, '-');
+  Mark(i, 4, S + 4, '-');
+
+  const uint8_t clampedType = static_cast<uint8_t>(ClampFieldType(static_cast<int32_t>(type)));
+  const int32_t row = FindTagIndexByType(static_cast<int32_t>(tag), clampedType, fTable);
+  const bool found = row >= 0;
+  tTagEntry e;
+  if (!found) {
+    e = DefaultTagEntry();
+    e.Tag = static_cast<int32_t>(tag);
+    e.sName = "Unknown";
+    e.sKey = fType + "-" + HexStr(tag, 4);
+    Mark(i, 2, S, '?', HexStr(tag, 4) + " " + e.sKey);
+    LogUnknownTagTemplate(static_cast<int32_t>(tag), e.sKey, fType);
+  } else {
+    e = tTagEntry(fTable.Row(row));
+    Mark(i, 2, S, '-', Format("0x%.4x ", {tag}) + e.sKey);
+  }
+  e.SectionCode = scMakernote;
+  e.sGroup = fGroup;
+  e.SubTag = TagNone;
+  e.BigEndian = ResolveByteOrder(e.ByteOrderOverride, fInfo.BigEndian != 0) ? 1 : 0;
+  e.FieldType = static_cast<uint16_t>(type);
+  if (e.TypeCode == 0) e.TypeCode = clampedType;
+  e.Count = static_cast<int32_t>(count);
+  e.sRawHex = BytesToHex(SliceAt(Mn(), V, 4), "", 16);
+  e.Start = ToInt32(M + V);
+  e.sDecoded.clear();
+
+  const std::string tagName = fType + "-" + HexStr(tag, 4);
+  if (!found && (type >= 18 || count > 0xFFFFFF || count < 0)) {
+    e.ByteSize = 4;
+    e.TypeCode = ftUndefined;
+    AddImageError("Error: Makernote-tag " + tagName + " : Corrupt makernote tag", 1);
+  }
+  if (e.ByteSize == 0) {
+    if (type >= 18)
+      AddImageError("Error: Makernote-tag " + tagName + " has illegal number format, >15", 1);
+    if (count <= 0)
+      AddImageError("Error: Makernote-tag " + tagName + " number of components <= 0", 1);
+    if (e.TypeCode == 0) e.TypeCode = ftUndefined;
+  }
+
+  const int64_t presetSize = e.ByteSize;
+  int64_t Z;
+  if (presetSize != 0) Z = presetSize;
+  else if (count < 0 || count >= 10000000) Z = 4;
+  else Z = int64_t{TypeSizes[clampedType]} * count;
+  Z = CorrectSize(tag, type, Z, e, V);
+  if (presetSize != 0) Z = presetSize;
+
+  if (Z > 4 && fInfo.Get32u(V) == 0) {
+    Z = 4;
+    if (!(fCam.UpperTrimMake == "CANON" && tag == 0))
+      AddImageError("Makernote corruption, (ByteCount>4) and (Pointer=0), Tag= " + IntToStr(tag),
+                    1);
+  }
+
+  int64_t Q;
+  if (Z < 5) {
+    Q = V;
+    Mark(i, 4, V, '.');
+    if (tag == 7 && Z == 3 &&
+        OneOf(fCam.UpperTrimModel, {"PENTAX OPTIO 30", "PENTAX OPTIO 33WR", "PENTAX OPTIO 43WR",
+                                    "PENTAX OPTIO 450", "PENTAX OPTIO 550", "PENTAX OPTIO 555"})) {
+      Q = V + 1;
+    } else if (fCam.TrimModel == "SIGMA SD9" && tag == 3 && (Z == 3 || Z == 4)) {
+      Q = int64_t{fInfo.Get32u(V)} - M;
+    }
+    Mark(i, Z, Q, '-');
+    e.sRaw = MnSize() > S + 12 ? SliceAt(Mn(), Q, Z) : SliceAt(Segment(), Q + M + T(), Z);
+  } else {
+    int64_t P = Field32(V, S + 12);
+    Mark(i, 4, V, '-');
+    CorrectOffsetC1(tag, P, Z, e, S);
+    Q = P - M + B;
+    if (fCam.Make == "CASIO" && (tag == 0x0E00 || tag == 0x0E01) && Q < 0) {
+      P = (M + V) + P - T();
+      Q = P;
+    }
+    if (tag == 0x0E00 && P < S) {
+      P = S + P;
+      Q = P;
+    } else {
+      CorrectOffsetC2(tag, P, Q, e.Start, S);
+    }
+    if (!fOnce) {
+      fOnce = true;
+      if (fCam.UpperMakeStarts("LEICA")) {
+        const int64_t end = H + 2 + 12 * N;
+        int64_t E = end + (SliceAt(Mn(), end, 4) == std::string(4, '\0') ? 4 : 0);
+        if (OneOf(fCam.TrimModel, {"R8 - Digital Back DMR", "R9 - Digital Back DMR"})) E += 2;
+        if (Q != E) {
+          B = M + E - P;
+          P += B;
+          Q = P - M;
+          AddImageError("Error: Makernote corruption, compensating offset with: " + IntToStr(B),
+                        1);
+        }
+      }
+    }
+    if (Q < H + 12 * N) {
+      const bool olympusKeep = fCam.UpperMakeStarts("OLYMPUS") && (tag == 0x0207 || tag == 0x0209) &&
+                               (Q < H || fCam.TrimModel == "C150,D390");
+      if (!olympusKeep) {
+        const int64_t end = H + 2 + 12 * N;
+        const int64_t x = SliceAt(Mn(), end, 4) == std::string(4, '\0') ? 4 : 0;
+        if (fCam.Make == "BenQ") {
+          if (fCam.Model == "DC C1460") {
+            B = M + end + x - P;
+            P += B;
+            Q = P - M;
+          }
+        } else {
+          B = M + end + x - P;
+          if (fCam.UpperMakeStarts("OLYMPUS") && fCam.TrimModel == "u710,S710") B += 12;
+          P += B;
+          Q = P - M;
+          AddImageError("Error: (" + Format("Tag-0x%.4x", {tag}) +
+                            ") Makernote corruption, compensating offset with: " + IntToStr(B),
+                        1);
+        }
+      }
+    }
+    e.Start = ToInt32(P);
+    const std::string label = "Makernote field-" + IntToStr(i + 1);
+    if (Q <= 0) {
+      e.sRaw = SliceAt(Segment(), T() + P + B, Z);
+      Mark(i, Z, Q, '-', label);
+    } else if (Q + Z <= MnSize()) {
+      e.sRaw = SliceAt(Mn(), Q, Z);
+      Mark(i, Z, Q, '-', label);
+    } else {
+      e.sRaw = ReadPastMakernote(tag, P, Q, Z, i);
+    }
+  }
+
+  // Finishing the entry.
+  e.ByteSize = static_cast<int32_t>(e.sRaw.size());
+  e.sValue.clear();
+  e.sData = FormatTagValue(e);
+  std::string valueText = e.sData;
+  if (found && e.TransProc != nullptr && Decode) {
+    std::string result;
+    if (RunValueRoutine(fInfo, e, valueText, Q, tag, result)) {
+      e.sDecoded = result;
+      valueText = result;
+    }
+  }
+  const bool shown = UpperCase(e.sKey) != "NOPRINT";
+  if (shown) {
+    fInfo.AddTag(e);
+    ExifViewList.AddTagRecord(2, e);
+  }
+  bool ranSubRecord = false;
+  if (found && e.SubDecodeProc != nullptr) {
+    std::string result;
+    if (RunSubRecordRoutine(fInfo, e, fType + Format("-0x%.4x", {tag}), valueText, M + Q, B, tag,
+                            e.Count, result)) {
+      e.sDecoded = result;
+    }
+    ranSubRecord = true;
+  }
+  if (!ranSubRecord && e.sRaw.size() > 4 && e.sValue == e.sDecoded) {
+    e.sValue = e.sDecoded =
+        BytesToText(valueText, 50) + " [raw: " + BytesToHex(e.sRaw, " ", 16) + "]";
+  }
+  PreviewBookkeeping(e, tag, V);
+  if (shown) AppendLine(fInfo.sMakernoteReport, FormatTraceLine(e));
+}
+
+void tMakernoteWalk::NextDirectory() {
+  const int64_t pos = H + 2 + 12 * N;
+  const int64_t next = Field32(pos, pos + 4);
+  if (next != 0) return;
+  Mark(255, 4, pos, '-', "Next IFD");
+  tTagEntry e = DefaultTagEntry();
+  e.Tag = TagNextIfd;
+  e.SubTag = TagNone;
+  e.sName = e.sKey = "Next IFD";
+  e.Start = ToInt32(pos + M);
+  e.sRaw = std::string(4, '\0');
+  e.sRawHex = "00000000";
+  e.ByteSize = 4;
+  e.sValue = "0";
+  e.sDecoded = "no next";
+  e.sData = "00 00 00 00";
+  e.SectionCode = scMakernote;
+  e.sGroup = fGroup;
+  e.Count = 1;
+  e.FieldType = ftLong;
+  if (e.TypeCode == 0) e.TypeCode = ftLong;
+  ListDebugRow(e);
+}
+
+void tMakernoteWalk::Run() {
+  fInfo.sMakernoteType = fType;
+  fInfo.MakernoteHeaderLength = ToInt32(H);
+  tSectionScope scope(fInfo, fReq.Data, fInfo.BigEndian);
+  if (fType == "Sony-6") fInfo.BigEndian = PCopy(Mn(), 13, 2) == "MM" ? 1 : 0;
+  EnsureMakernoteMarker(fInfo, MnSize());
+  Mark(255, H, 0, '-', "Makernote");
+  ExifViewList.AddSubSect("Makernote: vendor specific", fType);
+  fInfo.sMakernoteReport = MakernoteHeaderLine(fType);
+  try {
+    HeaderRow();
+    N = fInfo.Get16u(std::max<int64_t>(H, 0));
+    Mark(255, 2, H, '-', "Makernote field count");
+    CorrectCount();
+    if (N > 255) {
+      fInfo.BigEndian = fInfo.BigEndian ? 0 : 1;
+      N /= 256;
+      AddImageError("Error: Problems with makernote data, changing byte order", 1);
+    }
+    DirectoryRow();
+    if (MnSize() < N) {
+      AddImageError("Error: Not enough datawords in MakerNote", 1);
+    } else {
+      for (int32_t i = 0; i < N; ++i) WalkEntry(i);
+    }
+    NextDirectory();
+  } catch (const std::exception& ex) {
+    AddDetectedError(ex);
+    try {
+      HexDumpToFile("_MakerNote_error.a2", fInfo.Owner ? fInfo.Owner->sFileName : std::string(),
+                    Mn());
+    } catch (const std::exception&) {
+      // A dump that cannot be written leaves the error line as the record.
+    }
+  }
+  if (fInfo.MakernoteMarker) DumpCoverageMap(fInfo, *fInfo.MakernoteMarker, ".rMaker", Mn(), M);
+}
+
+}  // namespace
+
+void tImageInfo::ProcessMakernoteDir(const tDecodeRequest& aReq) {
+  tMakernoteWalk(*this, aReq).Run();
+}

@@ -1,0 +1,403 @@
+// The makernote sub-directory walker: a TIFF-style directory held in the
+// value of one makernote entry (or an APP3 row), listed as rows whose Tag is
+// the parent tag and whose SubTag is the inner tag.
+//
+// Design. The walk swaps its bytes in with a tSectionScope and owns its
+// coverage map; fields past the end of the bytes are read from the owner's
+// segment data at their position + BaseOffset + TiffOffset. Rows' routines
+// may start further walks on the same object: those are capped at
+// kMaxSubIfdDepth nested walks, and a directory that is being walked is not
+// walked again inside itself (both end the inner call with one error line),
+// so a directory that points at itself cannot recurse without end.
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+#include "core/e_errors.h"
+#include "core/e_format.h"
+#include "core/e_options.h"
+#include "core/e_revazezo.h"
+#include "core/e_strings.h"
+#include "core/e_tagvalue.h"
+#include "core/e_trace.h"
+#include "makernotes/m_common.h"
+#include "reader/e_imageinfo.h"
+
+namespace {
+
+bool OneOf(std::string_view aText, std::initializer_list<std::string_view> aTexts) {
+  for (std::string_view t : aTexts)
+    if (aText == t) return true;
+  return false;
+}
+
+// The walks running now: object and TIFF-relative position of the count.
+struct tActiveWalk {
+  const tImageInfo* Info;
+  int64_t DirPos;
+};
+std::vector<tActiveWalk> gActiveWalks;
+
+class tActiveWalkGuard {
+ public:
+  tActiveWalkGuard(const tImageInfo& aInfo, int64_t aDirPos) {
+    gActiveWalks.push_back({&aInfo, aDirPos});
+  }
+  ~tActiveWalkGuard() { gActiveWalks.pop_back(); }
+  tActiveWalkGuard(const tActiveWalkGuard&) = delete;
+  tActiveWalkGuard& operator=(const tActiveWalkGuard&) = delete;
+};
+
+std::string SubTagIdText(int64_t aTag) {
+  switch (aTag) {
+    case TagEndOfTable: return "-";
+    case TagNextIfd: return "Next-IFD";
+    case TagHeader: return "Header";
+    case TagDirectory: return "Directory";
+    default: return HexStr(aTag, 4);
+  }
+}
+
+const char* const kKodakEasyshareA[] = {
+    "KODAK EASYSHARE C190 DIGITAL CAMERA",    "KODAK EASYSHARE M380 DIGITAL CAMERA",
+    "KODAK EASYSHARE M381 DIGITAL CAMERA",    "KODAK EASYSHARE M1033 DIGITAL CAMERA",
+    "KODAK EASYSHARE M1093 IS DIGITAL CAMERA", "KODAK EASYSHARE V1073 DIGITAL CAMERA",
+    "KODAK EASYSHARE V1273 DIGITAL CAMERA",    "KODAK EASYSHARE Z915 DIGITAL CAMERA",
+    "KODAK EASYSHARE Z950 DIGITAL CAMERA",     "KODAK EASYSHARE Z1012 IS Digital Camera",
+    "KODAK EASYSHARE Z1085 IS ZOOM DIGITAL CAMERA", "KODAK EASYSHARE Z1485 IS DIGITAL CAMERA",
+    "KODAK EASYSHARE Z8612 IS Digital Camera"};
+const char* const kKodakZoomB[] = {
+    "KODAK V1233 ZOOM DIGITAL CAMERA",   "KODAK V1253 ZOOM DIGITAL CAMERA",
+    "KODAK Z612 ZOOM DIGITAL CAMERA",    "KODAK Z712 IS ZOOM DIGITAL CAMERA",
+    "KODAK Z812 IS ZOOM DIGITAL CAMERA", "KODAK Z885 ZOOM DIGITAL CAMERA",
+    "KODAK Z1275 ZOOM DIGITAL CAMERA",   "KODAK Z1285 ZOOM DIGITAL CAMERA",
+    "KODAK EASYSHARE ZD710 ZOOM DIGITAL CAMERA"};
+
+template <size_t K>
+bool InList(std::string_view aText, const char* const (&aList)[K]) {
+  for (const char* t : aList)
+    if (aText == t) return true;
+  return false;
+}
+
+class tSubIfdWalk {
+ public:
+  tSubIfdWalk(tImageInfo& aInfo, const tDecodeRequest& aReq)
+      : fInfo(aInfo), fReq(aReq), fTable(RequestTable(aReq)), fGroup(aReq.Label),
+        fTag(aReq.ParentTag), X(HexStr(aReq.ParentTag, 4)), B0(aReq.BaseOffset),
+        F(aReq.OffsetFix), fIfdStart(aReq.IfdStart),
+        fMap(MakeCoverageMap(static_cast<int64_t>(aReq.Data.size()), "Sub-IFD-" + X)),
+        fTrimMake(Trim(aInfo.sMake)), fTrimModel(Trim(aInfo.sModel)) {}
+
+  std::string Run();
+
+ private:
+  int64_t Size() const { return static_cast<int64_t>(fInfo.sSectionData.size()); }
+  int64_t T() const { return fInfo.TiffOffset; }
+  int64_t Fallback(int64_t aPos, int64_t aBytes) const {
+    return BytesToUInt(SliceAt(fInfo.SegmentData(), aPos + B0 + T(), aBytes),
+                       fInfo.BigEndian != 0);
+  }
+  void Mark(int32_t aIndex, int64_t aCount, int64_t aOffset, char aFill,
+            std::string_view aLabel = {}) {
+    MarkRegion(fInfo, &fMap, B0, aIndex, aCount, aOffset, aFill, aLabel);
+  }
+  // Looks an inner tag up and prepares its row; aFound tells whether the
+  // table knows it and aPreset whether the row fixes its type code.
+  tTagEntry PrepareRow(int64_t aTag, std::string_view aName, std::string_view aKey,
+                       int64_t aPos, int32_t aIndex, uint16_t aType, bool& aFound,
+                       bool& aPreset);
+  void Walk();
+  void WalkEntry(int32_t i);
+  void PositionRule(int64_t& P, int64_t& Q, int64_t& aStart);
+  void NextDirectory();
+
+  tImageInfo& fInfo;
+  const tDecodeRequest& fReq;
+  tTagTable fTable;
+  std::string fGroup;
+  int64_t fTag;
+  std::string X;
+  const int64_t B0;
+  int64_t F;
+  int64_t fIfdStart;
+  tBufferMarker fMap;
+  std::string fTrimMake, fTrimModel;
+  int64_t N = 0;
+  bool fNikonOnce = false;
+  bool fLimitReached = false;
+  std::string fReport;
+};
+
+tTagEntry tSubIfdWalk::PrepareRow(int64_t aTag, std::string_view aName, std::string_view aKey,
+                                  int64_t aPos, int32_t aIndex, uint16_t aType, bool& aFound,
+                                  bool& aPreset) {
+  const int32_t row = FindTagIndex(static_cast<int32_t>(aTag), fTable);
+  aFound = row >= 0;
+  tTagEntry e;
+  char fill = '-';
+  if (!aFound) {
+    e = DefaultTagEntry();
+    e.sName = std::string(aName);
+    e.sKey = std::string(aKey);
+    WriteTrace(Format("#####  MainTag=%s UnknownSubTag=%d (%s) SubTagNr=%d name=%s",
+                      {X, aTag, HexStr(aTag, 4), int64_t{aIndex}, e.sKey}));
+    WriteTrace(Format("//  (Tag: $%4s; sName:     'Unknown';                     // %s-%s = %d",
+                      {PCopy(HexStr(aTag, 4), 3, 4), fGroup, HexStr(aTag, 4), aTag}));
+    fill = '?';
+  } else {
+    e = tTagEntry(fTable.Row(row));
+  }
+  Mark(aIndex, 2, aPos, fill, "Sub-" + X + "-" + SubTagIdText(aTag) + " " + e.sKey);
+  if (!aFound && e.sKey.empty()) e.sKey = fGroup + "-" + HexStr(aTag, 4);
+  aPreset = e.TypeCode != 0;
+  e.Tag = static_cast<int32_t>(fTag);
+  e.SubTag = static_cast<int32_t>(aTag);
+  e.SectionCode = fReq.SectionCode;
+  e.sGroup = fGroup;
+  e.BigEndian = fInfo.BigEndian;
+  e.FieldType = aType;
+  if (!aPreset) e.TypeCode = static_cast<uint8_t>(ClampFieldType(aType));
+  return e;
+}
+
+// Table F: where an out-of-line value lies. P is the stored offset on entry
+// and the TIFF-relative position of the value on exit.
+void tSubIfdWalk::PositionRule(int64_t& P, int64_t& Q, int64_t& aStart) {
+  if (fTrimMake == "RICOH" && fTrimModel == "Caplio RR1") P += B0;
+  if (fTrimMake == "NIKON" && fTag == 0x0011 && !fNikonOnce &&
+      OneOf(fTrimModel, {"COOLPIX P60", "COOLPIX S9", "E2100", "E2200", "E4100", "E5100"})) {
+    fNikonOnce = true;
+    F = B0 + 2 + 12 * N + 4 - P;
+  }
+  const int64_t M = fInfo.MakernoteOffset;
+  auto standard = [&](int64_t aQ, int64_t aNewP) {
+    Q = aQ;
+    aStart = P;
+    P = aNewP;
+  };
+  if (fTrimMake == "EASTMAN KODAK COMPANY") {
+    if (OneOf(fTrimModel, {"KODAK EASYSHARE M580 DIGITAL CAMERA",
+                           "KODAK EASYSHARE C142 DIGITAL CAMERA"})) {
+      if (fTag == 0xFCFF) standard(M + P - B0, P + F);
+      else standard(P, P + B0);
+    } else if (InList(fTrimModel, kKodakEasyshareA)) {
+      if (fTag == 0xFC00) standard(P - B0 + M - F, P + F);
+      else standard(P, P + B0);
+    } else if (InList(fTrimModel, kKodakZoomB)) {
+      if (fTag == 0xFC00) standard(P - B0 + F, P + F);
+      else standard(P, P + B0);
+    } else if (OneOf(fTrimModel, {"KODAK P712 ZOOM DIGITAL CAMERA", "KODAK P850 ZOOM DIGITAL CAMERA",
+                                  "KODAK P880 ZOOM DIGITAL CAMERA"})) {
+      standard(P - B0, P + F);
+    } else {
+      standard(P - B0 + F, P + F);
+    }
+  } else if (fTrimMake == "SAMSUNG") {
+    aStart = P;
+    P = P + 12 * N + 8;
+    Q = P;
+  } else if (PCopy(fInfo.sMake, 1, 7) == "OLYMPUS" && fTrimModel == "E-M5") {
+    standard(P - B0 + F, P + F);
+  } else {
+    standard(P - B0 + F, P + B0 + F);
+  }
+}
+
+void tSubIfdWalk::WalkEntry(int32_t i) {
+  const int64_t p = fIfdStart + 2 + 12 * int64_t{i};
+  const int64_t tag = Size() >= p + 2 ? int64_t{fInfo.Get16u(p)} : Fallback(p, 2);
+  bool found = false;
+  bool preset = false;
+  tTagEntry e = PrepareRow(tag, "Unknown", "", p, i, 0, found, preset);
+  const int64_t type = Size() >= p + 4 ? int64_t{fInfo.Get16u(p + 2)} : Fallback(p + 2, 2);
+  e.FieldType = static_cast<uint16_t>(type);
+  if (!preset) e.TypeCode = static_cast<uint8_t>(ClampFieldType(static_cast<int32_t>(type)));
+  Mark(i, 2, p + 2, '-');
+  int64_t count = Size() > p + 12 ? int64_t{fInfo.Get32u(p + 4)} : Fallback(p + 4, 4);
+  Mark(i, 4, p + 4, '-');
+  e.sRawHex = BytesToHex(SliceAt(fInfo.sSectionData, p + 8, 4), "", 16);
+  e.Start = ToInt32(B0 + p + 8);
+  e.sDecoded.clear();
+
+  const std::string ids = Format("0x%.4x-0x%.4x", {fTag, tag});
+  if (tag == 0 && (e.TypeCode == 0 || e.TypeCode == 18) && count == 0) {
+    e.sKey = "NoPrint";
+    e.ByteSize = 4;
+    AddImageError("Error: Exif sub-tag-0x0000 corrupt, skipped", 1);
+  }
+  if (e.ByteSize == 0) {
+    if (type >= 18) {
+      e.ByteSize = 4;
+      if (!preset) e.TypeCode = ftUndefined;
+      AddImageError("Error: Exif sub-tag-" + ids + " has illegal number format, >14", 1);
+    } else if (count < 1) {
+      e.ByteSize = 4;
+      AddImageError("Error: Exif sub-tag-" + ids + " number of components = 0", 1);
+    }
+  }
+  if (count > 25000000) {
+    count = 0xFFFF;
+    AddImageError("Error: Exif sub-tag-" + ids + " number of components > 25.000.000", 1);
+  }
+  e.Count = static_cast<int32_t>(count);
+
+  if (ErrorCount > kSubIfdErrorLimit) {
+    AddImageError(Format("Error: Error count %d EXITING [ >100 ]", {int64_t{ErrorCount}}), 0);
+    fLimitReached = true;
+    return;
+  }
+
+  const int64_t Z = e.ByteSize != 0
+                        ? int64_t{e.ByteSize}
+                        : int64_t{TypeSizes[ClampFieldType(static_cast<int32_t>(type))]} * count;
+  int64_t Q;
+  if (Z <= 4) {
+    Q = p + 8;
+    Mark(i, 4, Q, '.');
+    Mark(i, Z, Q, '-');
+    e.sRaw = Size() > p + 12 ? SliceAt(fInfo.sSectionData, Q, Z)
+                             : SliceAt(fInfo.SegmentData(), Q + B0 + T(), Z);
+  } else {
+    int64_t P = Size() > p + 12 ? int64_t{fInfo.Get32u(p + 8)} : Fallback(p + 8, 4);
+    Mark(i, 4, p + 8, '-');
+    int64_t start = e.Start;
+    PositionRule(P, Q, start);
+    e.Start = ToInt32(start);
+    const std::string label = "Sub-" + X + " field-" + IntToStr(i + 1);
+    if (Q + Z > Size()) {
+      e.sRaw = SliceAt(fInfo.SegmentData(), T() + P, Z);
+      Mark(i, Z, Q, '-', label);
+      Q = P;
+    } else {
+      e.sRaw = SliceAt(fInfo.sSectionData, Q, Z);
+      Mark(i, Z, Q, '-', label);
+    }
+  }
+
+  e.ByteSize = static_cast<int32_t>(e.sRaw.size());
+  e.sValue.clear();
+  e.sData = FormatTagValue(e);
+  e.sValue = e.sData;
+  if (found && e.TransProc != nullptr && Decode) {
+    std::string result;
+    if (RunValueRoutine(fInfo, e, e.sValue, Q + fIfdStart, tag, result)) {
+      e.sDecoded = result;
+      e.sValue = result;
+    }
+  }
+  const bool shown = UpperCase(e.sKey) != "NOPRINT";
+  if (shown) {
+    fInfo.AddTag(e);
+    ExifViewList.AddTagRecord(2, e);
+  }
+  if (found && e.SubDecodeProc != nullptr) {
+    std::string result;
+    if (RunSubRecordRoutine(fInfo, e, fGroup + Format("0x%.4x", {tag}), e.sValue, Q + fIfdStart,
+                            F, tag, e.Count, result))
+      e.sDecoded = result;
+  }
+  if (shown) {
+    fReport += "\r\n";
+    fReport += FormatTraceLine(e);
+  }
+}
+
+void tSubIfdWalk::NextDirectory() {
+  const int64_t pos = fIfdStart + 2 + 12 * N;
+  const int64_t next = Size() > pos + 4 ? int64_t{fInfo.Get32u(pos)} : Fallback(pos, 4);
+  if (next != 0) return;
+  Mark(255, 4, pos, '-', "Next IFD");
+  tTagEntry e = DefaultTagEntry();
+  e.Tag = static_cast<int32_t>(fTag);
+  e.SubTag = TagNextIfd;
+  e.sName = e.sKey = "Next IFD";
+  e.Start = ToInt32(pos + B0);
+  e.sRaw = std::string(4, '\0');
+  e.sRawHex = "00000000";
+  e.ByteSize = 4;
+  e.sValue = "0";
+  e.sDecoded = "no next";
+  e.sData = "00 00 00 00";
+  e.SectionCode = scMakernote;
+  e.sGroup = fGroup;
+  e.Count = 1;
+  e.FieldType = ftLong;
+  if (e.TypeCode == 0) e.TypeCode = ftLong;
+  fInfo.AddTag(e);
+  fReport += "\r\n";
+  fReport += FormatTraceLine(e);
+}
+
+void tSubIfdWalk::Walk() {
+  const bool vivitar = fTrimMake == "VIVITAR" && (fTrimModel == "DVR-510" || fTrimModel == "DVR310");
+  if (vivitar) {
+    switch (fTag) {
+      case 0x2010: N = 6; break;
+      case 0x2020: N = 9; break;
+      case 0x2025: N = 19; break;
+      case 0x2030: N = 2; break;
+      case 0x2040: N = 5; break;
+      default: N = 1; break;
+    }
+    fIfdStart -= 2;
+  } else {
+    N = fInfo.Get16u(std::max<int64_t>(fIfdStart, 0));
+    bool found = false;
+    bool preset = false;
+    tTagEntry dir = PrepareRow(TagDirectory, "Directory", "Directory", fIfdStart, 255, ftShort,
+                               found, preset);
+    dir.Start = ToInt32(B0 + fIfdStart);
+    dir.sRaw = SliceAt(fInfo.sSectionData, fIfdStart, 2);
+    dir.sRawHex.clear();
+    dir.ByteSize = 2;
+    dir.sValue = IntToStr(N);
+    dir.sDecoded = Format("Directory %d entries", {N});
+    dir.sData.clear();
+    dir.Count = 1;
+    fInfo.AddTag(dir);
+    fReport = "\r\n" + FormatTraceLine(dir);
+  }
+  if (Size() < N) {
+    AddImageError(Format("Error: Exif tag-0x%.4x has not enough datawords in datafield", {fTag}), 1);
+  } else {
+    for (int32_t i = 0; i < N && !fLimitReached; ++i) WalkEntry(i);
+  }
+  if (!fLimitReached) NextDirectory();
+}
+
+std::string tSubIfdWalk::Run() {
+  const int64_t dirPos = B0 + fReq.IfdStart;
+  int32_t depth = 0;
+  bool inside = false;
+  for (const tActiveWalk& w : gActiveWalks) {
+    if (w.Info != &fInfo) continue;
+    ++depth;
+    inside = inside || w.DirPos == dirPos;
+  }
+  if (inside) {
+    AddImageError(Format("Error: Sub-IFD 0x%.4x points into itself, not walked again", {fTag}), 1);
+    return std::string();
+  }
+  if (depth >= kMaxSubIfdDepth) {
+    AddImageError(Format("Error: Sub-IFD 0x%.4x nested too deep, not walked", {fTag}), 1);
+    return std::string();
+  }
+  tActiveWalkGuard active(fInfo, dirPos);
+  tSectionScope scope(fInfo, fReq.Data, fInfo.BigEndian, &fMap);
+  if (fIfdStart > 0) Mark(255, fIfdStart, 0, '-', "Sub-" + X + " Header");
+  ExifViewList.AddSubSect(fGroup + ": Sub IFD ", X);
+  try {
+    Walk();
+  } catch (const std::exception& ex) {
+    AddDetectedError(ex);
+  }
+  if (DebugMode) DumpCoverageMap(fInfo, fMap, ".rM-" + X, fInfo.sSectionData, B0, false);
+  return fReport;
+}
+
+}  // namespace
+
+std::string tImageInfo::ProcessSubIfd(const tDecodeRequest& aReq) {
+  return tSubIfdWalk(*this, aReq).Run();
+}

@@ -1,0 +1,82 @@
+// ProcessDataDump lists a makernote nothing decodes as at most two entries:
+// an optional header entry and one "Data Dump" entry with the rest.
+#include "makernotes/m_unknown_dump.h"
+
+#include "core/e_format.h"
+#include "core/e_revazezo.h"
+#include "core/e_strings.h"
+#include "core/e_tagvalue.h"
+#include "makernotes/e_registry.h"
+#include "makernotes/m_block_frame.h"
+#include "reader/e_imageinfo.h"
+
+std::string ProcessDataDump(tImageInfo& aInfo, const tDecodeRequest& aReq) {
+  return RunMakernoteBlock(aInfo, aReq, [&](tBufferMarker& aMap, std::string& aOut) {
+    const std::string& d = aReq.Data;
+    const int64_t h = std::max<int32_t>(aReq.HeaderLength, 0);
+    const int64_t m = aReq.BaseOffset;
+    const std::string group = MakernoteGroup(aReq.Label);
+    if (h > 0) {
+      tTagEntry e = DefaultTagEntry();
+      e.Tag = TagHeader;
+      e.SubTag = TagNone;
+      e.sName = e.sKey = "Header/Offset";
+      e.sRaw = SliceAt(d, 0, h);
+      e.sRawHex = BytesToHex(e.sRaw, "", 16);
+      e.Start = ToInt32(m);
+      e.ByteSize = ToInt32(h);
+      e.Count = 1;
+      e.sValue = BytesToText(e.sRaw, h);
+      e.SectionCode = scMakernote;
+      e.sGroup = group;
+      e.FieldType = ftUndefined;
+      e.TypeCode = ftUndefined;
+      e.BigEndian = aInfo.BigEndian;
+      aInfo.AddTag(e);
+      if (!aInfo.sMakernoteReport.empty()) aInfo.sMakernoteReport += "\r\n";
+      aInfo.sMakernoteReport += FormatTraceLine(e);
+      MarkRegion(aInfo, &aMap, m, 255, h, 0, '=', "Header");
+    }
+    const int64_t rest = std::max<int64_t>(static_cast<int64_t>(d.size()) - h, 0);
+    MarkRegion(aInfo, &aMap, m, 0, rest, h, '-', Format("Sub-0x%.4x ", {0}) + "???");
+    tTagEntry e = DefaultTagEntry();
+    e.Tag = 0;
+    e.SubTag = TagNone;
+    e.sName = "DataDump";
+    e.sKey = "Data Dump";
+    e.sRaw = SliceAt(d, h, rest);
+    e.sRawHex = BytesToHex(e.sRaw, "", 16);
+    e.Start = ToInt32(h + m);
+    e.ByteSize = ToInt32(rest);
+    e.Count = 1;
+    e.SectionCode = aReq.SectionCode;
+    e.sGroup = group;
+    e.FieldType = aReq.ItemType;
+    e.TypeCode = static_cast<uint8_t>(ClampFieldType(aReq.ItemType));
+    e.BigEndian = aReq.BigEndian ? 1 : 0;
+    e.sData = FormatTagValue(e);
+    aInfo.AddTag(e);
+    ExifViewList.AddTagRecord(3, e);
+    aOut += "\r\n" + FormatTraceLine(e);
+  });
+}
+
+void DecodeUnknownSubBlock(tRoutineContext& aCtx, const std::string&, const std::string&,
+                           const std::string& aRaw, int32_t aPos, int32_t aBase, uint16_t aTag,
+                           uint16_t, uint8_t, std::string& aResult) {
+  aResult.clear();
+  if (aCtx.Info == nullptr) return;
+  tImageInfo& info = *aCtx.Info;
+  // The unknown table and the one-row fallback both hold only their end
+  // row: every entry of the block is listed as unknown either way.
+  const tTagTable* table = FindRegisteredTable("Unknown-1");
+  aResult = info.ProcessSubIfd({.Label = MakernoteGroup(info.sMakernoteType),
+                                .Data = aRaw,
+                                .ParentTag = aTag,
+                                .Table = table != nullptr ? table : &NoKnownTagsTable,
+                                .LastIndex = 0,
+                                .SectionCode = scMakernote,
+                                .BaseOffset = aPos,
+                                .IfdStart = 0,
+                                .OffsetFix = aBase});
+}
