@@ -4,7 +4,6 @@
 
 #include "core/e_strings.h"
 #include "makernotes/e_registry.h"
-#include "makernotes/m_common.h"
 #include "reader/e_imageinfo.h"
 
 namespace {
@@ -41,10 +40,11 @@ tMakernoteIdInput MakernoteIdInputOf(const tImageInfo& aInfo, bool aIsTiff) {
   return in;
 }
 
-void DecodeIdentifiedMakernote(tImageInfo& aInfo, const tMakernoteId& aId) {
-  if (aId.Kind == tMnDecoderKind::None) return;
-  tByteOrderRestore restore{aInfo, aInfo.BigEndian};
-  tDecodeRequest req;
+tMakernoteCall MakernoteCallFor(const tImageInfo& aInfo, const tMakernoteId& aId) {
+  tMakernoteCall call;
+  call.Kind = aId.Kind;
+  call.ForceIntel = aId.ForceIntel;
+  tDecodeRequest& req = call.Request;
   req.Label = std::string(aId.TypeName);
   req.Data = aInfo.sMakernote;
   req.ParentTag = TagNone;
@@ -57,9 +57,16 @@ void DecodeIdentifiedMakernote(tImageInfo& aInfo, const tMakernoteId& aId) {
   req.BigEndian = aId.BigEndian != 0;
   req.ItemKeys = aId.ItemKeys;
   req.OffsetBase = aId.OffsetBase;
-  switch (aId.Kind) {
+  return call;
+}
+
+void RunMakernoteCall(tImageInfo& aInfo, const tMakernoteCall& aCall) {
+  if (aCall.Kind == tMnDecoderKind::None) return;
+  tByteOrderRestore restore{aInfo, aInfo.BigEndian};
+  const tDecodeRequest& req = aCall.Request;
+  switch (aCall.Kind) {
     case tMnDecoderKind::IfdWalk:
-      if (aId.ForceIntel) aInfo.BigEndian = 0;
+      if (aCall.ForceIntel) aInfo.BigEndian = 0;
       aInfo.ProcessMakernoteDir(req);
       break;
     case tMnDecoderKind::ValueArray:
@@ -85,7 +92,7 @@ void DecodeIdentifiedMakernote(tImageInfo& aInfo, const tMakernoteId& aId) {
 bool tMakernoteInfo::IdentifyAndDecode(tImageInfo& aImageInfo) {
   ImageInfo = &aImageInfo;
   const tMakernoteId id = IdentifyMakernote(MakernoteIdInputOf(aImageInfo, IsTiffFile));
-  DecodeIdentifiedMakernote(aImageInfo, id);
+  RunMakernoteCall(aImageInfo, MakernoteCallFor(aImageInfo, id));
   return id.Found;
 }
 

@@ -4,9 +4,19 @@
 #include <string_view>
 
 #include "makernotes/e_makernote_id.h"
+#include "makernotes/m_common.h"
 
 class tImageInfo;
 struct tTagTable;
+
+// The one decoder call identification names, with its arguments resolved
+// against the image: the table found by its name, the makernote bytes and
+// offset, and whether the walk runs with the image's byte order set to Intel.
+struct tMakernoteCall {
+  tMnDecoderKind Kind = tMnDecoderKind::None;
+  tDecodeRequest Request;
+  bool ForceIntel = false;
+};
 
 class tMakernoteInfo {
  public:
@@ -24,8 +34,9 @@ class tMakernoteInfo {
 
 // What identification reads of an image.
 tMakernoteIdInput MakernoteIdInputOf(const tImageInfo& aInfo, bool aIsTiff);
-// Runs the decoder that aId names on the image's makernote.
-void DecodeIdentifiedMakernote(tImageInfo& aInfo, const tMakernoteId& aId);
+tMakernoteCall MakernoteCallFor(const tImageInfo& aInfo, const tMakernoteId& aId);
+// Makes the call; the image's byte order is restored afterwards on every exit.
+void RunMakernoteCall(tImageInfo& aInfo, const tMakernoteCall& aCall);
 // The table a rule names: a registered table or "NoKnownTagsTable"; a table
 // that is not (yet) there is replaced by the unknown table, so the makernote
 // is still walked and its entries show as unknown tags.
