@@ -18,8 +18,7 @@ struct tByteOrderRestore {
 }  // namespace
 
 const tTagTable& MakernoteTableByName(std::string_view aName) {
-  if (aName == "NoKnownTagsTable") return NoKnownTagsTable;
-  const tTagTable* table = FindRegisteredTable(aName);
+  const tTagTable* table = FindMakernoteTable(aName);
   return table != nullptr ? *table : NoKnownTagsTable;
 }
 

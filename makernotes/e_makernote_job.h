@@ -37,7 +37,7 @@ tMakernoteIdInput MakernoteIdInputOf(const tImageInfo& aInfo, bool aIsTiff);
 tMakernoteCall MakernoteCallFor(const tImageInfo& aInfo, const tMakernoteId& aId);
 // Makes the call; the image's byte order is restored afterwards on every exit.
 void RunMakernoteCall(tImageInfo& aInfo, const tMakernoteCall& aCall);
-// The table a rule names: a registered table or "NoKnownTagsTable"; a table
-// that is not (yet) there is replaced by the unknown table, so the makernote
-// is still walked and its entries show as unknown tags.
+// The table a rule names (FindMakernoteTable); a name that names no table is
+// replaced by the one-row unknown table, so the makernote is still walked and
+// its entries show as unknown tags.
 const tTagTable& MakernoteTableByName(std::string_view aName);
