@@ -94,8 +94,8 @@ void TFormMain::ReportSectionList() {
   }
 }
 
-// A segment block: a blank line, the header and the decoder's text. A decoder
-// that is not built yet returns no text and then adds no block.
+// A segment block that only stands when its text is not empty: a blank line,
+// the header and the text.
 void TFormMain::ReportSegmentBlock(std::string_view aTitle, const std::string& aText) {
   if (aText.empty()) return;
   ReportHeader(aTitle);
@@ -123,7 +123,8 @@ void TFormMain::ReportStoredSegments(bool aDisplay) {
   if (img.XmpSection != nullptr && img.App01_XMP_obj) {
     section(*img.App01_XMP_obj);
     const std::string text = img.App01_XMP_obj->DecodeSegment();
-    ReportSegmentBlock("-- APP01: XMP Segment Data -", text);
+    ReportHeader("-- APP01: XMP Segment Data -");
+    ReportAdd(text);
     if (DebugMode) {
       RichEditApp01XMP_text.Lines.SetText(text);
       RichEditApp01_XMPdebug.Lines.LoadFromFile(ChangeExtension(img.sFileName, ".rApp01XMP"));
@@ -183,7 +184,8 @@ void TFormMain::ReportStoredSegments(bool aDisplay) {
   if (img.App12obj) {
     section(*img.App12obj);
     const std::string text = img.App12obj->DecodeSegment();
-    ReportSegmentBlock("-- APP12: Segment Data -", text);
+    ReportHeader("-- APP12: Segment Data -");
+    ReportAdd(text);
     if (DebugMode) {
       RichEditApp12_text.Lines.SetText(text);
       RichEditApp12_debug.Lines.LoadFromFile(ChangeExtension(img.sFileName, ".rApp12"));
@@ -211,7 +213,8 @@ void TFormMain::ReportStoredSegments(bool aDisplay) {
   if (img.App14obj) {
     section(*img.App14obj);
     const std::string text = img.App14obj->DecodeSegment();
-    ReportSegmentBlock("-- APP14 Segment Data -", text);
+    ReportHeader("-- APP14 Segment Data -");
+    ReportAdd(text);
     if (DebugMode) {
       RichEditApp14text.Lines.SetText(text);
       RichEditApp14debug.Lines.LoadFromFile(ChangeExtension(img.sFileName, ".rApp14"));
@@ -226,7 +229,8 @@ void TFormMain::ReportStoredSegments(bool aDisplay) {
       tApp15_Graph_Item_obj& item = *img.App15obj->Items[static_cast<size_t>(i - 1)];
       section(item);
       const std::string text = img.App15obj->DecodeItem(i);
-      ReportSegmentBlock("-- APP15 Segment Data -", text);
+      ReportHeader("-- APP15 Segment Data -");
+      ReportAdd(text);
       if (DebugMode) {
         RichEditAPP15GraphText.Lines.Add(text);
         RichEditAPP15GraphText.Lines.Add(" ");

@@ -10,6 +10,10 @@
 #include "core/e_trace.h"
 #include "segments/App02_ICC.h"
 #include "segments/App04.h"
+#include "segments/App01_XMP.h"
+#include "segments/App12.h"
+#include "segments/App14.h"
+#include "segments/App15.h"
 #include "segments/IPTC.h"
 
 namespace {
@@ -24,15 +28,15 @@ constexpr tUnitVersion kUnitVersions[] = {
     {"About", nullptr},
     {"App00_JFIF", nullptr},
     {"App01_EXIF", &kApp01_EXIFText},
-    {"App01_XMP", nullptr},
+    {"App01_XMP", &kApp01_XMPVersion},
     {"App02_ICC", &kApp02_ICCVersion},
     {"App03_Kodak", nullptr},
     {"App04", &kApp04Version},
     {"App05", &kApp05Version},
     {"App06", &kApp06Version},
-    {"App12", nullptr},
-    {"App14_Adobe", nullptr},
-    {"App15_Graph", nullptr},
+    {"App12", &kApp12Version},
+    {"App14_Adobe", &kApp14_AdobeVersion},
+    {"App15_Graph", &kApp15_GraphVersion},
     {"vIZER", nullptr},
     {"Gps", &kGpsText},
     {"IPTC", &kIPTCVersion},

@@ -83,3 +83,6 @@ std::string FormatExposureRounded(double aSeconds, std::string_view aFormulaText
 // The exposure-time text of a value aValue that reads as aSeconds, with the
 // plausibility checks (error lines for values below 1e-10 or above 65535).
 std::string TranslateExpoTimeChecked(std::string_view aValue, double aSeconds);
+// Seconds since 1970-01-01 00:00:00 (before it when negative) as
+// "yyyy-mm-dd hh:nn:ss".
+std::string SecondsSince1970Text(int64_t aSeconds);

@@ -148,12 +148,16 @@ void TranslateDateTime(tRoutineContext& aCtx, const std::string&, const std::str
 void TranslateUnixTime(tRoutineContext&, const std::string&, const std::string& aRaw, int32_t,
                        uint16_t, uint8_t, std::string& aResult) {
   // Bytes that are not there count as zero high bytes of the little-endian count.
-  const int64_t seconds = static_cast<int64_t>(BytesToCardinal(PCopy(aRaw, 1, 4), false));
+  aResult = SecondsSince1970Text(static_cast<int64_t>(BytesToCardinal(PCopy(aRaw, 1, 4), false)));
+}
+
+std::string SecondsSince1970Text(int64_t aSeconds) {
+  const int64_t days = aSeconds >= 0 ? aSeconds / 86400 : -((86399 - aSeconds) / 86400);
+  const int64_t t = aSeconds - days * 86400;
   int64_t year, month, day;
-  CivilFromDays(seconds / 86400, year, month, day);
-  const int64_t t = seconds % 86400;
-  aResult = Format("%.4d-%.2d-%.2d %.2d:%.2d:%.2d",
-                   {year, month, day, t / 3600, t / 60 % 60, t % 60});
+  CivilFromDays(days, year, month, day);
+  return Format("%.4d-%.2d-%.2d %.2d:%.2d:%.2d",
+                {year, month, day, t / 3600, t / 60 % 60, t % 60});
 }
 
 void TranslateElapsedTime(tRoutineContext&, const std::string& aValue, const std::string&,

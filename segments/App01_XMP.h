@@ -1,4 +1,4 @@
-// Decoder of this segment kind; its decoding is still to come: for now it adds no block.
+// The APP1 XMP packet, shown as its text lines (no XML is parsed).
 #pragma once
 #include <string>
 
@@ -6,10 +6,14 @@
 
 class tImgData;
 
+extern const char* const kApp01_XMPVersion;
+
 class tApp01_XMP_obj : public tAppSectionBaseClass {
  public:
   explicit tApp01_XMP_obj(tImgData* aOwner) : Owner(aOwner) {}
-  // Decodes the segment and returns its report text.
-  std::string DecodeSegment() { return std::string(); }
+  // Decodes the segment (the length, then one entry per line ending in NUL or
+  // LF) and returns its report text.
+  std::string DecodeSegment();
   tImgData* Owner;
+  std::string sReport;
 };

@@ -1,4 +1,5 @@
-// Decoder of this segment kind; its decoding is still to come: for now it adds no block.
+// The APP14 segment: the Adobe colour-transform segment, a Unicode text
+// segment, or anything else as one unknown item.
 #pragma once
 #include <string>
 
@@ -6,10 +7,14 @@
 
 class tImgData;
 
+extern const char* const kApp14_AdobeVersion;
+
 class tApp14obj : public tAppSectionBaseClass {
  public:
   explicit tApp14obj(tImgData* aOwner) : Owner(aOwner) {}
-  // Decodes the segment and returns its report text.
-  std::string DecodeSegment() { return std::string(); }
+  // Decodes the segment and returns its report text. An "Adobe" or "UNICODE"
+  // segment record gets the identifier as its description.
+  std::string DecodeSegment();
   tImgData* Owner;
+  std::string sReport;
 };

@@ -1,5 +1,7 @@
-// APP15 segments: a container of up to ten items; decoding is still to come.
+// APP15 segments, shown as text lines. A file may hold several, so a container
+// holds up to ten item decoders, one per segment.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,22 +9,35 @@
 #include "core/e_result.h"
 
 class tImgData;
+struct rSection;
+
+extern const char* const kApp15_GraphVersion;
 
 class tApp15_Graph_Item_obj : public tAppSectionBaseClass {
  public:
-  explicit tApp15_Graph_Item_obj(tImgData* aOwner) : Owner(aOwner) {}
+  // Also stores aDescription as the segment record's description.
+  tApp15_Graph_Item_obj(tImgData* aOwner, int32_t aNumber, const std::string& aDescription,
+                        rSection* aSection);
+  // Decodes the segment (the length, then one entry per line ending in NUL or
+  // LF) and returns its report text.
+  std::string DecodeSegment();
   tImgData* Owner;
+  int32_t Number;  // 1 to 10 in file order
+  std::string sReport;
 };
 
 class tApp15_Graph_obj {
  public:
   static constexpr int kMaxItems = 10;
   explicit tApp15_Graph_obj(tImgData* aOwner) : Owner(aOwner) {}
-  // Adds a segment record as the next item; false when ten are held.
+  ~tApp15_Graph_obj();
+  // Adds a segment record as the next item; false (the segment ignored) when
+  // ten are held.
   bool AddItem(rSection* aSection, const std::string& aDescription);
   int ItemCount() const { return static_cast<int>(Items.size()); }
-  // Decodes item i (1-based) and returns its report text.
-  std::string DecodeItem(int) { return std::string(); }
+  // Decodes item aIndex (1-based) and returns its report text; empty when
+  // there is no such item.
+  std::string DecodeItem(int aIndex);
   tImgData* Owner;
   std::vector<std::unique_ptr<tApp15_Graph_Item_obj>> Items;
 };

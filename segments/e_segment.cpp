@@ -47,10 +47,12 @@ void MarkSection(tAppSectionBaseClass& aObj, int32_t aTagIndex, int64_t aCount, 
 tTagEntry tSegmentDecode::Entry(std::string_view aName, std::string aRaw, int64_t aStart,
                                 std::string aValue, std::string aExplain) const {
   const int64_t size = static_cast<int64_t>(aRaw.size());
-  return MakeSegmentEntry(DefaultTagEntry(),
-                          {aName, std::move(aRaw), aStart, size, std::move(aValue),
-                           std::move(aExplain)},
-                          fKind.Group, fKind.SectionCode);
+  tTagEntry e = MakeSegmentEntry(DefaultTagEntry(),
+                                 {aName, std::move(aRaw), aStart, size, std::move(aValue),
+                                  std::move(aExplain)},
+                                 fKind.Group, fKind.SectionCode);
+  e.FieldType = fKind.FieldType;
+  return e;
 }
 
 bool tSegmentDecode::Store(const tTagEntry& aEntry, int32_t aRowKind) {

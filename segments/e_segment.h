@@ -25,6 +25,7 @@ struct tSegmentKind {
   const char* Group;     // the entries' sGroup ("APP13-IPTC")
   uint8_t SectionCode;   // the entries' SectionCode (TagSectionCode)
   const char* MapLabel;  // the coverage map's label ("IptcObj")
+  uint8_t FieldType = ftAscii;  // the entries' field type
 };
 
 // An identifier after the length bytes: its text and the position behind it.
@@ -61,9 +62,9 @@ class tSegmentDecode {
   void Mark(int32_t aTagIndex, int64_t aCount, int64_t aOffset, std::string_view aName,
             char aFill = '-');
 
-  // A field entry: no tag number, no sub-tag, named aName, of this kind's group
-  // and section code, with its bytes, position, value and explanation; text
-  // field type and type code.
+  // A field entry: no tag number, no sub-tag, named aName, of this kind's group,
+  // section code and field type, with its bytes, position, value and
+  // explanation; text type code.
   tTagEntry Entry(std::string_view aName, std::string aRaw, int64_t aStart, std::string aValue,
                   std::string aExplain = std::string()) const;
   // Stores the entry in the object's results with a Reva Zezo row of aRowKind

@@ -15,22 +15,20 @@
 #include "reader/e_imgdata.h"
 #include "segments/IPTC.h"
 #include "segments/IPTC_tables.h"
+#include "test_seg_a_fixture.h"
 
 namespace {
-std::string Be16(uint32_t v) { return {static_cast<char>(v >> 8), static_cast<char>(v)}; }
-std::string Be32(uint32_t v) { return Be16(v >> 16) + Be16(v & 0xFFFF); }
-
 std::string Dataset(uint8_t aRecord, uint8_t aDataset, const std::string& aData) {
   return std::string{'\x1C', static_cast<char>(aRecord), static_cast<char>(aDataset)} +
-         Be16(static_cast<uint32_t>(aData.size())) + aData;
+         BE16(static_cast<uint32_t>(aData.size())) + aData;
 }
 
 // One "8BIM" block; aSize overrides the stored data size.
 std::string Resource(uint16_t aId, const std::string& aData, int64_t aSize = -1) {
-  std::string s = "8BIM" + Be16(aId);
+  std::string s = "8BIM" + BE16(aId);
   s += '\0';  // empty name
   s += '\0';  // its padding
-  s += Be32(static_cast<uint32_t>(aSize >= 0 ? aSize : static_cast<int64_t>(aData.size())));
+  s += BE32(static_cast<uint32_t>(aSize >= 0 ? aSize : static_cast<int64_t>(aData.size())));
   s += aData;
   if (aData.size() % 2 == 1) s += '\0';
   return s;
@@ -39,18 +37,7 @@ std::string Resource(uint16_t aId, const std::string& aData, int64_t aSize = -1)
 // The segment bytes as the walker stores them: length bytes, identifier, body.
 std::string App13(const std::string& aBody) {
   const std::string payload = std::string("Photoshop 3.0\0", 14) + aBody;
-  return Be16(static_cast<uint32_t>(payload.size() + 2)) + payload;
-}
-
-std::vector<std::string> Lines(const std::string& aText) {
-  std::vector<std::string> out;
-  size_t from = 0;
-  while (true) {
-    const size_t at = aText.find("\r\n", from);
-    out.push_back(aText.substr(from, at == std::string::npos ? std::string::npos : at - from));
-    if (at == std::string::npos) return out;
-    from = at + 2;
-  }
+  return BE16(static_cast<uint32_t>(payload.size() + 2)) + payload;
 }
 
 std::vector<std::string> Names(const tIPTCdata& aObj) {
@@ -72,10 +59,10 @@ class IptcTest : public CleanOptionsTest {
 }  // namespace
 
 TEST_F(IptcTest, DatasetsOfTheIptcResourceGiveGoldenLines) {
-  const std::string body = Resource(0x0404, Dataset(2, 0, Be16(4)) + Dataset(2, 5, "Title") +
+  const std::string body = Resource(0x0404, Dataset(2, 0, BE16(4)) + Dataset(2, 5, "Title") +
                                                 Dataset(2, 25, "alpha") + Dataset(2, 25, "b"));
   const std::string data = App13(body);
-  const std::vector<std::string> lines = Lines(obj.DecodeSegment(data));
+  const std::vector<std::string> lines = ReportLines(obj.DecodeSegment(data));
   ASSERT_EQ(lines.size(), 7u);
   const std::string len = std::to_string(data.size());
   EXPECT_EQ(lines[0], Format("%-29s: %8s=%s bytes", {"Length", len, len}));
@@ -253,35 +240,25 @@ TEST_F(IptcTest, TablesAreOrderedAndClosed) {
   EXPECT_EQ(iptc.Row(obj.FindDefinitionIndex("objectdatapreviewfileformat")).Tag, 200);
 }
 
-TEST(IptcRoad, ReportBlockAndDumpOfAnApp13File) {
-  ResetOptionsToDefaults();
-  tTempDir dir;
+TEST_F(SegBTest, App13BlockAndDumpInTheReport) {
   const std::string payload = App13(Resource(0x0404, Dataset(2, 25, "kw"))).substr(2);
   std::string jpeg = "\xFF\xD8" + Segment(0xED, payload);
   jpeg += Segment(0xDA, std::string("\x01\x01\x00\x00\x3F\x00", 6)) + "\xFF\xD9";
-  const std::string path = dir.Write("iptc.jpg", jpeg);
   DebugMode = FileOutputApp13 = true;
-  {
-    TFormMain form;
-    form.ProcessFile(path, true);
-    const std::vector<std::string>& lines = form.MemoReport.Lines.Lines();
-    const auto header = std::find(lines.begin(), lines.end(), "-- APP13: IPTC Segment Data ------------");
-    ASSERT_NE(header, lines.end());
-    EXPECT_EQ(*(header - 1), " ");
-    EXPECT_EQ(*(header + 2), "Identifier                   : Photoshop 3.0");
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Keywords                     :       kw"),
-              lines.end());
-    bool sectionRow = false;  // the APP13 section row
-    for (int32_t i = 0; i < ExifViewList.Count(); ++i) {
-      const std::vector<std::string> cells = ExifViewList.CellsOf(i);
-      if (cells[0] == "0" && cells[1] == "APP13 ") sectionRow = true;
-    }
-    EXPECT_TRUE(sectionRow);
+  const std::vector<std::string>& lines = Process(jpeg, "iptc.jpg");
+  const auto header = std::find(lines.begin(), lines.end(), "-- APP13: IPTC Segment Data ------------");
+  ASSERT_NE(header, lines.end());
+  EXPECT_EQ(*(header - 1), " ");
+  EXPECT_EQ(Block("-- APP13: IPTC Segment Data -").back(), EntryLine("Keywords", "kw"));
+  EXPECT_EQ(*(header + 2), "Identifier                   : Photoshop 3.0");
+  bool sectionRow = false;  // the APP13 section row
+  for (int32_t i = 0; i < ExifViewList.Count(); ++i) {
+    const std::vector<std::string> cells = ExifViewList.CellsOf(i);
+    if (cells[0] == "0" && cells[1] == "APP13 ") sectionRow = true;
   }
+  EXPECT_TRUE(sectionRow);
   const std::string dump = tTempDir::ReadFile(dir.Path() + "/iptc.rApp13IPTC");
   EXPECT_EQ(dump.rfind("Dump string and Done string.\r\n", 0), 0u);
   EXPECT_NE(dump.find("Bim-marker"), std::string::npos);
-  delete ImgData;
-  ImgData = nullptr;
-  ResetOptionsToDefaults();
+  EXPECT_EQ(form.RichEditApp13IPTCdebug.Lines.Text(), dump);
 }

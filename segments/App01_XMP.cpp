@@ -1,0 +1,31 @@
+#include "segments/App01_XMP.h"
+
+#include "core/e_options.h"
+#include "core/e_strings.h"
+#include "reader/e_imgdata.h"
+#include "segments/e_segment.h"
+
+const char* const kApp01_XMPVersion = "1.02 2015-05-05   107";
+
+namespace {
+const tSegmentKind kXmpKind{"APP01-XMP", scApp01Xmp, "App01_XMP_Obj"};
+constexpr int32_t kNoIndex = 255;
+}  // namespace
+
+std::string tApp01_XMP_obj::DecodeSegment() {
+  tSegmentDecode seg(*this, Owner, kXmpKind, pSection != nullptr ? pSection->sData : "");
+  const int64_t length = StoredSegmentLength(seg.Data());
+  seg.AddLengthField(length, 1);
+  int64_t pos = 2;
+  for (int32_t n = 1; pos < length; ++n) {
+    const tSegmentLine line = NextSegmentLine(seg.Data(), pos, length);
+    const std::string name = "Line-" + IntToStr(n);
+    seg.Mark(kNoIndex, pos - line.Start, line.Start, name);
+    tTagEntry e = seg.Entry(name, line.Text, line.Start, line.Text);
+    e.ByteSize = static_cast<int32_t>(line.Text.size()) + 1;
+    seg.Add(e);
+  }
+  seg.Dump(FileOutputApp01XMP, ".rApp01XMP", 0, -17);
+  sReport = seg.Report;
+  return sReport;
+}

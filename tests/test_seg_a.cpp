@@ -1,0 +1,371 @@
+// The APP1 XMP, APP12, APP14 and APP15 decoders on segments built here, alone
+// and through the report assembly.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/e_format.h"
+#include "core/e_options.h"
+#include "segments/App01_XMP.h"
+#include "segments/App12.h"
+#include "segments/App14.h"
+#include "segments/App15.h"
+#include "test_seg_a_fixture.h"
+
+namespace {
+template <class T>
+std::string DecodeRecord(T& aObj, rSection& aRecord) {
+  aObj.pSection = &aRecord;
+  return aObj.DecodeSegment();
+}
+
+std::vector<std::string> Values(const tResultTagArray& aObj) {
+  std::vector<std::string> out;
+  for (const tTagEntry& e : aObj.Tags) out.push_back(e.sValue);
+  return out;
+}
+
+class SegATest : public CleanOptionsTest {
+ protected:
+  void SetUp() override {
+    CleanOptionsTest::SetUp();
+    ExifViewList.Clear();
+  }
+};
+}  // namespace
+
+// --- APP1 XMP --------------------------------------------------------------------
+
+TEST_F(SegATest, XmpLinesGiveGoldenReportLines) {
+  rSection rec = SegmentRecord("one\ntwo\n\nthree");
+  tApp01_XMP_obj xmp(nullptr);
+  EXPECT_EQ(ReportLines(DecodeRecord(xmp, rec)),
+            (std::vector<std::string>{EntryLine("Length", "16") + "=16 bytes", EntryLine("Line-1", "one"),
+                                      EntryLine("Line-2", "two"), EntryLine("Line-3", ""),
+                                      EntryLine("Line-4", "three")}));
+  ASSERT_EQ(xmp.Count(), 5);
+  EXPECT_EQ(xmp.Tags[0].Start, 1);
+  EXPECT_EQ(xmp.Tags[1].Start, 2);
+  EXPECT_EQ(xmp.Tags[1].ByteSize, 4);
+  EXPECT_EQ(xmp.Tags[4].sGroup, "APP01-XMP");
+  EXPECT_EQ(xmp.Tags[4].SectionCode, scApp01Xmp);
+  EXPECT_EQ(xmp.SectionMarker->sLabel, "App01_XMP_Obj");
+  EXPECT_EQ(xmp.SectionMarker->NamesAt(6), "Line-2");
+  EXPECT_EQ(xmp.BigEndian, 0);  // the byte order comes back
+  EXPECT_EQ(FallbackErrorText, "");
+}
+
+TEST_F(SegATest, XmpLengthPastTheDataDecodesWhatIsThere) {
+  rSection rec = SegmentRecord("a\r\nb", 500);
+  tApp01_XMP_obj xmp(nullptr);
+  DecodeRecord(xmp, rec);
+  EXPECT_EQ(Values(xmp), (std::vector<std::string>{"6", "a\r", "b"}));
+  EXPECT_EQ(FallbackErrorText, "");
+}
+
+// --- APP12 -------------------------------------------------------------------------
+
+TEST_F(SegATest, App12LineEndsGiveTheSameCleanTexts) {
+  for (const char* end : {"\n", "\r\n", "\0"}) {
+    SCOPED_TRACE(end[0] == '\0' ? "NUL" : end);
+    const std::string e = end[0] == '\0' ? std::string(1, '\0') : std::string(end);
+    rSection rec = SegmentRecord("[camera info]" + e + "Type=SR45" + e + "ID=AGFA DIGITAL CAMERA" + e);
+    tApp12obj app12(nullptr);
+    DecodeRecord(app12, rec);
+    ASSERT_EQ(app12.Count(), 4);
+    EXPECT_EQ(Values(app12), (std::vector<std::string>{
+                                 std::to_string(rec.sData.size()), "[camera info]", "Type=SR45",
+                                 "ID=AGFA DIGITAL CAMERA"}));
+    EXPECT_EQ(app12.Tags[2].sRaw, "Type=SR45" + e);
+    EXPECT_EQ(app12.Tags[2].sGroup, "APP12-[camera info]");
+    EXPECT_EQ(app12.sType, "SR45");
+    EXPECT_EQ(app12.sModel, "C420L-D220L");
+    EXPECT_EQ(app12.sMake, "");
+  }
+}
+
+TEST_F(SegATest, App12RunOfNulsEndsTheLineAtItsLastNul) {
+  rSection rec = SegmentRecord(std::string("abc\0\0\0def", 9));
+  tApp12obj app12(nullptr);
+  DecodeRecord(app12, rec);
+  ASSERT_EQ(app12.Count(), 3);
+  EXPECT_EQ(app12.Tags[1].sRaw, std::string("abc\0", 4));
+  EXPECT_EQ(app12.Tags[1].Start, 5);  // the terminator at 8, less three characters
+  EXPECT_EQ(app12.Tags[2].sValue, "def");
+  EXPECT_EQ(app12.SectionMarker->sMarkX.substr(2, 7), "x-----x");
+}
+
+TEST(App12Camera, RecognitionRules) {
+  struct Case {
+    std::vector<const char*> Lines;
+    const char* Make;
+    const char* Model;
+    const char* Type;
+  };
+  const Case cases[] = {
+      {{"Type=SR45", "ID=AGFA DIGITAL CAMERA"}, "", "C420L-D220L", "SR45"},
+      {{"ID=Some Camera"}, "App12", "", ""},
+      {{"Type=SR44", "ID=AGFA DIGITAL CAMERA"}, "Agfa", "SR44", "SR44"},
+      {{"Type=XYZ1 ", "ID=unknown"}, "", "XYZ1 ", "XYZ1"},
+      {{"OLYMPUS OPTICAL CO.,LTD.", "Type=OLY", "Version=v45-72"}, "Olympus", "C420L-D220L",
+       "OLY"},
+      {{"Type=DCHT", "REV=DCPT"}, "", "C1400XL-D620L", "DCHT"},
+      {{"Type=SI10", "ID=Agfa ePhoto 780"}, "Agfa", "ePhoto-780", "SI10"},
+      {{"Type=SR24", "ID=ePhoto307"}, "Agfa", "ePhoto-307", "SR24"},
+      {{"Type=SR25", "ID=OLYMPUS C-350L"}, "", "C350L", "SR25"},
+      {{"Type=DCPT"}, "", "C1400XL-D620L", "DCPT"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Lines.back());
+    tApp12obj app12(nullptr);
+    for (const char* l : c.Lines) app12.RecogniseCamera(l);
+    EXPECT_EQ(app12.sMake, c.Make);
+    EXPECT_EQ(app12.sModel, c.Model);
+    EXPECT_EQ(app12.sType, c.Type);
+  }
+}
+
+TEST_F(SegATest, App12FileInfoFields) {
+  std::string block(221, '\0');
+  block[0] = '\n';  // r = 1: the terminator of the "[file info]" line
+  block.replace(14, 4, BE32(951782400));
+  block.replace(18, 4, BE32(56204));
+  block.replace(26, 12, "PIC00009.JPG");
+  rSection rec = SegmentRecord("[file info]" + block);
+  tApp12obj app12(nullptr);
+  const std::vector<std::string> lines = ReportLines(DecodeRecord(app12, rec));
+  auto find = [&](const char* aName) -> const tTagEntry& {
+    const int32_t i = app12.IndexOfName(aName);
+    EXPECT_GE(i, 0) << aName;
+    return app12.Tags[static_cast<size_t>(i < 0 ? 0 : i)];
+  };
+  EXPECT_EQ(find("Date Time").sValue, "2000-02-29 00:00:00");
+  EXPECT_EQ(find("Pic Len").sValue, "56204");
+  EXPECT_EQ(find("Filename").sValue, "PIC00009.JPG");
+  EXPECT_EQ(find("Filename").sGroup, "APP12-FileInfo");
+  EXPECT_EQ(find("Line-1-13").ByteSize, 2);
+  EXPECT_GE(app12.IndexOfName("S0"), 0);
+  EXPECT_GE(app12.IndexOfName("T0"), 0);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), EntryLine("Date Time", "2000-02-29 00:00:00")),
+            lines.end());
+  // The block runs to the end: the last field is cut short.
+  EXPECT_EQ(app12.Tags.back().sName, "Line-1-221");
+  EXPECT_EQ(app12.Tags.back().sRaw.size(), 1u);
+}
+
+TEST_F(SegATest, App12DeclaredLengthPastTheSegment) {
+  std::string payload = "Type=SR45\n" + std::string(288, 'x');
+  rSection rec = SegmentRecord(payload, 500);
+  ASSERT_EQ(rec.sData.size(), 300u);
+  tApp12obj app12(nullptr);
+  DecodeRecord(app12, rec);
+  EXPECT_EQ(FallbackErrorText.find("Error: APP12 buffer length bytes do not match buffer_length"),
+            0u);
+  EXPECT_EQ(FallbackErrorText.find("buffer_length", 60), std::string::npos);  // once
+  EXPECT_EQ(app12.Tags[0].sValue, "300");
+  EXPECT_EQ(app12.Tags.back().sValue, std::string(288, 'x'));
+}
+
+TEST(App12DateTime, SecondsTexts) {
+  const std::pair<std::string, const char*> cases[] = {
+      {BE32(0), "1970-01-01 00:00:00"},
+      {BE32(951782400), "2000-02-29 00:00:00"},
+      {BE32(909698819), "1998-10-29 22:06:59"},
+      {BE32(0xFFFFFFFF), "-1"},
+      {BE32(0xFFFFFFFE), "1969-12-31 23:59:58"},
+      {BE32(0x80000000), "1901-12-13 20:45:52"},
+      {BE16(60), "1970-01-01 00:01:00"},
+  };
+  for (const auto& [bytes, want] : cases) EXPECT_EQ(SecondsToDateTimeText(bytes), want);
+}
+
+// --- APP14 -------------------------------------------------------------------------
+
+TEST_F(SegATest, App14Kinds) {
+  struct Case {
+    const char* Label;
+    std::string Payload;
+    std::vector<std::string> Report;
+    const char* Description;
+  };
+  const Case cases[] = {
+      {"Adobe", std::string("Adobe\0\x64\0\0\0\0\x01", 12),
+       {EntryLine("Length", "14") + "=14 bytes", EntryLine("Identifier", "Adobe"), EntryLine("Version", "100"),
+        EntryLine("Flags (0)", "0x0000"), EntryLine("Flags (1)", "0x0000"), EntryLine("Tranform", "1")},
+       "Adobe"},
+      {"UNICODE", std::string("UNICODE\0H\0i\0", 12), {"UNICODE Hi"}, "UNICODE"},
+      {"other", std::string("abc\0def", 7),
+       {EntryLine("Length", "9") + "=9 bytes", EntryLine("Identifier", "abc"), EntryLine("Unknown", "abcdef")},
+       "Adobe Photoshop data"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    rSection rec = SegmentRecord(c.Payload);
+    rec.sDescription = "Adobe Photoshop data";
+    tApp14obj app14(nullptr);
+    EXPECT_EQ(ReportLines(DecodeRecord(app14, rec)), c.Report);
+    EXPECT_EQ(rec.sDescription, c.Description);
+    EXPECT_EQ(app14.Tags[1].sName, "Identifier");
+    EXPECT_EQ(app14.Tags.back().sGroup, "APP14-Adobe");
+  }
+  // The unknown item is an "Unknown" row of the Reva Zezo list.
+  EXPECT_EQ(ExifViewList.CellsOf(ExifViewList.Count() - 1)[0], "5");
+  EXPECT_EQ(FallbackErrorText, "");
+}
+
+// --- APP15 -------------------------------------------------------------------------
+
+TEST_F(SegATest, App15ItemsAreNamedQualityAndMarkedLine) {
+  rSection rec = SegmentRecord("q1\nq2");
+  tApp15_Graph_Item_obj item(nullptr, 1, "Graphic Converter", &rec);
+  EXPECT_EQ(rec.sDescription, "Graphic Converter");
+  EXPECT_EQ(ReportLines(item.DecodeSegment()),
+            (std::vector<std::string>{"-- APP15 Graph Converter ---------------",
+                                      EntryLine("Length", "7") + "=7 bytes", EntryLine("Quality-1", "q1"),
+                                      EntryLine("Quality-2", "q2")}));
+  EXPECT_EQ(item.SectionMarker->NamesAt(2), "Line-1");
+  EXPECT_EQ(item.SectionMarker->NamesAt(5), "Line-2");
+  for (const tTagEntry& e : item.Tags) EXPECT_EQ(e.FieldType, 0);
+  EXPECT_EQ(item.Tags[0].TypeCode, ftShort);
+  EXPECT_EQ(item.Tags[1].TypeCode, ftAscii);
+}
+
+TEST_F(SegATest, App15ContainerHoldsTenItems) {
+  std::vector<rSection> recs(11, SegmentRecord("x"));
+  tApp15_Graph_obj app15(nullptr);
+  for (int i = 0; i < 11; ++i) EXPECT_EQ(app15.AddItem(&recs[i], "d"), i < 10) << i;
+  EXPECT_EQ(app15.ItemCount(), 10);
+  EXPECT_EQ(app15.Items[9]->Number, 10);
+  EXPECT_EQ(app15.DecodeItem(11), "");
+  EXPECT_EQ(app15.DecodeItem(0), "");
+  EXPECT_EQ(ReportLines(app15.DecodeItem(10)).back(), EntryLine("Quality-1", "x"));
+}
+
+TEST_F(SegATest, App15LongTextStopsPastTheReportLimit) {
+  std::string text;
+  while (text.size() < 64000) text += std::string(49, 'z') + "\n";
+  rSection rec = SegmentRecord(text);
+  tApp15_Graph_Item_obj item(nullptr, 1, "", &rec);
+  const std::string report = item.DecodeSegment();
+  EXPECT_GT(report.size(), 100000u);
+  EXPECT_LT(report.size(), 100000u + 100u);
+  EXPECT_LT(item.Count(), 1280);
+}
+
+// --- Hostile segments ----------------------------------------------------------------
+
+TEST_F(SegATest, HostileSegmentsGiveAnErrorLineAndNoCrash) {
+  struct Case {
+    const char* Label;
+    std::string (*Run)();
+    const char* Error;
+  };
+  const Case cases[] = {
+      {"XMP of 65,000 lines",
+       [] {
+         rSection rec = SegmentRecord(std::string(65000, '\n'));
+         tApp01_XMP_obj xmp(nullptr);
+         const std::string report = DecodeRecord(xmp, rec);
+         EXPECT_EQ(xmp.Count(), 15001);
+         EXPECT_LE(ExifViewList.Count(), 15001);
+         EXPECT_EQ(ReportLines(report).size(), 65001u);  // the report keeps every line
+         return report;
+       },
+       "Result array full (15001 entries), further entries skipped"},
+      {"APP12 file info of 64,000 bytes",
+       [] {
+         rSection rec = SegmentRecord("[file info]\n" + std::string(64000, '\x01'));
+         tApp12obj app12(nullptr);
+         const std::string report = DecodeRecord(app12, rec);
+         EXPECT_EQ(app12.Count(), 15001);
+         return report;
+       },
+       "Result array full (15001 entries), further entries skipped"},
+      {"APP12 length past the end",
+       [] {
+         rSection rec = SegmentRecord("ID=x", 65535);
+         tApp12obj app12(nullptr);
+         return DecodeRecord(app12, rec);
+       },
+       "Error: APP12 buffer length bytes do not match buffer_length"},
+      {"APP14 Adobe cut after the identifier",
+       [] {
+         rSection rec = SegmentRecord(std::string("Adobe\0", 6));
+         tApp14obj app14(nullptr);
+         return DecodeRecord(app14, rec);
+       },
+       "Illegally address read"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    FallbackErrorText.clear();
+    ExifViewList.Clear();
+    c.Run();
+    EXPECT_NE(FallbackErrorText.find(c.Error), std::string::npos) << FallbackErrorText;
+  }
+  // Segments too short for their length bytes decode to their Length line.
+  for (const std::string& data : {std::string(), std::string(1, '\0'), std::string(2, '\0')}) {
+    rSection rec;
+    rec.sData = data;
+    tApp01_XMP_obj xmp(nullptr);
+    tApp12obj app12(nullptr);
+    tApp14obj app14(nullptr);
+    tApp15_Graph_Item_obj item(nullptr, 1, "", &rec);
+    EXPECT_EQ(ReportLines(DecodeRecord(xmp, rec)).size(), 1u);
+    EXPECT_EQ(ReportLines(DecodeRecord(app12, rec)).size(), 1u);
+    DecodeRecord(app14, rec);
+    EXPECT_EQ(ReportLines(item.DecodeSegment()).size(), 2u);
+  }
+}
+
+// --- Through the report assembly -----------------------------------------------------
+
+TEST_F(SegBTest, App1XmpApp12App14AndThreeApp15InTheReport) {
+  const std::string segments =
+      Segment(0xE1, std::string("http://ns.adobe.com/xap/1.0/\0<x/>", 33)) +
+      Segment(0xEC, "Type=SR45\n") + Segment(0xEE, std::string("Adobe\0\x64\0\0\0\0\x01", 12)) +
+      Segment(0xEF, "first") + Segment(0xEF, "second") + Segment(0xEF, "third");
+  DebugMode = FileOutputApp01XMP = FileOutputApp12 = FileOutputApp14 = true;
+  Process(Jpeg(segments), "four.jpg");
+
+  EXPECT_EQ(Block("-- APP01: XMP Segment Data -------------"),
+            (std::vector<std::string>{EntryLine("Length", "35") + "=35 bytes",
+                                      EntryLine("Line-1", "http://ns.adobe.com/xap/1.0/"),
+                                      EntryLine("Line-2", "<x/>")}));
+  EXPECT_EQ(Block("-- APP12: Segment Data -----------------"),
+            (std::vector<std::string>{EntryLine("Length", "12") + "=12 bytes",
+                                      EntryLine("Line-1", "Type=SR45")}));
+  EXPECT_EQ(ImgData->App12obj->sModel, "C420L-D220L");
+  EXPECT_EQ(Block("-- APP14 Segment Data ------------------").size(), 6u);
+  EXPECT_EQ(CountLines("-- APP15 Segment Data ------------------"), 3);
+  for (int i = 1; i <= 3; ++i) {
+    const std::vector<std::string> b = Block("-- APP15 Segment Data -", i);
+    ASSERT_EQ(b.size(), 3u);
+    EXPECT_EQ(b[0], "-- APP15 Graph Converter ---------------");
+  }
+  EXPECT_EQ(Block("-- APP15 Segment Data -", 3)[2], EntryLine("Quality-1", "third"));
+
+  // Each segment gets its section row before its entries; APP12 also has the
+  // row that the segment walk gives every segment outside APP0-APP3, APP13-APP15.
+  std::vector<std::string> sections;
+  for (int32_t i = 0; i < ExifViewList.Count(); ++i) {
+    const std::vector<std::string> cells = ExifViewList.CellsOf(i);
+    if (cells[0] == "0" && cells[1].rfind("APP1", 0) == 0) sections.push_back(cells[1] + cells[2]);
+  }
+  EXPECT_EQ(sections, (std::vector<std::string>{
+                          "APP1  EXIF Data", "APP12 Miscellaneous Apllication Data",
+                          "APP1  HTTP - XMP packet",
+                          "APP12 Miscellaneous Apllication Data", "APP14 Adobe Photoshop data",
+                          "APP15 Graphic Converter", "APP15 Graphic Converter",
+                          "APP15 Graphic Converter"}));
+
+  // The dumps of debug mode; the APP15 view keeps the last item's dump.
+  for (const char* ext : {".rApp01XMP", ".rApp12", ".rApp14", ".rApp15-01", ".rApp15-03"}) {
+    const std::string dump = tTempDir::ReadFile(dir.Path() + "/four" + ext);
+    EXPECT_EQ(dump.rfind("Dump string and Done string.\r\n", 0), 0u) << ext;
+  }
+  const std::string last = tTempDir::ReadFile(dir.Path() + "/four.rApp15-03");
+  EXPECT_EQ(form.RichEditApp15GraphDebug.Lines.Text(), last);
+  EXPECT_EQ(form.RichEditApp14text.Lines.Text(), ImgData->App14obj->sReport + "\r\n");
+}
