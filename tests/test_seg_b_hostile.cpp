@@ -55,7 +55,7 @@ TEST_F(SegBHostileTest, SegmentsCutByTheEndOfTheFile) {
   // the file holds: the walker keeps what there is.
   for (const uint8_t marker : {0xE0, 0xE2, 0xE3, 0xE4, 0xE5, 0xE6}) {
     SCOPED_TRACE(static_cast<int>(marker));
-    std::string seg = Segment(marker, std::string("II*\0META\0\0MM\0\x2a\0\0\0\x08", 20) + std::string(50, 'z'));
+    std::string seg = Segment(marker, std::string("II*\0META\0\0MM\0\x2a\0\0\0\x08", 18) + std::string(50, 'z'));
     seg[2] = '\x7F';  // the stored length reaches far past the end of the file
     Process(Jpeg(seg));
     EXPECT_EQ(CountLines("-- Show specific items found in image -"), 1);
