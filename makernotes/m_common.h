@@ -30,10 +30,13 @@
 // Data[P - BaseOffset + OffsetFix].
 //
 // What a routine receives: a value routine gets aPos = the data-relative
-// position of its value in the bytes of the decoder that called it; a
-// sub-record routine gets aPos = the TIFF-relative position of its raw bytes
-// (pass it on as BaseOffset) and aBase = the caller's offset base (pass it on
-// as OffsetFix or use it for your own stored offsets).
+// position of its value in the bytes of the decoder that called it. A
+// sub-record routine gets aBase = the caller's offset base (pass it on as
+// OffsetFix or use it for your own stored offsets) and aPos = the position of
+// its raw bytes, which you pass on as BaseOffset: from the makernote
+// directory walk and the value-array decoders that is TIFF-relative; the
+// sub-directory walk hands its rows Q + IfdStart, the value's position inside
+// the walked bytes, as its callers expect.
 //
 // ---- Calling a generic decoder from a maker's sub-record routine ----
 //
