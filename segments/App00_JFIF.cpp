@@ -387,7 +387,7 @@ void tApp00obj::DecodeHeapRecord(int32_t aParentTag, int64_t aStart, int64_t aRe
   e.sGroup = sGroupName;
   e.sData = FormatTagValue(e);
 
-  mark(2, r, Format("0x%.4x", {tag}));
+  mark(2, r, HexStr(tag, 4));
   mark(4, r + 2, "");
   mark(4, r + 6, "");
   const std::string data = GetBytes(r + 2, 8);
@@ -409,7 +409,7 @@ void tApp00obj::DecodeHeapRecord(int32_t aParentTag, int64_t aStart, int64_t aRe
   }
   if (e.SubDecodeProc != nullptr) {
     std::string result;
-    e.SubDecodeProc(ctx, Format("0x%.4x", {tag}), e.sData, e.sRaw, Clamp32(r + 2),
+    e.SubDecodeProc(ctx, HexStr(tag, 4), e.sData, e.sRaw, Clamp32(r + 2),
                     Clamp32(aStart), static_cast<uint16_t>(tag), 8, e.TypeCode, result);
     e.sDecoded = result;
   }

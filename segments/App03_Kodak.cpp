@@ -4,6 +4,7 @@
 #include "core/e_options.h"
 #include "core/e_revazezo.h"
 #include "core/e_strings.h"
+#include "makernotes/m_common.h"
 #include "reader/e_imgdata.h"
 #include "segments/App04.h"
 #include "segments/e_segment.h"
@@ -105,10 +106,19 @@ void tApp03obj::TakePreview() {
   Owner->sPreviewThumbLabel = "App03";
 }
 
-void DecodeApp03DataDump(tRoutineContext&, const std::string&, const std::string&,
-                         const std::string&, int32_t, int32_t, uint16_t, uint16_t, uint8_t,
-                         std::string& aResult) {
-  // The record is walked by the sub-directory walker, which is not in place
-  // yet: until then the entry keeps its plain value.
+void DecodeApp03DataDump(tRoutineContext& aCtx, const std::string&, const std::string&,
+                         const std::string& aRaw, int32_t aPos, int32_t aBase, uint16_t aTag,
+                         uint16_t, uint8_t, std::string& aResult) {
   aResult.clear();
+  if (aCtx.Info == nullptr) return;
+  tDecodeRequest req;
+  req.Label = "APP03-" + HexStr(aTag, 4);
+  req.Data = aRaw;
+  req.ParentTag = aTag;
+  req.Table = &TagTable_App03_0xc69b;
+  req.SectionCode = scMakernote;
+  req.BaseOffset = aPos;
+  req.IfdStart = 0;
+  req.OffsetFix = aBase;
+  aResult = aCtx.Info->ProcessSubIfd(req);
 }

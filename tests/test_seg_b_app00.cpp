@@ -205,3 +205,13 @@ TEST_F(App00Test, DumpFilesOfSegmentHeapsAndDirectories) {
     EXPECT_EQ(tTempDir::ReadFile(dir.Path() + "/c" + ext).rfind("Dump string and Done string.", 0), 0u)
         << ext;
 }
+
+TEST_F(App00Test, FocalLengthRecordReadsLikeTheCanonMakernoteRecord) {
+  // Stored in the record: four 16-bit items.
+  const std::string heap =
+      Heap(false, {{0x5029, "", std::string("\x01\x00\x23\x00\x40\x01\xF0\x00", 8)}});
+  Process(Jpeg(CiffSegment(false, heap)));
+  const std::vector<std::string> b = Block("-- APP00: JFIF Segment Data -");
+  EXPECT_TRUE(Contains(b, "Directory 4 entries (uShort16)"));
+  EXPECT_TRUE(Contains(b, "Focal Length                 :       35"));
+}

@@ -102,3 +102,21 @@ TEST_F(App03Test, PreviewSpreadOverFullSegmentsIsJoined) {
   Process(Jpeg(Segment(0xE3, stream.substr(0, 1000)) + app4));
   EXPECT_EQ(ImgData->App03obj->sPreviewJpeg, stream.substr(0, 1000));
 }
+
+TEST_F(App03Test, DataDumpRecordIsWalkedAsADirectory) {
+  tTiffBuilder b(false);
+  // Entry count 1: tag 0x0003, SHORT, count 1, value 5; no next directory.
+  std::string record = std::string("\x01\x00\x03\x00\x03\x00\x01\x00\x00\x00\x05\x00\x00\x00", 14) +
+                       std::string(4, '\0');
+  record.resize(268, '\0');
+  b.AddUndefined(0, 0xC69B, record);
+  Process(Jpeg(Segment(0xE3, std::string("META\0\0", 6) + b.Build())));
+  const tApp03obj& obj = *ImgData->App03obj;
+  const tTagEntry* inner = nullptr;
+  for (const tTagEntry& e : obj.Tags)
+    if (e.Tag == 0xC69B && e.SubTag == 0x0003) inner = &e;
+  ASSERT_NE(inner, nullptr);
+  EXPECT_EQ(inner->sGroup, "APP03-0xc69b");
+  EXPECT_EQ(inner->sValue, "5");
+  EXPECT_TRUE(Contains(Block("-- APP3 Segment Data -"), "App03-0xc69b Data Dump"));
+}
