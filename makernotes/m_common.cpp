@@ -92,7 +92,11 @@ std::string ImageFileWithExtension(std::string_view aExtension) {
 void DumpCoverageMap(tImageInfo& aInfo, tBufferMarker& aMap, std::string_view aExtension,
                      std::string_view aData, int64_t aBaseOffset, bool aNeedMakerOption) {
   if (!DebugMode || (aNeedMakerOption && !FileOutputApp01Maker)) return;
-  const std::string name = ImageFileWithExtension(aExtension);
+  // The dump lies beside the image this EXIF object belongs to.
+  const std::string name =
+      aInfo.Owner != nullptr && !aInfo.Owner->sFileName.empty()
+          ? TFormMain::ChangeExtension(aInfo.Owner->sFileName, aExtension)
+          : ImageFileWithExtension(aExtension);
   if (name.empty()) return;
   const int64_t fileBase = int64_t{aInfo.SegmentFilePos} + aInfo.TiffOffset + aBaseOffset;
   aMap.DumpToFile(name, aData, static_cast<int32_t>(std::clamp<int64_t>(fileBase, 0, INT32_MAX)),

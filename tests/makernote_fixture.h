@@ -71,14 +71,15 @@ class MakernoteFixture : public CleanOptionsTest {
   }
 
   // Puts aMakernote at kMnOffset of a segment, with aAfter behind it.
+  // aTiffOffset 8 is an APP1 segment, 0 a TIFF-based file.
   void Place(const std::string& aMakernote, const std::string& aAfter = std::string(64, '\0'),
-             uint8_t aBigEndian = 0) {
-    std::string seg = std::string("\x00\x00" "Exif\x00\x00", 8) + "II*" + std::string(1, '\0') +
-                      Le32(8);
-    seg.resize(static_cast<size_t>(8 + kMnOffset), '\0');
+             uint8_t aBigEndian = 0, int32_t aTiffOffset = 8) {
+    std::string seg = std::string("\x00\x00" "Exif\x00\x00", 8).substr(0, aTiffOffset) + "II*" +
+                      std::string(1, '\0') + Le32(8);
+    seg.resize(static_cast<size_t>(aTiffOffset + kMnOffset), '\0');
     seg += aMakernote + aAfter;
     Info->sSectionData = seg;
-    Info->TiffOffset = 8;
+    Info->TiffOffset = aTiffOffset;
     Info->BigEndian = aBigEndian;
     Info->sMakernote = aMakernote;
     Info->MakernoteOffset = static_cast<int32_t>(kMnOffset);

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "core/e_options.h"
+#include "fixtures/temp_dir.h"
+#include "fixtures/tiff_builder.h"
 #include "makernote_fixture.h"
 #include "makernotes/e_makernote_job.h"
 #include "makernotes/e_registry.h"
@@ -104,6 +108,55 @@ TEST_F(MakernoteDispatch, LeicaMakeWithoutALayoutDecodesNothing) {
   EXPECT_TRUE(RunMakernoteJob(*Info));
   EXPECT_TRUE(Info->sMakernoteType.empty());
   EXPECT_TRUE(Info->sMakernoteReport.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The whole road: the EXIF walk queues the MakerNote entry and the job
+// identifies and walks it; in debug mode with the makernote option the map is
+// written beside the image.
+class MakernoteRoad : public CleanOptionsTest {
+ protected:
+  std::string CanonJpeg() {
+    tTiffBuilder b(false);
+    const int exif = b.AddIfd();
+    b.AddAscii(0, 0x010F, "Canon");
+    b.AddAscii(0, 0x0110, "Canon EOS 40D");
+    b.AddPointer(0, 0x8769, exif);
+    b.AddUndefined(exif, 0x927C, Ifd({{0x0010, 4, 1, Le32(0x80000001)}}, 0));
+    return MakeExifJpeg(b.Build());
+  }
+  tTempDir dir;
+};
+
+TEST_F(MakernoteRoad, ExifWalkRunsTheMakernoteJobAndWritesTheMapInDebugMode) {
+  auto img = std::make_unique<tImgData>();
+  const std::string path = dir.Write("canon.jpg", CanonJpeg());
+  DebugMode = true;
+  FileOutputApp01Maker = true;
+  ASSERT_TRUE(img->ReadImageFile(path));
+  tImageInfo& info = *img->ExifObj;
+  EXPECT_EQ(info.MakernoteFound, 1);
+  EXPECT_EQ(info.sMakernoteType, "Canon");
+  EXPECT_EQ(info.sMakernoteReport.substr(0, 40), "-- Maker Specific Data: Canon ----------");
+  const tTagEntry* entry = nullptr;
+  for (const tTagEntry& e : info.Tags)
+    if (e.SectionCode == scMakernote && e.Tag == 0x0010) entry = &e;
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->sGroup, "Canon Makernote");
+  EXPECT_EQ(entry->sRaw, Le32(0x80000001));
+  const std::string dump = tTempDir::ReadFile(dir.Path() + "/canon.rMaker");
+  EXPECT_EQ(dump.substr(0, 30), "Dump string and Done string.\r\n");
+}
+
+TEST_F(MakernoteRoad, NoMakernoteDumpOutsideDebugMode) {
+  auto img = std::make_unique<tImgData>();
+  FileOutputApp01Maker = true;
+  ASSERT_TRUE(img->ReadImageFile(dir.Write("canon.jpg", CanonJpeg())));
+  EXPECT_EQ(img->ExifObj->sMakernoteType, "Canon");
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() + "/canon.rMaker"));
 }
 
 }  // namespace

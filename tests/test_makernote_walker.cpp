@@ -231,6 +231,23 @@ TEST_F(MakernoteWalker, EntryPastTheCopyIsReadFromTheSegmentAndANegativeCountGiv
             std::string::npos);
 }
 
+TEST_F(MakernoteWalker, ValuePastTheCopyIsReadAtItsTiffPositionInSegmentsAndTiffFiles) {
+  for (int32_t tiffOffset : {8, 0}) {
+    SCOPED_TRACE(tiffOffset);
+    Info->ClearTags();
+    // The value lies 40 bytes into the makernote, beyond the 20-byte copy;
+    // offsets count from the TIFF header (base 0).
+    const std::string mn = Ifd({{0x0003, 2, 6, Le32(static_cast<uint32_t>(kMnOffset + 40))}}, 0);
+    const std::string after = std::string(40 - mn.size(), '\0') + std::string("Hello\0", 6) +
+                              std::string(16, '\0');
+    Place(mn, after, 0, tiffOffset);
+    Walk(0, 0);
+    ASSERT_NE(Find("Text Value"), nullptr);
+    EXPECT_EQ(Find("Text Value")->sRaw, std::string("Hello\0", 6));
+    EXPECT_NE(Errors().find("Needed for debugging, solve problem #10014-3"), std::string::npos);
+  }
+}
+
 TEST_F(MakernoteWalker, PreviewValueThatIsNoNumberSkipsOnlyThatUpdate) {
   Camera("MINOLTA CO.,LTD", "DiMAGE 7");
   Place(Ifd({{0x0088, 2, 4, "ab\0"}, {0x0089, 4, 1, Le32(1234)}, {0x0001, 3, 1, Le16(5)}}, 0));
