@@ -4,12 +4,14 @@
 //
 // ---- Position conventions (read these before writing a maker routine) ----
 //
-// Three kinds of position exist, and every field and argument below says
+// Four kinds of position exist, and every field and argument below says
 // which one it holds:
 //
 //  * TIFF-relative p: counted from the TIFF header ("II"/"MM") of the EXIF
-//    data. Stored EXIF offsets, tImageInfo::MakernoteOffset (M), an entry's
-//    Start and every BaseOffset below are TIFF-relative.
+//    data. Stored EXIF offsets, tImageInfo::MakernoteOffset (M), the Start of
+//    an in-line value and every BaseOffset below are TIFF-relative. (The
+//    makernote walk gives an out-of-line value the stored offset as its
+//    Start, which is TIFF-relative only for offset base 0.)
 //  * Segment position s: 0-based into the EXIF segment bytes
 //    (tAppSectionBaseClass::SegmentData()). s = TiffOffset + p. TiffOffset is
 //    8 for an APP1 EXIF or APP3 segment (length bytes + "Exif\0\0") and 0 for
