@@ -6,7 +6,7 @@
 #include "core/e_options.h"
 #include "core/e_strings.h"
 
-const char ke_transVersion[] = "1.05 2015-05-05  1778";
+const char* const ke_transVersion = "1.05 2015-05-05  1778";
 
 namespace {
 // One translation: the list and the display name its error lines carry.

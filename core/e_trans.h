@@ -16,7 +16,7 @@
 #include <string_view>
 
 // Version text of this unit.
-extern const char ke_transVersion[];
+extern const char* const ke_transVersion;
 
 // Translates aValue through aList; aName (the entry's display name) only names
 // the entry in the error line of an unknown code.

@@ -8,6 +8,7 @@
 #include "cameradb/mVodafone.h"
 #include "core/e_options.h"
 #include "core/e_trace.h"
+#include "core/e_trans.h"
 #include "segments/App02_ICC.h"
 #include "segments/App04.h"
 #include "segments/App01_XMP.h"
@@ -53,7 +54,7 @@ constexpr tUnitVersion kUnitVersions[] = {
     {"e_ShowImageWindow", nullptr},
     {"e_tools", nullptr},
     {"e_trace", nullptr},
-    {"e_trans", nullptr},
+    {"e_trans", &ke_transVersion},
     {"m_common", nullptr},
     {"mAgfa", nullptr},
     {"mApple", nullptr},
