@@ -1,6 +1,9 @@
 #include "app/e_main.h"
 
+#include <algorithm>
+
 #include "core/e_format.h"
+#include "core/e_jpeg.h"
 #include "core/e_options.h"
 #include "core/e_revazezo.h"
 #include "core/e_strings.h"
@@ -25,6 +28,11 @@ namespace {
 std::string BaseName(const std::string& aPath) {
   const size_t slash = aPath.find_last_of('/');
   return slash == std::string::npos ? aPath : aPath.substr(slash + 1);
+}
+
+// Image sizes in hints are height first.
+std::string SizeHint(const tJpegImage& aImage) {
+  return Format("%d x %d", {int64_t{aImage.Height}, int64_t{aImage.Width}});
 }
 }  // namespace
 
@@ -76,6 +84,104 @@ void TFormMain::ImageReportHint(int aIndex, const std::string& aHint) {
   if (aIndex < 1 || aIndex > 3) return;
   pairs[aIndex - 1][0]->Hint = aHint;
   pairs[aIndex - 1][1]->Hint = aHint;
+}
+
+void TFormMain::ThumbnailSize(int32_t aWidth, int32_t aHeight, int32_t aSize,
+                              int32_t& aOutWidth, int32_t& aOutHeight) {
+  const double w = aWidth, h = aHeight, size = aSize;
+  if (aHeight > aWidth) {
+    aOutHeight = aSize;
+    aOutWidth = static_cast<int32_t>(RoundHalfEven(w / (h / size)));
+  } else {
+    aOutWidth = aSize;
+    aOutHeight = static_cast<int32_t>(RoundHalfEven(h / (w / size)));
+  }
+  aOutWidth = std::max(aOutWidth, 1);
+  aOutHeight = std::max(aOutHeight, 1);
+}
+
+std::unique_ptr<tJpegImage> TFormMain::ScaleToThumbnail(const tJpegImage* aImage, int32_t aSize) {
+  if (aImage == nullptr || aImage->Width <= 0 || aImage->Height <= 0 || aSize <= 0) return nullptr;
+  try {
+    int32_t w, h;
+    ThumbnailSize(aImage->Width, aImage->Height, aSize, w, h);
+    // A large preview is decoded at a fraction of its size that still covers
+    // the thumbnail, which costs a fraction of the work.
+    int denom = 8;
+    auto covers = [&](int d) {
+      return (aImage->Width + d - 1) / d >= w && (aImage->Height + d - 1) / d >= h;
+    };
+    while (denom > 1 && !covers(denom)) denom /= 2;
+    tBitmap picture;
+    std::string error;
+    if (!JpegDecode(aImage->Data, picture, error, denom)) return nullptr;
+    return JpegImageFromBitmap(StretchBitmap(picture, w, h), 90);
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+void TFormMain::ShowThumbnail(int aIndex, const tJpegImage* aImage) {
+  TImage* pairs[3][2] = {{&ImageReport1, &ImageExifView1},
+                         {&ImageReport2, &ImageExifView2},
+                         {&ImageReport3, &ImageExifView3}};
+  if (aIndex < 1 || aIndex > 3) return;
+  const std::unique_ptr<tJpegImage> copy = ScaleToThumbnail(aImage, kThumbnailSize);
+  if (!copy) return;
+  for (TImage* i : pairs[aIndex - 1]) {
+    i->Picture.Jpeg = copy->Data;
+    i->Picture.Width = copy->Width;
+    i->Picture.Height = copy->Height;
+  }
+}
+
+void TFormMain::ReportThumbnails() {
+  tImgData& img = *ImgData;
+  ClearThumbnails();
+  ImageReportHint(1, "No 1st thumb");
+  ImageReportHint(2, "No 2nd thumb");
+  ImageReportHint(3, "No 3rd thumb");
+  if (img.ExifObj) {
+    img.ExifThumbImage = img.ThumbnailImage(1);
+    if (img.ExifThumbImage) {
+      ImageReportHint(1, "Click thumb\r" + SizeHint(*img.ExifThumbImage));
+      ShowThumbnail(1, img.ExifThumbImage.get());
+    }
+    // A segment decoder may have found a preview already.
+    if (!img.PreviewThumbImage) {
+      img.PreviewThumbImage = img.ThumbnailImage(3);
+      img.sPreviewThumbLabel = "MakerNote";
+    }
+    if (img.PreviewThumbImage) {
+      ImageReportHint(2, "Click Thumb (" + img.sPreviewThumbLabel + ")\r" +
+                             SizeHint(*img.PreviewThumbImage));
+    } else {
+      img.PreviewThumbImage = img.ExtractSectionThumb();
+      if (!img.PreviewThumbImage) img.PreviewThumbImage = img.ThumbnailImage(2);
+      if (img.PreviewThumbImage)
+        ImageReportHint(2, "Click Thumb (hidden)\r" + SizeHint(*img.PreviewThumbImage));
+    }
+    ShowThumbnail(2, img.PreviewThumbImage.get());
+  }
+  if (img.App13Section != nullptr && img.IPTCobj && img.IPTCobj->HasThumbnail()) {
+    img.IPTCobj->ThumbImage = img.IPTCobj->GetThumbnailImage(1);
+    if (img.IPTCobj->ThumbImage) {
+      ImageReportHint(3, SizeHint(*img.IPTCobj->ThumbImage));
+      ShowThumbnail(3, img.IPTCobj->ThumbImage.get());
+    }
+  }
+}
+
+void TFormMain::ReportSummaries() {
+  const tImageInfo& exif = *ImgData->ExifObj;
+  if (ShortSummery) {
+    ReportHeader("-- EXIF Summary -(short) -");
+    ReportAdd(exif.ShortSummary());
+  }
+  if (LongSummery) {
+    ReportHeader("-- EXIF Summary -(long) -");
+    ReportAdd(exif.LongSummary());
+  }
 }
 
 void TFormMain::ReportSectionList() {
@@ -324,12 +430,10 @@ void TFormMain::ReportImage(bool aDisplay) {
 
   ReportStoredSegments(aDisplay);
 
-  ClearThumbnails();
-  ImageReportHint(1, "No 1st thumb");
-  ImageReportHint(2, "No 2nd thumb");
-  ImageReportHint(3, "No 3rd thumb");
+  ReportThumbnails();
 
   if (exif != nullptr) {
+    ReportSummaries();
     if (DebugMode) {
       btnWrite.Enabled = img.sErrorText == "<none>";
       btnCmt.Enabled = exif->UserCommentPos > 0;

@@ -1,12 +1,15 @@
 // The main window: its controls (as models of our own control layer) and the
 // processing of one file into the report.
 #pragma once
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "ui/e_controls.h"
 
 struct rSection;
+struct tJpegImage;
 
 class TFormMain {
  public:
@@ -24,6 +27,16 @@ class TFormMain {
   void ImageReportHint(int aIndex, const std::string& aHint);
   // The report file name: the image path with its extension replaced.
   static std::string ChangeExtension(const std::string& aFileName, std::string_view aExt);
+
+  // The longer side of the thumbnails the window shows.
+  static constexpr int32_t kThumbnailSize = 160;
+  // The size of the aSize-pixel copy of an image: the longer side becomes
+  // aSize, the other one keeps the proportion (halves to even, at least 1).
+  static void ThumbnailSize(int32_t aWidth, int32_t aHeight, int32_t aSize, int32_t& aOutWidth,
+                            int32_t& aOutHeight);
+  // A new image of that size drawn from aImage, or none (no image, or one
+  // that does not decode).
+  static std::unique_ptr<tJpegImage> ScaleToThumbnail(const tJpegImage* aImage, int32_t aSize);
 
   std::string Caption = "Quarzlens";
   TMemo MemoReport;
@@ -51,6 +64,10 @@ class TFormMain {
   void ReportSegmentBlock(std::string_view aTitle, const std::string& aText);
   void ShowTab(TTabSheet& aTab, bool aDisplay) const;
   void ReportStoredSegments(bool aDisplay);
+  void ReportThumbnails();
+  void ReportSummaries();
+  // Shows the scaled copy of aImage as thumbnail aIndex on both tabs.
+  void ShowThumbnail(int aIndex, const tJpegImage* aImage);
 };
 
 // The main window of the program (set before its creation handler runs).

@@ -1,14 +1,21 @@
 // The command-line driver: prints the report of each file to standard output.
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "app/e_main.h"
 #include "cameradb/e_camera_list.h"
 #include "core/e_encoding.h"
+#include "core/e_files.h"
+#include "core/e_fileio.h"
+#include "core/e_jpeg.h"
 #include "core/e_options.h"
+#include "reader/e_imageinfo.h"
 #include "reader/e_imgdata.h"
+#include "reader/e_writer.h"
+#include "segments/IPTC.h"
 
 namespace {
 const char* const kUsage =
@@ -20,9 +27,86 @@ const char* const kUsage =
     "  --section-info   list the file's segments\n"
     "  --debug          debug mode (needed for the dump files)\n"
     "  --dumps          with --debug: write every segment dump file beside the image\n"
-    "  --raw            write the report bytes unconverted (Windows-1252)\n"
+    "  --raw            write the report bytes unconverted (Windows-1252), and take\n"
+    "                   the --comment text as bytes\n"
+    "  --thumbs DIR     save the thumbnails of each file into DIR as NAME_thumb1.jpg\n"
+    "                   (IFD1), NAME_thumb2.jpg (preview), NAME_thumb3.jpg (IPTC)\n"
+    "  --comment TEXT   overwrite the EXIF UserComment of the loaded data (the file\n"
+    "                   itself is not changed; --write-small writes the change)\n"
+    "  --write-small OUT  write a half-size copy of the one JPEG file to OUT, with its\n"
+    "                   metadata segments and the EXIF dates moved one day back and\n"
+    "                   1 h 10 min 10 s forward\n"
     "  --help           this text\n"
     "Exit status: 0 every file was read, 1 a file was missing or not an image, 2 usage.\n";
+
+// Command-line text arrives as UTF-8; the program's data is single-byte
+// Western text, so each character that has a Windows-1252 byte becomes that
+// byte. Anything else stays as it came.
+std::string Utf8ToCp1252(const std::string& aText) {
+  static const std::map<std::string, char> kBack = [] {
+    std::map<std::string, char> m;
+    for (int b = 0x80; b <= 0xFF; ++b) {
+      const char c = static_cast<char>(b);
+      const std::string u = Cp1252ToUtf8(std::string_view(&c, 1));
+      if (u.size() > 1) m.emplace(u, c);
+    }
+    return m;
+  }();
+  std::string out;
+  for (size_t i = 0; i < aText.size();) {
+    const auto lead = static_cast<unsigned char>(aText[i]);
+    const size_t n = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    const std::string seq = aText.substr(i, n);
+    const auto it = n > 1 ? kBack.find(seq) : kBack.end();
+    if (it != kBack.end()) out += it->second;
+    else out += seq;
+    i += seq.size();
+  }
+  return out;
+}
+
+std::string StemOf(const std::string& aPath) {
+  const size_t slash = aPath.find_last_of('/');
+  std::string name = slash == std::string::npos ? aPath : aPath.substr(slash + 1);
+  const size_t dot = name.find_last_of('.');
+  if (dot != std::string::npos && dot > 0) name.resize(dot);
+  return SafePathComponent(name);
+}
+
+// Saves the thumbnails the report found; false when one could not be written.
+bool SaveThumbnails(const std::string& aDir, const std::string& aImagePath) {
+  const tImgData& img = *ImgData;
+  const tJpegImage* images[3] = {img.ExifThumbImage.get(), img.PreviewThumbImage.get(),
+                                 img.IPTCobj ? img.IPTCobj->ThumbImage.get() : nullptr};
+  bool ok = true;
+  for (int k = 0; k < 3; ++k) {
+    if (images[k] == nullptr) continue;
+    const std::string out = aDir + "/" + StemOf(aImagePath) + "_thumb" + std::to_string(k + 1) + ".jpg";
+    if (IsSameFile(out, aImagePath) || !WriteWholeFile(out, images[k]->Data)) {
+      std::fprintf(stderr, "quarzlens: cannot write %s\n", out.c_str());
+      ok = false;
+      continue;
+    }
+    std::fprintf(stderr, "quarzlens: thumbnail %d (%d x %d) saved to %s\n", k + 1,
+                 images[k]->Width, images[k]->Height, out.c_str());
+  }
+  return ok;
+}
+
+// The Comment command: only a located UserComment value can take the text.
+bool SetComment(TFormMain& aForm, const std::string& aText) {
+  tImageInfo* exif = ImgData->ExifObj.get();
+  if (exif == nullptr || exif->UserCommentPos == 0) {
+    std::fputs("quarzlens: No EXIF comment field detected\n", stderr);
+    return false;
+  }
+  if (aText != exif->sUserComment) {
+    exif->SetUserComment(aText);
+    aForm.ReportAdd("Comment set to: " + aText);
+    exif->sUserComment = aText;
+  }
+  return true;
+}
 
 void SetAllDumps() {
   FileOutputApp00 = FileOutputApp01 = FileOutputApp01Maker = FileOutputApp01XMP = true;
@@ -34,10 +118,24 @@ void SetAllDumps() {
 
 int main(int argc, char** argv) {
   bool raw = false;
+  bool haveComment = false;
+  std::string thumbsDir, comment, smallOut;
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--rpt") FileOutputRPT = true;
+    if (a == "--thumbs" || a == "--comment" || a == "--write-small") {
+      if (i + 1 >= argc || (a != "--comment" && argv[i + 1][0] == '\0')) {
+        std::fprintf(stderr, "quarzlens: %s needs a value\n%s", a.c_str(), kUsage);
+        return 2;
+      }
+      const std::string value = argv[++i];
+      if (a == "--thumbs") thumbsDir = value;
+      else if (a == "--write-small") smallOut = value;
+      else {
+        comment = value;
+        haveComment = true;
+      }
+    } else if (a == "--rpt") FileOutputRPT = true;
     else if (a == "--no-decode") Decode = false;
     else if (a == "--no-fulltrace") FullTrace = false;
     else if (a == "--section-info") SectionInformation = true;
@@ -57,12 +155,29 @@ int main(int argc, char** argv) {
     }
   }
   if (files.empty()) files.emplace_back(QL_SAMPLE_IMAGE);
+  if (!smallOut.empty() && files.size() != 1) {
+    std::fprintf(stderr, "quarzlens: --write-small takes exactly one FILE\n%s", kUsage);
+    return 2;
+  }
+  if (haveComment && !raw) comment = Utf8ToCp1252(comment);
+  if (!thumbsDir.empty() && CreateFolderIfMissing(thumbsDir) != 0) return 1;
 
   TFormMain form;
   int status = 0;
   for (const std::string& f : files) {
     form.ProcessFile(f, false);
     if (!ImgData->ReadOk) status = 1;
+    if (!thumbsDir.empty() && !SaveThumbnails(thumbsDir, f)) status = 1;
+    if (haveComment && !SetComment(form, comment)) status = 1;
+    if (!smallOut.empty()) {
+      try {
+        WriteSmallCopy(*ImgData, smallOut);
+        std::fprintf(stderr, "quarzlens: half-size copy written to %s\n", smallOut.c_str());
+      } catch (const std::exception& e) {
+        std::fprintf(stderr, "quarzlens: %s\n", e.what());
+        status = 1;
+      }
+    }
     const std::string text = form.MemoReport.Lines.Text();
     const std::string out = raw ? text : Cp1252ToUtf8(text);
     std::fwrite(out.data(), 1, out.size(), stdout);

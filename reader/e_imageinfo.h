@@ -44,6 +44,31 @@ class tImageInfo : public tAppSectionBaseClass {
   std::string ProcessSubIfd(const tDecodeRequest& aReq);
   void Prepare() {}
 
+  // The summaries at the end of the report; empty without a segment record.
+  std::string LongSummary() const;
+  std::string ShortSummary() const;
+
+  // In-place edits of the segment bytes: a new value is written over the old
+  // one and never changes a length, so every offset stays valid. They change
+  // the segment record (and this object's copy), not the decoded results.
+  void SetUserComment(std::string_view aText);
+  // Overwrites the value of the entry named aName with aBytes, cut to the
+  // value's size less one and padded with NULs; the last byte is always NUL.
+  // False, with nothing written, without such an entry, for a value of no
+  // bytes or one that does not lie inside the segment.
+  bool WriteTagBytes(std::string_view aName, std::string_view aBytes);
+  // Moves the stored DateTime, DateTimeOriginal and DateTimeDigitized values.
+  // Only 19-byte ASCII values that read as a date are changed.
+  void ShiftDates(int32_t aDays, int32_t aHours, int32_t aMinutes, int32_t aSeconds);
+  // The date of the 19 characters at TIFF-relative aPos ("yyyy:mm:dd hh:nn:ss")
+  // as seconds from the base date; false when they do not read as a date.
+  bool ReadDateAt(int64_t aPos, int64_t& aDateTime) const;
+  // Writes aDateTime as "yyyy:mm:dd hh:nn:ss" over the 19 characters at aPos.
+  bool WriteDateAt(int64_t aPos, int64_t aDateTime);
+  // Overwrites the stored image height and width (each in its stored type and
+  // byte order); nothing when they are unknown or already equal.
+  void PatchDimensions(int32_t aHeight, int32_t aWidth);
+
   tImgData* Owner;
   std::string sExifVersion;  // up to 6 characters
   std::string sMake;         // up to 32 characters
@@ -91,6 +116,11 @@ class tImageInfo : public tAppSectionBaseClass {
   void ProcessEntry(int32_t aIndex, int64_t aEntryPos, uint8_t aKind, const std::string& aName,
                     const std::string& aCaption, uint8_t aSectionCode, int64_t aDirLength);
   void RunJobs();
+  // Writes aBytes at TIFF-relative aPos into the section data and the segment
+  // record alike; nothing when they do not fit inside both.
+  bool PokeBytes(int64_t aPos, std::string_view aBytes);
+  // The entry of tag aTag whose value lies at aPos, or none.
+  const tTagEntry* EntryAt(int32_t aTag, int64_t aPos) const;
 
   // Job lists of the running top-level walk.
   std::deque<oJob> fPending;

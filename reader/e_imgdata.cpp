@@ -106,6 +106,8 @@ void tImgData::Clear() {
   sSectionThumb.clear();
   SectionThumbOffset = SectionThumbLength = 0;
   sPreviewThumbLabel.clear();
+  ExifThumbImage.reset();
+  PreviewThumbImage.reset();
   sSectionData.clear();
   SectionMarker.reset();
   ClearTags();

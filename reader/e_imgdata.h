@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/e_jpeg.h"
 #include "core/e_result.h"
 
 class tImageInfo;
@@ -64,6 +65,19 @@ class tImgData : public tAppSectionBaseClass {
   bool HasIfd1Thumbnail() const;
   bool HasMakernoteThumbnail() const;
 
+  // Thumbnails and previews as new images, or none: 1 the IFD1 thumbnail, 2 a
+  // second JPEG hidden in the IFD1 range, 3 the makernote preview.
+  std::unique_ptr<tJpegImage> ThumbnailImage(int32_t aWhich);
+  // The makernote preview that lies in the file outside the EXIF segment.
+  std::unique_ptr<tJpegImage> ExtractSectionThumb();
+
+  // The stored metadata segments as they are now (edits included), each as FF,
+  // marker and data, after an FF D8; returns the bytes appended after FF D8.
+  int64_t WriteSegments(std::string& aOut) const;
+  // Writes aImage with the stored metadata segments to aFileName, whole or not
+  // at all; never over the file that was read. Raises EQlError on failure.
+  void WriteJpeg(const tJpegImage& aImage, const std::string& aFileName, bool aUpdateSize);
+
   std::string CommentText() const;
   std::string App10UnicodeText() const;
 
@@ -114,6 +128,11 @@ class tImgData : public tAppSectionBaseClass {
   int32_t SectionThumbOffset = 0;
   int32_t SectionThumbLength = 0;
   std::string sPreviewThumbLabel;
+  // Thumbnails 1 and 2 as the report assembly keeps them. A segment decoder
+  // that finds a preview puts it in PreviewThumbImage (when still empty) and
+  // names it in sPreviewThumbLabel.
+  std::unique_ptr<tJpegImage> ExifThumbImage;
+  std::unique_ptr<tJpegImage> PreviewThumbImage;
 
  private:
   void DispatchSection(rSection& aRecord);

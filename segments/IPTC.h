@@ -3,9 +3,11 @@
 // resource 0x040C; and a small by-name interface to the stored datasets.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "core/e_jpeg.h"
 #include "core/e_result.h"
 
 class tImgData;
@@ -61,4 +63,10 @@ class tIPTCdata : public tAppSectionBaseClass {
   tImgData* Owner;
   int32_t ThumbOffset = 0;  // position of the thumbnail's JPEG data in the segment
   int32_t ThumbLength = 0;
+  // The thumbnail as a new image, or none: no stream, or one the JPEG decoder rejects.
+  std::unique_ptr<tJpegImage> GetThumbnailImage(int32_t aWhich) {
+    const std::string stream = ExtractThumbnail(aWhich);
+    return stream.empty() ? nullptr : LoadJpegImage(stream);
+  }
+  std::unique_ptr<tJpegImage> ThumbImage;  // set by the main window
 };

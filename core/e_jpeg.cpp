@@ -1,0 +1,275 @@
+#include "core/e_jpeg.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include <jpeglib.h>
+
+namespace {
+// libjpeg's own working memory (whole-image coefficient buffers of progressive
+// streams) is capped as well; past it the decoder fails with its message.
+constexpr long kLibJpegMemoryCap = 400L * 1024 * 1024;
+
+// The error manager: a fatal error jumps back to the call that started the
+// work, which then destroys the libjpeg object and returns the message.
+// Warnings (a stream cut short, stray bytes) are not fatal: the decoder fills
+// what is missing, as image viewers do.
+struct tJpegErrorMgr {
+  jpeg_error_mgr Pub;
+  std::jmp_buf Jump;
+  char Message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void OnFatalError(j_common_ptr aInfo) {
+  auto* mgr = reinterpret_cast<tJpegErrorMgr*>(aInfo->err);
+  (*aInfo->err->format_message)(aInfo, mgr->Message);
+  std::longjmp(mgr->Jump, 1);
+}
+
+void OnOutputMessage(j_common_ptr) {}  // nothing goes to standard error
+
+void InstallErrorMgr(tJpegErrorMgr& aMgr) {
+  jpeg_std_error(&aMgr.Pub);
+  aMgr.Pub.error_exit = OnFatalError;
+  aMgr.Pub.output_message = OnOutputMessage;
+  aMgr.Message[0] = '\0';
+}
+
+bool SizeAccepted(int64_t aWidth, int64_t aHeight) {
+  return aWidth >= 1 && aHeight >= 1 && aWidth <= kJpegMaxSide && aHeight <= kJpegMaxSide &&
+         aWidth * aHeight <= kJpegMaxPixels;
+}
+
+// Adobe CMYK streams store their inks inverted, plain ones do not.
+void CmykRowToRgb(const JSAMPLE* aIn, uint8_t* aOut, int32_t aWidth, bool aInverted) {
+  for (int32_t x = 0; x < aWidth; ++x, aIn += 4, aOut += 3) {
+    int c = aIn[0], m = aIn[1], y = aIn[2], k = aIn[3];
+    if (!aInverted) {
+      c = 255 - c;
+      m = 255 - m;
+      y = 255 - y;
+      k = 255 - k;
+    }
+    aOut[0] = static_cast<uint8_t>(c * k / 255);
+    aOut[1] = static_cast<uint8_t>(m * k / 255);
+    aOut[2] = static_cast<uint8_t>(y * k / 255);
+  }
+}
+
+// No C++ object with a destructor lives in the frames between setjmp and the
+// libjpeg calls, so the jump back skips nothing.
+// aFullWidth and aFullHeight get the size of the frame itself.
+bool DecodeInto(std::string_view aJpeg, tBitmap& aOut, std::string& aError, int aScaleDenom,
+                int32_t& aFullWidth, int32_t& aFullHeight) {
+  jpeg_decompress_struct info;
+  std::memset(&info, 0, sizeof info);
+  tJpegErrorMgr mgr;
+  InstallErrorMgr(mgr);
+  info.err = &mgr.Pub;
+  if (setjmp(mgr.Jump) != 0) {
+    jpeg_destroy_decompress(&info);
+    aError = mgr.Message;
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  info.mem->max_memory_to_use = kLibJpegMemoryCap;
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(aJpeg.data()),
+               static_cast<unsigned long>(aJpeg.size()));
+  jpeg_read_header(&info, TRUE);
+  if (!SizeAccepted(info.image_width, info.image_height)) {
+    std::snprintf(mgr.Message, sizeof mgr.Message, "JPEG image too large (%u x %u)",
+                  info.image_width, info.image_height);
+    jpeg_destroy_decompress(&info);
+    aError = mgr.Message;
+    return false;
+  }
+  aFullWidth = static_cast<int32_t>(info.image_width);
+  aFullHeight = static_cast<int32_t>(info.image_height);
+  const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+  info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+  info.scale_num = 1;
+  info.scale_denom = static_cast<unsigned>(aScaleDenom);
+  jpeg_start_decompress(&info);
+  const int32_t w = static_cast<int32_t>(info.output_width);
+  const int32_t h = static_cast<int32_t>(info.output_height);
+  const size_t stride = static_cast<size_t>(w) * 3;
+  try {
+    aOut.Pixels.assign(stride * static_cast<size_t>(h), 0);
+  } catch (const std::bad_alloc&) {
+    jpeg_destroy_decompress(&info);
+    aError = "Out of memory for the JPEG image";
+    return false;
+  }
+  aOut.Width = w;
+  aOut.Height = h;
+  JSAMPARRAY cmykRow =
+      cmyk ? (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                       static_cast<JDIMENSION>(w) * 4, 1)
+           : nullptr;
+  while (info.output_scanline < info.output_height) {
+    uint8_t* row = aOut.Pixels.data() + stride * info.output_scanline;
+    if (cmyk) {
+      jpeg_read_scanlines(&info, cmykRow, 1);
+      CmykRowToRgb(cmykRow[0], row, w, info.saw_Adobe_marker != 0);
+    } else {
+      JSAMPROW r = row;
+      jpeg_read_scanlines(&info, &r, 1);
+    }
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  return true;
+}
+
+bool EncodeInto(const tBitmap& aBitmap, int aQuality, std::string& aOut, std::string& aError) {
+  jpeg_compress_struct info;
+  std::memset(&info, 0, sizeof info);
+  tJpegErrorMgr mgr;
+  InstallErrorMgr(mgr);
+  info.err = &mgr.Pub;
+  unsigned char* buffer = nullptr;  // grown by libjpeg with malloc; ours to free
+  unsigned long size = 0;
+  if (setjmp(mgr.Jump) != 0) {
+    jpeg_destroy_compress(&info);
+    std::free(buffer);
+    aError = mgr.Message;
+    return false;
+  }
+  jpeg_create_compress(&info);
+  info.mem->max_memory_to_use = kLibJpegMemoryCap;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = static_cast<JDIMENSION>(aBitmap.Width);
+  info.image_height = static_cast<JDIMENSION>(aBitmap.Height);
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, aQuality, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  const size_t stride = static_cast<size_t>(aBitmap.Width) * 3;
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW r = const_cast<JSAMPLE*>(aBitmap.Pixels.data() + stride * info.next_scanline);
+    jpeg_write_scanlines(&info, &r, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  bool ok = true;
+  try {
+    aOut.assign(reinterpret_cast<const char*>(buffer), size);
+  } catch (const std::bad_alloc&) {
+    aError = "Out of memory for the JPEG stream";
+    ok = false;
+  }
+  std::free(buffer);
+  return ok;
+}
+
+bool DecodeChecked(std::string_view aJpeg, tBitmap& aOut, std::string& aError, int aScaleDenom,
+                   int32_t& aFullWidth, int32_t& aFullHeight) {
+  aOut = tBitmap();
+  aError.clear();
+  aFullWidth = aFullHeight = 0;
+  if (aJpeg.empty()) {
+    aError = "Empty JPEG data";
+    return false;
+  }
+  if (aScaleDenom != 2 && aScaleDenom != 4 && aScaleDenom != 8) aScaleDenom = 1;
+  if (!DecodeInto(aJpeg, aOut, aError, aScaleDenom, aFullWidth, aFullHeight)) {
+    aOut = tBitmap();
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
+bool JpegDecode(std::string_view aJpeg, tBitmap& aOut, std::string& aError, int aScaleDenom) {
+  int32_t w, h;
+  return DecodeChecked(aJpeg, aOut, aError, aScaleDenom, w, h);
+}
+
+bool JpegEncode(const tBitmap& aBitmap, int aQuality, std::string& aOut, std::string& aError) {
+  aOut.clear();
+  aError.clear();
+  if (!SizeAccepted(aBitmap.Width, aBitmap.Height) ||
+      aBitmap.Pixels.size() != static_cast<size_t>(aBitmap.Width) * aBitmap.Height * 3) {
+    aError = "No picture to encode";
+    return false;
+  }
+  if (aQuality < 1) aQuality = 1;
+  if (aQuality > 100) aQuality = 100;
+  return EncodeInto(aBitmap, aQuality, aOut, aError);
+}
+
+tBitmap StretchBitmap(const tBitmap& aSource, int32_t aWidth, int32_t aHeight) {
+  tBitmap out;
+  const int64_t sw = aSource.Width, sh = aSource.Height;
+  if (aSource.Empty() || aSource.Pixels.size() != static_cast<size_t>(sw * sh * 3) ||
+      !SizeAccepted(aWidth, aHeight))
+    return out;
+  out.Width = aWidth;
+  out.Height = aHeight;
+  out.Pixels.resize(static_cast<size_t>(aWidth) * aHeight * 3);
+  // Source span [first, last) of each target column and row; never empty, so
+  // an enlarged picture repeats its pixels.
+  auto span = [](int64_t aIndex, int64_t aTarget, int64_t aSourceSize, int64_t& aFirst,
+                 int64_t& aLast) {
+    aFirst = aIndex * aSourceSize / aTarget;
+    aLast = (aIndex + 1) * aSourceSize / aTarget;
+    if (aLast <= aFirst) aLast = aFirst + 1;
+  };
+  std::vector<int64_t> colFirst(static_cast<size_t>(aWidth)), colLast(static_cast<size_t>(aWidth));
+  for (int64_t x = 0; x < aWidth; ++x)
+    span(x, aWidth, sw, colFirst[static_cast<size_t>(x)], colLast[static_cast<size_t>(x)]);
+  uint8_t* dst = out.Pixels.data();
+  for (int64_t y = 0; y < aHeight; ++y) {
+    int64_t y0, y1;
+    span(y, aHeight, sh, y0, y1);
+    for (int64_t x = 0; x < aWidth; ++x) {
+      const int64_t x0 = colFirst[static_cast<size_t>(x)], x1 = colLast[static_cast<size_t>(x)];
+      uint64_t sum[3] = {0, 0, 0};
+      for (int64_t sy = y0; sy < y1; ++sy) {
+        const uint8_t* p = aSource.Pixels.data() + (sy * sw + x0) * 3;
+        for (int64_t sx = x0; sx < x1; ++sx, p += 3) {
+          sum[0] += p[0];
+          sum[1] += p[1];
+          sum[2] += p[2];
+        }
+      }
+      const uint64_t n = static_cast<uint64_t>((y1 - y0) * (x1 - x0));
+      for (int c = 0; c < 3; ++c) *dst++ = static_cast<uint8_t>((sum[c] + n / 2) / n);
+    }
+  }
+  return out;
+}
+
+std::unique_ptr<tJpegImage> LoadJpegImage(std::string_view aBytes, std::string* aError) {
+  // Decoding at an eighth of the size still reads every entropy-coded byte, so
+  // a stream the decoder rejects is found here, for little memory.
+  tBitmap check;
+  std::string error;
+  int32_t w, h;
+  if (!DecodeChecked(aBytes, check, error, 8, w, h)) {
+    if (aError != nullptr) *aError = error;
+    return nullptr;
+  }
+  auto image = std::make_unique<tJpegImage>();
+  image->Data = std::string(aBytes);
+  image->Width = w;
+  image->Height = h;
+  return image;
+}
+
+std::unique_ptr<tJpegImage> JpegImageFromBitmap(const tBitmap& aBitmap, int aQuality,
+                                                std::string* aError) {
+  auto image = std::make_unique<tJpegImage>();
+  std::string error;
+  if (!JpegEncode(aBitmap, aQuality, image->Data, error)) {
+    if (aError != nullptr) *aError = error;
+    return nullptr;
+  }
+  image->Width = aBitmap.Width;
+  image->Height = aBitmap.Height;
+  return image;
+}

@@ -1,0 +1,319 @@
+#include "reader/e_writer.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/e_errors.h"
+#include "core/e_fileio.h"
+#include "core/e_files.h"
+#include "core/e_format.h"
+#include "core/e_jpeg.h"
+#include "core/e_strings.h"
+#include "reader/e_imageinfo.h"
+#include "reader/e_imgdata.h"
+#include "segments/App00_JFIF.h"
+#include "segments/App02_ICC.h"
+#include "segments/App03_Kodak.h"
+#include "segments/App04.h"
+
+namespace {
+constexpr int64_t kSecondsPerDay = 86400;
+constexpr int32_t kExifDateLength = 19;  // "yyyy:mm:dd hh:nn:ss"
+constexpr int kSmallCopyQuality = 75;
+
+// A JFIF 1.02 header with 300 dots per inch, for a copy of a file that has
+// neither an EXIF nor an APP0 segment.
+const std::string_view kDefaultJfif(
+    "\xFF\xE0\x00\x10"
+    "JFIF\x00\x01\x02\x01\x01\x2C\x01\x2C\x00\x00",
+    18);
+
+// Days from 1970-01-01 of a date of the proleptic Gregorian calendar.
+int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
+  y -= m <= 2;
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const int64_t yoe = y - era * 400;
+  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+void CivilFromDays(int64_t z, int64_t& y, int64_t& m, int64_t& d) {
+  z += 719468;
+  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const int64_t doe = z - era * 146097;
+  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const int64_t mp = (5 * doy + 2) / 153;
+  d = doy - (153 * mp + 2) / 5 + 1;
+  m = mp + (mp < 10 ? 3 : -9);
+  y = yoe + era * 400 + (m <= 2);
+}
+
+const int64_t kBaseDay = DaysFromCivil(1899, 12, 30);
+
+bool IsLeap(int64_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+int64_t DaysInMonth(int64_t y, int64_t m) {
+  static constexpr int8_t kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return m == 2 && IsLeap(y) ? 29 : kDays[m - 1];
+}
+
+// The decimal number of aCount digits at 0-based aAt; false for any non-digit.
+bool DigitsAt(std::string_view aText, size_t aAt, size_t aCount, int64_t& aValue) {
+  aValue = 0;
+  for (size_t i = aAt; i < aAt + aCount; ++i) {
+    const char c = aText[i];
+    if (c < '0' || c > '9') return false;
+    aValue = aValue * 10 + (c - '0');
+  }
+  return true;
+}
+
+uint16_t Read16BE(std::string_view aBytes, size_t aAt) {
+  return static_cast<uint16_t>(static_cast<uint8_t>(aBytes[aAt]) << 8 |
+                               static_cast<uint8_t>(aBytes[aAt + 1]));
+}
+
+// An integer as aSize bytes in the given byte order.
+std::string UIntBytes(uint32_t aValue, int aSize, bool aBigEndian) {
+  std::string s(static_cast<size_t>(aSize), '\0');
+  for (int i = 0; i < aSize; ++i)
+    s[static_cast<size_t>(aBigEndian ? aSize - 1 - i : i)] = static_cast<char>((aValue >> (8 * i)) & 0xFF);
+  return s;
+}
+
+// A segment record as stored: FF, marker, its data from the length bytes on.
+// Only a whole, well-formed record is written; one cut short by the end of the
+// file would make the copy unreadable.
+void PutSegment(std::string& aOut, const rSection* aRecord) {
+  if (aRecord == nullptr) return;
+  const int32_t m = aRecord->Marker;
+  if (!((m >= 0xE0 && m <= 0xEF) || m == 0xFE)) return;
+  const std::string& d = aRecord->sData;
+  if (d.size() < 2 || d.size() != static_cast<size_t>(aRecord->Length) ||
+      Read16BE(d, 0) != aRecord->Length)
+    return;
+  aOut += '\xFF';
+  aOut += static_cast<char>(m);
+  aOut += d;
+}
+
+template <class tSlots>
+void PutRepeated(std::string& aOut, const tSlots& aSlots, int32_t aCount) {
+  for (int32_t i = 1; i <= aCount && static_cast<size_t>(i) < aSlots.size(); ++i)
+    if (aSlots[static_cast<size_t>(i)]) PutSegment(aOut, aSlots[static_cast<size_t>(i)]->pSection);
+}
+
+std::string ErrorText(int aCode) { return aCode != 0 ? std::strerror(aCode) : "unknown error"; }
+}  // namespace
+
+bool ExifDateToDateTime(std::string_view aText, int64_t& aDateTime) {
+  aDateTime = 0;
+  if (aText.size() < static_cast<size_t>(kExifDateLength)) return false;
+  int64_t y, mo, d, h, mi, s;
+  if (!DigitsAt(aText, 0, 4, y) || !DigitsAt(aText, 5, 2, mo) || !DigitsAt(aText, 8, 2, d) ||
+      !DigitsAt(aText, 11, 2, h) || !DigitsAt(aText, 14, 2, mi) || !DigitsAt(aText, 17, 2, s))
+    return false;
+  if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > DaysInMonth(y, mo) || h > 23 || mi > 59 || s > 59)
+    return false;
+  aDateTime = (DaysFromCivil(y, mo, d) - kBaseDay) * kSecondsPerDay + h * 3600 + mi * 60 + s;
+  return true;
+}
+
+std::string DateTimeToExifDate(int64_t aDateTime) {
+  int64_t days = aDateTime / kSecondsPerDay;
+  int64_t secs = aDateTime % kSecondsPerDay;
+  if (secs < 0) {
+    secs += kSecondsPerDay;
+    --days;
+  }
+  int64_t y, m, d;
+  CivilFromDays(days + kBaseDay, y, m, d);
+  if (y < 1 || y > 9999) return std::string();
+  return Format("%.4d:%.2d:%.2d %.2d:%.2d:%.2d",
+                {y, m, d, secs / 3600, secs / 60 % 60, secs % 60});
+}
+
+std::string SmallCopyName(const std::string& aImagePath) {
+  return PCopy(aImagePath, 1, static_cast<int64_t>(aImagePath.size()) - 4) + "_smaller.jpg";
+}
+
+bool IsSameFile(const std::string& aPathA, const std::string& aPathB) {
+  if (aPathA.empty() || aPathB.empty()) return false;
+  if (aPathA == aPathB) return true;
+  struct stat a {}, b {};
+  return ::stat(aPathA.c_str(), &a) == 0 && ::stat(aPathB.c_str(), &b) == 0 &&
+         a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// ---------------------------------------------------------------------------
+// Edits of the EXIF segment bytes
+
+bool tImageInfo::PokeBytes(int64_t aPos, std::string_view aBytes) {
+  const int64_t at = int64_t{TiffOffset} + aPos;
+  const int64_t end = at + static_cast<int64_t>(aBytes.size());
+  if (aPos < 0 || aBytes.empty() || end > static_cast<int64_t>(sSectionData.size())) return false;
+  if (pSection != nullptr && end > static_cast<int64_t>(pSection->sData.size())) return false;
+  sSectionData.replace(static_cast<size_t>(at), aBytes.size(), aBytes);
+  if (pSection != nullptr) pSection->sData.replace(static_cast<size_t>(at), aBytes.size(), aBytes);
+  return true;
+}
+
+const tTagEntry* tImageInfo::EntryAt(int32_t aTag, int64_t aPos) const {
+  for (const tTagEntry& e : Tags)
+    if (e.Tag == aTag && e.Start == aPos) return &e;
+  return nullptr;
+}
+
+bool tImageInfo::WriteTagBytes(std::string_view aName, std::string_view aBytes) {
+  const int32_t i = IndexOfName(aName);
+  if (i < 0) return false;
+  const tTagEntry& entry = Tags[static_cast<size_t>(i)];
+  const int64_t n = entry.ByteSize;
+  if (n <= 0) return false;
+  std::string value(static_cast<size_t>(n), '\0');
+  const size_t kept = std::min(static_cast<size_t>(n - 1), aBytes.size());
+  value.replace(0, kept, aBytes.substr(0, kept));
+  return PokeBytes(entry.Start, value);
+}
+
+void tImageInfo::SetUserComment(std::string_view aText) {
+  WriteTagBytes("UserComment", std::string("ASCII\0\0\0", 8) + std::string(aText));
+}
+
+bool tImageInfo::ReadDateAt(int64_t aPos, int64_t& aDateTime) const {
+  aDateTime = 0;
+  if (aPos < 0) return false;
+  return ExifDateToDateTime(GetBytes(int64_t{TiffOffset} + aPos, kExifDateLength), aDateTime);
+}
+
+bool tImageInfo::WriteDateAt(int64_t aPos, int64_t aDateTime) {
+  const std::string text = DateTimeToExifDate(aDateTime);
+  return !text.empty() && PokeBytes(aPos, text);
+}
+
+void tImageInfo::ShiftDates(int32_t aDays, int32_t aHours, int32_t aMinutes, int32_t aSeconds) {
+  const int64_t shift = int64_t{aDays} * kSecondsPerDay + int64_t{aHours} * 3600 +
+                        int64_t{aMinutes} * 60 + aSeconds;
+  const struct {
+    int32_t Tag;
+    int32_t Pos;
+  } dates[] = {{0x0132, DateTimePos}, {0x9003, DateTimeOriginalPos}, {0x9004, DateTimeDigitizedPos}};
+  int32_t shifted[3];
+  int n = 0;
+  for (const auto& date : dates) {
+    if (date.Pos <= 0) continue;
+    // Two entries that share one value are moved once.
+    if (std::find(shifted, shifted + n, date.Pos) != shifted + n) continue;
+    // Only a date stored as ASCII text of the full length is written over;
+    // other types (Unicode dates among them) keep their bytes.
+    const tTagEntry* entry = EntryAt(date.Tag, date.Pos);
+    if (entry == nullptr || entry->FieldType != 2 || entry->ByteSize < kExifDateLength) continue;
+    int64_t when;
+    if (!ReadDateAt(date.Pos, when)) continue;  // a date that does not read stays as it is
+    if (WriteDateAt(date.Pos, when + shift)) shifted[n++] = date.Pos;
+  }
+}
+
+void tImageInfo::PatchDimensions(int32_t aHeight, int32_t aWidth) {
+  if (ImageHeight <= 0 || ImageWidth <= 0) return;
+  if (ImageHeight == aHeight && ImageWidth == aWidth) return;
+  // The value is written in the entry's own type and byte order, so that it
+  // reads back as written; a value its type cannot hold is left alone.
+  auto patch = [&](int32_t aPos, int32_t aTagA, int32_t aTagB, int32_t aValue) {
+    if (aPos <= 0 || aValue < 0) return;
+    const tTagEntry* entry = EntryAt(aTagA, aPos);
+    if (entry == nullptr) entry = EntryAt(aTagB, aPos);
+    if (entry == nullptr) return;
+    const bool big = entry->BigEndian != 0;
+    if (entry->FieldType == 3 && aValue <= 0xFFFF)
+      PokeBytes(aPos, UIntBytes(static_cast<uint32_t>(aValue), 2, big));
+    else if (entry->FieldType == 4)
+      PokeBytes(aPos, UIntBytes(static_cast<uint32_t>(aValue), 4, big));
+  };
+  patch(HeightValuePos, 0x0101, 0xA003, aHeight);
+  patch(WidthValuePos, 0x0100, 0xA002, aWidth);
+}
+
+// ---------------------------------------------------------------------------
+// The copy
+
+int64_t tImgData::WriteSegments(std::string& aOut) const {
+  aOut += "\xFF\xD8";
+  const size_t begin = aOut.size();
+  if (ExifObj && ExifObj->pSection != nullptr && ExifObj->pSection->Marker == 0xE1)
+    PutSegment(aOut, ExifObj->pSection);
+  else if (App00obj && App00obj->pSection != nullptr)
+    PutSegment(aOut, App00obj->pSection);
+  else
+    aOut += kDefaultJfif;
+  PutSegment(aOut, App13Section);
+  PutSegment(aOut, ComSection);
+  PutRepeated(aOut, App02obj, App02Count);
+  if (App03obj) PutSegment(aOut, App03obj->pSection);
+  PutRepeated(aOut, App04obj, App04Count);
+  PutRepeated(aOut, App05obj, App05Count);
+  PutRepeated(aOut, App06obj, App06Count);
+  PutSegment(aOut, App10Section);
+  return static_cast<int64_t>(aOut.size() - begin);
+}
+
+void tImgData::WriteJpeg(const tJpegImage& aImage, const std::string& aFileName,
+                         bool aUpdateSize) {
+  const std::string& stream = aImage.Data;
+  if (stream.size() < 4 || Read16BE(stream, 0) != 0xFFD8)
+    throw EQlError("No JPEG image to write to " + aFileName);
+  if (IsSameFile(aFileName, sFileName))
+    throw EQlError("A copy is never written over its image file: " + aFileName);
+  if (aUpdateSize && ExifObj) ExifObj->PatchDimensions(aImage.Height, aImage.Width);
+
+  // The whole file is put together in memory first, the encoded image last
+  // without the encoder's own start marker and header segments.
+  std::string out;
+  WriteSegments(out);
+  size_t pos = 2;
+  for (const uint8_t marker : {0xE0, 0xE1, 0xED, 0xFE}) {
+    if (pos + 4 > stream.size() || static_cast<uint8_t>(stream[pos]) != 0xFF ||
+        static_cast<uint8_t>(stream[pos + 1]) != marker)
+      continue;
+    pos = std::min(stream.size(), pos + 2 + Read16BE(stream, pos + 2));
+  }
+  out.append(stream, pos, std::string::npos);
+
+  tOutputFile file;
+  if (!file.Open(aFileName))
+    throw EQlError("Cannot create file " + aFileName + ": " + ErrorText(file.LastError()));
+  try {
+    file.Write(out);
+  } catch (const EInOutError& e) {
+    file.Discard();
+    throw EQlError("Cannot write file " + aFileName + ": " + ErrorText(e.Code));
+  }
+  if (!file.Commit())
+    throw EQlError("Cannot write file " + aFileName + ": " + ErrorText(file.LastError()));
+}
+
+void WriteSmallCopy(tImgData& aImg, const std::string& aOutName) {
+  const std::string& source = aImg.sFileName;
+  if (source.empty()) throw EQlError("No image file is loaded");
+  if (IsSameFile(aOutName, source))
+    throw EQlError("A copy is never written over its image file: " + aOutName);
+  tBitmap half;
+  {
+    std::string file;
+    if (!ReadFileBytes(source, file)) throw EQlError("Cannot open file " + source);
+    tBitmap full;
+    std::string error;
+    if (!JpegDecode(file, full, error))
+      throw EQlError("Cannot decode " + source + " as a JPEG image: " + error);
+    half = StretchBitmap(full, std::max(1, full.Width / 2), std::max(1, full.Height / 2));
+  }
+  std::string error;
+  std::unique_ptr<tJpegImage> image = JpegImageFromBitmap(half, kSmallCopyQuality, &error);
+  if (!image) throw EQlError("Cannot encode the copy: " + error);
+  if (aImg.ExifObj) aImg.ExifObj->ShiftDates(-1, 1, 10, 10);
+  aImg.WriteJpeg(*image, aOutName, false);
+}

@@ -1,0 +1,342 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "app/e_main.h"
+#include "core/e_jpeg.h"
+#include "core/e_options.h"
+#include "fixtures/exif_fixtures.h"
+#include "fixtures/jpeg_fixtures.h"
+#include "fixtures/temp_dir.h"
+#include "fixtures/tiff_builder.h"
+#include "reader/e_imageinfo.h"
+#include "reader/e_imgdata.h"
+#include "reader/e_thumbs.h"
+
+namespace {
+struct tMark {
+  int32_t Count;
+  int64_t Pos;
+  std::string Name;
+};
+
+std::string CutAndRecord(const std::string& aBytes, int32_t aWhich, tThumbRules aRules,
+                         std::vector<tMark>& aMarks) {
+  return CutEmbeddedJpeg(aBytes, aWhich, aRules,
+                         [&](int32_t aCount, int64_t aPos, std::string_view aName, char) {
+                           aMarks.push_back({aCount, aPos, std::string(aName)});
+                         });
+}
+
+// A JPEG with a comment segment of aPad bytes right after its start marker,
+// which pushes the quantization table that far in.
+std::string WithLeadingComment(const std::string& aJpeg, size_t aPad) {
+  std::string j = aJpeg;
+  j.insert(2, Segment(0xFE, std::string(aPad, 'c')));
+  return j;
+}
+
+// aJpeg without any segment of aMarker.
+std::string WithoutSegments(const std::string& aJpeg, uint8_t aMarker) {
+  std::string j = aJpeg;
+  for (const tSegmentInfo& s : ListSegments(aJpeg)) {
+    if (s.Marker != aMarker) continue;
+    const size_t at = j.find(std::string("\xFF") + static_cast<char>(aMarker) + s.Data);
+    j.erase(at, 2 + s.Data.size());
+  }
+  return j;
+}
+
+class ThumbTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetOptionsToDefaults();
+    img = std::make_unique<tImgData>();
+  }
+  void Read(const std::string& aBytes) {
+    ASSERT_TRUE(img->ReadImageFile(dir.Write("t.jpg", aBytes)));
+    ASSERT_TRUE(img->ExifObj);
+  }
+  // Gives the EXIF object a makernote preview of aBytes with the given start
+  // (1-based) and length.
+  void SetPreview(const std::string& aBytes, int32_t aStart, int32_t aLength) {
+    tImageInfo& x = *img->ExifObj;
+    x.sMakernoteThumb = aBytes;
+    x.MakernoteThumbStart = aStart;
+    x.MakernoteThumbLength = aLength;
+  }
+  tTempDir dir;
+  std::unique_ptr<tImgData> img;
+};
+}  // namespace
+
+TEST(CutEmbeddedJpeg, FindsTheImageAndMarksItsStructure) {
+  const std::string jpeg = MakeTinyJpeg(16, 8);
+  const std::string bytes = std::string(5, 'x') + jpeg + "tail";
+  std::vector<tMark> marks;
+  EXPECT_EQ(CutAndRecord(bytes, 1, tThumbRules::Ifd1, marks), jpeg);
+  ASSERT_FALSE(marks.empty());
+  EXPECT_EQ(marks.front().Name, "Start of Image");
+  EXPECT_EQ(marks.front().Pos, 5);
+  EXPECT_EQ(marks.back().Name, "End of Image");
+  EXPECT_EQ(marks.back().Pos, 5 + static_cast<int64_t>(jpeg.size()) - 2);
+  int tables = 0;
+  for (const tMark& m : marks) tables += m.Name == "64 Bytes of data" && m.Count == 64;
+  EXPECT_EQ(tables, 2);
+}
+
+TEST(CutEmbeddedJpeg, RulesOfIfd1AndOfPreviews) {
+  const std::string jpeg = MakeTinyJpeg(16, 8);
+  const std::string noDht = WithoutSegments(jpeg, 0xC4);
+  const std::string farDqt = WithLeadingComment(jpeg, 120);
+  const std::string nearDqt = WithLeadingComment(jpeg, 60);
+  const std::string noEoi = jpeg.substr(0, jpeg.size() - 2);
+  const std::string noSoi = jpeg.substr(2);
+  struct {
+    const char* Name;
+    const std::string& Bytes;
+    bool Ifd1, Preview;
+  } cases[] = {
+      {"complete", jpeg, true, true},
+      {"no DHT", noDht, false, true},
+      {"DQT beyond the first 100 bytes", farDqt, false, true},
+      {"DQT within the first 100 bytes", nearDqt, true, true},
+      {"no EOI", noEoi, false, false},
+      {"no SOI", noSoi, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(!CutEmbeddedJpeg(c.Bytes, 1, tThumbRules::Ifd1, nullptr).empty(), c.Ifd1);
+    EXPECT_EQ(!CutEmbeddedJpeg(c.Bytes, 1, tThumbRules::Preview, nullptr).empty(), c.Preview);
+  }
+  // Beyond the window the DQT is not even marked.
+  std::vector<tMark> marks;
+  CutAndRecord(farDqt, 1, tThumbRules::Ifd1, marks);
+  for (const tMark& m : marks) EXPECT_NE(m.Name, "Define quantization table");
+}
+
+TEST(CutEmbeddedJpeg, SecondImageOfTheRange) {
+  const std::string first = MakeTinyJpeg(16, 8);
+  const std::string second = MakeTinyJpeg(24, 12);
+  EXPECT_EQ(CutEmbeddedJpeg(first + second, 2, tThumbRules::Ifd1, nullptr), second);
+  EXPECT_EQ(CutEmbeddedJpeg(first, 2, tThumbRules::Ifd1, nullptr), "");
+}
+
+TEST_F(ThumbTest, Ifd1ThumbnailAndNoHiddenSecondOne) {
+  Read(MinimalExifJpeg(false));
+  const std::string sectionBefore = img->ExifObj->sSectionData;
+  const std::string recordBefore = img->ExifObj->pSection->sData;
+  std::unique_ptr<tJpegImage> thumb = img->ThumbnailImage(1);
+  ASSERT_TRUE(thumb);
+  EXPECT_EQ(thumb->Width, 16);
+  EXPECT_EQ(thumb->Height, 8);
+  EXPECT_EQ(thumb->Data, MakeTinyJpeg(16, 8));
+  EXPECT_FALSE(img->ThumbnailImage(2));
+  EXPECT_FALSE(img->ThumbnailImage(0));
+  EXPECT_FALSE(img->ThumbnailImage(4));
+  // Disabling markers for the second search changed a copy only.
+  EXPECT_EQ(img->ExifObj->sSectionData, sectionBefore);
+  EXPECT_EQ(img->ExifObj->pSection->sData, recordBefore);
+  EXPECT_EQ(img->sErrorText, "<none>");
+}
+
+TEST_F(ThumbTest, Ifd1ThumbnailNeedsJpegCompression) {
+  Read(MinimalExifJpeg(true));
+  img->ExifObj->Ifd1Compression = 1;
+  EXPECT_FALSE(img->ThumbnailImage(1));
+}
+
+TEST_F(ThumbTest, MakernotePreviewWithAndWithoutRepairs) {
+  Read(MinimalExifJpeg(false));
+  const std::string jpeg = MakeTinyJpeg(40, 30);
+  const std::string data = std::string(40, '\0') + jpeg + std::string(60, '\0');
+  const int32_t soi = 41;  // 1-based
+  const int32_t size = static_cast<int32_t>(jpeg.size());
+  struct {
+    const char* Name;
+    int32_t Start, Length;
+    const char* Error;
+  } cases[] = {
+      {"exact", soi, size, nullptr},
+      {"start 20 bytes past the SOI", soi + 20, size, "Error: Thumb missing SOI, trying to fix"},
+      {"length 10 bytes short", soi, size - 10, "Error: Thumb missing EOI, trying to fix"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    img->sErrorText = "<none>";
+    SetPreview(data, c.Start, c.Length);
+    ASSERT_TRUE(img->HasMakernoteThumbnail());
+    std::unique_ptr<tJpegImage> preview = img->ThumbnailImage(3);
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->Data, jpeg);
+    EXPECT_EQ(preview->Width, 40);
+    EXPECT_EQ(img->sErrorText, c.Error != nullptr ? c.Error : "<none>");
+  }
+  // The repaired start and length stay with the file.
+  EXPECT_EQ(img->ExifObj->MakernoteThumbLength, size + 30);
+}
+
+TEST_F(ThumbTest, MakernotePreviewAtStartZeroKeepsItsLastByte) {
+  Read(MinimalExifJpeg(false));
+  const std::string jpeg = MakeTinyJpeg(40, 30);
+  SetPreview(jpeg, 0, static_cast<int32_t>(jpeg.size()));
+  std::unique_ptr<tJpegImage> preview = img->ThumbnailImage(3);
+  ASSERT_TRUE(preview);
+  EXPECT_EQ(preview->Data, jpeg);
+  EXPECT_EQ(img->sErrorText, "<none>");
+}
+
+TEST_F(ThumbTest, HostileThumbnailsGiveNoImage) {
+  const std::string jpeg = MakeTinyJpeg(40, 30);
+  // Markers in place, but no valid image between them.
+  std::string garbage = jpeg;
+  const size_t sos = garbage.find("\xFF\xDA");
+  for (size_t i = garbage.find("\xFF\xC4") + 4; i < sos; ++i) garbage[i] = '\x7F';
+  struct {
+    const char* Name;
+    std::string Bytes;
+    bool ErrorLine;
+  } cases[] = {
+      {"truncated", jpeg.substr(0, jpeg.size() / 2), false},
+      {"huge declared size", WithFrameSize(jpeg, 65000, 65000), true},
+      {"over the pixel budget", WithFrameSize(jpeg, 20000, 20000), true},
+      {"zero height", WithFrameSize(jpeg, 40, 0), true},
+      {"broken tables", garbage, true},
+  };
+  Read(MinimalExifJpeg(false));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    img->sErrorText = "<none>";
+    SetPreview(c.Bytes, 1, static_cast<int32_t>(c.Bytes.size()));
+    EXPECT_FALSE(img->ThumbnailImage(3));
+    EXPECT_EQ(img->sErrorText.find("Error: Extract Thumbnail failure: ") != std::string::npos,
+              c.ErrorLine)
+        << img->sErrorText;
+  }
+}
+
+TEST(LoadJpegImage, MutatedStreamsNeverCrash) {
+  const std::string jpeg = MakeTinyJpeg(48, 32);
+  std::mt19937 rng(12345);
+  int loaded = 0;
+  for (int round = 0; round < 400; ++round) {
+    std::string s = jpeg;
+    const int edits = 1 + static_cast<int>(rng() % 8);
+    for (int e = 0; e < edits; ++e) s[rng() % s.size()] = static_cast<char>(rng() & 0xFF);
+    if (rng() % 4 == 0) s.resize(rng() % s.size());
+    std::string error;
+    std::unique_ptr<tJpegImage> image = LoadJpegImage(s, &error);
+    if (image) {
+      ++loaded;
+      EXPECT_GT(image->Width, 0);
+      EXPECT_LE(int64_t{image->Width} * image->Height, kJpegMaxPixels);
+    } else {
+      EXPECT_FALSE(error.empty());
+    }
+  }
+  EXPECT_GT(loaded, 0);
+}
+
+TEST_F(ThumbTest, SectionPreviewRepairsItsStartMarker) {
+  Read(MinimalExifJpeg(false));
+  const std::string jpeg = MakeTinyJpeg(40, 30);
+  struct {
+    const char* Name;
+    std::string Bytes;
+    bool Image;
+  } cases[] = {
+      {"whole, with surrounding bytes", "abc" + jpeg + std::string(16, '\0'), true},
+      {"FF of the start marker lost", std::string(1, '\0') + jpeg.substr(1), true},
+      {"begins D8 FF, its first byte lost", jpeg.substr(1), true},
+      {"no start marker", jpeg.substr(2), false},
+      {"no end marker", jpeg.substr(0, jpeg.size() - 2), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    img->sErrorText = "<none>";
+    img->SectionThumbPending = 1;
+    img->sSectionThumb = c.Bytes;
+    std::unique_ptr<tJpegImage> preview = img->ExtractSectionThumb();
+    EXPECT_EQ(preview != nullptr, c.Image);
+    if (preview) {
+      EXPECT_EQ(preview->Width, 40);
+    }
+    EXPECT_EQ(img->sSectionThumb, c.Bytes);  // repaired on a copy
+  }
+  img->SectionThumbPending = 0;
+  img->sSectionThumb = jpeg;
+  EXPECT_FALSE(img->ExtractSectionThumb());
+}
+
+TEST(ScaleToThumbnail, LongerSideBecomes160) {
+  struct {
+    int32_t W, H, OutW, OutH;
+  } cases[] = {
+      {160, 120, 160, 120}, {120, 160, 120, 160}, {1000, 333, 160, 53}, {40, 40, 160, 160},
+      {320, 5, 160, 2},  // 2.5 goes to the even 2
+      {320, 7, 160, 4},  // 3.5 goes to the even 4
+      {1000, 1, 160, 1}, {1, 1000, 1, 160},  // never below one pixel
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.W) + "x" + std::to_string(c.H));
+    int32_t w, h;
+    TFormMain::ThumbnailSize(c.W, c.H, 160, w, h);
+    EXPECT_EQ(w, c.OutW);
+    EXPECT_EQ(h, c.OutH);
+  }
+  for (const auto& c : {cases[0], cases[1], cases[2]}) {
+    std::unique_ptr<tJpegImage> source = LoadJpegImage(MakeTinyJpeg(c.W, c.H));
+    ASSERT_TRUE(source);
+    std::unique_ptr<tJpegImage> copy = TFormMain::ScaleToThumbnail(source.get(), 160);
+    ASSERT_TRUE(copy);
+    tBitmap decoded;
+    std::string error;
+    ASSERT_TRUE(JpegDecode(copy->Data, decoded, error));
+    EXPECT_EQ(decoded.Width, c.OutW);
+    EXPECT_EQ(decoded.Height, c.OutH);
+    EXPECT_EQ(copy->Width, c.OutW);
+  }
+  EXPECT_FALSE(TFormMain::ScaleToThumbnail(nullptr, 160));
+}
+
+TEST(StretchBitmap, AveragesAndRepeats) {
+  tBitmap src;
+  src.Width = 2;
+  src.Height = 1;
+  src.Pixels = {0, 0, 0, 200, 100, 50};
+  const tBitmap one = StretchBitmap(src, 1, 1);
+  EXPECT_EQ(one.Pixels, (std::vector<uint8_t>{100, 50, 25}));
+  const tBitmap four = StretchBitmap(src, 4, 1);
+  EXPECT_EQ(four.Pixels, (std::vector<uint8_t>{0, 0, 0, 0, 0, 0, 200, 100, 50, 200, 100, 50}));
+  EXPECT_TRUE(StretchBitmap(src, 0, 1).Empty());
+  EXPECT_TRUE(StretchBitmap(tBitmap(), 4, 4).Empty());
+}
+
+TEST(ProcessFileThumbnails, HintsAndScaledCopies) {
+  ResetOptionsToDefaults();
+  tTempDir dir;
+  {
+    TFormMain form;
+    form.ProcessFile(dir.Write("t.jpg", MinimalExifJpeg(false)), false);
+    ASSERT_TRUE(ImgData->ExifThumbImage);
+    EXPECT_EQ(form.ImageReport1.Hint, "Click thumb\r8 x 16");
+    EXPECT_EQ(form.ImageExifView1.Hint, form.ImageReport1.Hint);
+    EXPECT_EQ(form.ImageReport1.Picture.Width, 160);
+    EXPECT_EQ(form.ImageReport1.Picture.Height, 80);
+    EXPECT_EQ(form.ImageExifView1.Picture.Jpeg, form.ImageReport1.Picture.Jpeg);
+    EXPECT_EQ(form.ImageReport2.Hint, "No 2nd thumb");
+    EXPECT_TRUE(form.ImageReport2.Picture.Empty());
+    EXPECT_EQ(form.ImageReport3.Hint, "No 3rd thumb");
+
+    // A file without EXIF: no thumbnails and the empty hints.
+    std::string plain = MakeTinyJpeg(8, 8);
+    plain.insert(2, Segment(0xFE, "note"));
+    form.ProcessFile(dir.Write("p.jpg", plain), false);
+    EXPECT_EQ(form.ImageReport1.Hint, "No 1st thumb");
+    EXPECT_TRUE(form.ImageReport1.Picture.Empty());
+    EXPECT_FALSE(ImgData->ExifThumbImage);
+  }
+  delete ImgData;
+  ImgData = nullptr;
+  FormMain = nullptr;
+}
