@@ -1,0 +1,353 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <tuple>
+
+#include "core/e_errors.h"
+#include "core/e_jpeg.h"
+#include "core/e_options.h"
+#include "fixtures/exif_fixtures.h"
+#include "fixtures/jpeg_fixtures.h"
+#include "fixtures/temp_dir.h"
+#include "fixtures/tiff_builder.h"
+#include "reader/e_imageinfo.h"
+#include "reader/e_imgdata.h"
+#include "reader/e_writer.h"
+
+namespace {
+const std::string kAsciiHead("ASCII\0\0\0", 8);
+
+std::string ShiftedText(const std::string& aDate, int aDays, int aHours, int aMinutes, int aSeconds) {
+  int64_t t;
+  if (!ExifDateToDateTime(aDate, t)) return "unreadable";
+  return DateTimeToExifDate(t + int64_t{aDays} * 86400 + aHours * 3600 + aMinutes * 60 + aSeconds);
+}
+
+// Names and values of the decoded entries, the dates left out.
+std::vector<std::tuple<std::string, std::string, std::string>> TagsWithoutDates(const tImageInfo& aX) {
+  std::vector<std::tuple<std::string, std::string, std::string>> out;
+  for (const tTagEntry& e : aX.Tags)
+    if (e.sName.find("DateTime") == std::string::npos) out.emplace_back(e.sGroup, e.sName, e.sData);
+  return out;
+}
+
+std::vector<std::string> FolderEntries(const std::string& aDir) {
+  std::vector<std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(aDir))
+    out.push_back(e.path().filename().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::string DropApp0(std::string aJpeg) {
+  if (static_cast<uint8_t>(aJpeg[3]) == 0xE0) aJpeg.erase(2, 2 + static_cast<uint8_t>(aJpeg[5]));
+  return aJpeg;
+}
+
+class WriterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetOptionsToDefaults();
+    Fresh();
+  }
+  // A new image object; it takes over the error sink that a second, destroyed
+  // image object left empty.
+  void Fresh() {
+    img.reset();
+    img = std::make_unique<tImgData>();
+  }
+  tImageInfo& Read(const std::string& aBytes, const std::string& aName = "in.jpg") {
+    EXPECT_TRUE(img->ReadImageFile(dir.Write(aName, aBytes)));
+    return *img->ExifObj;
+  }
+  // The value bytes at TIFF-relative aPos in the segment record and in the
+  // EXIF object's copy; both must agree.
+  std::string ValueAt(int64_t aPos, size_t aCount) {
+    tImageInfo& x = *img->ExifObj;
+    const std::string a = x.sSectionData.substr(static_cast<size_t>(x.TiffOffset + aPos), aCount);
+    const std::string b = x.pSection->sData.substr(static_cast<size_t>(x.TiffOffset + aPos), aCount);
+    EXPECT_EQ(a, b);
+    return a;
+  }
+  tTempDir dir;
+  std::unique_ptr<tImgData> img;
+};
+}  // namespace
+
+TEST(ExifDates, ConversionAndShift) {
+  struct {
+    const char* Date;
+    const char* Shifted;  // by -1 day, +1 h 10 min 10 s
+  } cases[] = {
+      {"2010:01:01 00:00:00", "2009:12:31 01:10:10"},
+      {"2024:03:01 00:00:00", "2024:02:29 01:10:10"},
+      {"2023:03:01 23:55:00", "2023:03:01 01:05:10"},
+      {"1899:12:30 00:00:00", "1899:12:29 01:10:10"},  // the base date itself
+      {"0001:01:01 00:00:00", ""},                     // the shift leaves the years 1 to 9999
+      {"2010:13:01 00:00:00", "unreadable"},
+      {"2010:02:29 00:00:00", "unreadable"},
+      {"2010:01:01 24:00:00", "unreadable"},
+      {"0000:00:00 00:00:00", "unreadable"},
+      {"    :  :     :  :  ", "unreadable"},
+      {"2010:01:01 00:00", "unreadable"},
+      {"2010:0x:01 00:00:00", "unreadable"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Date);
+    EXPECT_EQ(ShiftedText(c.Date, -1, 1, 10, 10), c.Shifted);
+  }
+  int64_t t;
+  ASSERT_TRUE(ExifDateToDateTime("2008:05:30 15:56:01", t));
+  EXPECT_EQ(DateTimeToExifDate(t), "2008:05:30 15:56:01");
+  ASSERT_TRUE(ExifDateToDateTime("1899:12:30 00:00:00", t));
+  EXPECT_EQ(t, 0);
+}
+
+TEST(SmallCopyName, LastFourCharactersReplaced) {
+  EXPECT_EQ(SmallCopyName("/a/b/photo.jpg"), "/a/b/photo_smaller.jpg");
+  EXPECT_EQ(SmallCopyName("/a/b/photo.jpeg"), "/a/b/photo._smaller.jpg");
+}
+
+TEST_F(WriterTest, UserCommentOverwrite) {
+  tTiffBuilder b(false);
+  const int exif = b.AddIfd();
+  b.AddPointer(0, 0x8769, exif);
+  b.AddUndefined(exif, 0x9286, kAsciiHead + std::string(256, 'x'));  // 264 bytes
+  tImageInfo& x = Read(MakeExifJpeg(b.Build()));
+  ASSERT_GT(x.UserCommentPos, 0);
+  const std::string rawBefore = x.GetEntryByName("UserComment").sRaw;
+
+  x.SetUserComment("Hi");
+  EXPECT_EQ(ValueAt(x.UserCommentPos, 264), kAsciiHead + "Hi" + std::string(254, '\0'));
+  // The decoded results keep the old value.
+  EXPECT_EQ(x.GetEntryByName("UserComment").sRaw, rawBefore);
+
+  x.SetUserComment(std::string(300, 'L'));  // cut to the value's size less one
+  EXPECT_EQ(ValueAt(x.UserCommentPos, 264), kAsciiHead + std::string(255, 'L') + '\0');
+}
+
+TEST_F(WriterTest, WriteTagBytesWritesNothingOutsideItsValue) {
+  tImageInfo& x = Read(MinimalExifJpeg(false));
+  const std::string before = x.sSectionData;
+  EXPECT_FALSE(x.WriteTagBytes("NoSuchTag", "abc"));
+  const int32_t i = x.IndexOfName("UserComment");
+  ASSERT_GE(i, 0);
+  tTagEntry& e = x.Tags[static_cast<size_t>(i)];
+  const tTagEntry saved = e;
+  e.ByteSize = 0;
+  EXPECT_FALSE(x.WriteTagBytes("UserComment", "abc"));
+  e = saved;
+  e.Start = static_cast<int32_t>(x.sSectionData.size());  // past the segment
+  EXPECT_FALSE(x.WriteTagBytes("UserComment", "abc"));
+  e.Start = -4;
+  EXPECT_FALSE(x.WriteTagBytes("UserComment", "abc"));
+  EXPECT_EQ(x.sSectionData, before);
+  EXPECT_EQ(x.pSection->sData, before);
+  e = saved;
+  EXPECT_TRUE(x.WriteTagBytes("UserComment", "abc"));
+}
+
+TEST_F(WriterTest, DateShiftOfTheThreeDates) {
+  tTiffBuilder b(true);
+  const int exif = b.AddIfd();
+  b.AddAscii(0, 0x0132, "2010:01:01 00:00:00");
+  b.AddPointer(0, 0x8769, exif);
+  b.AddAscii(exif, 0x9003, "2010:03:01 12:00:00");
+  b.AddAscii(exif, 0x9004, "2010:06:15 23:59:59");
+  tImageInfo& x = Read(MakeExifJpeg(b.Build()));
+  x.ShiftDates(-1, 1, 10, 10);
+  EXPECT_EQ(ValueAt(x.DateTimePos, 20), std::string("2009:12:31 01:10:10\0", 20));
+  EXPECT_EQ(ValueAt(x.DateTimeOriginalPos, 19), "2010:02:28 13:10:10");
+  EXPECT_EQ(ValueAt(x.DateTimeDigitizedPos, 19), "2010:06:15 01:10:09");
+  x.ShiftDates(-1, 1, 10, 10);  // every use shifts the kept dates again
+  EXPECT_EQ(ValueAt(x.DateTimePos, 19), "2009:12:30 02:20:20");
+  // The results and the report keep the dates as read.
+  EXPECT_EQ(x.sPhotoDate.substr(0, 19), "2010:03:01 12:00:00");
+}
+
+TEST_F(WriterTest, DateShiftLeavesOtherValuesAlone) {
+  tTiffBuilder b(false);
+  const int exif = b.AddIfd();
+  b.AddAscii(0, 0x0132, "not a date at all!!");                                // 19 bytes, no date
+  b.AddPointer(0, 0x8769, exif);
+  b.AddAscii(exif, 0x9003, "2010:03:01");                                      // too short
+  b.AddUndefined(exif, 0x9004, std::string("2010:06:15 23:59:59\0", 20));      // not ASCII
+  tImageInfo& x = Read(MakeExifJpeg(b.Build()));
+  ASSERT_GT(x.DateTimePos, 0);
+  ASSERT_GT(x.DateTimeOriginalPos, 0);
+  ASSERT_GT(x.DateTimeDigitizedPos, 0);
+  const std::string before = x.sSectionData;
+  x.ShiftDates(-1, 1, 10, 10);
+  EXPECT_EQ(x.sSectionData, before);
+  EXPECT_EQ(x.pSection->sData, before);
+}
+
+TEST_F(WriterTest, DateShiftWithoutDigitizedDate) {
+  tImageInfo& x = Read(MinimalExifJpeg(false));
+  EXPECT_EQ(x.DateTimeDigitizedPos, 0);
+  x.ShiftDates(-1, 1, 10, 10);
+  EXPECT_EQ(ValueAt(x.DateTimePos, 19), "2024:05:05 08:18:19");
+  EXPECT_EQ(ValueAt(x.DateTimeOriginalPos, 19), "2024:04:30 11:21:22");
+}
+
+TEST_F(WriterTest, SizePatchKeepsTypeAndByteOrder) {
+  for (const bool big : {false, true}) {
+    SCOPED_TRACE(big ? "MM" : "II");
+    Fresh();
+    tTiffBuilder b(big);
+    const int exif = b.AddIfd();
+    b.AddPointer(0, 0x8769, exif);
+    b.AddShort(exif, 0xA002, 640);
+    b.AddLong(exif, 0xA003, 480);
+    tImageInfo& x = Read(MakeExifJpeg(b.Build()));
+    ASSERT_EQ(x.ImageWidth, 640);
+    ASSERT_EQ(x.ImageHeight, 480);
+    const std::string before = x.sSectionData;
+    x.PatchDimensions(480, 640);  // already equal
+    EXPECT_EQ(x.sSectionData, before);
+
+    x.PatchDimensions(240, 320);
+    EXPECT_EQ(ValueAt(x.WidthValuePos, 4), b.U16(320) + std::string(2, '\0'));
+    EXPECT_EQ(ValueAt(x.HeightValuePos, 4), b.U32(240));
+    std::string copy;
+    img->WriteSegments(copy);
+    tImgData back;
+    ASSERT_TRUE(back.ReadImageFile(dir.Write("back.jpg", copy + "\xFF\xD9")));
+    EXPECT_EQ(back.ExifObj->ImageWidth, 320);
+    EXPECT_EQ(back.ExifObj->ImageHeight, 240);
+  }
+}
+
+TEST_F(WriterTest, SegmentsInTheirWrittenOrder) {
+  std::string jpeg = MakeTinyJpeg(8, 8);  // begins with its own APP0
+  std::string more = Segment(0xE1, std::string("Exif\0\0", 6) + MinimalExifTiff(false)) +
+                     Segment(0xE1, std::string("http://ns.adobe.com/xap/1.0/\0<x/>", 33)) +
+                     Segment(0xE2, "ICC_PROFILE one") + Segment(0xE2, "ICC_PROFILE two") +
+                     Segment(0xE4, "four") + Segment(0xEA, "UNICODE") +
+                     Segment(0xED, std::string("Photoshop 3.0\0", 14)) + Segment(0xEE, "Adobe") +
+                     Segment(0xFE, "comment");
+  jpeg.insert(2, more);
+  Read(jpeg);
+  std::string out = "prefix";
+  const int64_t n = img->WriteSegments(out);
+  ASSERT_EQ(out.substr(0, 8), "prefix\xFF\xD8");
+  EXPECT_EQ(n, static_cast<int64_t>(out.size()) - 8);
+  std::vector<uint8_t> markers;
+  for (const tSegmentInfo& s : ListSegments(out.substr(6))) markers.push_back(s.Marker);
+  EXPECT_EQ(markers, (std::vector<uint8_t>{0xE1, 0xED, 0xFE, 0xE2, 0xE2, 0xE4, 0xEA}));
+  EXPECT_NE(out.find("Exif"), std::string::npos);
+  EXPECT_EQ(out.find("http://"), std::string::npos);
+  EXPECT_EQ(out.find("Adobe"), std::string::npos);
+}
+
+TEST_F(WriterTest, HeaderSegmentWithoutExif) {
+  const std::string tiny = MakeTinyJpeg(8, 8);
+  std::string withApp0 = tiny;
+  withApp0.insert(20, Segment(0xFE, "note"));  // after the 18-byte APP0
+  img->ReadImageFile(dir.Write("a.jpg", withApp0));
+  std::string out;
+  img->WriteSegments(out);
+  EXPECT_EQ(out, "\xFF\xD8" + tiny.substr(2, 18) + Segment(0xFE, "note"));
+
+  std::string bare = DropApp0(tiny);
+  bare.insert(2, Segment(0xFE, "note"));
+  img->ReadImageFile(dir.Write("b.jpg", bare));
+  out.clear();
+  img->WriteSegments(out);
+  EXPECT_EQ(out, std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x02\x01\x01\x2C\x01\x2C\x00\x00", 20) +
+                     Segment(0xFE, "note"));
+}
+
+TEST_F(WriterTest, WriteJpegSkipsTheEncodersHeaderSegments) {
+  Read(MinimalExifJpeg(false));
+  const std::string tiny = MakeTinyJpeg(8, 8);
+  tJpegImage image;
+  image.Data = tiny.substr(0, 20) + Segment(0xE1, "encoder exif") + Segment(0xFE, "encoder note") +
+               tiny.substr(20);
+  image.Width = image.Height = 8;
+  std::string segments;
+  img->WriteSegments(segments);
+  const std::string outName = dir.Path() + "/copy.jpg";
+  img->WriteJpeg(image, outName, false);
+  const std::string out = tTempDir::ReadFile(outName);
+  EXPECT_EQ(out, segments + tiny.substr(20));
+  EXPECT_EQ(out.substr(segments.size(), 2), "\xFF\xDB");
+}
+
+TEST_F(WriterTest, WriteJpegNeverWritesOverTheInput) {
+  Read(MinimalExifJpeg(false));
+  const std::string original = tTempDir::ReadFile(img->sFileName);
+  std::unique_ptr<tJpegImage> image = LoadJpegImage(MakeTinyJpeg(8, 8));
+  ASSERT_TRUE(image);
+  EXPECT_THROW(img->WriteJpeg(*image, img->sFileName, false), EQlError);
+  const std::string linked = dir.Path() + "/linked.jpg";
+  ASSERT_EQ(link(img->sFileName.c_str(), linked.c_str()), 0);
+  EXPECT_THROW(img->WriteJpeg(*image, linked, false), EQlError);
+  EXPECT_THROW(WriteSmallCopy(*img, linked), EQlError);
+  EXPECT_EQ(tTempDir::ReadFile(img->sFileName), original);
+
+  // A folder that does not exist: an error and no file anywhere.
+  EXPECT_THROW(img->WriteJpeg(*image, dir.Path() + "/missing/copy.jpg", false), EQlError);
+  // An earlier output is replaced whole, and no temporary file is left.
+  const std::string out = dir.Write("out.jpg", "old");
+  img->WriteJpeg(*image, out, false);
+  EXPECT_NE(tTempDir::ReadFile(out), "old");
+  EXPECT_EQ(FolderEntries(dir.Path()), (std::vector<std::string>{"in.jpg", "linked.jpg", "out.jpg"}));
+}
+
+TEST_F(WriterTest, HalfSizeCopyReadsBackWithShiftedDates) {
+  for (const bool big : {false, true}) {
+    SCOPED_TRACE(big ? "MM" : "II");
+    for (const auto& [w, h, ow, oh] : {std::tuple{64, 48, 32, 24}, std::tuple{65, 49, 32, 24},
+                                       std::tuple{1, 1, 1, 1}}) {
+      SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+      Fresh();
+      tImageInfo& x = Read(MakeDecodableExifJpeg(MinimalExifTiff(big), w, h));
+      ASSERT_EQ(img->sErrorText, "<none>");
+      const auto tagsBefore = TagsWithoutDates(x);
+      const std::string outName = dir.Path() + "/small.jpg";
+      WriteSmallCopy(*img, outName);
+
+      const std::string copy = tTempDir::ReadFile(outName);
+      tBitmap decoded;
+      std::string error;
+      ASSERT_TRUE(JpegDecode(copy, decoded, error)) << error;
+      EXPECT_EQ(decoded.Width, ow);
+      EXPECT_EQ(decoded.Height, oh);
+
+      tImgData back;
+      ASSERT_TRUE(back.ReadImageFile(outName));
+      ASSERT_TRUE(back.ExifObj);
+      EXPECT_EQ(back.sErrorText, "<none>");
+      EXPECT_EQ(back.ExifObj->GetTextByName("DateTime").substr(0, 19), "2024:05:05 08:18:19");
+      EXPECT_EQ(back.ExifObj->GetTextByName("DateTimeOriginal").substr(0, 19), "2024:04:30 11:21:22");
+      EXPECT_EQ(TagsWithoutDates(*back.ExifObj), tagsBefore);
+      // The IFD1 thumbnail went along untouched.
+      std::unique_ptr<tJpegImage> thumb = back.ThumbnailImage(1);
+      ASSERT_TRUE(thumb);
+      EXPECT_EQ(thumb->Data, MakeTinyJpeg(16, 8));
+    }
+  }
+}
+
+TEST_F(WriterTest, UndecodableImageWritesNothing) {
+  tImageInfo& x = Read(MinimalExifJpeg(false));  // its scan is no real image
+  const std::string dates = ValueAt(x.DateTimePos, 19);
+  EXPECT_THROW(WriteSmallCopy(*img, dir.Path() + "/small.jpg"), EQlError);
+  EXPECT_EQ(FolderEntries(dir.Path()), (std::vector<std::string>{"in.jpg"}));
+  EXPECT_EQ(ValueAt(x.DateTimePos, 19), dates);
+}
+
+TEST_F(WriterTest, SegmentCutShortByTheFileIsNotCopied) {
+  std::string jpeg = MinimalExifJpeg(false);
+  jpeg = jpeg.substr(0, jpeg.rfind("\xFF\xDA")) + Segment(0xFE, std::string(100, 'c')).substr(0, 30);
+  Read(jpeg);
+  ASSERT_NE(img->ComSection, nullptr);
+  std::string out;
+  img->WriteSegments(out);
+  std::vector<uint8_t> markers;
+  for (const tSegmentInfo& s : ListSegments(out)) markers.push_back(s.Marker);
+  EXPECT_EQ(markers, (std::vector<uint8_t>{0xE1}));
+}
