@@ -147,7 +147,11 @@ void TFormMain::ReportThumbnails() {
       ImageReportHint(1, "Click thumb\r" + SizeHint(*img.ExifThumbImage));
       ShowThumbnail(1, img.ExifThumbImage.get());
     }
-    // A segment decoder may have found a preview already.
+    // A segment decoder may have found a preview already: the first of the
+    // APP3 and APP6 preview streams that decodes.
+    if (!img.PreviewThumbImage)
+      for (const std::string_view stream : SegmentPreviewStreams(img))
+        if ((img.PreviewThumbImage = LoadJpegImage(stream))) break;
     if (!img.PreviewThumbImage) {
       img.PreviewThumbImage = img.ThumbnailImage(3);
       img.sPreviewThumbLabel = "MakerNote";

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <ctime>
 
 #include "app/e_main.h"
 #include "core/e_files.h"
@@ -10,6 +13,17 @@
 #include "reader/e_imgdata.h"
 
 namespace {
+// The local modification date of a file as the long summary shows it.
+std::string FileDate(const std::string& aPath) {
+  struct stat st {};
+  if (stat(aPath.c_str(), &st) != 0) return "?";
+  std::tm t{};
+  localtime_r(&st.st_mtime, &t);
+  char text[16];
+  std::strftime(text, sizeof text, "%Y-%m-%d", &t);
+  return text;
+}
+
 class ReportTest : public ::testing::Test {
  protected:
   void SetUp() override { ResetOptionsToDefaults(); }
@@ -31,6 +45,7 @@ class ReportTest : public ::testing::Test {
 // "-", each block after a " " line, the byte order line, the entries of every
 // directory in walk order, IFD1 in the thumbnail block.
 TEST_F(ReportTest, GoldenReportOfTheMinimalFile) {
+  const std::vector<std::string> got = Process("min.jpg", MinimalExifJpeg(false));
   const std::vector<std::string> want = {
       " ",
       "-- EXIF-Info ---------------------------",
@@ -66,9 +81,26 @@ TEST_F(ReportTest, GoldenReportOfTheMinimalFile) {
       "Thumbnail Length             :      344",
       "Next IFD                     :        0=no next",
       " ",
+      "-- EXIF Summary -(short) ---------------",
+      "",
+      "min.jpg" + std::string(43, ' ') + " " + "     0k  " + "2024:05:01  " + "0w 0h       " +
+          std::string(18, ' '),
+      " ",
+      "-- EXIF Summary -(long) ----------------",
+      "",
+      "File Name           : min.jpg",
+      "File Size           : 0k",
+      "File Date           : " + FileDate(dir.Path() + "/min.jpg"),
+      "Photo Date          : 2024:05:01 10:11:12",
+      "Make (Model)        : Quarz (Lens One)",
+      "Dimensions          : 0 x 0",
+      "Exposure Time       : 1/250 sec [1/250.00]",
+      "Focal Length        : 7.40 mm",
+      "Flash               : No",
+      "",
+      " ",
       "-- Show specific items found in image --",
   };
-  const std::vector<std::string> got = Process("min.jpg", MinimalExifJpeg(false));
   ASSERT_FALSE(got.empty());
   EXPECT_EQ(got[0], "File = " + dir.Path() + "/min.jpg");
   const std::vector<std::string> rest(got.begin() + 1, got.end());

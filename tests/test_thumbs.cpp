@@ -328,6 +328,19 @@ TEST(ProcessFileThumbnails, HintsAndScaledCopies) {
     EXPECT_TRUE(form.ImageReport2.Picture.Empty());
     EXPECT_EQ(form.ImageReport3.Hint, "No 3rd thumb");
 
+    // An APP6 segment carrying a preview stream (its start marker replaced by 00 02).
+    std::string stream = MakeTinyJpeg(40, 30);
+    stream.erase(2, 18);  // its JFIF header, so that the tables follow the start marker
+    std::string withApp6 = MinimalExifJpeg(false);
+    withApp6.insert(2, Segment(0xE6, std::string("\x00\x02", 2) + stream.substr(2)));
+    form.ProcessFile(dir.Write("a6.jpg", withApp6), false);
+    ASSERT_TRUE(ImgData->PreviewThumbImage);
+    EXPECT_EQ(ImgData->PreviewThumbImage->Width, 40);
+    // The APP6 decoder names no label.
+    EXPECT_EQ(form.ImageReport2.Hint, "Click Thumb (" + ImgData->sPreviewThumbLabel + ")\r30 x 40");
+    EXPECT_EQ(form.ImageReport2.Picture.Width, 160);
+    EXPECT_EQ(form.ImageReport2.Picture.Height, 120);
+
     // A file without EXIF: no thumbnails and the empty hints.
     std::string plain = MakeTinyJpeg(8, 8);
     plain.insert(2, Segment(0xFE, "note"));
