@@ -11,6 +11,7 @@
 
 struct rSection;
 class tZqs_File_Obj;
+struct tDecodeRequest;  // makernotes/m_common.h
 
 // The decoded entries of one section, in the order they were added. The
 // capacity of 15,001 entries is a limit, not memory: the array grows on demand.
@@ -92,6 +93,18 @@ class tAppSectionBaseClass : public tResultTagArray {
 
   // Creates the section map over the data when it is missing.
   tBufferMarker& EnsureSectionMarker(std::string_view aLabel);
+
+  // Generic table decoders a section object runs on itself (defined in
+  // makernotes/m_section_objects.cpp; the request fields are those of the
+  // makernote decoders of the same names). Both return their report text.
+  // Inside a member of a derived class, the free makernote decoders of these
+  // names (m_common.h) are hidden by these: call them as ::DecodeValueArray.
+  //  * DecodeValueArray: a value array of equal items; entries go to this
+  //    object, marks to its own map (only there with MarkMode 4).
+  //  * ProcessDataDump: a block of named items (an 8-byte key, then the
+  //    value), read big-endian up to the first 1,000 bytes.
+  std::string DecodeValueArray(const tDecodeRequest& aReq);
+  std::string ProcessDataDump(const tDecodeRequest& aReq);
 };
 
 // Swaps a decoder's bytes, byte order and sub-record coverage map into a

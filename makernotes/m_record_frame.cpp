@@ -1,0 +1,275 @@
+#include "makernotes/m_record_frame.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/e_errors.h"
+#include "core/e_format.h"
+#include "core/e_options.h"
+#include "core/e_revazezo.h"
+#include "core/e_strings.h"
+#include "core/e_tagvalue.h"
+#include "reader/e_imageinfo.h"
+
+bool ReportLimitReached(std::string& aReport) {
+  if (aReport.size() <= kMakernoteReportLimit) return false;
+  aReport += "\r\nLimit reached rest of tags skipped";
+  return true;
+}
+
+int32_t TypeSizeOf(int64_t aTypeCode) {
+  return aTypeCode >= 0 && aTypeCode < kFieldTypeCount ? TypeSizes[aTypeCode] : 0;
+}
+
+int32_t StepSizeOf(int64_t aTypeCode) {
+  const int32_t size = TypeSizeOf(aTypeCode);
+  return size > 0 ? size : 1;
+}
+
+void SetRecordTags(tTagEntry& aEntry, int32_t aParentTag, int64_t aKey) {
+  const int32_t key = ToInt32(aKey);
+  if (aParentTag < 0) {
+    aEntry.Tag = key;
+    aEntry.SubTag = TagNone;
+  } else {
+    aEntry.Tag = aParentTag;
+    aEntry.SubTag = key;
+  }
+}
+
+std::string UnknownRowKey(std::string_view aLabel, int32_t aParentTag,
+                          std::string_view aParentText, int64_t aTag) {
+  std::string key(aLabel);
+  key += "-";
+  if (aParentTag >= 0) key.append(aParentText).append("-");
+  return key + HexStr(aTag, 4);
+}
+
+std::string MarkPrefix(int32_t aParentTag, std::string_view aParentText) {
+  return aParentTag < 0 ? std::string("Tag-") : "Tag-" + std::string(aParentText) + "-";
+}
+
+bool IsNoPrint(const tTagEntry& aEntry) { return UpperCase(aEntry.sKey) == "NOPRINT"; }
+
+std::string HeaderMarkLabel(int32_t aParentTag, std::string_view aParentText) {
+  return aParentTag < 0 ? std::string("Sub-Header") : "Sub-" + std::string(aParentText) + " Header";
+}
+
+void AddRecordSubSection(std::string_view aLabel, int32_t aParentTag,
+                         std::string_view aParentText) {
+  if (aParentTag >= 0)
+    ExifViewList.AddSubSect(std::string(aLabel) + ": Data Dump ", aParentText);
+  else
+    ExifViewList.AddSubSect(aLabel, "Data Dump ");
+}
+
+void MarkInMap(tBufferMarker* aMap, int32_t aIndex, int64_t aCount, int64_t aOffset, char aFill,
+               std::string_view aLabel) {
+  if (aMap == nullptr || aCount < 0 || aOffset < 0 || aOffset > tBufferMarker::kMaxPosition)
+    return;
+  const int64_t count = std::min<int64_t>(aCount, std::numeric_limits<int32_t>::max());
+  aMap->DoneExpl(aIndex, static_cast<int32_t>(count), static_cast<int32_t>(aOffset), aLabel,
+                 aFill);
+}
+
+tTagEntry LookupRecordEntry(const tDecodeRequest& aReq, const tTagTable& aTable,
+                            std::string_view aParentText, bool aBufferRules, int64_t aTag,
+                            std::string_view aName, std::string_view aKey, int32_t& aIndex) {
+  const int32_t tag = ToInt32(aTag);
+  aIndex = FindTagIndex(tag, aTable);
+  tTagEntry e;
+  if (aIndex >= 0) {
+    e = tTagEntry(aTable.Row(aIndex));
+  } else {
+    e = DefaultTagEntry();
+    e.sName = std::string(aName);
+    e.sKey = std::string(aKey);
+  }
+  SetRecordTags(e, aReq.ParentTag, tag);
+  e.SectionCode = aReq.SectionCode;
+  e.sGroup = MakernoteGroup(aReq.Label);
+  e.BigEndian = aBufferRules ? ResolveByteOrder(e.ByteOrderOverride, aReq.BigEndian)
+                             : aReq.BigEndian;
+  e.FieldType = aReq.ItemType;
+  if (e.TypeCode == 0) e.TypeCode = static_cast<uint8_t>(ClampFieldType(aReq.ItemType));
+  if (e.sName == "Unknown" && e.sKey.empty()) {
+    e.sKey = UnknownRowKey(aReq.Label, aReq.ParentTag, aParentText, tag);
+    if (aBufferRules) {
+      if (!aParentText.empty()) e.sTagId = std::string(aParentText);
+      if (aReq.ParentTag < 0)
+        LogUnknownTagTemplate(tag, e.sKey, aReq.Label);
+      else if (tag < 100)
+        LogUnknownSubTagTemplate(tag, TagNone, "Unknown",
+                                 aReq.Label + "-" + std::string(aParentText), "Unknown");
+    }
+  }
+  return e;
+}
+
+namespace {
+uint16_t ToWord(int64_t aValue) {
+  if (aValue < 0 || aValue > 0xFFFF) throw ERangeError();
+  return static_cast<uint16_t>(aValue);
+}
+}  // namespace
+
+bool RunRowValueRoutine(tRoutineContext& aCtx, const tTagEntry& aEntry,
+                        const std::string& aValue, int64_t aPos, int64_t aTag,
+                        std::string& aResult) {
+  if (aEntry.TransProc == nullptr) return false;
+  const uint16_t tag = ToWord(aTag);
+  const int32_t pos = ToInt32(aPos);
+  try {
+    std::string result;
+    aEntry.TransProc(aCtx, aValue, aEntry.sRaw, pos, tag, aEntry.TypeCode, result);
+    aResult = std::move(result);
+    return true;
+  } catch (const std::exception& ex) {
+    AddDetectedError(ex);
+    return false;
+  }
+}
+
+bool RunRowSubRecordRoutine(tRoutineContext& aCtx, const tTagEntry& aEntry,
+                            const std::string& aName, const std::string& aValue, int64_t aPos,
+                            int64_t aBase, int64_t aTag, int64_t aCount, std::string& aResult) {
+  if (aEntry.SubDecodeProc == nullptr) return false;
+  const uint16_t tag = ToWord(aTag);
+  const uint16_t count = ToWord(aCount);
+  const int32_t pos = ToInt32(aPos);
+  const int32_t base = ToInt32(aBase);
+  try {
+    std::string result;
+    aEntry.SubDecodeProc(aCtx, aName, aValue, aEntry.sRaw, pos, base, tag, count,
+                         aEntry.TypeCode, result);
+    aResult = std::move(result);
+    return true;
+  } catch (const std::exception& ex) {
+    AddDetectedError(ex);
+    return false;
+  }
+}
+
+void FormatRecordValue(tTagEntry& aEntry) {
+  aEntry.sRawHex = BytesToHex(aEntry.sRaw, "", 16);
+  aEntry.sValue.clear();
+  aEntry.sDecoded.clear();
+  aEntry.sData = FormatTagValue(aEntry);
+}
+
+void TranslateRecordValue(tRoutineContext& aCtx, tTagEntry& aEntry, int64_t aPos, int64_t aTag) {
+  std::string result;
+  if (Decode && RunRowValueRoutine(aCtx, aEntry, aEntry.sData, aPos, aTag, result)) {
+    aEntry.sData = result;
+    aEntry.sDecoded = result;
+  }
+}
+
+tTagEntry PlainRecordRow(const tDecodeRequest& aReq, int32_t aTag, std::string_view aName,
+                         std::string_view aKey) {
+  tTagEntry e = DefaultTagEntry();
+  SetRecordTags(e, aReq.ParentTag, aTag);
+  e.sName = std::string(aName);
+  e.sKey = std::string(aKey);
+  e.Start = ToInt32(aReq.BaseOffset);
+  e.SectionCode = aReq.SectionCode;
+  e.sGroup = MakernoteGroup(aReq.Label);
+  e.Count = 1;
+  e.FieldType = aReq.ItemType;
+  e.TypeCode = static_cast<uint8_t>(ClampFieldType(aReq.ItemType));
+  e.BigEndian = aReq.BigEndian;
+  return e;
+}
+
+void FillDirectoryRow(tTagEntry& aRow, const tDecodeRequest& aReq) {
+  aRow.Start = ToInt32(aReq.BaseOffset);
+  aRow.sRaw.clear();
+  aRow.sRawHex.clear();
+  aRow.ByteSize = 2;
+  aRow.Count = 1;
+  aRow.sValue = IntToStr(static_cast<int64_t>(aReq.Data.size()));
+  aRow.sData.clear();
+}
+
+void FillHeaderRow(tTagEntry& aRow, const tDecodeRequest& aReq) {
+  const int32_t h = std::max<int32_t>(aReq.HeaderLength, 0);
+  aRow.Start = ToInt32(aReq.BaseOffset);
+  aRow.sRaw = SliceAt(aReq.Data, 0, h);
+  aRow.sRawHex = BytesToHex(aRow.sRaw, "", 16);
+  aRow.ByteSize = h;
+  aRow.sValue = BytesToText(aRow.sRaw, h);
+  aRow.sDecoded.clear();
+  aRow.sData.clear();
+  aRow.Count = 1;
+}
+
+tRecordFrame::tRecordFrame(tImageInfo& aInfo, const tDecodeRequest& aReq,
+                           std::string aParentText, tBufferMarker* aMap, bool aWithMap)
+    : Info(aInfo),
+      Req(aReq),
+      ParentText(std::move(aParentText)),
+      Table(RequestTable(aReq)),
+      Ctx{aInfo.Owner, &aInfo, &aInfo},
+      fMap(aMap),
+      // The caller's map while the frame lives (a frame without a map of its
+      // own leaves the running one in place); a map the frame makes itself is
+      // installed below.
+      fScope(aInfo, aReq.Data, aInfo.BigEndian, aWithMap ? aMap : aInfo.ArrayMarker) {
+  EnsureMakernoteHeader(aInfo, aReq.Label);
+  EnsureMakernoteMarker(aInfo, static_cast<int64_t>(aReq.Data.size()));
+  if (aWithMap && fMap == nullptr) {
+    fOwnMap.emplace(MakeCoverageMap(static_cast<int64_t>(aReq.Data.size()),
+                                    "sub-Dump-" + ParentText));
+    fMap = &*fOwnMap;
+    aInfo.ArrayMarker = fMap;
+  }
+}
+
+void tRecordFrame::Mark(int32_t aIndex, int64_t aCount, int64_t aOffset, char aFill,
+                        std::string_view aLabel) {
+  if (fMap == nullptr) return;
+  MarkRegion(Info, fMap, Req.BaseOffset, aIndex, aCount, aOffset, aFill, aLabel);
+}
+
+void tRecordFrame::MarkHeader() {
+  if (HeaderLength() > 0)
+    Mark(255, HeaderLength(), 0, '-', HeaderMarkLabel(Req.ParentTag, ParentText));
+}
+
+void tRecordFrame::AddSubSection() { AddRecordSubSection(Req.Label, Req.ParentTag, ParentText); }
+
+void tRecordFrame::AddEntry(int32_t aKind, const tTagEntry& aEntry) {
+  Info.AddTag(aEntry);
+  ExifViewList.AddTagRecord(aKind, aEntry);
+}
+
+void tRecordFrame::AppendLine(const tTagEntry& aEntry) {
+  Report += "\r\n";
+  Report += FormatTraceLine(aEntry);
+}
+
+void tRecordFrame::AddPlainDirectoryRows() {
+  const int64_t length = static_cast<int64_t>(Req.Data.size());
+  tTagEntry dir = PlainRecordRow(Req, TagDirectory, "DataDump", "Data Dump");
+  FillDirectoryRow(dir, Req);
+  dir.sValue = IntToStr(length / StepSizeOf(dir.TypeCode));
+  dir.sDecoded = Format("Directory %d bytes", {length});
+  Info.AddTag(dir);
+  Report = "\r\n" + FormatTraceLine(dir);
+  if (HeaderLength() > 0) {
+    tTagEntry head = PlainRecordRow(Req, TagHeader, "Header/Offset", "Header/Offset");
+    FillHeaderRow(head, Req);
+    Info.AddTag(head);
+    AppendLine(head);
+  }
+}
+
+void tRecordFrame::Dump() {
+  if (fMap == nullptr) return;
+  const std::string extension = HasParent() ? ".rM-" + ParentText : std::string(".rMaker");
+  try {
+    DumpCoverageMap(Info, *fMap, extension, Req.Data, Req.BaseOffset);
+  } catch (const std::exception& ex) {
+    AddDetectedError(ex);
+  }
+}

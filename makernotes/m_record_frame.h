@@ -1,0 +1,164 @@
+// What the generic record decoders (value arrays, value words, bit fields,
+// sectioned records, data dumps, text lines) share: the frame every call runs
+// in and the small row helpers.
+//
+// The frame of one call: the makernote type name and report header are set
+// when still empty, the record's bytes are swapped into the EXIF object with a
+// tSectionScope (restored on every exit), the makernote map exists, and the
+// call's own coverage map becomes the EXIF object's ArrayMarker for exactly
+// the call's lifetime. The map lives in the frame, not in the shared field, so
+// a decoder started from a row's routine works with a map of its own and the
+// calling decoder finds its map in place again afterwards.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/e_marker.h"
+#include "core/e_result.h"
+#include "core/e_tags.h"
+#include "makernotes/m_common.h"
+
+class tImageInfo;
+
+// "Limit reached rest of tags skipped" after CR LF, appended once the text is
+// longer than the makernote report limit; true when it was appended.
+bool ReportLimitReached(std::string& aReport);
+
+// Byte size of a type code (0 for codes outside the table).
+int32_t TypeSizeOf(int64_t aTypeCode);
+// The same, never below 1: divisions and steps use it, so a type without a
+// size neither divides by zero nor stalls a walk.
+int32_t StepSizeOf(int64_t aTypeCode);
+
+// Tag and SubTag of a record row: (aKey, -1) without a parent, else
+// (aParentTag, aKey).
+void SetRecordTags(tTagEntry& aEntry, int32_t aParentTag, int64_t aKey);
+// The key of a row named "Unknown": aLabel + "-" + HexStr(aTag, 4), with
+// aParentText between them when there is a parent.
+std::string UnknownRowKey(std::string_view aLabel, int32_t aParentTag,
+                          std::string_view aParentText, int64_t aTag);
+// Mark-label prefix: "Tag-", or "Tag-" + aParentText + "-" with a parent.
+std::string MarkPrefix(int32_t aParentTag, std::string_view aParentText);
+bool IsNoPrint(const tTagEntry& aEntry);
+// The label of a record's header mark: "Sub-Header", or "Sub-" + aParentText
+// + " Header" with a parent.
+std::string HeaderMarkLabel(int32_t aParentTag, std::string_view aParentText);
+// The Reva Zezo sub-section row of a record: aLabel and "Data Dump ", or
+// aLabel + ": Data Dump " and aParentText with a parent.
+void AddRecordSubSection(std::string_view aLabel, int32_t aParentTag,
+                         std::string_view aParentText);
+// Marks aCount bytes at a 64-bit block position; positions a map cannot hold
+// mark nothing (aMap may be nullptr).
+void MarkInMap(tBufferMarker* aMap, int32_t aIndex, int64_t aCount, int64_t aOffset, char aFill,
+               std::string_view aLabel);
+
+// The row lookup of the value-array and data-dump decoders: the row of aTag
+// (or a DefaultTagEntry copy named aName with the key aKey), with the record's
+// tags, section code, group, field type and type code (unless the row presets
+// one). A row named "Unknown" with an empty key gets UnknownRowKey with
+// aParentText. aBufferRules: the byte order applies the row's override, and an
+// unknown row also gets aParentText as its id and is traced as a template.
+// aIndex receives the row index (-1 when the table has none).
+tTagEntry LookupRecordEntry(const tDecodeRequest& aReq, const tTagTable& aTable,
+                            std::string_view aParentText, bool aBufferRules, int64_t aTag,
+                            std::string_view aName, std::string_view aKey, int32_t& aIndex);
+
+// A row's value and sub-record routines run with an explicit context (the
+// section-object decoders have no EXIF object in charge). An exception inside
+// the routine is caught: one "Error Detected = " line, false, and the caller
+// keeps the entry's plain value. Tag and count are 16-bit words: outside that
+// range ERangeError is raised before the routine runs, which ends the
+// caller's walk.
+bool RunRowValueRoutine(tRoutineContext& aCtx, const tTagEntry& aEntry,
+                        const std::string& aValue, int64_t aPos, int64_t aTag,
+                        std::string& aResult);
+bool RunRowSubRecordRoutine(tRoutineContext& aCtx, const tTagEntry& aEntry,
+                            const std::string& aName, const std::string& aValue, int64_t aPos,
+                            int64_t aBase, int64_t aTag, int64_t aCount, std::string& aResult);
+
+// The value texts of a filled row: sRawHex from sRaw, sValue and sDecoded
+// cleared, then sData = FormatTagValue.
+void FormatRecordValue(tTagEntry& aEntry);
+// With the Decode option on, the row's value routine over sData; a result it
+// gives becomes sData and sDecoded.
+void TranslateRecordValue(tRoutineContext& aCtx, tTagEntry& aEntry, int64_t aPos, int64_t aTag);
+
+// A record's own directory or header row without a table row: a
+// DefaultTagEntry copy with the record's tags for aTag, section code, group,
+// field type and type code, byte order, Start at the base offset, count 1.
+tTagEntry PlainRecordRow(const tDecodeRequest& aReq, int32_t aTag, std::string_view aName,
+                         std::string_view aKey);
+// Directory-row fields: no raw bytes, size 2, count 1, Start at the base
+// offset, sValue the data length in decimal, no sData (sDecoded is the caller's).
+void FillDirectoryRow(tTagEntry& aRow, const tDecodeRequest& aReq);
+// Header-row fields: the first HeaderLength bytes as raw, raw hex and readable
+// value, Start at the base offset, count 1, no decoded text or sData.
+void FillHeaderRow(tTagEntry& aRow, const tDecodeRequest& aReq);
+
+// The frame of one makernote record decoder call.
+class tRecordFrame {
+ public:
+  // aMap: a map the caller owns; nullptr makes the frame's own map over the
+  // data, labelled "sub-Dump-" + aParentText. aWithMap false: no map at all
+  // (the bit-field decoder marks nothing).
+  tRecordFrame(tImageInfo& aInfo, const tDecodeRequest& aReq, std::string aParentText,
+               tBufferMarker* aMap, bool aWithMap = true);
+  tRecordFrame(const tRecordFrame&) = delete;
+  tRecordFrame& operator=(const tRecordFrame&) = delete;
+
+  bool HasParent() const { return Req.ParentTag >= 0; }
+  const std::string& Data() const { return Req.Data; }
+  int64_t HeaderLength() const { return Req.HeaderLength < 0 ? 0 : Req.HeaderLength; }
+
+  // Marks bytes at data-relative aOffset in the record map, the makernote map
+  // and the EXIF segment map.
+  void Mark(int32_t aIndex, int64_t aCount, int64_t aOffset, char aFill, std::string_view aLabel);
+  // The header bytes, when there are any: "Sub-Header" or "Sub-" + parent
+  // text + " Header".
+  void MarkHeader();
+  // The Reva Zezo sub-section row of the record.
+  void AddSubSection();
+  // Adds a listed entry: the EXIF object's results and a Reva Zezo row.
+  void AddEntry(int32_t aKind, const tTagEntry& aEntry);
+  // Appends CR LF + the entry's report line.
+  void AppendLine(const tTagEntry& aEntry);
+  // The directory row of a record without a table row of its own (the value
+  // the data length in items, the decoded text "Directory %d bytes"), which
+  // starts the report, and the header row when there is a header; both go to
+  // the results only.
+  void AddPlainDirectoryRows();
+  // In debug mode with the makernote file option: the record map to ".rMaker"
+  // (no parent) or ".rM-" + parent text.
+  void Dump();
+
+  tImageInfo& Info;
+  const tDecodeRequest& Req;
+  const std::string ParentText;
+  const tTagTable Table;
+  tRoutineContext Ctx;
+  std::string Report;
+
+ private:
+  std::optional<tBufferMarker> fOwnMap;
+  tBufferMarker* fMap;
+  tSectionScope fScope;
+};
+
+// Runs aBody(frame) inside a frame and returns the frame's report. An
+// exception of the body ends the decoding with one "Error Detected = " line;
+// what was gathered so far is kept. The map is dumped afterwards when aDump.
+template <class F>
+std::string RunRecordDecoder(tImageInfo& aInfo, const tDecodeRequest& aReq,
+                             std::string aParentText, tBufferMarker* aMap, bool aWithMap,
+                             bool aDump, F aBody) {
+  tRecordFrame frame(aInfo, aReq, std::move(aParentText), aMap, aWithMap);
+  try {
+    aBody(frame);
+  } catch (const std::exception& ex) {
+    AddDetectedError(ex);
+  }
+  if (aDump) frame.Dump();
+  return std::move(frame.Report);
+}
