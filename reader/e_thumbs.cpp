@@ -157,10 +157,13 @@ std::string ExtractMakernoteThumbnail(tImgData& aImg, int32_t aWhich) {
         [&](int32_t aCount, int64_t aPos, std::string_view aName, char aFill) {
           MarkThumbBytes(x, map, 255, aCount, base + aPos, aName, aFill);
         });
-    if (DebugMode && FileOutputApp01Maker)
-      map.DumpToFile(TFormMain::ChangeExtension(aImg.sFileName, ".rMnThumb" + IntToStr(aWhich)),
-                     data, SaturatedInt32(int64_t{x.SegmentFilePos} + x.TiffOffset),
-                     x.MakernoteThumbOffset);
+    if (DebugMode && FileOutputApp01Maker && !aImg.sFileName.empty()) {
+      const std::string dump =
+          TFormMain::ChangeExtension(aImg.sFileName, ".rMnThumb" + IntToStr(aWhich));
+      if (dump != aImg.sFileName)  // a dump never replaces the image it describes
+        map.DumpToFile(dump, data, SaturatedInt32(int64_t{x.SegmentFilePos} + x.TiffOffset),
+                       x.MakernoteThumbOffset);
+    }
     return result;
   } catch (const std::exception&) {
     return std::string();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 
 #include "app/e_main.h"
@@ -352,4 +353,19 @@ TEST(ProcessFileThumbnails, HintsAndScaledCopies) {
   delete ImgData;
   ImgData = nullptr;
   FormMain = nullptr;
+}
+
+TEST_F(ThumbTest, MakernotePreviewMapIsDumpedInDebugMode) {
+  Read(MinimalExifJpeg(false));
+  const std::string jpeg = MakeTinyJpeg(40, 30);
+  SetPreview(jpeg, 0, static_cast<int32_t>(jpeg.size()));
+  const std::string dump = TFormMain::ChangeExtension(img->sFileName, ".rMnThumb1");
+  ASSERT_TRUE(img->ThumbnailImage(3));
+  EXPECT_FALSE(std::filesystem::exists(dump));  // not outside debug mode
+  DebugMode = FileOutputApp01Maker = true;
+  ASSERT_TRUE(img->ThumbnailImage(3));
+  const std::string text = tTempDir::ReadFile(dump);
+  EXPECT_NE(text.find("Start of Image"), std::string::npos);
+  EXPECT_NE(text.find("End of Image"), std::string::npos);
+  ResetOptionsToDefaults();
 }
