@@ -1,5 +1,6 @@
 #include "segments/App15.h"
 
+#include "core/e_files.h"
 #include "core/e_format.h"
 #include "core/e_options.h"
 #include "core/e_strings.h"
@@ -56,4 +57,11 @@ bool tApp15_Graph_obj::AddItem(rSection* aSection, const std::string& aDescripti
 std::string tApp15_Graph_obj::DecodeItem(int aIndex) {
   if (aIndex < 1 || aIndex > ItemCount()) return std::string();
   return Items[static_cast<size_t>(aIndex - 1)]->DecodeSegment();
+}
+
+void tApp15_Graph_obj::WriteTagTables(tZqs_File_Obj& aFile, uint8_t aMode) const {
+  for (const auto& item : Items) {
+    if (aFile.OutFile.IsOpen()) aFile.OutFile.WriteLn("\r\n" + Format("App15obj-%.2d", {item->Number}));
+    item->WriteTagTable(aFile, aMode);
+  }
 }

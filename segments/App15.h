@@ -9,6 +9,7 @@
 #include "core/e_result.h"
 
 class tImgData;
+class tZqs_File_Obj;
 struct rSection;
 
 extern const char* const kApp15_GraphVersion;
@@ -38,6 +39,9 @@ class tApp15_Graph_obj {
   // Decodes item aIndex (1-based) and returns its report text; empty when
   // there is no such item.
   std::string DecodeItem(int aIndex);
+  // The object listing of every item: a heading line "App15obj-nn", then the
+  // item's entries (tResultTagArray::WriteTagTable).
+  void WriteTagTables(tZqs_File_Obj& aFile, uint8_t aMode) const;
   tImgData* Owner;
   std::vector<std::unique_ptr<tApp15_Graph_Item_obj>> Items;
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/e_files.h"
 #include "core/e_format.h"
 #include "core/e_options.h"
 #include "segments/App01_XMP.h"
@@ -240,6 +241,27 @@ TEST_F(SegATest, App15ContainerHoldsTenItems) {
   EXPECT_EQ(app15.DecodeItem(11), "");
   EXPECT_EQ(app15.DecodeItem(0), "");
   EXPECT_EQ(ReportLines(app15.DecodeItem(10)).back(), EntryLine("Quality-1", "x"));
+}
+
+TEST_F(SegATest, App15ListingHasOneHeadingPerItem) {
+  DebugMode = true;
+  std::vector<rSection> recs{SegmentRecord("a"), SegmentRecord("b")};
+  tApp15_Graph_obj app15(nullptr);
+  for (rSection& r : recs) app15.AddItem(&r, "d");
+  app15.DecodeItem(1);
+  app15.DecodeItem(2);
+  tTempDir dir;
+  tZqs_File_Obj f(dir.Path() + "/list.rpas");
+  ASSERT_TRUE(f.OpenWrite(true));
+  app15.WriteTagTables(f, 1);
+  f.CloseFile();
+  const std::string text = tTempDir::ReadFile(dir.Path() + "/list.rpas");
+  const size_t first = text.find("\r\nApp15obj-01\r\n");
+  const size_t second = text.find("\r\nApp15obj-02\r\n");
+  ASSERT_NE(first, std::string::npos);
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_NE(text.substr(first, second - first).find("Quality-1"), std::string::npos);
+  EXPECT_NE(text.substr(second).find("APP15_Graph"), std::string::npos);
 }
 
 TEST_F(SegATest, App15LongTextStopsPastTheReportLimit) {
