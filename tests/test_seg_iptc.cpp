@@ -135,6 +135,12 @@ TEST_F(IptcTest, ResourceWithoutDatasetsDoesNotHideTheThumbnail) {
   EXPECT_EQ(jpeg, thumb.substr(28));
   // There is no second stream in it.
   EXPECT_EQ(obj.ExtractThumbnail(2), "");
+  const auto image = obj.GetThumbnailImage(1);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->Width, 16);
+  EXPECT_EQ(image->Height, 12);
+  // The stream's structure is marked in the segment's map.
+  EXPECT_NE(obj.SectionMarker->NamesAt(obj.ThumbOffset).find("Start of Image"), std::string::npos);
 }
 
 TEST_F(IptcTest, DatasetsThatEndEarlyStillLetTheWalkResumeAfterTheResource) {
