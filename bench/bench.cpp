@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/e_main.h"
+#include "core/e_trace.h"
 #include "core/e_options.h"
 #include "reader/e_imgdata.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   std::sort(files.begin(), files.end());
   FILE* out = argc > 2 ? std::fopen(argv[2], "wb") : nullptr;
 
+  RotateTraceFile();  // the trace holds this run and the one before
   TFormMain form;
   double totalMs = 0, worstMs = 0;
   size_t clean = 0;

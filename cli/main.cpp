@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/e_main.h"
+#include "core/e_trace.h"
 #include "cameradb/e_camera_list.h"
 #include "core/e_encoding.h"
 #include "core/e_files.h"
@@ -162,6 +163,7 @@ int main(int argc, char** argv) {
   if (haveComment && !raw) comment = Utf8ToCp1252(comment);
   if (!thumbsDir.empty() && CreateFolderIfMissing(thumbsDir) != 0) return 1;
 
+  RotateTraceFile();  // the trace holds this run and the one before
   TFormMain form;
   int status = 0;
   for (const std::string& f : files) {

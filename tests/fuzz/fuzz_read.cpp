@@ -1,6 +1,7 @@
 // libFuzzer target: one file image, read as JPEG or as TIFF and turned into
 // a report, as the driver would.
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <string_view>
 
@@ -10,6 +11,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
   static TFormMain* form = [] {
+    // No trace file: a folder that does not exist makes every trace line a no-op.
+    setenv("QUARZLENS_HOME", "/nonexistent/quarzlens-fuzz", 1);
     auto* f = new TFormMain();
     ImgData = new tImgData();
     return f;
