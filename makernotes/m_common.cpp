@@ -157,3 +157,23 @@ bool RunSubRecordRoutine(tImageInfo& aInfo, const tTagEntry& aEntry, const std::
     return false;
   }
 }
+
+tTagEntry NoNextIfdEntry(int32_t aTag, int32_t aSubTag, int32_t aStart, const std::string& aGroup) {
+  tTagEntry e = DefaultTagEntry();
+  e.Tag = aTag;
+  e.SubTag = aSubTag;
+  e.sName = e.sKey = "Next IFD";
+  e.Start = aStart;
+  e.sRaw = std::string(4, '\0');
+  e.sRawHex = "00000000";
+  e.ByteSize = 4;
+  e.sValue = "0";
+  e.sDecoded = "no next";
+  e.sData = "00 00 00 00";
+  e.SectionCode = scMakernote;
+  e.sGroup = aGroup;
+  e.Count = 1;
+  e.FieldType = ftLong;
+  e.TypeCode = ftLong;
+  return e;
+}

@@ -214,5 +214,7 @@ bool RunSubRecordRoutine(tImageInfo& aInfo, const tTagEntry& aEntry, const std::
 
 // Whole 32-bit conversion of a position for entry fields; ERangeError outside.
 int32_t ToInt32(int64_t aValue);
+// The "Next IFD" entry of a makernote directory whose link is 0 ("no next").
+tTagEntry NoNextIfdEntry(int32_t aTag, int32_t aSubTag, int32_t aStart, const std::string& aGroup);
 // "Error Detected = " + message, count 1.
 void AddDetectedError(const std::exception& aError);

@@ -714,22 +714,7 @@ void tMakernoteWalk::NextDirectory() {
   const int64_t next = Field32(pos, pos + 4);
   if (next != 0) return;
   Mark(255, 4, pos, '-', "Next IFD");
-  tTagEntry e = DefaultTagEntry();
-  e.Tag = TagNextIfd;
-  e.SubTag = TagNone;
-  e.sName = e.sKey = "Next IFD";
-  e.Start = ToInt32(pos + M);
-  e.sRaw = std::string(4, '\0');
-  e.sRawHex = "00000000";
-  e.ByteSize = 4;
-  e.sValue = "0";
-  e.sDecoded = "no next";
-  e.sData = "00 00 00 00";
-  e.SectionCode = scMakernote;
-  e.sGroup = fGroup;
-  e.Count = 1;
-  e.FieldType = ftLong;
-  if (e.TypeCode == 0) e.TypeCode = ftLong;
+  tTagEntry e = NoNextIfdEntry(TagNextIfd, TagNone, ToInt32(pos + M), fGroup);
   ListDebugRow(e);
 }
 
