@@ -5,6 +5,7 @@
 #include "core/e_strings.h"
 #include "core/e_tagvalue.h"
 #include "core/e_valprocs.h"
+#include "makernotes/m_common.h"
 #include "reader/e_imgdata.h"
 #include "segments/App03_Kodak.h"
 #include "segments/e_segment.h"
@@ -66,6 +67,8 @@ tTagTable TagTable_App04_Scalado_heading =
     MakeTagTable("App04-Scalado-heading", gScaladoHeadingRows);
 
 namespace {
+constexpr int32_t kScaladoHeaderLength = 18;
+
 // What tells the three segment kinds apart in the generic decoding.
 struct tKindSettings {
   tSegmentKind Kind;
@@ -131,17 +134,29 @@ void DumpGeneric(const tSegmentDecode& aSeg, const T& aObj,
             aObj.pSection->FilePos, 0);
 }
 
-void DecodeScalado(tSegmentDecode& aSeg) {
-  // The named items are read by the generic data-dump decoder, which is not
-  // in place yet: until then the block shows as the generic hex dump.
-  DecodeGeneric(aSeg, kApp04Settings);
+// A block of named items: the 18-byte heading, then 8-byte keys with their
+// 4-byte values, read by the section object's named-item decoder.
+void DecodeScalado(tSegmentDecode& aSeg, tApp04obj& aObj) {
+  tDecodeRequest req;
+  const int32_t number = aObj.Owner != nullptr ? SlotNumber(aObj.Owner->App04obj, &aObj) : 0;
+  req.Label = "App04-Scalado" + IntToStr(number);
+  req.Data = aObj.sSectionData;
+  req.ParentTag = TagNone;
+  req.Table = &TagTable_App04_Scalado;
+  req.LastIndex = 23;
+  req.SectionCode = scMakernote;
+  req.BaseOffset = aObj.pSection->FilePos;
+  req.HeaderLength = kScaladoHeaderLength;
+  req.ItemType = ftSLong;
+  req.BigEndian = true;
+  aSeg.Report = aObj.ProcessDataDump(req);
 }
 }  // namespace
 
 std::string tApp04obj::DecodeSegment() {
   return DecodeWith(*this, kApp04Settings, [this](tSegmentDecode& aSeg) {
     if (Owner != nullptr) Owner->App04Current = this;
-    if (GetBytes(2, 7) == "SCALADO") return DecodeScalado(aSeg);
+    if (GetBytes(2, 7) == "SCALADO") return DecodeScalado(aSeg, *this);
     DecodeGeneric(aSeg, kApp04Settings);
     if (Owner != nullptr) DumpGeneric(aSeg, *this, Owner->App04obj, kApp04Settings);
   });
@@ -171,9 +186,23 @@ std::string tApp06obj::DecodeSegment() {
 }
 
 void DecodeScaladoHeading(tRoutineContext&, const std::string&, const std::string&,
-                          const std::string&, int32_t, int32_t, uint16_t, uint16_t, uint8_t,
-                          std::string& aResult) {
+                          const std::string& aRaw, int32_t aPos, int32_t, uint16_t aTag, uint16_t,
+                          uint8_t, std::string& aResult) {
   aResult.clear();
+  tApp04obj* obj = ImgData != nullptr ? ImgData->App04Current : nullptr;
+  if (obj == nullptr) return;
+  tDecodeRequest req;
+  req.Label = "App04-Scalado-Heading";
+  req.Data = PCopy(aRaw, 1, kScaladoHeaderLength);
+  req.ParentTag = aTag;
+  req.Table = &TagTable_App04_Scalado_heading;
+  req.LastIndex = 4;
+  req.SectionCode = scApp04;
+  req.BaseOffset = aPos;
+  // Items are found by their byte offset; their rows give their types and sizes.
+  req.ItemType = ftByte;
+  req.BigEndian = obj->BigEndian != 0;
+  aResult = obj->DecodeValueArray(req);
 }
 
 std::vector<std::string_view> SegmentPreviewStreams(const tImgData& aImg) {

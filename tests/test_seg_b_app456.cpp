@@ -104,3 +104,27 @@ TEST_F(App456Test, DumpFilesAreNumberedPerKind) {
   EXPECT_NE(tTempDir::ReadFile(dir.Path() + "/d.rApp05-1").find("Identifier"), std::string::npos);
   EXPECT_TRUE(tTempDir::ReadFile(dir.Path() + "/d.rApp06-1").empty());
 }
+
+TEST_F(App456Test, ScaladoBlockListsItsHeadingAndNamedItems) {
+  auto item = [](const std::string& aKey, uint32_t aValue) { return aKey + BE32(aValue); };
+  const std::string items = item(std::string("WDTH\0\0\0\0", 8), 640) +
+                            item(std::string("HGHT\0\0\0\0", 8), 480) +
+                            item(std::string("QUAL\0\0\0\0", 8), 85) +
+                            item(std::string("ZZZZ\0\0\0\x05", 8), 7) +  // unknown, plain key
+                            item(std::string("\x90\x91\x92\x93\x94\x95\x96\x97", 8), 1);
+  const std::string payload = std::string("SCALADO\0\x00\x01\x02\x03", 12) +
+                              BE32(static_cast<uint32_t>(items.size())) + items;
+  Process(Jpeg(Segment(0xE4, payload)));
+  const std::vector<std::string> b = Block("-- APP04 Segment Data -");
+  EXPECT_TRUE(Contains(b, "App04 Identifier             :  SCALADO"));
+  EXPECT_TRUE(Contains(b, "App04 Version                : 0, 1, 2, 3"));
+  EXPECT_TRUE(Contains(b, "App04 Preview Image Width    :      640"));
+  EXPECT_TRUE(Contains(b, "App04 Preview Image Height   :      480"));
+  EXPECT_TRUE(Contains(b, "App04 Preview Quality        :       85"));
+  EXPECT_TRUE(Contains(b, "ZZZZ...."));
+  EXPECT_FALSE(Contains(b, "DataDump"));  // not the generic dump
+  EXPECT_EQ(ImgData->App04Current, ImgData->App04obj[1].get());
+  const tApp04obj& obj = *ImgData->App04obj[1];
+  EXPECT_GE(obj.IndexOfName(std::string("WDTH\0\0\0\0", 8)), 0);
+  EXPECT_EQ(obj.BigEndian, 0);  // the decoder's byte order is back afterwards
+}
