@@ -65,7 +65,9 @@ TEST_F(MakernoteDispatch, HandsEachTypeItsTableHeaderAndBase) {
     EXPECT_EQ(call.Request.LastIndex, c.last);
     EXPECT_EQ(call.Request.HeaderLength, c.header);
     EXPECT_EQ(call.Request.BaseOffset, kMnOffset);
-    if (c.kind == tMnDecoderKind::IfdWalk) EXPECT_EQ(call.Request.OffsetBase, c.base);
+    if (c.kind == tMnDecoderKind::IfdWalk) {
+      EXPECT_EQ(call.Request.OffsetBase, c.base);
+    }
     EXPECT_EQ(call.Request.BigEndian, c.bigEndian);
     EXPECT_EQ(call.ForceIntel, c.forceIntel);
     EXPECT_EQ(call.Request.ParentTag, TagNone);

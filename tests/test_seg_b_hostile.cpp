@@ -43,8 +43,9 @@ TEST_F(SegBHostileTest, EachSegmentIsReportedAndTheReportGoesOn) {
     SCOPED_TRACE(c.Name);
     Process(Jpeg(c.Segments + Segment(0xFE, "after")));
     EXPECT_EQ(CountLines(c.Header), 1);
-    if (c.Error != nullptr)
+    if (c.Error != nullptr) {
       EXPECT_NE(ImgData->sErrorText.find(c.Error), std::string::npos) << ImgData->sErrorText;
+    }
     EXPECT_EQ(CountLines("-- APP15: Comment Segment Data -"), 1);
     EXPECT_EQ(CountLines("-- Show specific items found in image -"), 1);
   }
