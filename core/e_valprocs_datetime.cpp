@@ -9,10 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/e_civil.h"
 #include "core/e_errors.h"
 #include "core/e_format.h"
 #include "core/e_strings.h"
 #include "core/e_valprocs.h"
+
 #include "core/e_valprocs_util.h"
 
 using valprocs::ByteAt;
@@ -45,18 +47,6 @@ std::string HexDigitGroups(std::string_view aRaw, std::initializer_list<int64_t>
   return r;
 }
 
-// Civil date of a count of days since 1970-01-01 (proleptic Gregorian).
-void CivilFromDays(int64_t aDays, int64_t& aYear, int64_t& aMonth, int64_t& aDay) {
-  aDays += 719468;
-  const int64_t era = (aDays >= 0 ? aDays : aDays - 146096) / 146097;
-  const int64_t doe = aDays - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  aDay = doy - (153 * mp + 2) / 5 + 1;
-  aMonth = mp < 10 ? mp + 3 : mp - 9;
-  aYear = yoe + era * 400 + (aMonth <= 2 ? 1 : 0);
-}
 
 }  // namespace
 

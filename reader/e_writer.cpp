@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/e_civil.h"
 #include "core/e_errors.h"
 #include "core/e_fileio.h"
 #include "core/e_files.h"
@@ -29,28 +30,6 @@ const std::string_view kDefaultJfif(
     "\xFF\xE0\x00\x10"
     "JFIF\x00\x01\x02\x01\x01\x2C\x01\x2C\x00\x00",
     18);
-
-// Days from 1970-01-01 of a date of the proleptic Gregorian calendar.
-int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-void CivilFromDays(int64_t z, int64_t& y, int64_t& m, int64_t& d) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  d = doy - (153 * mp + 2) / 5 + 1;
-  m = mp + (mp < 10 ? 3 : -9);
-  y = yoe + era * 400 + (m <= 2);
-}
 
 const int64_t kBaseDay = DaysFromCivil(1899, 12, 30);
 
