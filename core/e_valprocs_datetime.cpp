@@ -14,7 +14,6 @@
 #include "core/e_format.h"
 #include "core/e_strings.h"
 #include "core/e_valprocs.h"
-
 #include "core/e_valprocs_util.h"
 
 using valprocs::ByteAt;

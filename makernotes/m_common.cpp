@@ -120,15 +120,40 @@ uint16_t ToWord(int64_t aValue) {
 }
 }  // namespace
 
-bool RunValueRoutine(tImageInfo& aInfo, const tTagEntry& aEntry, const std::string& aValue,
+bool RunValueRoutine(tRoutineContext& aCtx, const tTagEntry& aEntry, const std::string& aValue,
                      int64_t aPos, int64_t aTag, std::string& aResult) {
   if (aEntry.TransProc == nullptr) return false;
   const uint16_t tag = ToWord(aTag);
   const int32_t pos = ToInt32(aPos);
-  tRoutineContext ctx{aInfo.Owner, &aInfo, &aInfo};
   try {
     std::string result;
-    aEntry.TransProc(ctx, aValue, aEntry.sRaw, pos, tag, aEntry.TypeCode, result);
+    aEntry.TransProc(aCtx, aValue, aEntry.sRaw, pos, tag, aEntry.TypeCode, result);
+    aResult = std::move(result);
+    return true;
+  } catch (const std::exception& ex) {
+    AddDetectedError(ex);
+    return false;
+  }
+}
+
+bool RunValueRoutine(tImageInfo& aInfo, const tTagEntry& aEntry, const std::string& aValue,
+                     int64_t aPos, int64_t aTag, std::string& aResult) {
+  tRoutineContext ctx{aInfo.Owner, &aInfo, &aInfo};
+  return RunValueRoutine(ctx, aEntry, aValue, aPos, aTag, aResult);
+}
+
+bool RunSubRecordRoutine(tRoutineContext& aCtx, const tTagEntry& aEntry, const std::string& aName,
+                         const std::string& aValue, int64_t aPos, int64_t aBase, int64_t aTag,
+                         int64_t aCount, std::string& aResult) {
+  if (aEntry.SubDecodeProc == nullptr) return false;
+  const uint16_t tag = ToWord(aTag);
+  const uint16_t count = ToWord(aCount);
+  const int32_t pos = ToInt32(aPos);
+  const int32_t base = ToInt32(aBase);
+  try {
+    std::string result;
+    aEntry.SubDecodeProc(aCtx, aName, aValue, aEntry.sRaw, pos, base, tag, count, aEntry.TypeCode,
+                         result);
     aResult = std::move(result);
     return true;
   } catch (const std::exception& ex) {
@@ -140,22 +165,8 @@ bool RunValueRoutine(tImageInfo& aInfo, const tTagEntry& aEntry, const std::stri
 bool RunSubRecordRoutine(tImageInfo& aInfo, const tTagEntry& aEntry, const std::string& aName,
                          const std::string& aValue, int64_t aPos, int64_t aBase, int64_t aTag,
                          int64_t aCount, std::string& aResult) {
-  if (aEntry.SubDecodeProc == nullptr) return false;
-  const uint16_t tag = ToWord(aTag);
-  const uint16_t count = ToWord(aCount);
-  const int32_t pos = ToInt32(aPos);
-  const int32_t base = ToInt32(aBase);
   tRoutineContext ctx{aInfo.Owner, &aInfo, &aInfo};
-  try {
-    std::string result;
-    aEntry.SubDecodeProc(ctx, aName, aValue, aEntry.sRaw, pos, base, tag, count, aEntry.TypeCode,
-                         result);
-    aResult = std::move(result);
-    return true;
-  } catch (const std::exception& ex) {
-    AddDetectedError(ex);
-    return false;
-  }
+  return RunSubRecordRoutine(ctx, aEntry, aName, aValue, aPos, aBase, aTag, aCount, aResult);
 }
 
 tTagEntry NoNextIfdEntry(int32_t aTag, int32_t aSubTag, int32_t aStart, const std::string& aGroup) {

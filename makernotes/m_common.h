@@ -211,6 +211,13 @@ bool RunValueRoutine(tImageInfo& aInfo, const tTagEntry& aEntry, const std::stri
 bool RunSubRecordRoutine(tImageInfo& aInfo, const tTagEntry& aEntry, const std::string& aName,
                          const std::string& aValue, int64_t aPos, int64_t aBase, int64_t aTag,
                          int64_t aCount, std::string& aResult);
+// The same two with an explicit routine context, for decoders that run on a
+// section object that may have no EXIF object.
+bool RunValueRoutine(tRoutineContext& aCtx, const tTagEntry& aEntry, const std::string& aValue,
+                     int64_t aPos, int64_t aTag, std::string& aResult);
+bool RunSubRecordRoutine(tRoutineContext& aCtx, const tTagEntry& aEntry, const std::string& aName,
+                         const std::string& aValue, int64_t aPos, int64_t aBase, int64_t aTag,
+                         int64_t aCount, std::string& aResult);
 
 // Whole 32-bit conversion of a position for entry fields; ERangeError outside.
 int32_t ToInt32(int64_t aValue);

@@ -191,7 +191,7 @@ void WalkTextLines(tRecordFrame& f) {
     e.sValue = text;
 
     std::string result;
-    if (Decode && RunRowValueRoutine(f.Ctx, e, text, pos, offset, result)) {
+    if (Decode && RunValueRoutine(f.Ctx, e, text, pos, offset, result)) {
       e.sData = result;
       e.sDecoded = result;
       text = result;
@@ -200,7 +200,7 @@ void WalkTextLines(tRecordFrame& f) {
     }
     const bool shown = DebugMode && e.sRaw != "\0"sv && e.sRaw != "\0\0"sv && !IsNoPrint(e);
     if (shown) f.AddEntry(3, e);
-    if (RunRowSubRecordRoutine(f.Ctx, e, "xx", text, pos, 0, offset, e.Count, result))
+    if (RunSubRecordRoutine(f.Ctx, e, "xx", text, pos, 0, offset, e.Count, result))
       e.sDecoded = result;
     if (shown) f.AppendLine(e);
     if (ReportLimitReached(f.Report)) break;

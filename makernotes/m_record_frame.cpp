@@ -106,50 +106,6 @@ tTagEntry LookupRecordEntry(const tDecodeRequest& aReq, const tTagTable& aTable,
   return e;
 }
 
-namespace {
-uint16_t ToWord(int64_t aValue) {
-  if (aValue < 0 || aValue > 0xFFFF) throw ERangeError();
-  return static_cast<uint16_t>(aValue);
-}
-}  // namespace
-
-bool RunRowValueRoutine(tRoutineContext& aCtx, const tTagEntry& aEntry,
-                        const std::string& aValue, int64_t aPos, int64_t aTag,
-                        std::string& aResult) {
-  if (aEntry.TransProc == nullptr) return false;
-  const uint16_t tag = ToWord(aTag);
-  const int32_t pos = ToInt32(aPos);
-  try {
-    std::string result;
-    aEntry.TransProc(aCtx, aValue, aEntry.sRaw, pos, tag, aEntry.TypeCode, result);
-    aResult = std::move(result);
-    return true;
-  } catch (const std::exception& ex) {
-    AddDetectedError(ex);
-    return false;
-  }
-}
-
-bool RunRowSubRecordRoutine(tRoutineContext& aCtx, const tTagEntry& aEntry,
-                            const std::string& aName, const std::string& aValue, int64_t aPos,
-                            int64_t aBase, int64_t aTag, int64_t aCount, std::string& aResult) {
-  if (aEntry.SubDecodeProc == nullptr) return false;
-  const uint16_t tag = ToWord(aTag);
-  const uint16_t count = ToWord(aCount);
-  const int32_t pos = ToInt32(aPos);
-  const int32_t base = ToInt32(aBase);
-  try {
-    std::string result;
-    aEntry.SubDecodeProc(aCtx, aName, aValue, aEntry.sRaw, pos, base, tag, count,
-                         aEntry.TypeCode, result);
-    aResult = std::move(result);
-    return true;
-  } catch (const std::exception& ex) {
-    AddDetectedError(ex);
-    return false;
-  }
-}
-
 void FormatRecordValue(tTagEntry& aEntry) {
   aEntry.sRawHex = BytesToHex(aEntry.sRaw, "", 16);
   aEntry.sValue.clear();
@@ -159,7 +115,7 @@ void FormatRecordValue(tTagEntry& aEntry) {
 
 void TranslateRecordValue(tRoutineContext& aCtx, tTagEntry& aEntry, int64_t aPos, int64_t aTag) {
   std::string result;
-  if (Decode && RunRowValueRoutine(aCtx, aEntry, aEntry.sData, aPos, aTag, result)) {
+  if (Decode && RunValueRoutine(aCtx, aEntry, aEntry.sData, aPos, aTag, result)) {
     aEntry.sData = result;
     aEntry.sDecoded = result;
   }

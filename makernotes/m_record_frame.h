@@ -65,18 +65,6 @@ tTagEntry LookupRecordEntry(const tDecodeRequest& aReq, const tTagTable& aTable,
                             std::string_view aParentText, bool aBufferRules, int64_t aTag,
                             std::string_view aName, std::string_view aKey, int32_t& aIndex);
 
-// A row's value and sub-record routines run with an explicit context (the
-// section-object decoders have no EXIF object in charge). An exception inside
-// the routine is caught: one "Error Detected = " line, false, and the caller
-// keeps the entry's plain value. Tag and count are 16-bit words: outside that
-// range ERangeError is raised before the routine runs, which ends the
-// caller's walk.
-bool RunRowValueRoutine(tRoutineContext& aCtx, const tTagEntry& aEntry,
-                        const std::string& aValue, int64_t aPos, int64_t aTag,
-                        std::string& aResult);
-bool RunRowSubRecordRoutine(tRoutineContext& aCtx, const tTagEntry& aEntry,
-                            const std::string& aName, const std::string& aValue, int64_t aPos,
-                            int64_t aBase, int64_t aTag, int64_t aCount, std::string& aResult);
 
 // The value texts of a filled row: sRawHex from sRaw, sValue and sDecoded
 // cleared, then sData = FormatTagValue.

@@ -157,7 +157,7 @@ std::string tAppSectionBaseClass::ProcessDataDump(const tDecodeRequest& aReq) {
       headOwner.AddTag(head);
       ExifViewList.AddTagRecord(2, head);
       std::string result;
-      if (RunRowSubRecordRoutine(ctx, head, "xx", head.sValue, head.Start, 0, 0, head.Count,
+      if (RunSubRecordRoutine(ctx, head, "xx", head.sValue, head.Start, 0, 0, head.Count,
                                  result))
         head.sDecoded = result;
       report += "\r\n" + FormatTraceLine(head);
@@ -207,7 +207,7 @@ std::string tAppSectionBaseClass::ProcessDataDump(const tDecodeRequest& aReq) {
           e.sValue.clear();
           e.sDecoded.clear();
           e.sData = FormatTagValue(e);
-          if (Decode && RunRowValueRoutine(ctx, e, e.sData, offset, offset, result))
+          if (Decode && RunValueRoutine(ctx, e, e.sData, offset, offset, result))
             e.sDecoded = result;
           AddTag(e);
           ExifViewList.AddTagRecord(3, e);

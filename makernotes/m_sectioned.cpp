@@ -137,12 +137,12 @@ class tSectionedWalk {
     e.Start = ToInt32(pos + r.BaseOffset);
     e.sData = FormatTagValue(e);
     std::string result;
-    if (Decode && RunRowValueRoutine(f.Ctx, e, e.sData, pos, fPos, result)) e.sDecoded = result;
+    if (Decode && RunValueRoutine(f.Ctx, e, e.sData, pos, fPos, result)) e.sDecoded = result;
     f.Mark(aMark, e.ByteSize, pos, '-',
            MarkPrefix(r.ParentTag, f.ParentText) + "-" + HexStr(fTag, 4) + " " + e.sKey);
     const bool listed = aShown && !IsNoPrint(e);
     if (listed) f.AddEntry(aKind, e);
-    if (RunRowSubRecordRoutine(f.Ctx, e, "xx", e.sData, pos, 0, fPos, e.Count, result))
+    if (RunSubRecordRoutine(f.Ctx, e, "xx", e.sData, pos, 0, fPos, e.Count, result))
       e.sDecoded = result;
     if (listed) f.AppendLine(e);
   }

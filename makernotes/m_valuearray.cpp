@@ -197,7 +197,7 @@ void WalkValueArray(const tDecodeRequest& aReq, tValueArrayKind aKind,
     }
     const int64_t subBase = bufferRules ? 0 : pos;
     std::string result;
-    if (RunRowSubRecordRoutine(aCtx, e, "xx", e.sData, base + pos, subBase, offset, e.Count,
+    if (RunSubRecordRoutine(aCtx, e, "xx", e.sData, base + pos, subBase, offset, e.Count,
                                result))
       e.sDecoded = result;
     if (listed) aReport += "\r\n" + FormatTraceLine(e);

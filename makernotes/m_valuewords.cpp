@@ -67,7 +67,7 @@ void WalkTagValueWords(tRecordFrame& f) {
       f.AddEntry(3, e);
     }
     std::string result;
-    if (RunRowSubRecordRoutine(f.Ctx, e, "xx", e.sData, pos, 0, v, e.Count, result))
+    if (RunSubRecordRoutine(f.Ctx, e, "xx", e.sData, pos, 0, v, e.Count, result))
       e.sDecoded = result;
     if (listed) f.AppendLine(e);
     if (ReportLimitReached(f.Report)) break;
@@ -112,7 +112,7 @@ void WalkByteBitFields(tRecordFrame& f) {
     const bool listed = !IsNoPrint(e);
     if (listed) f.AddEntry(3, e);
     std::string result;
-    if (RunRowSubRecordRoutine(f.Ctx, e, "xx", e.sData, r.ByteIndex, 0, 0, e.Count, result))
+    if (RunSubRecordRoutine(f.Ctx, e, "xx", e.sData, r.ByteIndex, 0, 0, e.Count, result))
       e.sDecoded = result;
     if (listed) {
       f.AppendLine(e);
