@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/e_files.h"
 #include "core/e_format.h"
 #include "core/e_jpeg.h"
 #include "core/e_options.h"
@@ -25,11 +26,6 @@
 TFormMain* FormMain = nullptr;
 
 namespace {
-std::string BaseName(const std::string& aPath) {
-  const size_t slash = aPath.find_last_of('/');
-  return slash == std::string::npos ? aPath : aPath.substr(slash + 1);
-}
-
 // Image sizes in hints are height first.
 std::string SizeHint(const tJpegImage& aImage) {
   return Format("%d x %d", {int64_t{aImage.Height}, int64_t{aImage.Width}});
@@ -44,15 +40,6 @@ TFormMain::TFormMain() {
   FormMain = this;
   // Files without EXIF data show the names of the segment tables too.
   InitTagTableNames(true);
-}
-
-std::string TFormMain::ChangeExtension(const std::string& aFileName, std::string_view aExt) {
-  const size_t slash = aFileName.find_last_of('/');
-  const size_t dot = aFileName.find_last_of('.');
-  std::string stem = aFileName;
-  if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
-    stem = aFileName.substr(0, dot);
-  return stem + std::string(aExt);
 }
 
 void TFormMain::ReportAdd(std::string_view aLine) { MemoReport.Lines.Add(aLine); }
@@ -224,7 +211,7 @@ void TFormMain::ReportStoredSegments(bool aDisplay) {
     ReportAdd(text);
     if (DebugMode) {
       RichEditApp00JFIFtext.Lines.SetText(text);
-      RichEditApp00JFIFdebug.Lines.LoadFromFile(ChangeExtension(img.sFileName, ".rApp00"));
+      RichEditApp00JFIFdebug.Lines.LoadFromFile(ChangeFileExt(img.sFileName, ".rApp00"));
     }
     ShowTab(TabSheetApp00, aDisplay);
   } else {
@@ -237,7 +224,7 @@ void TFormMain::ReportStoredSegments(bool aDisplay) {
     ReportAdd(text);
     if (DebugMode) {
       RichEditApp01XMP_text.Lines.SetText(text);
-      RichEditApp01_XMPdebug.Lines.LoadFromFile(ChangeExtension(img.sFileName, ".rApp01XMP"));
+      RichEditApp01_XMPdebug.Lines.LoadFromFile(ChangeFileExt(img.sFileName, ".rApp01XMP"));
     }
     ShowTab(TabSheetApp01XMP, aDisplay);
   } else {
@@ -298,7 +285,7 @@ void TFormMain::ReportStoredSegments(bool aDisplay) {
     ReportAdd(text);
     if (DebugMode) {
       RichEditApp12_text.Lines.SetText(text);
-      RichEditApp12_debug.Lines.LoadFromFile(ChangeExtension(img.sFileName, ".rApp12"));
+      RichEditApp12_debug.Lines.LoadFromFile(ChangeFileExt(img.sFileName, ".rApp12"));
     }
     ShowTab(TabSheetApp12, aDisplay);
   } else {
@@ -309,7 +296,7 @@ void TFormMain::ReportStoredSegments(bool aDisplay) {
     const std::string text = img.IPTCobj->DecodeSegment();
     ReportSegmentBlock("-- APP13: IPTC Segment Data -", text);
     if (DebugMode) {
-      const std::string dump = ChangeExtension(img.sFileName, ".rApp13IPTC");
+      const std::string dump = ChangeFileExt(img.sFileName, ".rApp13IPTC");
       if (FileOutputApp13 && img.IPTCobj->SectionMarker)
         img.IPTCobj->SectionMarker->DumpToFile(dump, img.IPTCobj->sSectionData,
                                                img.App13Section->FilePos, 0);
@@ -327,7 +314,7 @@ void TFormMain::ReportStoredSegments(bool aDisplay) {
     ReportAdd(text);
     if (DebugMode) {
       RichEditApp14text.Lines.SetText(text);
-      RichEditApp14debug.Lines.LoadFromFile(ChangeExtension(img.sFileName, ".rApp14"));
+      RichEditApp14debug.Lines.LoadFromFile(ChangeFileExt(img.sFileName, ".rApp14"));
     }
     ShowTab(TabSheetApp14info, aDisplay);
   } else {
@@ -345,7 +332,7 @@ void TFormMain::ReportStoredSegments(bool aDisplay) {
         RichEditAPP15GraphText.Lines.Add(text);
         RichEditAPP15GraphText.Lines.Add(" ");
         RichEditApp15GraphDebug.Lines.LoadFromFile(
-            ChangeExtension(img.sFileName, Format(".rApp15-%.2d", {int64_t{i}})));
+            ChangeFileExt(img.sFileName, Format(".rApp15-%.2d", {int64_t{i}})));
       }
     }
     ShowTab(TabSheetApp15Graph, aDisplay);
@@ -358,7 +345,7 @@ void TFormMain::ReportStoredSegments(bool aDisplay) {
     ReportAdd(text);
     if (DebugMode) {
       RichEditApp15CommentText.Lines.SetText(text);
-      RichEditSegmentApp15COM.Lines.SaveToFile(ChangeExtension(img.sFileName, ".rApp15COM"));
+      RichEditSegmentApp15COM.Lines.SaveToFile(ChangeFileExt(img.sFileName, ".rApp15COM"));
     }
     ShowTab(TabSheetApp15Comment, aDisplay);
   } else {
@@ -376,7 +363,7 @@ void TFormMain::ProcessFile(const std::string& aPath, bool aDisplay) {
     btnWrite.Enabled = false;
     btnCmt.Enabled = false;
   }
-  const std::string name = BaseName(aPath);
+  const std::string name = ExtractFileName(aPath);
   ShowStatus(1, "File: " + name);
   Caption = "Quarzlens - [" + name + "]";
   Gui().SetTitle(Caption);
@@ -412,7 +399,7 @@ void TFormMain::ReportImage(bool aDisplay) {
     ReportAdd(" ");
     ReportAdd(exif->sMakernoteReport);
   }
-  RichEditApp01EXIFdebugMakernotes.Lines.LoadFromFile(ChangeExtension(img.sFileName, ".rMaker"));
+  RichEditApp01EXIFdebugMakernotes.Lines.LoadFromFile(ChangeFileExt(img.sFileName, ".rMaker"));
 
   if (img.HasIfd1Thumbnail()) {
     exif->Prepare();
@@ -448,7 +435,7 @@ void TFormMain::ReportImage(bool aDisplay) {
     ReportAddValue(" ** Light Meter mode is ", exif->GetTextByName("MeteringMode"));
     if (DebugMode) {
       if (ClearOnLoad) MemoReport.TopLine = 0;
-      const std::string dump = ChangeExtension(img.sFileName, ".rApp01");
+      const std::string dump = ChangeFileExt(img.sFileName, ".rApp01");
       if (FileOutputApp01 && exif->SectionMarker)
         exif->SectionMarker->DumpToFile(dump, exif->sSectionData, exif->SegmentFilePos,
                                         -exif->TiffOffset);
@@ -465,7 +452,7 @@ void TFormMain::ReportImage(bool aDisplay) {
   MemoReport.TopLine = 0;
 
   if (FileOutputRPT && !img.sFileName.empty()) {
-    const std::string rpt = ChangeExtension(img.sFileName, ".rpt");
+    const std::string rpt = ChangeFileExt(img.sFileName, ".rpt");
     if (rpt != img.sFileName && !MemoReport.Lines.SaveToFile(rpt))
       Gui().ErrorBox("Unable to write the report file " + rpt);
   }

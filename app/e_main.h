@@ -25,8 +25,6 @@ class TFormMain {
   void ReportSectionList();
   void ClearThumbnails();
   void ImageReportHint(int aIndex, const std::string& aHint);
-  // The report file name: the image path with its extension replaced.
-  static std::string ChangeExtension(const std::string& aFileName, std::string_view aExt);
 
   // The longer side of the thumbnails the window shows.
   static constexpr int32_t kThumbnailSize = 160;

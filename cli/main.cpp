@@ -67,8 +67,7 @@ std::string Utf8ToCp1252(const std::string& aText) {
 }
 
 std::string StemOf(const std::string& aPath) {
-  const size_t slash = aPath.find_last_of('/');
-  std::string name = slash == std::string::npos ? aPath : aPath.substr(slash + 1);
+  std::string name = ExtractFileName(aPath);
   const size_t dot = name.find_last_of('.');
   if (dot != std::string::npos && dot > 0) name.resize(dot);
   return SafePathComponent(name);

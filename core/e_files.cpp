@@ -281,3 +281,20 @@ std::string SelectFolderDialog(std::string_view aStartFolder) {
   if (!FolderExists(start)) start.clear();
   return Gui().SelectFolder("Select Directory", start);
 }
+
+std::string ExtractFileName(std::string_view aPath) {
+  return std::string(aPath.substr(NamePartStart(aPath)));
+}
+
+std::string ExtractFileExt(std::string_view aPath) {
+  const size_t dot = aPath.rfind('.');
+  if (dot == std::string_view::npos || dot < NamePartStart(aPath)) return std::string();
+  return std::string(aPath.substr(dot));
+}
+
+std::string ChangeFileExt(std::string_view aPath, std::string_view aExt) {
+  const size_t extLength = ExtractFileExt(aPath).size();
+  std::string r(aPath.substr(0, aPath.size() - extLength));
+  r += aExt;
+  return r;
+}

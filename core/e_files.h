@@ -19,6 +19,14 @@ std::string ProgramFolder();
 // $QUARZLENS_HOME/_Quarzlens when QUARZLENS_HOME is set, else ~/_Quarzlens.
 std::string DeveloperFolder();
 
+// The name part of a path (after its last "/").
+std::string ExtractFileName(std::string_view aPath);
+// The extension of a path's name part from its last "." on ("" when it has none).
+std::string ExtractFileExt(std::string_view aPath);
+// The path with the extension of its name part replaced by aExt (appended
+// when the name has none): the names of reports and dumps beside an image.
+std::string ChangeFileExt(std::string_view aPath, std::string_view aExt);
+
 // Turns a name built from file content (maker, model, a name from a control
 // file) into one safe path component: "/", "\", NUL and other control bytes
 // become "_", at most 200 bytes are kept, and an empty name, "." or ".."

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/e_main.h"
 #include "core/e_errors.h"
 #include "core/e_fileio.h"
+#include "core/e_files.h"
 #include "core/e_format.h"
 #include "core/e_options.h"
 #include "reader/e_imageinfo.h"
@@ -86,7 +86,7 @@ void MarkRegion(tImageInfo& aInfo, tBufferMarker* aSubMap, int64_t aBaseOffset,
 
 std::string ImageFileWithExtension(std::string_view aExtension) {
   if (ImgData == nullptr || ImgData->sFileName.empty()) return std::string();
-  return TFormMain::ChangeExtension(ImgData->sFileName, aExtension);
+  return ChangeFileExt(ImgData->sFileName, aExtension);
 }
 
 void DumpCoverageMap(tImageInfo& aInfo, tBufferMarker& aMap, std::string_view aExtension,
@@ -95,7 +95,7 @@ void DumpCoverageMap(tImageInfo& aInfo, tBufferMarker& aMap, std::string_view aE
   // The dump lies beside the image this EXIF object belongs to.
   const std::string name =
       aInfo.Owner != nullptr && !aInfo.Owner->sFileName.empty()
-          ? TFormMain::ChangeExtension(aInfo.Owner->sFileName, aExtension)
+          ? ChangeFileExt(aInfo.Owner->sFileName, aExtension)
           : ImageFileWithExtension(aExtension);
   if (name.empty()) return;
   const int64_t fileBase = int64_t{aInfo.SegmentFilePos} + aInfo.TiffOffset + aBaseOffset;

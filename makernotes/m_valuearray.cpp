@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/e_files.h"
 #include "core/e_format.h"
 #include "core/e_options.h"
 #include "core/e_revazezo.h"
@@ -47,11 +48,6 @@ int64_t CanonAfItemSize(const tTagEntry& aEntry, int32_t aParentTag, int64_t aSi
   return aSize;
 }
 
-std::string FileNameOnly(std::string_view aPath) {
-  const size_t slash = aPath.find_last_of('/');
-  return std::string(slash == std::string_view::npos ? aPath : aPath.substr(slash + 1));
-}
-
 // What the walk does after an item's value is known, for the Canon records.
 void CanonItemRules(tRoutineContext& aCtx, const tTagEntry& aEntry, int32_t aParentTag,
                     int64_t aKey) {
@@ -60,7 +56,7 @@ void CanonItemRules(tRoutineContext& aCtx, const tTagEntry& aEntry, int32_t aPar
     if (aParentTag == 0x0026) AFInfo2PointCount = StrToIntDef(aEntry.sData, 1);
   }
   if (aParentTag == 0x0093 && aKey == 2 && aCtx.Info != nullptr) {
-    const std::string file = ImgData != nullptr ? FileNameOnly(ImgData->sFileName) : "";
+    const std::string file = ImgData != nullptr ? ExtractFileName(ImgData->sFileName) : "";
     const std::string line = CanonFileNumberLine(aCtx.Info->sModel, aEntry.sValue,
                                                  aEntry.sRawHex, file, aCtx.Info->BigEndian != 0);
     if (!line.empty()) WriteTrace(line);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/e_errors.h"
+#include "core/e_files.h"
 #include "core/e_format.h"
 #include "core/e_tagvalue.h"
 #include "core/e_options.h"
@@ -31,18 +32,6 @@ tImgData* ImgData = nullptr;
 namespace {
 void ImgDataErrorSink(void* aOwner, std::string_view aText, int32_t aCount) {
   static_cast<tImgData*>(aOwner)->AddError(aText, aCount);
-}
-
-std::string LowerExtension(const std::string& aFileName) {
-  const size_t slash = aFileName.find_last_of('/');
-  const size_t dot = aFileName.find_last_of('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
-  return LowerCase(aFileName.substr(dot));
-}
-
-std::string BaseName(const std::string& aFileName) {
-  const size_t slash = aFileName.find_last_of('/');
-  return slash == std::string::npos ? aFileName : aFileName.substr(slash + 1);
 }
 
 // Puts one stored segment's object into a single slot, reporting a repeat.
@@ -142,7 +131,7 @@ bool tImgData::ReadImageFile(const std::string& aFileName) {
   }
   ReadFileInfo(aFileName);
   sErrorText = "<none>";
-  const std::string ext = LowerExtension(aFileName);
+  const std::string ext = LowerCase(ExtractFileExt(aFileName));
   const bool tiff = ext == ".tif" || ext == ".tiff" || ext == ".nef" || ext == ".orf";
   bool ok = false;
   try {
@@ -443,7 +432,7 @@ std::string tImgData::App10UnicodeText() const {
 }
 
 std::string tImgData::FinishLine() const {
-  const std::string name = BaseName(sFileName);
+  const std::string name = ExtractFileName(sFileName);
   if (ExifObj) {
     const tImageInfo& x = *ExifObj;
     std::string version = x.sExifVersion;

@@ -1,17 +1,17 @@
 #include "reader/e_lookup.h"
 
-#include "makernotes/e_registry.h"
 #include "reader/App01_EXIF_tables.h"
 #include "reader/Gps.h"
 #include "segments/App02_ICC_tables.h"
+#include "segments/App03_Kodak.h"
 
 namespace {
 // The APP3 tables are not ordered by tag: they are searched by exact scans.
 const tTagTable* App03TableOfKind(uint8_t aKind) {
   switch (aKind) {
-    case dkApp03tag: return FindRegisteredTable("App03");
-    case dkApp03Spec: return FindRegisteredTable("APP03Spec");
-    case dkApp03Border: return FindRegisteredTable("APP03Border");
+    case dkApp03tag: return &TagTable_App03;
+    case dkApp03Spec: return &TagTable_APP03Spec;
+    case dkApp03Border: return &TagTable_APP03Border;
     default: return nullptr;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "core/e_files.h"
 #include "core/e_format.h"
 #include "core/e_options.h"
 #include "core/e_strings.h"
@@ -9,11 +10,6 @@
 #include "reader/e_imgdata.h"
 
 namespace {
-std::string FileNameOnly(const std::string& aPath) {
-  const size_t slash = aPath.find_last_of('/');
-  return slash == std::string::npos ? aPath : aPath.substr(slash + 1);
-}
-
 // The file's local date in the program's fixed date format, yyyy-mm-dd.
 std::string ShortDate(std::time_t aTime) {
   std::tm t{};
@@ -43,7 +39,7 @@ std::string tImageInfo::LongSummary() const {
   std::string s = SummaryHead(Owner);
   const std::string fileName = Owner != nullptr ? Owner->sFileName : std::string();
   const int64_t fileSize = Owner != nullptr ? Owner->FileSize : 0;
-  s += SummaryLine("File Name", FileNameOnly(fileName));
+  s += SummaryLine("File Name", ExtractFileName(fileName));
   s += SummaryLine("File Size", IntToStr(fileSize / 1024) + "k");
   if (Owner != nullptr) s += SummaryLine("File Date", ShortDate(Owner->FileDate));
   s += SummaryLine("Photo Date", sPhotoDate);
@@ -65,7 +61,7 @@ std::string tImageInfo::ShortSummary() const {
   std::string s = SummaryHead(Owner);
   const std::string fileName = Owner != nullptr ? Owner->sFileName : std::string();
   const int64_t fileSize = Owner != nullptr ? Owner->FileSize : 0;
-  s += Format("%-50s ", {FileNameOnly(fileName)});
+  s += Format("%-50s ", {ExtractFileName(fileName)});
   s += Format("%7s  ", {IntToStr(fileSize / 1024) + "k"});
   s += Format("%-12s", {PCopy(sPhotoDate, 1, 10)});
   s += Format("%-12s", {IntToStr(ImageWidth) + "w " + IntToStr(ImageHeight) + "h"});

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "app/e_main.h"
+#include "core/e_files.h"
 #include "core/e_marker.h"
 #include "core/e_options.h"
 #include "core/e_strings.h"
@@ -159,7 +159,7 @@ std::string ExtractMakernoteThumbnail(tImgData& aImg, int32_t aWhich) {
         });
     if (DebugMode && FileOutputApp01Maker && !aImg.sFileName.empty()) {
       const std::string dump =
-          TFormMain::ChangeExtension(aImg.sFileName, ".rMnThumb" + IntToStr(aWhich));
+          ChangeFileExt(aImg.sFileName, ".rMnThumb" + IntToStr(aWhich));
       if (dump != aImg.sFileName)  // a dump never replaces the image it describes
         map.DumpToFile(dump, data, SaturatedInt32(int64_t{x.SegmentFilePos} + x.TiffOffset),
                        x.MakernoteThumbOffset);

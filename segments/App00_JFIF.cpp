@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "app/e_main.h"
+#include "core/e_files.h"
 #include "core/e_format.h"
 #include "core/e_options.h"
 #include "core/e_revazezo.h"
 #include "core/e_strings.h"
 #include "core/e_tagvalue.h"
 #include "core/e_trans.h"
-#include "makernotes/e_registry.h"
+#include "makers/mCanon.h"
 #include "reader/e_imageinfo.h"
 #include "reader/e_imgdata.h"
 #include "segments/e_segment.h"
@@ -50,7 +50,7 @@ std::string TypeNameOf(uint8_t aType) {
 void DumpMap(const tImgData* aOwner, tBufferMarker& aMap, const std::string& aExtension,
              const std::string& aData, int64_t aFileBase, int64_t aRelBase) {
   if (!DebugMode || aOwner == nullptr || aOwner->sFileName.empty()) return;
-  const std::string name = TFormMain::ChangeExtension(aOwner->sFileName, aExtension);
+  const std::string name = ChangeFileExt(aOwner->sFileName, aExtension);
   if (name == aOwner->sFileName) return;
   aMap.DumpToFile(name, aData, Clamp32(aFileBase), Clamp32(aRelBase));
 }
@@ -120,11 +120,6 @@ void SubHeap(tRoutineContext& aCtx, const std::string& aRaw, int32_t aBase, uint
   aResult = obj->DecodeSubHeap(aTag, start, start + ref.Size);
 }
 
-// The focal-length record has the layout of the Canon makernote record of the same name.
-const tTagTable& CanonFocalLengthTable() {
-  const tTagTable* t = FindRegisteredTable("Canon-0x0002");
-  return t != nullptr ? *t : NoKnownTagsTable;
-}
 }  // namespace
 
 #define QL_CIFF_ARGS                                                                       \
@@ -157,9 +152,10 @@ void CiffDecodeTag1026(QL_CIFF_ARGS) {
   (void)aPos;
   HeapDirectory(aCtx, aName, aRaw, aBase, aTag, TagTable_App00_CIF_0x1026, ftShort, aResult);
 }
+// The focal-length record has the layout of the Canon makernote record of the same name.
 void CiffDecodeFocalLength(QL_CIFF_ARGS) {
   (void)aBase;
-  RecordDirectory(aCtx, aName, aRaw, aPos, aTag, CanonFocalLengthTable(), ftShort, aResult);
+  RecordDirectory(aCtx, aName, aRaw, aPos, aTag, TagTable_Canon_0x0002, ftShort, aResult);
 }
 void CiffDecodeImageFormat(QL_CIFF_ARGS) {
   (void)aBase;

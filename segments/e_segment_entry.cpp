@@ -1,6 +1,6 @@
 #include "segments/e_segment_entry.h"
 
-#include "app/e_main.h"
+#include "core/e_files.h"
 #include "core/e_format.h"
 #include "core/e_options.h"
 #include "core/e_revazezo.h"
@@ -42,7 +42,7 @@ void DumpSegmentMapAt(const tAppSectionBaseClass& aObj, const tImgData* aOwner, 
                       std::string_view aExtension, int32_t aFileBase, int32_t aRelBase) {
   if (!DebugMode || !aOption || !aObj.SectionMarker || aOwner == nullptr) return;
   if (aOwner->sFileName.empty()) return;
-  const std::string name = TFormMain::ChangeExtension(aOwner->sFileName, aExtension);
+  const std::string name = ChangeFileExt(aOwner->sFileName, aExtension);
   if (name == aOwner->sFileName) return;  // a dump never replaces the image it describes
   aObj.SectionMarker->DumpToFile(name, aObj.sSectionData, aFileBase, aRelBase);
 }

@@ -46,6 +46,22 @@ TEST(SafePathComponent, Cases) {
   for (const tCase& c : cases) EXPECT_EQ(SafePathComponent(c.In), c.Want) << c.In;
 }
 
+TEST(PathParts, NameExtensionAndReplacement) {
+  struct Case { const char* path; const char* name; const char* ext; const char* rpt; };
+  const Case cases[] = {
+      {"/a/b/photo.JPG", "photo.JPG", ".JPG", "/a/b/photo.rpt"},
+      {"photo.tar.jpg", "photo.tar.jpg", ".jpg", "photo.tar.rpt"},
+      {"/a.dir/photo", "photo", "", "/a.dir/photo.rpt"},  // a dot in a folder is no extension
+      {"/a/.hidden", ".hidden", ".hidden", "/a/.rpt"},
+      {"", "", "", ".rpt"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ExtractFileName(c.path), c.name) << c.path;
+    EXPECT_EQ(ExtractFileExt(c.path), c.ext) << c.path;
+    EXPECT_EQ(ChangeFileExt(c.path, ".rpt"), c.rpt) << c.path;
+  }
+}
+
 TEST(ProgramFolder, HomeOverrideAndDeveloperFolder) {
   tTempDir dir;
   {

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "app/e_main.h"
+#include "core/e_files.h"
 #include "core/e_jpeg.h"
 #include "core/e_options.h"
 #include "fixtures/exif_fixtures.h"
@@ -359,7 +360,7 @@ TEST_F(ThumbTest, MakernotePreviewMapIsDumpedInDebugMode) {
   Read(MinimalExifJpeg(false));
   const std::string jpeg = MakeTinyJpeg(40, 30);
   SetPreview(jpeg, 0, static_cast<int32_t>(jpeg.size()));
-  const std::string dump = TFormMain::ChangeExtension(img->sFileName, ".rMnThumb1");
+  const std::string dump = ChangeFileExt(img->sFileName, ".rMnThumb1");
   ASSERT_TRUE(img->ThumbnailImage(3));
   EXPECT_FALSE(std::filesystem::exists(dump));  // not outside debug mode
   DebugMode = FileOutputApp01Maker = true;
