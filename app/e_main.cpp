@@ -32,14 +32,27 @@ std::string SizeHint(const tJpegImage& aImage) {
 }
 }  // namespace
 
-void ResetResultDisplay() { ExifViewList.Clear(); }
-
-void ShowSegmentDebugTab(rSection&) {}
-
 TFormMain::TFormMain() {
   FormMain = this;
+  InstallDisplay(this);
   // Files without EXIF data show the names of the segment tables too.
   InitTagTableNames(true);
+}
+
+TFormMain::~TFormMain() {
+  if (&Display() == this) InstallDisplay(nullptr);
+  if (FormMain == this) FormMain = nullptr;
+}
+
+void TFormMain::ShowStatus(int32_t aPanel, std::string_view aText) { ::ShowStatus(aPanel, aText); }
+void TFormMain::SetProgressMax(int32_t aMax) { Gui().SetProgressMax(aMax); }
+void TFormMain::SetProgressPosition(int32_t aPosition) { Gui().SetProgressPosition(aPosition); }
+void TFormMain::StepProgress() { Gui().StepProgress(); }
+void TFormMain::ProcessMessages() { Gui().ProcessMessages(); }
+
+void TFormMain::ShowProblem(ProblemKind aKind, std::string_view aText) {
+  if (aKind == ProblemKind::Error) Gui().ErrorBox(aText);
+  else Gui().WarningBox(aText);
 }
 
 void TFormMain::ReportAdd(std::string_view aLine) { MemoReport.Lines.Add(aLine); }

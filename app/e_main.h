@@ -6,14 +6,27 @@
 #include <string>
 #include <string_view>
 
+#include "core/e_display.h"
 #include "ui/e_controls.h"
 
 struct rSection;
 struct tJpegImage;
 
-class TFormMain {
+// The window is the display of the file it reads (installed while it lives).
+class TFormMain : public tDisplay {
  public:
   TFormMain();
+  ~TFormMain() override;
+  TFormMain(const TFormMain&) = delete;
+  TFormMain& operator=(const TFormMain&) = delete;
+
+  // What the reading layers show through the display.
+  void ShowStatus(int32_t aPanel, std::string_view aText) override;
+  void SetProgressMax(int32_t aMax) override;
+  void SetProgressPosition(int32_t aPosition) override;
+  void StepProgress() override;
+  void ProcessMessages() override;
+  void ShowProblem(ProblemKind aKind, std::string_view aText) override;
 
   // Reads one file and assembles its report; aDisplay fills the Reva Zezo grid
   // and shows the debug tabs.
@@ -71,7 +84,3 @@ class TFormMain {
 // The main window of the program (set before its creation handler runs).
 extern TFormMain* FormMain;
 
-// Result display services the readers call: empty the Reva Zezo list and the
-// segment views before a file, and show a segment's debug tab in debug mode.
-void ResetResultDisplay();
-void ShowSegmentDebugTab(rSection& aSection);

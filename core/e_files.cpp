@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/e_display.h"
 #include "core/e_errors.h"
-#include "ui/e_gui.h"
 
 namespace {
 
@@ -228,7 +228,8 @@ bool tZqs_File_Obj::OpenWrite(bool aSilent) {
   CloseFile();
   sFolder = sFolder.empty() ? ProgramFolder() : WithSlash(sFolder);
   IsOpen = OutFile.Open(sFolder + sFileName);
-  if (!IsOpen && !aSilent) Gui().ErrorBox("Unable to open (write): " + sFolder + sFileName);
+  if (!IsOpen && !aSilent)
+    Display().ShowProblem(ProblemKind::Error, "Unable to open (write): " + sFolder + sFileName);
   return IsOpen;
 }
 
@@ -267,19 +268,8 @@ int CreateFolderIfMissing(std::string_view aDir) {
   const std::string dir(aDir);
   if (mkdir(dir.c_str(), 0777) == 0) return 0;
   const int code = errno;
-  Gui().WarningBox("Cannot create directory: " + dir);
+  Display().ShowProblem(ProblemKind::Warning, "Cannot create directory: " + dir);
   return code;
-}
-
-std::string SelectFolderDialog(std::string_view aStartFolder) {
-  std::string start(aStartFolder);
-  if (!start.empty() && start.back() == '/') start.pop_back();
-  while (start.find('/') != std::string::npos && TestChangeDir(start) != 0)
-    start.resize(start.rfind('/'));
-  // Cutting back an absolute path ends at the root.
-  if (start.empty() && !aStartFolder.empty() && aStartFolder.front() == '/') start.assign(1, '/');
-  if (!FolderExists(start)) start.clear();
-  return Gui().SelectFolder("Select Directory", start);
 }
 
 std::string ExtractFileName(std::string_view aPath) {

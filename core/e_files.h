@@ -90,9 +90,6 @@ class tZqs_File_Obj {
   bool IsOpen = false;
 };
 
-// Lets the user choose a folder, starting at aStartFolder or its nearest
-// ancestor that can be entered; the empty text when the user cancels.
-std::string SelectFolderDialog(std::string_view aStartFolder);
 // Whether aDir is an existing directory.
 bool FolderExists(std::string_view aDir);
 // aPath when it is an existing folder, else its nearest existing ancestor (the

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/e_display.h"
 #include "core/e_fileio.h"
 #include "core/e_trace.h"
-#include "ui/e_gui.h"
 
 namespace {
 constexpr unsigned char kNoTag = 255;
@@ -117,7 +117,7 @@ bool tBufferMarker::DumpToFile(const std::string& aFileName, std::string_view aD
                                int32_t aFileBase, int32_t aRelBase) {
   const std::string text = DumpText(aData, aFileBase, aRelBase);
   if (!WriteWholeFile(aFileName, text)) {
-    Gui().ErrorBox("Unable to open (Append) : " + aFileName);
+    Display().ShowProblem(ProblemKind::Error, "Unable to open (Append) : " + aFileName);
     return false;
   }
   return true;

@@ -10,8 +10,6 @@
 #include "core/e_tags.h"
 
 struct rSection;
-class tZqs_File_Obj;
-struct tDecodeRequest;  // makernotes/m_common.h
 
 // The decoded entries of one section, in the order they were added. The
 // capacity of 15,001 entries is a limit, not memory: the array grows on demand.
@@ -35,9 +33,6 @@ class tResultTagArray {
   double GetFloatByName(std::string_view aName) const;
   // Rounded to the nearest integer; outside the 32-bit range raises ERangeError.
   int32_t GetIntByName(std::string_view aName) const;
-
-  // The object listing for the section-objects dump (debug mode only).
-  void WriteTagTable(tZqs_File_Obj& aFile, uint8_t aMode) const;
 
   std::vector<tTagEntry> Tags;
 
@@ -93,18 +88,6 @@ class tAppSectionBaseClass : public tResultTagArray {
 
   // Creates the section map over the data when it is missing.
   tBufferMarker& EnsureSectionMarker(std::string_view aLabel);
-
-  // Generic table decoders a section object runs on itself (defined in
-  // makernotes/m_section_objects.cpp; the request fields are those of the
-  // makernote decoders of the same names). Both return their report text.
-  // Inside a member of a derived class, the free makernote decoders of these
-  // names (m_common.h) are hidden by these: call them as ::DecodeValueArray.
-  //  * DecodeValueArray: a value array of equal items; entries go to this
-  //    object, marks to its own map (only there with MarkMode 4).
-  //  * ProcessDataDump: a block of named items (an 8-byte key, then the
-  //    value), read big-endian up to the first 1,000 bytes.
-  std::string DecodeValueArray(const tDecodeRequest& aReq);
-  std::string ProcessDataDump(const tDecodeRequest& aReq);
 };
 
 // Swaps a decoder's bytes, byte order and sub-record coverage map into a

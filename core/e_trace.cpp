@@ -7,10 +7,10 @@
 #include <cerrno>
 #include <chrono>
 
+#include "core/e_display.h"
 #include "core/e_errors.h"
 #include "core/e_files.h"
 #include "core/e_options.h"
-#include "ui/e_gui.h"
 
 namespace {
 
@@ -77,14 +77,14 @@ void RotateTraceFile() {
   if (RenameNoReplace(current, previous) == 0) return;
   std::string msg = "Error renaming file!: \"";
   msg.append(current).append("\r\" to \"").append(previous).append("\"\r");
-  Gui().ErrorBox(msg);
+  Display().ShowProblem(ProblemKind::Error, msg);
 }
 
 void HexDumpToFile(std::string_view aFileName, std::string_view aImageFileName,
                    std::string_view aData) {
   tOutputFile out;
   if (!out.Open(std::string(aFileName))) {
-    Gui().ErrorBox("Unable to open (Append) : ");
+    Display().ShowProblem(ProblemKind::Error, "Unable to open (Append) : ");
     return;
   }
   out.WriteLn("=====> " + std::string(aImageFileName));
@@ -139,17 +139,6 @@ std::string FormatHexDumpPrefix(int64_t aOffset) {
     PutDigits(s, 7, 5, static_cast<uint64_t>(aOffset), 16);
   }
   return s;
-}
-
-void ShowStatus(int aPanel, std::string_view aText) {
-  try {
-    tGuiServices& gui = Gui();
-    if (aPanel == 1) gui.SetTitle("Quarzlens: " + std::string(aText));
-    gui.SetStatusText(aPanel, aText);
-    gui.ProcessMessages();
-  } catch (...) {
-    // The status line is a courtesy; a front end that fails here must not stop the work.
-  }
 }
 
 std::string GetFileVersionText(std::string_view aFileName) {

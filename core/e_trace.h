@@ -35,9 +35,6 @@ std::string FormatHexViewPrefix(int64_t aOffset, int64_t aSecondOffset);
 // Error dump: 106 characters; aOffset in decimal (columns 1-5) and hex (7-11).
 std::string FormatHexDumpPrefix(int64_t aOffset);
 
-// Status bar panel aPanel gets aText (panel 1 also the title "Quarzlens: " +
-// aText), then pending window messages run. Never fails.
-void ShowStatus(int aPanel, std::string_view aText);
 // The "major.minor.release.build" version of an executable; an empty name means
 // this program. Files without version information give the empty text.
 std::string GetFileVersionText(std::string_view aFileName);

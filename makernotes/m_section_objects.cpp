@@ -6,6 +6,8 @@
 // the object's own segment bytes, byte order and value-array map come back on
 // every exit. They need no EXIF object: when the image has one, its makernote
 // map is created and its routines see it in their context.
+#include "makernotes/m_section_objects.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -57,7 +59,7 @@ bool IsPlainKey(std::string_view aKey) {
 }
 }  // namespace
 
-std::string tAppSectionBaseClass::DecodeValueArray(const tDecodeRequest& aReq) {
+std::string tSelfDecodingSection::DecodeValueArray(const tDecodeRequest& aReq) {
   tImageInfo* exif = ExifOfImage();
   const std::string tagText = aReq.TagText.empty() ? HexStr(aReq.ParentTag, 4) : aReq.TagText;
   const int64_t length = static_cast<int64_t>(aReq.Data.size());
@@ -93,7 +95,7 @@ std::string tAppSectionBaseClass::DecodeValueArray(const tDecodeRequest& aReq) {
   return report;
 }
 
-std::string tAppSectionBaseClass::ProcessDataDump(const tDecodeRequest& aReq) {
+std::string tSelfDecodingSection::ProcessDataDump(const tDecodeRequest& aReq) {
   const std::string& data = aReq.Data;
   const int64_t length = static_cast<int64_t>(data.size());
   const int64_t h = std::max<int32_t>(aReq.HeaderLength, 0);

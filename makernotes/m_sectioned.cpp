@@ -8,10 +8,10 @@
 #include "core/e_revazezo.h"
 #include "core/e_strings.h"
 #include "core/e_tagvalue.h"
-#include "core/e_valprocs.h"
 #include "makernotes/m_common.h"
 #include "makernotes/m_record_frame.h"
 #include "reader/e_imageinfo.h"
+#include "reader/e_valprocs.h"
 
 namespace {
 // Reva Zezo kinds of the rows: the directory and section rows, the tag rows.

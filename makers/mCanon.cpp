@@ -1,6 +1,6 @@
 #include "makers/mCanon.h"
 
-#include "core/e_valprocs.h"
+#include "reader/e_valprocs.h"
 
 // Tables marked "opening and closing rows only" or "end row only" hold just
 // their header and directory rows (where the layout has them) and their end row:

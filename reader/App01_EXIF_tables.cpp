@@ -1,6 +1,6 @@
 #include "reader/App01_EXIF_tables.h"
 
-#include "core/e_valprocs.h"
+#include "reader/e_valprocs.h"
 #include "segments/PrintIM.h"
 
 const char* const kApp01_EXIFVersion = "1.05 2015-05-05  1360";

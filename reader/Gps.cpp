@@ -1,6 +1,6 @@
 #include "reader/Gps.h"
 
-#include "core/e_valprocs.h"
+#include "reader/e_valprocs.h"
 
 const char* const kGpsVersion = "1.02 2013-12-08   433";
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/e_display.h"
 #include "core/e_errors.h"
 #include "core/e_files.h"
 #include "core/e_format.h"
@@ -24,12 +25,16 @@
 #include "segments/App14.h"
 #include "segments/App15.h"
 #include "segments/IPTC.h"
-#include "app/e_main.h"
-#include "ui/e_gui.h"
 
 tImgData* ImgData = nullptr;
 
 namespace {
+// The Reva Zezo list and whatever shows the file start empty for each file.
+void ResetResultDisplay() {
+  ExifViewList.Clear();
+  Display().ResetForFile();
+}
+
 void ImgDataErrorSink(void* aOwner, std::string_view aText, int32_t aCount) {
   static_cast<tImgData*>(aOwner)->AddError(aText, aCount);
 }
@@ -200,7 +205,7 @@ bool tImgData::ReadJpegSections(std::string_view aFile) {
 
   int64_t pos = 2;
   while (SectionCount < kMaxSections) {
-    Gui().ProcessMessages();
+    Display().ProcessMessages();
     if (pos >= size) break;
     // Find the next FF, then skip fill bytes; the byte after them is the marker.
     while (pos < size && byteAt(pos) != 0xFF) ++pos;
@@ -215,7 +220,7 @@ bool tImgData::ReadJpegSections(std::string_view aFile) {
     } else if (!(marker >= 0xD0 && marker <= 0xD9)) {
       continue;  // not a segment (a stuffed 0x00 after FF, for one)
     }
-    Gui().StepProgress();
+    Display().StepProgress();
     ++SectionCount;
     rSection& rec = Sections[static_cast<size_t>(SectionCount)];
     rec = rSection();
@@ -317,7 +322,7 @@ void tImgData::DispatchSection(rSection& aRecord) {
       }
       break;
   }
-  if (DebugMode) ShowSegmentDebugTab(aRecord);
+  if (DebugMode) Display().ShowSegment(aRecord.Marker, aRecord.sName, aRecord.sData);
 }
 
 void tImgData::ReadExifInfo(rSection& aRecord) {

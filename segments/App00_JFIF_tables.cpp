@@ -1,5 +1,5 @@
 // The tag tables of the APP0 camera-image-file heaps.
-#include "core/e_valprocs.h"
+#include "reader/e_valprocs.h"
 #include "segments/App00_JFIF.h"
 
 namespace {

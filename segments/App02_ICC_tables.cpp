@@ -1,6 +1,6 @@
 #include "segments/App02_ICC_tables.h"
 
-#include "core/e_valprocs.h"
+#include "reader/e_valprocs.h"
 
 namespace {
 // Not in the registry: the rows keep their stored (empty) display names,

@@ -4,9 +4,9 @@
 #include "core/e_options.h"
 #include "core/e_strings.h"
 #include "core/e_tagvalue.h"
-#include "core/e_valprocs.h"
 #include "makernotes/m_common.h"
 #include "reader/e_imgdata.h"
+#include "reader/e_valprocs.h"
 #include "segments/App03_Kodak.h"
 #include "segments/e_segment.h"
 

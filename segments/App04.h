@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/e_result.h"
+#include "makernotes/m_section_objects.h"
 
 class tImgData;
 
@@ -18,7 +19,7 @@ extern const char* const kApp06Version;
 extern tTagTable TagTable_App04_Scalado;
 extern tTagTable TagTable_App04_Scalado_heading;
 
-class tApp04obj : public tAppSectionBaseClass {
+class tApp04obj : public tSelfDecodingSection {
  public:
   // Its table decoding marks only the object's own map.
   explicit tApp04obj(tImgData* aOwner) : Owner(aOwner) { MarkMode = 4; }

@@ -6,8 +6,8 @@
 #include "core/e_options.h"
 #include "core/e_strings.h"
 #include "core/e_tagvalue.h"
-#include "core/e_valprocs.h"
 #include "reader/e_imgdata.h"
+#include "reader/e_valprocs.h"
 #include "segments/e_segment.h"
 
 const char* const kApp12Version = "1.02 2014-06-30   293";

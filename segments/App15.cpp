@@ -5,6 +5,7 @@
 #include "core/e_options.h"
 #include "core/e_strings.h"
 #include "reader/e_imgdata.h"
+#include "reader/e_listing.h"
 #include "segments/e_segment.h"
 
 const char* const kApp15_GraphVersion = "1.02 2018-03-02   172";
@@ -62,6 +63,6 @@ std::string tApp15_Graph_obj::DecodeItem(int aIndex) {
 void tApp15_Graph_obj::WriteTagTables(tZqs_File_Obj& aFile, uint8_t aMode) const {
   for (const auto& item : Items) {
     if (aFile.OutFile.IsOpen()) aFile.OutFile.WriteLn("\r\n" + Format("App15obj-%.2d", {item->Number}));
-    item->WriteTagTable(aFile, aMode);
+    WriteTagTable(*item, aFile, aMode);
   }
 }

@@ -40,7 +40,7 @@ class tApp15_Graph_obj {
   // there is no such item.
   std::string DecodeItem(int aIndex);
   // The object listing of every item: a heading line "App15obj-nn", then the
-  // item's entries (tResultTagArray::WriteTagTable).
+  // item's entries (WriteTagTable, reader/e_listing.h).
   void WriteTagTables(tZqs_File_Obj& aFile, uint8_t aMode) const;
   tImgData* Owner;
   std::vector<std::unique_ptr<tApp15_Graph_Item_obj>> Items;

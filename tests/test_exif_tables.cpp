@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "core/e_tags.h"
-#include "core/e_valprocs.h"
 #include "reader/App01_EXIF_tables.h"
 #include "reader/Gps.h"
 #include "reader/e_markers.h"
+#include "reader/e_valprocs.h"
 
 namespace {
 

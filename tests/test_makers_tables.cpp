@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/e_valprocs.h"
 #include "makernotes/e_registry.h"
 #include "makers/mAgfa.h"
 #include "makers/mCanon.h"
@@ -12,6 +11,7 @@
 #include "makers/mRicoh.h"
 #include "makers/mSharp.h"
 #include "makers/mVodafone.h"
+#include "reader/e_valprocs.h"
 #include "table_checks.h"
 
 namespace {

@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "clean_options_fixture.h"
-#include "fixtures/temp_home.h"
 #include "core/e_errors.h"
 #include "core/e_options.h"
 #include "core/e_result.h"
 #include "core/e_revazezo.h"
 #include "core/e_tags.h"
+#include "fixtures/temp_home.h"
 #include "makernotes/m_common.h"
+#include "makernotes/m_section_objects.h"
 #include "makernotes/m_valuearray.h"
 #include "reader/e_imageinfo.h"
 #include "reader/e_imgdata.h"
@@ -508,7 +509,7 @@ tTagTable gNamedTable = MakeTagTable("Test-Named", gNamedRows);
 
 class SectionObjects : public MnRecords {
  protected:
-  tAppSectionBaseClass obj;
+  tSelfDecodingSection obj;
 };
 
 TEST_F(SectionObjects, NamedItemsAreReadFromTheFirstThousandBytesOnly) {

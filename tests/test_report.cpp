@@ -11,6 +11,7 @@
 #include "fixtures/temp_dir.h"
 #include "fixtures/tiff_builder.h"
 #include "reader/e_imgdata.h"
+#include "reader/e_listing.h"
 
 namespace {
 // The local modification date of a file as the long summary shows it.
@@ -177,7 +178,7 @@ TEST_F(ReportTest, ObjectListingColumns) {
   a.AddTag(e);
   tZqs_File_Obj file(dir.Path() + "/list.rpas");
   ASSERT_TRUE(file.OpenWrite(true));
-  a.WriteTagTable(file, 1);
+  WriteTagTable(a, file, 1);
   file.CloseFile();
   const std::string text = tTempDir::ReadFile(dir.Path() + "/list.rpas");
   std::vector<std::string> rows;

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "app/e_units.h"
 #include "core/e_options.h"
 #include "core/e_trace.h"
-#include "core/e_units.h"
 #include "fixtures/scripted_gui.h"
 #include "fixtures/temp_home.h"
 

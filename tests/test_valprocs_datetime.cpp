@@ -4,8 +4,8 @@
 
 #include "clean_options_fixture.h"
 #include "core/e_errors.h"
-#include "core/e_valprocs.h"
 #include "reader/e_imageinfo.h"
+#include "reader/e_valprocs.h"
 #include "valproc_call.h"
 
 namespace {

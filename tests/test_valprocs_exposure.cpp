@@ -3,13 +3,13 @@
 #include <string>
 
 #include "clean_options_fixture.h"
-#include "fixtures/temp_dir.h"
 #include "core/e_errors.h"
 #include "core/e_options.h"
 #include "core/e_tags.h"
-#include "core/e_valprocs.h"
+#include "fixtures/temp_dir.h"
 #include "reader/e_imageinfo.h"
 #include "reader/e_imgdata.h"
+#include "reader/e_valprocs.h"
 #include "valproc_call.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "clean_options_fixture.h"
 #include "core/e_result.h"
-#include "core/e_valprocs.h"
+#include "reader/e_valprocs.h"
 
 namespace {
 using std::string;

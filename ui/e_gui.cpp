@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/e_files.h"
+
 void tGuiServices::SetStatusText(int, std::string_view) {}
 void tGuiServices::SetTitle(std::string_view) {}
 void tGuiServices::SetProgressMax(int) {}
@@ -29,3 +31,25 @@ tGuiServices* gInstalledGui = nullptr;
 
 tGuiServices& Gui() { return gInstalledGui != nullptr ? *gInstalledGui : gConsoleGui; }
 void InstallGui(tGuiServices* aGui) { gInstalledGui = aGui; }
+
+void ShowStatus(int aPanel, std::string_view aText) {
+  try {
+    tGuiServices& gui = Gui();
+    if (aPanel == 1) gui.SetTitle("Quarzlens: " + std::string(aText));
+    gui.SetStatusText(aPanel, aText);
+    gui.ProcessMessages();
+  } catch (...) {
+    // The status line is a courtesy; a front end that fails here must not stop the work.
+  }
+}
+
+std::string SelectFolderDialog(std::string_view aStartFolder) {
+  std::string start(aStartFolder);
+  if (!start.empty() && start.back() == '/') start.pop_back();
+  while (start.find('/') != std::string::npos && TestChangeDir(start) != 0)
+    start.resize(start.rfind('/'));
+  // Cutting back an absolute path ends at the root.
+  if (start.empty() && !aStartFolder.empty() && aStartFolder.front() == '/') start.assign(1, '/');
+  if (!FolderExists(start)) start.clear();
+  return Gui().SelectFolder("Select Directory", start);
+}

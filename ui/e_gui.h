@@ -1,8 +1,9 @@
-// The window services the reading core may use: status text, title, progress
-// bar, message pump, message boxes and the folder chooser. The core never sees
-// a toolkit; it calls Gui(), which is the installed front end or, without one,
-// a console fallback that does nothing except print the boxes to standard error.
-// The Qt front end and the tests install their own implementation.
+// The window services of the program: status text, title, progress bar,
+// message pump, message boxes and the folder chooser. The window model calls
+// Gui(), which is the installed front end or, without one, a console fallback
+// that does nothing except print the boxes to standard error. The Qt front end
+// and the tests install their own implementation. The reading layers never
+// come here; they report through the display (core/e_display.h).
 #pragma once
 #include <string>
 #include <string_view>
@@ -32,3 +33,10 @@ class tGuiServices {
 tGuiServices& Gui();
 // Installs a front end (not owned); nullptr returns to the console fallback.
 void InstallGui(tGuiServices* aGui);
+
+// Status bar panel aPanel gets aText (panel 1 also the title "Quarzlens: " +
+// aText), then pending window messages run. Never fails.
+void ShowStatus(int aPanel, std::string_view aText);
+// Lets the user choose a folder, starting at aStartFolder or its nearest
+// ancestor that can be entered; the empty text when the user cancels.
+std::string SelectFolderDialog(std::string_view aStartFolder);

@@ -9,10 +9,10 @@
 #include "core/e_format.h"
 #include "core/e_options.h"
 #include "core/e_strings.h"
-#include "core/e_valprocs.h"
-#include "core/e_valprocs_util.h"
 #include "reader/e_imageinfo.h"
 #include "reader/e_imgdata.h"
+#include "reader/e_valprocs.h"
+#include "reader/e_valprocs_util.h"
 
 using valprocs::kErronousValue;
 using valprocs::TryRound;

@@ -1,4 +1,4 @@
-#include "core/e_units.h"
+#include "app/e_units.h"
 
 #include <string>
 
@@ -9,9 +9,9 @@
 #include "core/e_options.h"
 #include "core/e_trace.h"
 #include "core/e_trans.h"
+#include "segments/App01_XMP.h"
 #include "segments/App02_ICC.h"
 #include "segments/App04.h"
-#include "segments/App01_XMP.h"
 #include "segments/App12.h"
 #include "segments/App14.h"
 #include "segments/App15.h"

@@ -1,5 +1,7 @@
 // The object listing of a result array (the section-objects dump). Another
 // tool reads mode 1 back at fixed columns, so its layout is exact.
+#include "reader/e_listing.h"
+
 #include <array>
 
 #include "core/e_files.h"
@@ -88,11 +90,11 @@ std::string Mode2Row(const tTagEntry& e, const std::string& aCamera) {
 }
 }  // namespace
 
-void tResultTagArray::WriteTagTable(tZqs_File_Obj& aFile, uint8_t aMode) const {
+void WriteTagTable(const tResultTagArray& aArray, tZqs_File_Obj& aFile, uint8_t aMode) {
   if (!DebugMode) return;
   const std::string camera = CameraText();
   std::array<std::string, kSectionCodeCount> groups;
-  for (const tTagEntry& e : Tags) {
+  for (const tTagEntry& e : aArray.Tags) {
     if (aMode != 1 && aMode != 2) continue;
     const size_t code = e.SectionCode < kSectionCodeCount ? e.SectionCode : 0;
     groups[code] += "\r\n";

@@ -1,4 +1,4 @@
-#include "core/e_valprocs_util.h"
+#include "reader/e_valprocs_util.h"
 
 #include "core/e_tags.h"
 #include "reader/e_imageinfo.h"

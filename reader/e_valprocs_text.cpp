@@ -5,8 +5,8 @@
 
 #include "core/e_format.h"
 #include "core/e_strings.h"
-#include "core/e_valprocs.h"
-#include "core/e_valprocs_util.h"
+#include "reader/e_valprocs.h"
+#include "reader/e_valprocs_util.h"
 
 using valprocs::ByteAt;
 

@@ -13,7 +13,7 @@
 #include "core/e_format.h"
 #include "core/e_result.h"
 #include "core/e_strings.h"
-#include "core/e_valprocs.h"
+#include "reader/e_valprocs.h"
 
 namespace {
 

@@ -1,0 +1,21 @@
+// A section object that runs the generic table decoders on itself.
+#pragma once
+#include <string>
+
+#include "core/e_result.h"
+
+struct tDecodeRequest;  // makernotes/m_common.h
+
+// The request fields are those of the makernote decoders of the same names;
+// both return their report text. Inside a member of a derived class, the free
+// makernote decoders of these names (m_common.h) are hidden by these: call
+// them as ::DecodeValueArray.
+class tSelfDecodingSection : public tAppSectionBaseClass {
+ public:
+  // A value array of equal items; entries go to this object, marks to its
+  // own map (only there with MarkMode 4).
+  std::string DecodeValueArray(const tDecodeRequest& aReq);
+  // A block of named items (an 8-byte key, then the value), read big-endian
+  // up to the first 1,000 bytes.
+  std::string ProcessDataDump(const tDecodeRequest& aReq);
+};
