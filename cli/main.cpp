@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,18 +94,24 @@ bool SaveThumbnails(const std::string& aDir, const std::string& aImagePath) {
   return ok;
 }
 
-// The Comment command: only a located UserComment value can take the text.
-bool SetComment(TFormMain& aForm, const std::string& aText) {
+// The Comment command: only a located UserComment value can take the text,
+// cut to the room it has. The report shows what was stored.
+bool SetComment(TFormMain& aForm, const std::string& aPath, const std::string& aText) {
   tImageInfo* exif = ImgData->ExifObj.get();
   if (exif == nullptr || exif->UserCommentPos == 0) {
-    std::fputs("quarzlens: No EXIF comment field detected\n", stderr);
+    std::fprintf(stderr, "quarzlens: %s: No EXIF comment field detected\n", aPath.c_str());
     return false;
   }
-  if (aText != exif->sUserComment) {
-    exif->SetUserComment(aText);
-    aForm.ReportAdd("Comment set to: " + aText);
-    exif->sUserComment = aText;
+  if (aText == exif->sUserComment) return true;
+  const std::optional<std::string> stored = exif->SetUserComment(aText);
+  if (!stored) {
+    static const char kNoRoom[] = "Comment not set: the UserComment value has no room for text";
+    aForm.ReportAdd(kNoRoom);
+    std::fprintf(stderr, "quarzlens: %s: %s\n", aPath.c_str(), kNoRoom);
+    return false;
   }
+  aForm.ReportAdd("Comment set to: " + *stored);
+  exif->sUserComment = *stored;
   return true;
 }
 
@@ -169,7 +176,7 @@ int main(int argc, char** argv) {
     form.ProcessFile(f, false);
     if (!ImgData->ReadOk) status = 1;
     if (!thumbsDir.empty() && !SaveThumbnails(thumbsDir, f)) status = 1;
-    if (haveComment && !SetComment(form, comment)) status = 1;
+    if (haveComment && !SetComment(form, f, comment)) status = 1;
     if (!smallOut.empty()) {
       try {
         WriteSmallCopy(*ImgData, smallOut);

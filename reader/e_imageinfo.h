@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,7 +52,12 @@ class tImageInfo : public tAppSectionBaseClass {
   // In-place edits of the segment bytes: a new value is written over the old
   // one and never changes a length, so every offset stays valid. They change
   // the segment record (and this object's copy), not the decoded results.
-  void SetUserComment(std::string_view aText);
+  // Writes aText as the user comment after its 8-byte character-code header,
+  // cut to the room the stored value has (its size less the header and the
+  // final NUL), and returns the text that was stored. Nothing is written, and
+  // nullopt returned, when the value has no room for one character or does
+  // not lie inside the segment.
+  std::optional<std::string> SetUserComment(std::string_view aText);
   // Overwrites the value of the entry named aName with aBytes, cut to the
   // value's size less one and padded with NULs; the last byte is always NUL.
   // False, with nothing written, without such an entry, for a value of no

@@ -159,8 +159,15 @@ bool tImageInfo::WriteTagBytes(std::string_view aName, std::string_view aBytes) 
   return PokeBytes(entry.Start, value);
 }
 
-void tImageInfo::SetUserComment(std::string_view aText) {
-  WriteTagBytes("UserComment", std::string("ASCII\0\0\0", 8) + std::string(aText));
+std::optional<std::string> tImageInfo::SetUserComment(std::string_view aText) {
+  const std::string header("ASCII\0\0\0", 8);
+  const int32_t i = IndexOfName("UserComment");
+  if (i < 0) return std::nullopt;
+  const int64_t room = Tags[static_cast<size_t>(i)].ByteSize - static_cast<int64_t>(header.size()) - 1;
+  if (room <= 0) return std::nullopt;
+  const std::string stored(aText.substr(0, static_cast<size_t>(std::min<int64_t>(room, aText.size()))));
+  if (!WriteTagBytes("UserComment", header + stored)) return std::nullopt;
+  return stored;
 }
 
 bool tImageInfo::ReadDateAt(int64_t aPos, int64_t& aDateTime) const {

@@ -119,13 +119,31 @@ TEST_F(WriterTest, UserCommentOverwrite) {
   ASSERT_GT(x.UserCommentPos, 0);
   const std::string rawBefore = x.GetEntryByName("UserComment").sRaw;
 
-  x.SetUserComment("Hi");
+  EXPECT_EQ(x.SetUserComment("Hi"), "Hi");
   EXPECT_EQ(ValueAt(x.UserCommentPos, 264), kAsciiHead + "Hi" + std::string(254, '\0'));
   // The decoded results keep the old value.
   EXPECT_EQ(x.GetEntryByName("UserComment").sRaw, rawBefore);
 
-  x.SetUserComment(std::string(300, 'L'));  // cut to the value's size less one
+  // cut to the value's size less one
+  EXPECT_EQ(x.SetUserComment(std::string(300, 'L')), std::string(255, 'L'));
   EXPECT_EQ(ValueAt(x.UserCommentPos, 264), kAsciiHead + std::string(255, 'L') + '\0');
+}
+
+TEST_F(WriterTest, UserCommentWithoutRoomIsLeftAlone) {
+  for (const std::string& value : {std::string(), std::string("x"), std::string("ASCII"),
+                                   kAsciiHead + std::string(1, '\0')}) {
+    SCOPED_TRACE(value.size());
+    Fresh();
+    tTiffBuilder b(false);
+    const int exif = b.AddIfd();
+    b.AddPointer(0, 0x8769, exif);
+    b.AddUndefined(exif, 0x9286, value);
+    tImageInfo& x = Read(MakeExifJpeg(b.Build()));
+    const std::string before = x.sSectionData;
+    EXPECT_EQ(x.SetUserComment("hi"), std::nullopt);
+    EXPECT_EQ(x.sSectionData, before);
+    EXPECT_EQ(x.pSection->sData, before);
+  }
 }
 
 TEST_F(WriterTest, WriteTagBytesWritesNothingOutsideItsValue) {
