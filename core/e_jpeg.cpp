@@ -59,16 +59,41 @@ void CmykRowToRgb(const JSAMPLE* aIn, uint8_t* aOut, int32_t aWidth, bool aInver
   }
 }
 
+// The libjpeg object and its error manager, and what the jump back must find.
+// They live in the frame of the caller of the function that calls setjmp:
+// after the jump, that function's own locals that changed since setjmp hold
+// indeterminate values (unless volatile), and libjpeg changes these all the
+// time (it grows the output buffer, for one).
+struct tDecompressState {
+  jpeg_decompress_struct Info;
+  tJpegErrorMgr Mgr;
+  tDecompressState() {
+    std::memset(&Info, 0, sizeof Info);
+    InstallErrorMgr(Mgr);
+    Info.err = &Mgr.Pub;
+  }
+};
+
+struct tCompressState {
+  jpeg_compress_struct Info;
+  tJpegErrorMgr Mgr;
+  unsigned char* Buffer = nullptr;  // grown by libjpeg with malloc; ours to free
+  unsigned long Size = 0;
+  tCompressState() {
+    std::memset(&Info, 0, sizeof Info);
+    InstallErrorMgr(Mgr);
+    Info.err = &Mgr.Pub;
+  }
+};
+
 // No C++ object with a destructor lives in the frames between setjmp and the
 // libjpeg calls, so the jump back skips nothing.
 // aFullWidth and aFullHeight get the size of the frame itself.
-bool DecodeInto(std::string_view aJpeg, tBitmap& aOut, std::string& aError, int aScaleDenom,
-                int32_t& aFullWidth, int32_t& aFullHeight) {
-  jpeg_decompress_struct info;
-  std::memset(&info, 0, sizeof info);
-  tJpegErrorMgr mgr;
-  InstallErrorMgr(mgr);
-  info.err = &mgr.Pub;
+bool DecodeWith(tDecompressState& aState, std::string_view aJpeg, tBitmap& aOut,
+                std::string& aError, int aScaleDenom, int32_t& aFullWidth,
+                int32_t& aFullHeight) {
+  jpeg_decompress_struct& info = aState.Info;
+  tJpegErrorMgr& mgr = aState.Mgr;
   if (setjmp(mgr.Jump) != 0) {
     jpeg_destroy_decompress(&info);
     aError = mgr.Message;
@@ -124,23 +149,26 @@ bool DecodeInto(std::string_view aJpeg, tBitmap& aOut, std::string& aError, int 
   return true;
 }
 
-bool EncodeInto(const tBitmap& aBitmap, int aQuality, std::string& aOut, std::string& aError) {
-  jpeg_compress_struct info;
-  std::memset(&info, 0, sizeof info);
-  tJpegErrorMgr mgr;
-  InstallErrorMgr(mgr);
-  info.err = &mgr.Pub;
-  unsigned char* buffer = nullptr;  // grown by libjpeg with malloc; ours to free
-  unsigned long size = 0;
+bool DecodeInto(std::string_view aJpeg, tBitmap& aOut, std::string& aError, int aScaleDenom,
+                int32_t& aFullWidth, int32_t& aFullHeight) {
+  tDecompressState state;
+  return DecodeWith(state, aJpeg, aOut, aError, aScaleDenom, aFullWidth, aFullHeight);
+}
+
+bool EncodeWith(tCompressState& aState, const tBitmap& aBitmap, int aQuality, std::string& aOut,
+                std::string& aError) {
+  jpeg_compress_struct& info = aState.Info;
+  tJpegErrorMgr& mgr = aState.Mgr;
   if (setjmp(mgr.Jump) != 0) {
     jpeg_destroy_compress(&info);
-    std::free(buffer);
+    std::free(aState.Buffer);
+    aState.Buffer = nullptr;
     aError = mgr.Message;
     return false;
   }
   jpeg_create_compress(&info);
   info.mem->max_memory_to_use = kLibJpegMemoryCap;
-  jpeg_mem_dest(&info, &buffer, &size);
+  jpeg_mem_dest(&info, &aState.Buffer, &aState.Size);
   info.image_width = static_cast<JDIMENSION>(aBitmap.Width);
   info.image_height = static_cast<JDIMENSION>(aBitmap.Height);
   info.input_components = 3;
@@ -157,13 +185,19 @@ bool EncodeInto(const tBitmap& aBitmap, int aQuality, std::string& aOut, std::st
   jpeg_destroy_compress(&info);
   bool ok = true;
   try {
-    aOut.assign(reinterpret_cast<const char*>(buffer), size);
+    aOut.assign(reinterpret_cast<const char*>(aState.Buffer), aState.Size);
   } catch (const std::bad_alloc&) {
     aError = "Out of memory for the JPEG stream";
     ok = false;
   }
-  std::free(buffer);
+  std::free(aState.Buffer);
+  aState.Buffer = nullptr;
   return ok;
+}
+
+bool EncodeInto(const tBitmap& aBitmap, int aQuality, std::string& aOut, std::string& aError) {
+  tCompressState state;
+  return EncodeWith(state, aBitmap, aQuality, aOut, aError);
 }
 
 bool DecodeChecked(std::string_view aJpeg, tBitmap& aOut, std::string& aError, int aScaleDenom,

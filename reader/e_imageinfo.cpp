@@ -18,6 +18,19 @@
 #include "segments/IPTC_tables.h"
 
 namespace {
+// Points the slot at the entry being processed and clears it on every exit,
+// exceptions included, so it never outlives the entry.
+class tCurrentEntryScope {
+ public:
+  tCurrentEntryScope(tTagEntry*& aSlot, tTagEntry& aEntry) : fSlot(aSlot) { fSlot = &aEntry; }
+  ~tCurrentEntryScope() { fSlot = nullptr; }
+  tCurrentEntryScope(const tCurrentEntryScope&) = delete;
+  tCurrentEntryScope& operator=(const tCurrentEntryScope&) = delete;
+
+ private:
+  tTagEntry*& fSlot;
+};
+
 constexpr int64_t kLinkLimit = 25000000;  // next-IFD and thumbnail offsets above this are ignored
 const char* const kExifHeading = "-- EXIF-Data -";
 
@@ -397,7 +410,7 @@ void tImageInfo::ProcessEntry(int32_t aIndex, int64_t aEntryPos, uint8_t aKind,
       AddImageError(std::string("Error Detected = ") + ex.what(), 1);
     }
   }
-  fCurrentEntry = &entry;
+  const tCurrentEntryScope current(fCurrentEntry, entry);
   if (entry.SubDirKind != 0)
     EnqueueDirectory(tag, Get32u(TiffOffset + int64_t{entry.Start}), entry.sKey,
                      entry.SubDirKind, aDirLength);
@@ -463,7 +476,6 @@ void tImageInfo::ProcessEntry(int32_t aIndex, int64_t aEntryPos, uint8_t aKind,
       break;
     default: break;
   }
-  fCurrentEntry = nullptr;
   AppendLine(aKind == dkThumbTag ? sThumbnailReport : sExifReport, FormatTraceLine(entry));
 }
 
