@@ -18,12 +18,12 @@ std::string SliceAt(std::string_view aData, int64_t aPos, int64_t aCount) {
   return std::string(aData.substr(static_cast<size_t>(aPos), static_cast<size_t>(n)));
 }
 
-std::string ReadImageFileSlice(int64_t aPos, int64_t aCount) {
-  if (ImgData == nullptr || ImgData->sFileName.empty()) return std::string();
-  const int64_t size = ImgData->FileSize;
+std::string ReadImageFileSlice(const tImgData* aImage, int64_t aPos, int64_t aCount) {
+  if (aImage == nullptr || aImage->sFileName.empty()) return std::string();
+  const int64_t size = aImage->FileSize;
   if (aPos < 0 || aCount <= 0 || aPos >= size) return std::string();
   std::string out;
-  if (!ReadFileSlice(ImgData->sFileName, aPos, std::min(aCount, size - aPos), out))
+  if (!ReadFileSlice(aImage->sFileName, aPos, std::min(aCount, size - aPos), out))
     return std::string();
   return out;
 }
@@ -84,19 +84,16 @@ void MarkRegion(tImageInfo& aInfo, tBufferMarker* aSubMap, int64_t aBaseOffset,
          aFill, aLabel);
 }
 
-std::string ImageFileWithExtension(std::string_view aExtension) {
-  if (ImgData == nullptr || ImgData->sFileName.empty()) return std::string();
-  return ChangeFileExt(ImgData->sFileName, aExtension);
+std::string ImageFileWithExtension(const tImgData* aImage, std::string_view aExtension) {
+  if (aImage == nullptr || aImage->sFileName.empty()) return std::string();
+  return ChangeFileExt(aImage->sFileName, aExtension);
 }
 
 void DumpCoverageMap(tImageInfo& aInfo, tBufferMarker& aMap, std::string_view aExtension,
                      std::string_view aData, int64_t aBaseOffset, bool aNeedMakerOption) {
   if (!DebugMode || (aNeedMakerOption && !FileOutputApp01Maker)) return;
   // The dump lies beside the image this EXIF object belongs to.
-  const std::string name =
-      aInfo.Owner != nullptr && !aInfo.Owner->sFileName.empty()
-          ? ChangeFileExt(aInfo.Owner->sFileName, aExtension)
-          : ImageFileWithExtension(aExtension);
+  const std::string name = ImageFileWithExtension(aInfo.Owner, aExtension);
   if (name.empty()) return;
   const int64_t fileBase = int64_t{aInfo.SegmentFilePos} + aInfo.TiffOffset + aBaseOffset;
   aMap.DumpToFile(name, aData, static_cast<int32_t>(std::clamp<int64_t>(fileBase, 0, INT32_MAX)),

@@ -161,9 +161,9 @@ inline constexpr int32_t kMaxSubIfdDepth = 8;            // nested sub-directory
 // negative position or count, or a position at or past the end. Every read at
 // a position taken from the file goes through this (64-bit arithmetic).
 std::string SliceAt(std::string_view aData, int64_t aPos, int64_t aCount);
-// Up to aCount bytes of the image file from file position aPos, clamped to
-// the file; empty when the image has no file or the range lies outside it.
-std::string ReadImageFileSlice(int64_t aPos, int64_t aCount);
+// Up to aCount bytes of aImage's file from file position aPos, clamped to
+// the file; empty without an image or file, or for a range outside it.
+std::string ReadImageFileSlice(const tImgData* aImage, int64_t aPos, int64_t aCount);
 
 // The table a request names, cut to its last index (the unknown table when
 // it names none).
@@ -195,8 +195,8 @@ void MarkRegion(tImageInfo& aInfo, tBufferMarker* aSubMap, int64_t aBaseOffset,
 // SegmentFilePos + TiffOffset + aBaseOffset, the relative base aBaseOffset.
 void DumpCoverageMap(tImageInfo& aInfo, tBufferMarker& aMap, std::string_view aExtension,
                      std::string_view aData, int64_t aBaseOffset, bool aNeedMakerOption = true);
-// The image path with its extension replaced ("" without an image).
-std::string ImageFileWithExtension(std::string_view aExtension);
+// aImage's path with its extension replaced ("" without an image or file).
+std::string ImageFileWithExtension(const tImgData* aImage, std::string_view aExtension);
 
 // Runs a row's value routine for aEntry (result in aResult). An exception
 // inside the routine is caught: one "Error Detected = " line, false, and the

@@ -481,7 +481,7 @@ std::string tMakernoteWalk::ReadPastMakernote(int64_t aTag, int64_t& P, int64_t&
   }
   AddImageError("Needed for debugging, solve problem #10015-" + IntToStr(aTag), 1);
   Q = P;
-  return ReadImageFileSlice(int64_t{fInfo.SegmentFilePos} + T() + P, Z);
+  return ReadImageFileSlice(fInfo.Owner, int64_t{fInfo.SegmentFilePos} + T() + P, Z);
 }
 
 // Table E: preview and thumbnail locations. A value that is not a number

@@ -34,16 +34,16 @@ int32_t Clamp32(int64_t aValue) {
                                                   std::numeric_limits<int32_t>::max()));
 }
 
-tImageInfo* ExifOfImage() { return ImgData != nullptr ? ImgData->ExifObj.get() : nullptr; }
+tImageInfo* ExifOf(tImgData* aImage) { return aImage != nullptr ? aImage->ExifObj.get() : nullptr; }
 
 int64_t SegmentFilePosition(const tAppSectionBaseClass& aObj) {
   return aObj.pSection != nullptr ? aObj.pSection->FilePos : 0;
 }
 
-void DumpMap(tBufferMarker& aMap, std::string_view aExtension, std::string_view aData,
-             int64_t aFileBase, int64_t aRelBase) {
+void DumpMap(const tImgData* aImage, tBufferMarker& aMap, std::string_view aExtension,
+             std::string_view aData, int64_t aFileBase, int64_t aRelBase) {
   if (!DebugMode || !FileOutputApp01Maker) return;
-  const std::string name = ImageFileWithExtension(aExtension);
+  const std::string name = ImageFileWithExtension(aImage, aExtension);
   if (name.empty()) return;
   aMap.DumpToFile(name, aData, Clamp32(aFileBase), Clamp32(aRelBase));
 }
@@ -59,8 +59,8 @@ bool IsPlainKey(std::string_view aKey) {
 }
 }  // namespace
 
-std::string tSelfDecodingSection::DecodeValueArray(const tDecodeRequest& aReq) {
-  tImageInfo* exif = ExifOfImage();
+std::string tSelfDecodingSection::DecodeValueArray(const tDecodeRequest& aReq, tImgData* aImage) {
+  tImageInfo* exif = ExifOf(aImage);
   const std::string tagText = aReq.TagText.empty() ? HexStr(aReq.ParentTag, 4) : aReq.TagText;
   const int64_t length = static_cast<int64_t>(aReq.Data.size());
   if (exif != nullptr) EnsureMakernoteMarker(*exif, length);
@@ -70,7 +70,7 @@ std::string tSelfDecodingSection::DecodeValueArray(const tDecodeRequest& aReq) {
   {
     tSectionScope scope(*this, aReq.Data, BigEndian, &map);
     ArrayOffset = Clamp32(aReq.BaseOffset);
-    tRoutineContext ctx{ImgData, exif, this};
+    tRoutineContext ctx{aImage, exif, this};
     const tArrayMarkFn mark = [&](int32_t aIndex, int64_t aCount, int64_t aOffset, char aFill,
                                   std::string_view aLabel) {
       MarkInMap(SectionMarker.get(), aIndex, aCount, aOffset, aFill, aLabel);
@@ -87,7 +87,7 @@ std::string tSelfDecodingSection::DecodeValueArray(const tDecodeRequest& aReq) {
     }
   }
   try {
-    DumpMap(map, aReq.ParentTag >= 0 ? ".rM-" + tagText : std::string(".rMaker"), aReq.Data,
+    DumpMap(aImage, map, aReq.ParentTag >= 0 ? ".rM-" + tagText : std::string(".rMaker"), aReq.Data,
             SegmentFilePosition(*this) + aReq.BaseOffset + TiffOffset, aReq.BaseOffset);
   } catch (const std::exception& ex) {
     AddDetectedError(ex);
@@ -95,7 +95,7 @@ std::string tSelfDecodingSection::DecodeValueArray(const tDecodeRequest& aReq) {
   return report;
 }
 
-std::string tSelfDecodingSection::ProcessDataDump(const tDecodeRequest& aReq) {
+std::string tSelfDecodingSection::ProcessDataDump(const tDecodeRequest& aReq, tImgData* aImage) {
   const std::string& data = aReq.Data;
   const int64_t length = static_cast<int64_t>(data.size());
   const int64_t h = std::max<int32_t>(aReq.HeaderLength, 0);
@@ -105,7 +105,7 @@ std::string tSelfDecodingSection::ProcessDataDump(const tDecodeRequest& aReq) {
   const tTagTable table = RequestTable(aReq);
   tBufferMarker map =
       MakeCoverageMap(length, "Sub-Dump-" + Format("0x%.4x", {int64_t{aReq.ParentTag}}));
-  tRoutineContext ctx{ImgData, ExifOfImage(), this};
+  tRoutineContext ctx{aImage, ExifOf(aImage), this};
   std::string report;
   {
     tSectionScope scope(*this, data, 1);  // named items are big-endian
@@ -154,8 +154,8 @@ std::string tSelfDecodingSection::ProcessDataDump(const tDecodeRequest& aReq) {
       MarkInMap(&map, 255, h, 2, '-', head.sName);
       head.Start = ToInt32(base + 2);
       // The header entry belongs to the image object's own list.
-      tResultTagArray& headOwner = ImgData != nullptr ? static_cast<tResultTagArray&>(*ImgData)
-                                                      : static_cast<tResultTagArray&>(*this);
+      tResultTagArray& headOwner = aImage != nullptr ? static_cast<tResultTagArray&>(*aImage)
+                                                     : static_cast<tResultTagArray&>(*this);
       headOwner.AddTag(head);
       ExifViewList.AddTagRecord(2, head);
       std::string result;
@@ -221,14 +221,14 @@ std::string tSelfDecodingSection::ProcessDataDump(const tDecodeRequest& aReq) {
     } catch (const std::exception& ex) {
       AddDetectedError(ex);
       try {
-        HexDumpToFile(kDataDumpErrorFile, ImgData != nullptr ? ImgData->sFileName : "", data);
+        HexDumpToFile(kDataDumpErrorFile, aImage != nullptr ? aImage->sFileName : "", data);
       } catch (const std::exception& dumpError) {
         AddDetectedError(dumpError);
       }
     }
   }
   try {
-    DumpMap(map, ".r" + aReq.Label, data, SegmentFilePosition(*this) + base, base);
+    DumpMap(aImage, map, ".r" + aReq.Label, data, SegmentFilePosition(*this) + base, base);
   } catch (const std::exception& ex) {
     AddDetectedError(ex);
   }

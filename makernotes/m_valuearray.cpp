@@ -56,7 +56,8 @@ void CanonItemRules(tRoutineContext& aCtx, const tTagEntry& aEntry, int32_t aPar
     if (aParentTag == 0x0026) AFInfo2PointCount = StrToIntDef(aEntry.sData, 1);
   }
   if (aParentTag == 0x0093 && aKey == 2 && aCtx.Info != nullptr) {
-    const std::string file = ImgData != nullptr ? ExtractFileName(ImgData->sFileName) : "";
+    const tImgData* image = aCtx.ImgData != nullptr ? aCtx.ImgData : aCtx.Info->Owner;
+    const std::string file = image != nullptr ? ExtractFileName(image->sFileName) : "";
     const std::string line = CanonFileNumberLine(aCtx.Info->sModel, aEntry.sValue,
                                                  aEntry.sRawHex, file, aCtx.Info->BigEndian != 0);
     if (!line.empty()) WriteTrace(line);

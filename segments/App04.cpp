@@ -149,7 +149,7 @@ void DecodeScalado(tSegmentDecode& aSeg, tApp04obj& aObj) {
   req.HeaderLength = kScaladoHeaderLength;
   req.ItemType = ftSLong;
   req.BigEndian = true;
-  aSeg.Report = aObj.ProcessDataDump(req);
+  aSeg.Report = aObj.ProcessDataDump(req, aObj.Owner);
 }
 }  // namespace
 
@@ -185,11 +185,13 @@ std::string tApp06obj::DecodeSegment() {
   });
 }
 
-void DecodeScaladoHeading(tRoutineContext&, const std::string&, const std::string&,
+void DecodeScaladoHeading(tRoutineContext& aCtx, const std::string&, const std::string&,
                           const std::string& aRaw, int32_t aPos, int32_t, uint16_t aTag, uint16_t,
                           uint8_t, std::string& aResult) {
   aResult.clear();
-  tApp04obj* obj = ImgData != nullptr ? ImgData->App04Current : nullptr;
+  // The block's own decoder calls this with the APP4 object in charge.
+  tApp04obj* obj = dynamic_cast<tApp04obj*>(aCtx.Section);
+  if (obj == nullptr && aCtx.ImgData != nullptr) obj = aCtx.ImgData->App04Current;
   if (obj == nullptr) return;
   tDecodeRequest req;
   req.Label = "App04-Scalado-Heading";
@@ -202,7 +204,7 @@ void DecodeScaladoHeading(tRoutineContext&, const std::string&, const std::strin
   // Items are found by their byte offset; their rows give their types and sizes.
   req.ItemType = ftByte;
   req.BigEndian = obj->BigEndian != 0;
-  aResult = obj->DecodeValueArray(req);
+  aResult = obj->DecodeValueArray(req, obj->Owner);
 }
 
 std::vector<std::string_view> SegmentPreviewStreams(const tImgData& aImg) {
