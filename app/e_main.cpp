@@ -1,42 +1,46 @@
 #include "app/e_main.h"
 
-#include <algorithm>
+#include <ctime>
 
-#include "core/e_files.h"
+#include "app/e_units.h"
+#include "core/e_display.h"
+#include "cameradb/e_camera_list.h"
 #include "core/e_format.h"
-#include "core/e_jpeg.h"
 #include "core/e_options.h"
 #include "core/e_revazezo.h"
-#include "core/e_strings.h"
 #include "core/e_trace.h"
 #include "makernotes/e_registry.h"
-#include "reader/e_imageinfo.h"
 #include "reader/e_imgdata.h"
-#include "segments/App00_JFIF.h"
-#include "segments/App01_XMP.h"
-#include "segments/App02_ICC.h"
-#include "segments/App03_Kodak.h"
-#include "segments/App04.h"
-#include "segments/App12.h"
-#include "segments/App14.h"
-#include "segments/App15.h"
-#include "segments/IPTC.h"
-#include "ui/e_gui.h"
 
 TFormMain* FormMain = nullptr;
+const char* const kZqMainVersion = "1.07 2015-05-05  1728";
 
 namespace {
-// Image sizes in hints are height first.
-std::string SizeHint(const tJpegImage& aImage) {
-  return Format("%d x %d", {int64_t{aImage.Height}, int64_t{aImage.Width}});
+// The current local date and time in the program's fixed format.
+std::string NowText() {
+  const std::time_t now = std::time(nullptr);
+  std::tm t{};
+  localtime_r(&now, &t);
+  return Format("%.4d-%.2d-%.2d %.2d:%.2d:%.2d",
+                {int64_t{t.tm_year} + 1900, int64_t{t.tm_mon} + 1, int64_t{t.tm_mday},
+                 int64_t{t.tm_hour}, int64_t{t.tm_min}, int64_t{t.tm_sec}});
 }
 }  // namespace
 
+tResultPages::tResultPages() {
+  Debug.Caption = "Segment debug";
+  Table.Caption = "Segment table";
+  Text.Caption = "Segment text";
+  for (TTabSheet* s : {&Debug, &Table, &Text}) Pages.AddPage(*s);
+  Pages.SetActivePage(Debug);
+}
+
 TFormMain::TFormMain() {
   FormMain = this;
-  InstallDisplay(this);
+  SetupControls();
   // Files without EXIF data show the names of the segment tables too.
   InitTagTableNames(true);
+  InstallDisplay(this);
 }
 
 TFormMain::~TFormMain() {
@@ -44,429 +48,197 @@ TFormMain::~TFormMain() {
   if (FormMain == this) FormMain = nullptr;
 }
 
-void TFormMain::ShowStatus(int32_t aPanel, std::string_view aText) { ::ShowStatus(aPanel, aText); }
-void TFormMain::SetProgressMax(int32_t aMax) { Gui().SetProgressMax(aMax); }
-void TFormMain::SetProgressPosition(int32_t aPosition) { Gui().SetProgressPosition(aPosition); }
-void TFormMain::StepProgress() { Gui().StepProgress(); }
-void TFormMain::ProcessMessages() { Gui().ProcessMessages(); }
+void TFormMain::SetupControls() {
+  Caption = "Quarzlens";
+
+  const std::pair<TMenuItem*, const char*> menu[] = {
+      {&MenuItemLastFile, "&Last File"}, {&MenuItemNewFile, "&New File"},
+      {&MenuItemDirectory, "&Directory"}, {&MenuItemOptions, "Options"},
+      {&MenuItemAbout, "&About"}};
+  for (const auto& [item, caption] : menu) {
+    item->Caption = caption;
+    MainMenu.Items.push_back(item);
+  }
+  MenuItemLastFile.OnClick = [this] { MenuItemLastFileClick(); };
+  MenuItemNewFile.OnClick = [this] { MenuItemNewFileClick(); };
+  MenuItemDirectory.OnClick = [this] { MenuItemDirectoryClick(); };
+  MenuItemOptions.OnClick = [this] { MenuItemOptionsClick(); };
+  MenuItemAbout.OnClick = [this] { MenuItemAboutClick(); };
+
+  const std::pair<TTabSheet*, const char*> pages[] = {
+      {&TabSheetOptions, "Options"},
+      {&TabSheetReport, "Report"},
+      {&TabSheetZQexifView, "Reva Zezo"},
+      {&TabSheetTR6, "TR-6"},
+      {&TabSheetJPEGsegments, "JPEG segments"},
+      {&TabSheetApp00, "APP00 JFIF"},
+      {&TabSheetApp01EXIF, "APP01 EXIF"},
+      {&TabSheetApp01XMP, "APP01 XMP"},
+      {&TabSheetApp02, "APP02"},
+      {&TabSheetApp03, "APP03"},
+      {&TabSheetApp10UnicodeComment, "APP10 Unicode Comment"},
+      {&TabSheetApp12, "APP12"},
+      {&TabSheetApp13IPTC, "APP13 IPTC"},
+      {&TabSheetApp14, "APPL14"},
+      {&TabSheetApp15Graph, "APP15 GraphConv"},
+      {&TabSheetApp15Comment, "APP15 Comment"}};
+  for (const auto& [page, caption] : pages) {
+    page->Caption = caption;
+    PageControlMain.AddPage(*page);
+  }
+  PageControlMain.SetActivePage(TabSheetReport);
+
+  const std::pair<TButton*, const char*> buttons[] = {
+      {&btnCmt, "Comment..."},
+      {&btnWrite, "Write Small"},
+      {&ButtonCreateHtmlPage, "Create HTML pages"},
+      {&ButtonHtmlDbMakernotes, "Html Db Makernotes"},
+      {&ButtonStopDir, "Stop Directory"},
+      {&ButtonDownLoadCheck, "Down Load Check"},
+      {&ButtonDownLoadDir, "Down Load Dir"}};
+  for (const auto& [button, caption] : buttons) button->Caption = caption;
+  btnCmt.Enabled = false;
+  btnWrite.Enabled = false;
+  btnCmt.OnClick = [this] { btnCmtClick(); };
+  btnWrite.OnClick = [this] { btnWriteClick(); };
+  ButtonCreateHtmlPage.OnClick = [this] { ButtonCreateHtmlPageClick(); };
+  ButtonHtmlDbMakernotes.OnClick = [this] { ButtonHtmlDbMakernotesClick(); };
+  ButtonStopDir.OnClick = [this] { ButtonStopDirClick(); };
+  ButtonDownLoadCheck.OnClick = [this] { ButtonDownLoadCheckClick(); };
+  ButtonDownLoadDir.OnClick = [this] { ButtonDownLoadDirClick(); };
+  EditDownloadCount.Text = "500";
+
+  ImageReport1.OnClick = ImageExifView1.OnClick = [this] { ImageReport1Click(); };
+  ImageReport2.OnClick = ImageExifView2.OnClick = [this] { ImageReport2Click(); };
+  ImageReport3.OnClick = ImageExifView3.OnClick = [this] { ImageReport3Click(); };
+  GroupBoxOriginalDate.Caption = "Original Date";
+  GroupBoxComment.Caption = "Comment";
+  ButtonSave.Caption = "Save";
+
+  StringGridExifView.SetColCount(5);
+  StringGridExifView.FixedCols = 1;
+  StringGridExifView.FixedRows = 1;
+  StringGridExifView.RowSelect = true;
+  StringGridExifView.GridLines = false;
+  StringGridExifView.ColWidths = {10, 100, 100, 50, 64};
+  StringGridExifView.OnDrawCell = [this](int32_t c, int32_t r, const TRect& rect,
+                                         TGridDrawState s) {
+    return StringGridExifViewDrawCell(c, r, rect, s);
+  };
+
+  const std::pair<tSegmentTab*, const char*> segments[] = {
+      {&SegmentApp00, "APP00"}, {&SegmentApp01Exif, "APP01 Exif"},
+      {&SegmentApp01XMP, "APP01 XMP"}, {&SegmentDQT, "DQT"}, {&SegmentDRI, "DRI"},
+      {&SegmentSOF0, "SOF0"}, {&SegmentSOFx, "SOFx"}, {&SegmentSOS, "SOS"},
+      {&SegmentApp02, "APP02"}, {&SegmentApp03, "APP03"}, {&SegmentApp10, "APP10"},
+      {&SegmentApp12, "APP12"}, {&SegmentApp13, "APP13"}, {&SegmentApp14, "APP14"},
+      {&SegmentApp15, "APP15"}, {&SegmentCOM, "COM"}};
+  for (const auto& [tab, caption] : segments) {
+    tab->Sheet.Caption = caption;
+    tab->LengthLabel.Caption = "-";
+    tab->DescLabel.Caption = "-";
+    PageControlSegments.AddPage(tab->Sheet);
+  }
+
+  TabSheetExifAll.Caption = "EXIF all";
+  TabSheetExifMakernotes.Caption = "MakerNotes";
+  TabSheetExifIptcNaa.Caption = "IPTC/Naa";
+  for (TTabSheet* s : {&TabSheetExifAll, &TabSheetExifMakernotes, &TabSheetExifIptcNaa})
+    PageControlExifDebug.AddPage(*s);
+  const std::pair<TTabSheet*, const char*> exifSheets[] = {
+      {&TabSheetIFD0, "IFD 0"}, {&TabSheetSubIFD, "Sub IFD"}, {&TabSheetMakerNotes, "MakerNotes"},
+      {&TabSheetInterop, "EXIF Interoperability IFD"}, {&TabSheetIFD1, "IFD 1"},
+      {&TabSheetGPS, "GPS IFD"}, {&TabSheetIptc, "IPTC"}};
+  for (const auto& [sheet, caption] : exifSheets) {
+    sheet->Caption = caption;
+    PageControlExifTable.AddPage(*sheet);
+  }
+  for (TStringGrid* g : TagGrids()) {
+    g->SetColCount(10);
+    g->SetRowCount(2);
+    g->FixedCols = 0;
+    g->FixedRows = 1;
+  }
+  StringGridApp12table.SetColCount(10);
+  StringGridApp12table.SetRowCount(2);
+  StringGridApp12table.FixedCols = 0;
+
+  StatusBar.Panels = {{"Status", 300}, {"", 500}};
+  PBar.Max = 20;
+
+  pdlg.InitialDir = ".";
+  pdlg.Filter = "Image files (*.jpg;*.jpeg;*.jpe;*.thm;*.tif;*.nef;*.orf)|"
+                "*.jpg;*.jpeg;*.jpe;*.thm;*.tif;*.nef;*.orf|All files (*)|*";
+  JpegOut.Filter = "JPEG image (*.jpg)|*.jpg|Wrong Jpeg ext (*.jpe)|*.jpe";
+}
+
+std::vector<TStringGrid*> TFormMain::TagGrids() {
+  return {&StringGridApp01ExifIFD0,  &StringGridApp01ExifSubIFD, &StringGridApp01ExifMakerNote,
+          &StringGridApp01ExifInterop, &StringGridApp01ExifIFD1, &StringGridApp01ExifGPS,
+          &StringGridApp01ExifIptc,  &StringGridApp00JFIFtable, &StringGridApp01XMP_table,
+          &StringGridApp03,          &StringGridApp13IPTCtable, &StringGridApp14table,
+          &StringGridAPP15GraphTable};
+}
+
+void TFormMain::FormCreate(const std::vector<std::string>& aArgs) {
+  RotateTraceFile();
+  WriteTrace("===== Program started: " + NowText() + " Quarzlens version " +
+             GetFileVersionText(""));
+  DetectDeveloperMode();
+  ProgramVersion = GetFileVersionText("");
+  EditLastDownloadDir.Text = LastDownloadDir;
+  if (DeveloperMode) TraceUnitVersions();
+  MemoReport.Lines.Clear();
+  InitTagTableNames(true);
+  if (ImgData == nullptr) ImgData = new tImgData();
+  InitResultDisplay();
+  PageControlMain.SetActivePage(TabSheetReport);
+  // A file named on the command line is read without the display flag.
+  if (!aArgs.empty() && !aArgs[0].empty()) RunFileCommand([&] { ProcessFile(aArgs[0], false); });
+}
+
+void TFormMain::FormClose() {
+  // A walk that runs ends at its next check; the window closes in any case.
+  Running = false;
+  WriteTrace("===== Program stopped: " + NowText());
+  MemoReport.Lines.Clear();
+}
+
+void TFormMain::FormDestroy() {
+  Running = false;
+  delete ImgData;
+  ImgData = nullptr;
+  ExifViewList.Clear();
+  FreeCameraLists();
+}
+
+void TFormMain::ShowStatus(int32_t aPanel, std::string_view aText) {
+  try {
+    if (aPanel == 1) Application().Title = "Quarzlens: " + std::string(aText);
+    if (aPanel >= 0 && aPanel < static_cast<int32_t>(StatusBar.Panels.size()))
+      StatusBar.Panels[static_cast<size_t>(aPanel)].Text = aText;
+    Application().ProcessMessages();
+  } catch (...) {
+    // The status line is a courtesy; a front end that fails here must not stop the work.
+  }
+}
+
+// A walk owns the progress bar: it counts files, not segments.
+void TFormMain::SetProgressMax(int32_t aMax) {
+  if (!Running) PBar.Max = aMax;
+}
+
+void TFormMain::SetProgressPosition(int32_t aPosition) {
+  if (!Running) PBar.Position = aPosition;
+}
+
+void TFormMain::StepProgress() {
+  if (!Running) PBar.StepIt();
+}
+
+void TFormMain::ProcessMessages() { Application().ProcessMessages(); }
 
 void TFormMain::ShowProblem(ProblemKind aKind, std::string_view aText) {
-  if (aKind == ProblemKind::Error) Gui().ErrorBox(aText);
-  else Gui().WarningBox(aText);
-}
-
-void TFormMain::ReportAdd(std::string_view aLine) { MemoReport.Lines.Add(aLine); }
-
-void TFormMain::ReportAddValue(std::string_view aCaption, std::string_view aValue) {
-  if (aValue.empty()) return;
-  ReportAdd(std::string(aCaption) + std::string(aValue));
-}
-
-void TFormMain::ReportHeader(std::string_view aTitle) {
-  ReportAdd(" ");
-  ReportAdd(PadRight(aTitle, 40, '-'));
-}
-
-void TFormMain::ShowTab(TTabSheet& aTab, bool aDisplay) const {
-  aTab.Visible = DebugMode && aDisplay;
-}
-
-void TFormMain::ClearThumbnails() {
-  for (TImage* i : {&ImageReport1, &ImageReport2, &ImageReport3, &ImageExifView1,
-                    &ImageExifView2, &ImageExifView3})
-    i->Picture.Clear();
-}
-
-void TFormMain::ImageReportHint(int aIndex, const std::string& aHint) {
-  TImage* pairs[3][2] = {{&ImageReport1, &ImageExifView1},
-                         {&ImageReport2, &ImageExifView2},
-                         {&ImageReport3, &ImageExifView3}};
-  if (aIndex < 1 || aIndex > 3) return;
-  pairs[aIndex - 1][0]->Hint = aHint;
-  pairs[aIndex - 1][1]->Hint = aHint;
-}
-
-void TFormMain::ThumbnailSize(int32_t aWidth, int32_t aHeight, int32_t aSize,
-                              int32_t& aOutWidth, int32_t& aOutHeight) {
-  const double w = aWidth, h = aHeight, size = aSize;
-  if (aHeight > aWidth) {
-    aOutHeight = aSize;
-    aOutWidth = static_cast<int32_t>(RoundHalfEven(w / (h / size)));
-  } else {
-    aOutWidth = aSize;
-    aOutHeight = static_cast<int32_t>(RoundHalfEven(h / (w / size)));
-  }
-  aOutWidth = std::max(aOutWidth, 1);
-  aOutHeight = std::max(aOutHeight, 1);
-}
-
-std::unique_ptr<tJpegImage> TFormMain::ScaleToThumbnail(const tJpegImage* aImage, int32_t aSize) {
-  if (aImage == nullptr || aImage->Width <= 0 || aImage->Height <= 0 || aSize <= 0) return nullptr;
-  try {
-    int32_t w, h;
-    ThumbnailSize(aImage->Width, aImage->Height, aSize, w, h);
-    // A large preview is decoded at a fraction of its size that still covers
-    // the thumbnail, which costs a fraction of the work.
-    int denom = 8;
-    auto covers = [&](int d) {
-      return (aImage->Width + d - 1) / d >= w && (aImage->Height + d - 1) / d >= h;
-    };
-    while (denom > 1 && !covers(denom)) denom /= 2;
-    tBitmap picture;
-    std::string error;
-    if (!JpegDecode(aImage->Data, picture, error, denom)) return nullptr;
-    return JpegImageFromBitmap(StretchBitmap(picture, w, h), 90);
-  } catch (const std::exception&) {
-    return nullptr;
-  }
-}
-
-void TFormMain::ShowThumbnail(int aIndex, const tJpegImage* aImage) {
-  TImage* pairs[3][2] = {{&ImageReport1, &ImageExifView1},
-                         {&ImageReport2, &ImageExifView2},
-                         {&ImageReport3, &ImageExifView3}};
-  if (aIndex < 1 || aIndex > 3) return;
-  const std::unique_ptr<tJpegImage> copy = ScaleToThumbnail(aImage, kThumbnailSize);
-  if (!copy) return;
-  for (TImage* i : pairs[aIndex - 1]) {
-    i->Picture.Jpeg = copy->Data;
-    i->Picture.Width = copy->Width;
-    i->Picture.Height = copy->Height;
-  }
-}
-
-void TFormMain::ReportThumbnails() {
-  tImgData& img = *ImgData;
-  ClearThumbnails();
-  ImageReportHint(1, "No 1st thumb");
-  ImageReportHint(2, "No 2nd thumb");
-  ImageReportHint(3, "No 3rd thumb");
-  if (img.ExifObj) {
-    img.ExifThumbImage = img.ThumbnailImage(1);
-    if (img.ExifThumbImage) {
-      ImageReportHint(1, "Click thumb\r" + SizeHint(*img.ExifThumbImage));
-      ShowThumbnail(1, img.ExifThumbImage.get());
-    }
-    // A segment decoder may have found a preview already: the first of the
-    // APP3 and APP6 preview streams that decodes.
-    if (!img.PreviewThumbImage)
-      for (const std::string_view stream : SegmentPreviewStreams(img))
-        if ((img.PreviewThumbImage = LoadJpegImage(stream))) break;
-    if (!img.PreviewThumbImage) {
-      img.PreviewThumbImage = img.ThumbnailImage(3);
-      img.sPreviewThumbLabel = "MakerNote";
-    }
-    if (img.PreviewThumbImage) {
-      ImageReportHint(2, "Click Thumb (" + img.sPreviewThumbLabel + ")\r" +
-                             SizeHint(*img.PreviewThumbImage));
-    } else {
-      img.PreviewThumbImage = img.ExtractSectionThumb();
-      if (!img.PreviewThumbImage) img.PreviewThumbImage = img.ThumbnailImage(2);
-      if (img.PreviewThumbImage)
-        ImageReportHint(2, "Click Thumb (hidden)\r" + SizeHint(*img.PreviewThumbImage));
-    }
-    ShowThumbnail(2, img.PreviewThumbImage.get());
-  }
-  if (img.App13Section != nullptr && img.IPTCobj && img.IPTCobj->HasThumbnail()) {
-    img.IPTCobj->ThumbImage = img.IPTCobj->GetThumbnailImage(1);
-    if (img.IPTCobj->ThumbImage) {
-      ImageReportHint(3, SizeHint(*img.IPTCobj->ThumbImage));
-      ShowThumbnail(3, img.IPTCobj->ThumbImage.get());
-    }
-  }
-}
-
-void TFormMain::ReportSummaries() {
-  const tImageInfo& exif = *ImgData->ExifObj;
-  if (ShortSummery) {
-    ReportHeader("-- EXIF Summary -(short) -");
-    ReportAdd(exif.ShortSummary());
-  }
-  if (LongSummery) {
-    ReportHeader("-- EXIF Summary -(long) -");
-    ReportAdd(exif.LongSummary());
-  }
-}
-
-void TFormMain::ReportSectionList() {
-  tImgData& img = *ImgData;
-  ReportAdd("File = " + img.sFileName);
-  if (!SectionInformation) return;
-  ReportAdd(" ");
-  ReportAdd("-- Section information -----------------");
-  ReportAdd("Section count = " + IntToStr(img.SectionCount));
-  for (int32_t i = 1; i <= img.SectionCount; ++i) {
-    const rSection& s = img.Sections[static_cast<size_t>(i)];
-    ReportAdd(Format("Section[%2d] - 0x%.2x - %-6s - %-50s",
-                     {int64_t{i}, int64_t{s.Marker}, s.sName, s.sDescription}) +
-              Format(" Offset :%8d 0x%.7x", {int64_t{s.FilePos}, int64_t{s.FilePos}}) +
-              Format(" - Size:%6d 0x%.4x", {int64_t{s.Length}, int64_t{s.Length}}));
-  }
-}
-
-// A segment block that only stands when its text is not empty: a blank line,
-// the header and the text.
-void TFormMain::ReportSegmentBlock(std::string_view aTitle, const std::string& aText) {
-  if (aText.empty()) return;
-  ReportHeader(aTitle);
-  ReportAdd(aText);
-}
-
-void TFormMain::ReportStoredSegments(bool aDisplay) {
-  tImgData& img = *ImgData;
-  auto section = [](tAppSectionBaseClass& aObj) {
-    if (aObj.pSection != nullptr) ExifViewList.AddSection(aObj.pSection->sName, aObj.pSection->sDescription);
-  };
-  if (img.App00obj) {
-    section(*img.App00obj);
-    const std::string text = img.App00obj->DecodeSegment();
-    ReportHeader("-- APP00: JFIF Segment Data -");
-    ReportAdd(text);
-    if (DebugMode) {
-      RichEditApp00JFIFtext.Lines.SetText(text);
-      RichEditApp00JFIFdebug.Lines.LoadFromFile(ChangeFileExt(img.sFileName, ".rApp00"));
-    }
-    ShowTab(TabSheetApp00, aDisplay);
-  } else {
-    TabSheetApp00.Visible = false;
-  }
-  if (img.XmpSection != nullptr && img.App01_XMP_obj) {
-    section(*img.App01_XMP_obj);
-    const std::string text = img.App01_XMP_obj->DecodeSegment();
-    ReportHeader("-- APP01: XMP Segment Data -");
-    ReportAdd(text);
-    if (DebugMode) {
-      RichEditApp01XMP_text.Lines.SetText(text);
-      RichEditApp01_XMPdebug.Lines.LoadFromFile(ChangeFileExt(img.sFileName, ".rApp01XMP"));
-    }
-    ShowTab(TabSheetApp01XMP, aDisplay);
-  } else {
-    TabSheetApp01XMP.Visible = false;
-  }
-  if (img.App02obj[1]) {
-    if (DebugMode) RichEditApp02info.Lines.Clear();
-    for (int32_t i = 1; i <= img.App02Count; ++i) {
-      tApp02obj& obj = *img.App02obj[static_cast<size_t>(i)];
-      section(obj);
-      const std::string text = obj.DecodeSegment();
-      ReportHeader("-- APP02 Segment Data -");
-      ReportAdd(text);
-      if (DebugMode) {
-        RichEditApp02info.Lines.Add(text);
-        RichEditApp02info.Lines.Add(" ");
-      }
-    }
-    ShowTab(TabSheetApp02, aDisplay);
-  } else {
-    TabSheetApp02.Visible = false;
-  }
-  if (img.App03obj) {
-    // The APP3 text brings its own heading and section row.
-    const std::string text = img.App03obj->DecodeSegment();
-    ReportAdd(" ");
-    ReportAdd(text);
-    ShowTab(TabSheetApp03, aDisplay);
-  } else {
-    TabSheetApp03.Visible = false;
-  }
-  auto repeated = [&](auto& aSlots, int32_t aCount, const char* aTitle) {
-    if (!aSlots[1]) return;
-    for (int32_t i = 1; i <= aCount; ++i) {
-      auto& obj = *aSlots[static_cast<size_t>(i)];
-      section(obj);
-      const std::string text = obj.DecodeSegment();
-      ReportHeader(aTitle);
-      ReportAdd(text);
-    }
-  };
-  repeated(img.App04obj, img.App04Count, "-- APP04 Segment Data -");
-  repeated(img.App05obj, img.App05Count, "-- APP05 Segment Data -");
-  repeated(img.App06obj, img.App06Count, "-- APP06 Segment Data -");
-  if (img.App10Section != nullptr) {
-    const std::string text = img.App10UnicodeText();
-    ReportHeader("-- APP10: Unicode Comment Segment Data -");
-    ReportAdd(text);
-    if (DebugMode) RichEditApp10UnicodeComment.Lines.SetText(text);
-    ShowTab(TabSheetApp10UnicodeComment, aDisplay);
-  } else {
-    TabSheetApp10UnicodeComment.Visible = false;
-  }
-  if (img.App12obj) {
-    section(*img.App12obj);
-    const std::string text = img.App12obj->DecodeSegment();
-    ReportHeader("-- APP12: Segment Data -");
-    ReportAdd(text);
-    if (DebugMode) {
-      RichEditApp12_text.Lines.SetText(text);
-      RichEditApp12_debug.Lines.LoadFromFile(ChangeFileExt(img.sFileName, ".rApp12"));
-    }
-    ShowTab(TabSheetApp12, aDisplay);
-  } else {
-    TabSheetApp12.Visible = false;
-  }
-  if (img.App13Section != nullptr && img.IPTCobj) {
-    ExifViewList.AddSection(img.App13Section->sName, img.App13Section->sDescription);
-    const std::string text = img.IPTCobj->DecodeSegment();
-    ReportSegmentBlock("-- APP13: IPTC Segment Data -", text);
-    if (DebugMode) {
-      const std::string dump = ChangeFileExt(img.sFileName, ".rApp13IPTC");
-      if (FileOutputApp13 && img.IPTCobj->SectionMarker)
-        img.IPTCobj->SectionMarker->DumpToFile(dump, img.IPTCobj->sSectionData,
-                                               img.App13Section->FilePos, 0);
-      RichEditApp13IPTCtext.Lines.SetText(text);
-      RichEditApp13IPTCdebug.Lines.LoadFromFile(dump);
-    }
-    ShowTab(TabSheetApp13IPTC, aDisplay);
-  } else {
-    TabSheetApp13IPTC.Visible = false;
-  }
-  if (img.App14obj) {
-    section(*img.App14obj);
-    const std::string text = img.App14obj->DecodeSegment();
-    ReportHeader("-- APP14 Segment Data -");
-    ReportAdd(text);
-    if (DebugMode) {
-      RichEditApp14text.Lines.SetText(text);
-      RichEditApp14debug.Lines.LoadFromFile(ChangeFileExt(img.sFileName, ".rApp14"));
-    }
-    ShowTab(TabSheetApp14info, aDisplay);
-  } else {
-    TabSheetApp14info.Visible = false;
-  }
-  if (img.App15obj) {
-    if (DebugMode) RichEditAPP15GraphText.Lines.Clear();
-    for (int32_t i = 1; i <= img.App15obj->ItemCount(); ++i) {
-      tApp15_Graph_Item_obj& item = *img.App15obj->Items[static_cast<size_t>(i - 1)];
-      section(item);
-      const std::string text = img.App15obj->DecodeItem(i);
-      ReportHeader("-- APP15 Segment Data -");
-      ReportAdd(text);
-      if (DebugMode) {
-        RichEditAPP15GraphText.Lines.Add(text);
-        RichEditAPP15GraphText.Lines.Add(" ");
-        RichEditApp15GraphDebug.Lines.LoadFromFile(
-            ChangeFileExt(img.sFileName, Format(".rApp15-%.2d", {int64_t{i}})));
-      }
-    }
-    ShowTab(TabSheetApp15Graph, aDisplay);
-  } else {
-    TabSheetApp15Graph.Visible = false;
-  }
-  if (img.ComSection != nullptr) {
-    const std::string text = img.CommentText();
-    ReportHeader("-- APP15: Comment Segment Data -");
-    ReportAdd(text);
-    if (DebugMode) {
-      RichEditApp15CommentText.Lines.SetText(text);
-      RichEditSegmentApp15COM.Lines.SaveToFile(ChangeFileExt(img.sFileName, ".rApp15COM"));
-    }
-    ShowTab(TabSheetApp15Comment, aDisplay);
-  } else {
-    TabSheetApp15Comment.Visible = false;
-  }
-}
-
-void TFormMain::ProcessFile(const std::string& aPath, bool aDisplay) {
-  if (ImgData != nullptr) ImgData->Clear();
-  else ImgData = new tImgData();
-  if (aPath.empty()) return;
-  tImgData& img = *ImgData;
-  ErrorCount = 0;
-  if (DebugMode) {
-    btnWrite.Enabled = false;
-    btnCmt.Enabled = false;
-  }
-  const std::string name = ExtractFileName(aPath);
-  ShowStatus(1, "File: " + name);
-  Caption = "Quarzlens - [" + name + "]";
-  Gui().SetTitle(Caption);
-  if (ClearOnLoad) MemoReport.Lines.Clear();
-
-  img.ReadImageFile(aPath);
-  ReportImage(aDisplay);
-}
-
-void TFormMain::ReportImage(bool aDisplay) {
-  tImgData& img = *ImgData;
-  if (FullTrace) ReportSectionList();
-
-  tImageInfo* exif = img.ExifObj.get();
-  if (exif != nullptr) {
-    ReportHeader("-- EXIF-Info -");
-    if (img.sErrorText != "<none>") ReportAdd(img.sErrorText);
-    if (ErrorCount > 0) {
-      ReportAdd("Error Count: " + IntToStr(ErrorCount) + " errors\r\n");
-      std::string traced = ReplaceAll("\r\n", "\r##### ", "##### " + img.sErrorText);
-      traced = ReplaceAll("\r##### ", "\r\n##### ", traced);
-      WriteTrace(traced);
-      WriteTrace("##### Count: " + IntToStr(ErrorCount) + " errors");
-    }
-    ReportAdd(img.BigEndian ? "Motorola Byte Order" : "Intel Byte Order");
-    ReportAdd(" ");
-    ReportAdd(exif->sExifReport);
-  } else {
-    ReportHeader("-- No EXIF -");
-  }
-
-  if (exif != nullptr && exif->MakernoteFound) {
-    ReportAdd(" ");
-    ReportAdd(exif->sMakernoteReport);
-  }
-  RichEditApp01EXIFdebugMakernotes.Lines.LoadFromFile(ChangeFileExt(img.sFileName, ".rMaker"));
-
-  if (img.HasIfd1Thumbnail()) {
-    exif->Prepare();
-    ReportAdd(" ");
-    ReportAdd(exif->sThumbnailReport);
-  } else {
-    if (exif != nullptr && !exif->sThumbnailReport.empty()) {
-      ReportAdd(" ");
-      ReportAdd(exif->sThumbnailReport);
-    }
-    ReportHeader("-- No Thumbnail -");
-  }
-
-  if (exif != nullptr && !exif->sIptcNaaText.empty()) {
-    ReportAdd(" ");
-    ReportAdd("-- IPTC/NAA-data -------------- ");
-    ReportAdd(exif->sIptcNaaText);
-  }
-
-  ReportStoredSegments(aDisplay);
-
-  ReportThumbnails();
-
-  if (exif != nullptr) {
-    ReportSummaries();
-    if (DebugMode) {
-      btnWrite.Enabled = img.sErrorText == "<none>";
-      btnCmt.Enabled = exif->UserCommentPos > 0;
-    }
-    ReportHeader("-- Show specific items found in image -");
-    ReportAddValue(" ** Widest Aperture is  ", exif->GetTextByName("MaxApertureValue"));
-    ReportAddValue(" ** Response Time is ", exif->GetTextByName("ShutterSpeedValue"));
-    ReportAddValue(" ** Light Meter mode is ", exif->GetTextByName("MeteringMode"));
-    if (DebugMode) {
-      if (ClearOnLoad) MemoReport.TopLine = 0;
-      const std::string dump = ChangeFileExt(img.sFileName, ".rApp01");
-      if (FileOutputApp01 && exif->SectionMarker)
-        exif->SectionMarker->DumpToFile(dump, exif->sSectionData, exif->SegmentFilePos,
-                                        -exif->TiffOffset);
-      if (aDisplay) {
-        TabSheetApp01EXIF.Visible = true;
-        RichEditApp01EXIFtext.Lines.Clear();
-        for (const std::string* t : {&exif->sExifReport, &exif->sMakernoteReport,
-                                     &exif->sThumbnailReport, &exif->sIptcNaaText})
-          RichEditApp01EXIFtext.Lines.Add(*t);
-        RichEditApp01EXIFdebugAll.Lines.LoadFromFile(dump);
-      }
-    }
-  }
-  MemoReport.TopLine = 0;
-
-  if (FileOutputRPT && !img.sFileName.empty()) {
-    const std::string rpt = ChangeFileExt(img.sFileName, ".rpt");
-    if (rpt != img.sFileName && !MemoReport.Lines.SaveToFile(rpt))
-      Gui().ErrorBox("Unable to write the report file " + rpt);
-  }
+  ShowMessageBox(aText, "Quarzlens",
+                 aKind == ProblemKind::Error ? TMsgDlgType::mtError : TMsgDlgType::mtWarning);
 }

@@ -1,32 +1,65 @@
-// The main window: its controls (as models of our own control layer) and the
-// processing of one file into the report.
+// The main window: its controls (as models of our own control layer), the
+// processing of one file into the report, the result display, the commands
+// and the directory walk. The Qt front end draws these controls and hands the
+// user's clicks to the same handlers; the tests drive them directly.
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/e_display.h"
+#include "ui/e_application.h"
 #include "ui/e_controls.h"
 
 struct rSection;
 struct tJpegImage;
+struct tTagEntry;
+class tZqs_File_Obj;
+
+// A result tab's three inner sheets.
+struct tResultPages {
+  tResultPages();
+  TPageControl Pages;
+  TTabSheet Debug, Table, Text;
+};
+
+// A tab of the "JPEG segments" page: the segment's length and description and
+// its hex view.
+struct tSegmentTab {
+  TTabSheet Sheet;
+  TLabel LengthLabel, DescLabel;
+  TRichEdit View;
+};
 
 // The window is the display of the file it reads (installed while it lives).
-class TFormMain : public tDisplay {
+class TFormMain : public TForm, public tDisplay {
  public:
   TFormMain();
   ~TFormMain() override;
-  TFormMain(const TFormMain&) = delete;
-  TFormMain& operator=(const TFormMain&) = delete;
 
-  // What the reading layers show through the display.
+  // What the reading layers show through the display: the reset before a
+  // file, the segment hex views, the status bar (panel 1 also in the title),
+  // the progress bar (left alone while a walk moves it per file), the message
+  // pump, a Stop request and the problem boxes.
+  void ResetForFile() override { ResetResultDisplay(); }
+  void ShowSegment(const tSegmentView& aSegment) override;
   void ShowStatus(int32_t aPanel, std::string_view aText) override;
   void SetProgressMax(int32_t aMax) override;
   void SetProgressPosition(int32_t aPosition) override;
   void StepProgress() override;
+  bool CancelRequested() override { return fStopRequested; }
   void ProcessMessages() override;
   void ShowProblem(ProblemKind aKind, std::string_view aText) override;
+
+  // Start: the trace, the options, the display names, the image data, the
+  // result display and the file named in aArgs (the program's arguments
+  // after its name).
+  void FormCreate(const std::vector<std::string>& aArgs);
+  // End: the image data, the Reva Zezo list and the camera lists are freed.
+  void FormDestroy();
 
   // Reads one file and assembles its report; aDisplay fills the Reva Zezo grid
   // and shows the debug tabs.
@@ -49,26 +82,135 @@ class TFormMain : public tDisplay {
   // that does not decode).
   static std::unique_ptr<tJpegImage> ScaleToThumbnail(const tJpegImage* aImage, int32_t aSize);
 
-  std::string Caption = "Quarzlens";
-  TMemo MemoReport;
-  TMemo MemoComment;
-  TEdit EditOriginalDate;
-  TButton btnWrite;
-  TButton btnCmt;
-  TImage ImageReport1, ImageReport2, ImageReport3;
-  TImage ImageExifView1, ImageExifView2, ImageExifView3;
-  bool Running = false;
+  // Result display.
+  void InitResultDisplay();
+  // Empties the segment tabs, hides the result tabs and empties the Reva Zezo
+  // list before a file is read.
+  void ResetResultDisplay();
+  // The hex view lines of a segment: FF, the marker and the segment data
+  // (from its length bytes on) in 16-byte aligned lines.
+  static std::vector<std::string> SegmentHexLines(const tSegmentView& aSegment);
+  void ShowTagGrids();
+  // The cell painter of the Reva Zezo grid.
+  TCellPaint StringGridExifViewDrawCell(int32_t aCol, int32_t aRow, const TRect& aRect,
+                                        TGridDrawState aState);
+  // The Reva Zezo list into its grid.
+  void PutExifViewListOnGrid();
+  static void InitTagGridHeader(TStringGrid& aGrid);
+  static void ClearTagGrid(TStringGrid& aGrid);
+  static bool TagGridHasRows(const TStringGrid& aGrid);
+  static void AddTagGridRow(TStringGrid& aGrid, const tTagEntry& aEntry);
+  void AddTagToGridByType(const tTagEntry& aEntry);
+  void WriteTagGridRows(const TStringGrid& aGrid, std::string_view aPrefix, tZqs_File_Obj& aFile);
 
-  // Segment tabs and their views.
-  TTabSheet TabSheetApp00, TabSheetApp01EXIF, TabSheetApp01XMP, TabSheetApp02, TabSheetApp03,
-      TabSheetApp10UnicodeComment, TabSheetApp12, TabSheetApp13IPTC, TabSheetApp14info,
-      TabSheetApp15Graph, TabSheetApp15Comment, TabSheetGps;
+  // Commands of the menu and the Options tab.
+  void MenuItemLastFileClick();
+  void MenuItemNewFileClick();
+  void MenuItemDirectoryClick();
+  void MenuItemOptionsClick();
+  void MenuItemAboutClick();
+  void ButtonStopDirClick();
+  void btnWriteClick();
+  void btnCmtClick();
+  void ButtonCreateHtmlPageClick();
+  void ButtonHtmlDbMakernotesClick();
+  void ButtonDownLoadDirClick();
+  void ButtonDownLoadCheckClick();
+  // The thumbnail clicks: the image window shows the full image.
+  void ImageReport1Click();
+  void ImageReport2Click();
+  void ImageReport3Click();
+  // One level of the directory walk (recursive); aCountOnly only counts.
+  void ScanDirectory(const std::string& aFolder, bool aCountOnly);
+  // The section hex file (".rHex") beside the image.
+  void WriteHexFile();
+  // The section objects dump beside the image.
+  void WriteSectionObjectsDump(std::string_view aExt, uint8_t aMode);
+
+  // True while a file command or a walk runs; no other file command starts then.
+  bool Busy() const { return fBusy; }
+
+  // Menu.
+  TMainMenu MainMenu;
+  TMenuItem MenuItemLastFile, MenuItemNewFile, MenuItemDirectory, MenuItemOptions, MenuItemAbout;
+
+  // Pages.
+  TPageControl PageControlMain;
+  TTabSheet TabSheetOptions, TabSheetReport, TabSheetZQexifView, TabSheetTR6, TabSheetJPEGsegments,
+      TabSheetApp00, TabSheetApp01EXIF, TabSheetApp01XMP, TabSheetApp02, TabSheetApp03,
+      TabSheetApp10UnicodeComment, TabSheetApp12, TabSheetApp13IPTC, TabSheetApp14,
+      TabSheetApp15Graph, TabSheetApp15Comment;
+
+  // Options tab.
+  TButton btnCmt, btnWrite, ButtonCreateHtmlPage, ButtonHtmlDbMakernotes, ButtonStopDir,
+      ButtonDownLoadCheck, ButtonDownLoadDir;
+  TEdit EditDownloadCount, EditLastDownloadDir;
+
+  // Report tab.
+  TImage ImageReport1, ImageReport2, ImageReport3;
+  TMemo MemoReport;
+
+  // Reva Zezo tab.
+  TImage ImageExifView1, ImageExifView2, ImageExifView3;
+  TGroupBox GroupBoxOriginalDate, GroupBoxComment;
+  TEdit EditOriginalDate;
+  TMemo MemoComment;
+  TButton ButtonSave;
+  TStringGrid StringGridExifView;
+
+  TRichEdit RichEditTR6;
+
+  // "JPEG segments" tab: one tab per segment kind, in tab order.
+  TPageControl PageControlSegments;
+  tSegmentTab SegmentApp00, SegmentApp01Exif, SegmentApp01XMP, SegmentDQT, SegmentDRI, SegmentSOF0,
+      SegmentSOFx, SegmentSOS, SegmentApp02, SegmentApp03, SegmentApp10, SegmentApp12, SegmentApp13,
+      SegmentApp14, SegmentApp15, SegmentCOM;
+  TRichEdit& RichEditSegmentApp15COM = SegmentCOM.View;
+  std::vector<tSegmentTab*> SegmentTabs() {
+    return {&SegmentApp00, &SegmentApp01Exif, &SegmentApp01XMP, &SegmentDQT, &SegmentDRI,
+            &SegmentSOF0,  &SegmentSOFx,      &SegmentSOS,      &SegmentApp02, &SegmentApp03,
+            &SegmentApp10, &SegmentApp12,     &SegmentApp13,    &SegmentApp14, &SegmentApp15,
+            &SegmentCOM};
+  }
+
+  // Result tabs and their views.
+  tResultPages PagesApp00, PagesApp01EXIF, PagesApp01XMP, PagesApp12, PagesApp13IPTC, PagesApp14,
+      PagesApp15Graph;
+  TTabSheet& TabSheetApp14info = PagesApp14.Text;
+  // The APP01 EXIF tab's debug sheets and its table sheets.
+  TPageControl PageControlExifDebug;
+  TTabSheet TabSheetExifAll, TabSheetExifMakernotes, TabSheetExifIptcNaa;
+  TPageControl PageControlExifTable;
+  TTabSheet TabSheetIFD0, TabSheetSubIFD, TabSheetMakerNotes, TabSheetInterop, TabSheetIFD1,
+      TabSheetGPS, TabSheetIptc;
   TRichEdit RichEditApp00JFIFtext, RichEditApp00JFIFdebug, RichEditApp01XMP_text,
       RichEditApp01_XMPdebug, RichEditApp02info, RichEditApp10UnicodeComment, RichEditApp12_text,
       RichEditApp12_debug, RichEditApp13IPTCtext, RichEditApp13IPTCdebug, RichEditApp14text,
       RichEditApp14debug, RichEditAPP15GraphText, RichEditApp15GraphDebug,
-      RichEditApp15CommentText, RichEditSegmentApp15COM, RichEditApp01EXIFtext,
-      RichEditApp01EXIFdebugAll, RichEditApp01EXIFdebugMakernotes;
+      RichEditApp15CommentText, RichEditApp01EXIFtext, RichEditApp01EXIFdebugAll,
+      RichEditApp01EXIFdebugMakernotes, RichEditApp01EXIFdebugIptc;
+  TStringGrid StringGridApp01ExifIFD0, StringGridApp01ExifSubIFD, StringGridApp01ExifMakerNote,
+      StringGridApp01ExifInterop, StringGridApp01ExifIFD1, StringGridApp01ExifGPS,
+      StringGridApp01ExifIptc, StringGridApp00JFIFtable, StringGridApp01XMP_table,
+      StringGridApp03, StringGridApp12table, StringGridApp13IPTCtable, StringGridApp14table,
+      StringGridAPP15GraphTable;
+
+  // Status bar (panel 0 "Status", panel 1 the message) and progress bar.
+  TStatusBar StatusBar;
+  TProgressBar PBar;
+
+  // Dialogs.
+  TOpenDialog pdlg;
+  TSaveDialog JpegOut;
+
+  // A directory walk (or the sort test) runs; "Stop Directory" clears it.
+  bool Running = false;
+  int32_t FileCount = 0;  // image files counted by the first pass
+  int32_t DoneCount = 0;  // image files handled so far
+  int64_t StartTicks = 0;
+
+ protected:
+  void FormClose() override;
 
  private:
   void ReportHeader(std::string_view aTitle);
@@ -79,8 +221,27 @@ class TFormMain : public tDisplay {
   void ReportSummaries();
   // Shows the scaled copy of aImage as thumbnail aIndex on both tabs.
   void ShowThumbnail(int aIndex, const tJpegImage* aImage);
+  // The framing of the file commands around aCommand; false when another
+  // file command runs and aCommand was not started.
+  bool RunFileCommand(const TNotifyEvent& aCommand);
+  // One image file of the walk's second pass.
+  void WalkFile(const std::string& aPath, const std::string& aName);
+  void ShowImageWindow(const tJpegImage* aImage, int32_t aCaptionWidth, int32_t aCaptionHeight,
+                       bool aShow);
+  void ToolNotAvailable(std::string_view aTool);
+  std::vector<TStringGrid*> TagGrids();
+  void SetupControls();
+
+  bool fBusy = false;
+  bool fStopRequested = false;
+  // Folders of the walk being made, against a folder reached twice (a bind
+  // mount of a folder into itself).
+  std::set<std::pair<uint64_t, uint64_t>> fWalkFolders;
+  int32_t fWalkDepth = 0;
 };
+
+// Version text of the main window's unit.
+extern const char* const kZqMainVersion;
 
 // The main window of the program (set before its creation handler runs).
 extern TFormMain* FormMain;
-

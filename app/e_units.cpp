@@ -1,5 +1,8 @@
 #include "app/e_units.h"
 
+#include "app/e_main.h"
+#include "app/e_small_windows.h"
+
 #include <string>
 
 #include "cameradb/e_camera_list.h"
@@ -16,6 +19,7 @@
 #include "segments/App14.h"
 #include "segments/App15.h"
 #include "segments/IPTC.h"
+#include "ui/e_application.h"
 
 namespace {
 
@@ -25,8 +29,8 @@ const char* const kGpsText = "1.02 2013-12-08   433";
 const char* const ke_processText = "1.08 2018-03-06  4466";
 
 constexpr tUnitVersion kUnitVersions[] = {
-    {"ZqMain", nullptr},
-    {"About", nullptr},
+    {"ZqMain", &kZqMainVersion},
+    {"About", &kAboutVersion},
     {"App00_JFIF", nullptr},
     {"App01_EXIF", &kApp01_EXIFText},
     {"App01_XMP", &kApp01_XMPVersion},
@@ -46,12 +50,12 @@ constexpr tUnitVersion kUnitVersions[] = {
     {"e_const_type", &ke_const_typeVersion},
     {"e_download", nullptr},
     {"e_file", nullptr},
-    {"e_gui", nullptr},
+    {"e_gui", &ke_guiVersion},
     {"e_make_html", nullptr},
-    {"e_Message", nullptr},
+    {"e_Message", &ke_MessageVersion},
     {"e_options_ini", nullptr},
     {"e_process", &ke_processText},
-    {"e_ShowImageWindow", nullptr},
+    {"e_ShowImageWindow", &ke_ShowImageWindowVersion},
     {"e_tools", nullptr},
     {"e_trace", nullptr},
     {"e_trans", &ke_transVersion},

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 void tDisplay::ResetForFile() {}
-void tDisplay::ShowSegment(int32_t, std::string_view, std::string_view) {}
+void tDisplay::ShowSegment(const tSegmentView&) {}
 void tDisplay::ShowStatus(int32_t, std::string_view) {}
 void tDisplay::SetProgressMax(int32_t) {}
 void tDisplay::SetProgressPosition(int32_t) {}

@@ -11,6 +11,16 @@
 
 enum class ProblemKind : uint8_t { Error, Warning };
 
+// One stored segment as the display shows it.
+struct tSegmentView {
+  int32_t Marker = 0;
+  std::string_view Name;         // short marker name ("APP1  ")
+  std::string_view Description;  // marker description
+  std::string_view Data;         // from the two length bytes on
+  int32_t Length = 0;            // stored segment length
+  int64_t FilePos = 0;           // file position of the length bytes
+};
+
 class tDisplay {
  public:
   virtual ~tDisplay() = default;
@@ -18,8 +28,8 @@ class tDisplay {
   // A new file is about to be read: forget what the last one showed.
   virtual void ResetForFile();
   // Debug mode shows every stored segment: its marker (which tab it belongs
-  // to), its name and its bytes.
-  virtual void ShowSegment(int32_t aMarker, std::string_view aName, std::string_view aBytes);
+  // to), its name, description, length and position, and its bytes.
+  virtual void ShowSegment(const tSegmentView& aSegment);
   // Text of one status panel (0 "Status", 1 the message).
   virtual void ShowStatus(int32_t aPanel, std::string_view aText);
   virtual void SetProgressMax(int32_t aMax);

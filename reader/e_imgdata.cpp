@@ -322,7 +322,13 @@ void tImgData::DispatchSection(rSection& aRecord) {
       }
       break;
   }
-  if (DebugMode) Display().ShowSegment(aRecord.Marker, aRecord.sName, aRecord.sData);
+  if (DebugMode)
+    Display().ShowSegment({.Marker = aRecord.Marker,
+                           .Name = aRecord.sName,
+                           .Description = aRecord.sDescription,
+                           .Data = aRecord.sData,
+                           .Length = aRecord.Length,
+                           .FilePos = aRecord.FilePos});
 }
 
 void tImgData::ReadExifInfo(rSection& aRecord) {

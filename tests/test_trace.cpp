@@ -91,9 +91,10 @@ TEST_F(Trace, UnitVersionLinesOnlyInDeveloperMode) {
   size_t lines = 0;
   for (size_t p = t.find("\r\n"); p != std::string::npos; p = t.find("\r\n", p + 2)) ++lines;
   EXPECT_EQ(lines, UnitVersions().size());
-  EXPECT_EQ(t.substr(0, t.find("\r\n")), "===== ZqMain          ");  // filled to 15, then a blank
+  EXPECT_EQ(t.substr(0, t.find("\r\n")), "===== ZqMain          1.07 2015-05-05  1728");  // filled to 15, then a blank
+  EXPECT_NE(t.find("\r\n===== e_options_ini   \r\n"), std::string::npos);  // a unit without a text
   EXPECT_NE(t.find("\r\n===== e_const_type    1.06 2014-04-29  1806\r\n"), std::string::npos);
-  EXPECT_NE(t.find("\r\n===== e_ShowImageWindow \r\n"), std::string::npos);  // longer names stay whole
+  EXPECT_NE(t.find("\r\n===== e_ShowImageWindow 1.02 2018-03-02    67\r\n"), std::string::npos);  // longer names stay whole
 }
 
 TEST(DeveloperMode, FollowsTheDeveloperFolder) {
@@ -158,26 +159,6 @@ TEST(DumpPrefixes, HexViewAndErrorDump) {
   EXPECT_EQ(FormatHexViewPrefix(0, 0), "    0000 00000 00000" + std::string(84, ' '));
   EXPECT_EQ(FormatHexDumpPrefix(16), "00016 00010" + std::string(95, ' '));
   EXPECT_EQ(FormatHexDumpPrefix(100000).substr(0, 11), ":0000 186a0");
-}
-
-namespace {
-struct tFailingGui : tScriptedGui {
-  void SetStatusText(int, std::string_view) override { throw std::runtime_error("no window"); }
-};
-}  // namespace
-
-TEST(Status, TitleTextAndMessagePump) {
-  {
-    tScriptedGui gui;
-    ShowStatus(1, "Directory running");
-    ShowStatus(0, "50.0% of (1/2) files.");
-    const std::vector<std::string> want = {"title Quarzlens: Directory running",
-                                           "status 1 Directory running", "pump",
-                                           "status 0 50.0% of (1/2) files.", "pump"};
-    EXPECT_EQ(gui.Events, want);
-  }
-  tFailingGui failing;
-  EXPECT_NO_THROW(ShowStatus(0, "x"));
 }
 
 TEST(VersionText, OnlyThisProgramCarriesOne) {

@@ -2,7 +2,13 @@
 
 #include "core/e_fileio.h"
 
+void TStrings::Clear() {
+  fLines.clear();
+  Rewritten();
+}
+
 void TStrings::Add(std::string_view aText) {
+  ++fChanges;
   size_t i = 0;
   while (true) {
     const size_t j = aText.find("\r\n", i);
@@ -37,4 +43,45 @@ void TStrings::LoadFromFile(const std::string& aFileName) {
 
 bool TStrings::SaveToFile(const std::string& aFileName) const {
   return WriteWholeFile(aFileName, Text());
+}
+
+TStringGrid::TStringGrid() {
+  fCells.resize(static_cast<size_t>(fColCount) * static_cast<size_t>(fRowCount));
+  ColWidths.assign(static_cast<size_t>(fColCount), DefaultColWidth);
+}
+
+void TStringGrid::SetColCount(int32_t aCount) {
+  if (aCount < 1) aCount = 1;
+  if (aCount == fColCount) return;
+  std::vector<std::string> cells(static_cast<size_t>(aCount) * static_cast<size_t>(fRowCount));
+  for (int32_t r = 0; r < fRowCount; ++r)
+    for (int32_t c = 0; c < aCount && c < fColCount; ++c)
+      cells[static_cast<size_t>(r) * aCount + c] =
+          std::move(fCells[static_cast<size_t>(r) * fColCount + c]);
+  fCells = std::move(cells);
+  fColCount = aCount;
+  ColWidths.resize(static_cast<size_t>(aCount), DefaultColWidth);
+  ++fChanges;
+}
+
+void TStringGrid::SetRowCount(int32_t aCount) {
+  if (aCount < 1) aCount = 1;
+  if (aCount == fRowCount) return;
+  fCells.resize(static_cast<size_t>(aCount) * static_cast<size_t>(fColCount));
+  fRowCount = aCount;
+  ++fChanges;
+}
+
+const std::string& TStringGrid::Cell(int32_t aCol, int32_t aRow) const {
+  static const std::string kEmpty;
+  if (aCol < 0 || aRow < 0 || aCol >= fColCount || aRow >= fRowCount) return kEmpty;
+  return fCells[static_cast<size_t>(aRow) * fColCount + aCol];
+}
+
+void TStringGrid::SetCell(int32_t aCol, int32_t aRow, std::string_view aText) {
+  if (aCol < 0 || aRow < 0 || aCol >= fColCount || aRow >= fRowCount) return;
+  std::string& cell = fCells[static_cast<size_t>(aRow) * fColCount + aCol];
+  if (cell == aText) return;
+  cell = aText;
+  ++fChanges;
 }

@@ -1,0 +1,194 @@
+// The commands of the main menu and the Options tab, and the thumbnail clicks.
+#include <optional>
+
+#include "app/e_command_frame.h"
+#include "app/e_main.h"
+#include "app/e_small_windows.h"
+#include "core/e_files.h"
+#include "core/e_format.h"
+#include "core/e_jpeg.h"
+#include "core/e_options.h"
+#include "core/e_strings.h"
+#include "reader/e_imageinfo.h"
+#include "reader/e_imgdata.h"
+#include "reader/e_writer.h"
+#include "segments/IPTC.h"
+
+namespace {
+// Clears a flag when the scope ends, also through an exception.
+class tFlagScope {
+ public:
+  explicit tFlagScope(bool& aFlag) : fFlag(aFlag) { fFlag = true; }
+  ~tFlagScope() { fFlag = false; }
+  tFlagScope(const tFlagScope&) = delete;
+  tFlagScope& operator=(const tFlagScope&) = delete;
+
+ private:
+  bool& fFlag;
+};
+}  // namespace
+
+// One guard for every command that reads or changes the loaded file: while one
+// runs (its messages are pumped during the read), no other starts; the Stop
+// button and the Directory command only clear Running.
+bool TFormMain::RunFileCommand(const TNotifyEvent& aCommand) {
+  if (fBusy) return false;
+  tFlagScope busy(fBusy);
+  aCommand();
+  return true;
+}
+
+namespace {
+// The folder of a path with its trailing "/".
+std::string FolderOf(const std::string& aPath) {
+  const size_t slash = aPath.rfind('/');
+  return slash == std::string::npos ? std::string() : aPath.substr(0, slash + 1);
+}
+}  // namespace
+
+void TFormMain::MenuItemLastFileClick() {
+  RunFileCommand([this] {
+    tFileCommandFrame frame(*this);
+    ProcessFile(LastFile, true);
+  });
+}
+
+void TFormMain::MenuItemNewFileClick() {
+  RunFileCommand([this] {
+    tFileCommandFrame frame(*this);
+    pdlg.InitialDir = LastDirName;
+    try {
+      if (!pdlg.Execute()) return;
+      LastFile = pdlg.FileName;
+      LastDirName = FolderOf(LastFile);
+      ProcessFile(LastFile, true);
+    } catch (const std::exception&) {
+      // A file that cannot be shown ends the command quietly.
+    }
+  });
+}
+
+void TFormMain::MenuItemOptionsClick() {
+  ShowStatus(1, "Options");
+  ToolNotAvailable("The options dialog");
+}
+
+void TFormMain::MenuItemAboutClick() {
+  ShowStatus(1, "About");
+  if (AboutBox == nullptr) return;
+  AboutBox->SetProductVersion("Quarzlens", ProgramVersion);
+  AboutBox->ShowModal();
+}
+
+void TFormMain::ButtonStopDirClick() {
+  Running = false;
+  fStopRequested = true;
+}
+
+void TFormMain::btnWriteClick() {
+  RunFileCommand([this] {
+    tImgData* img = ImgData;
+    if (img == nullptr || img->sFileName.empty()) return;
+    JpegOut.FileName = SmallCopyName(img->sFileName);
+    JpegOut.InitialDir = FolderOf(img->sFileName);
+    if (!JpegOut.Execute()) return;
+    // Raises with the reason when the image cannot be read again or written;
+    // the copy is never written over the image, and a file without EXIF data
+    // is copied without the date shift.
+    WriteSmallCopy(*img, JpegOut.FileName);
+  });
+}
+
+void TFormMain::btnCmtClick() {
+  RunFileCommand([this] {
+    tImageInfo* exif = ImgData != nullptr ? ImgData->ExifObj.get() : nullptr;
+    // The comment is written over the stored value's bytes: a value that holds
+    // no text byte after its header and its closing NUL cannot take one.
+    if (exif == nullptr || exif->UserCommentPos == 0 || exif->UserCommentLength < 1) {
+      ShowMessageBox("No EXIF comment field detected", "Quarzlens", TMsgDlgType::mtInformation);
+      return;
+    }
+    std::string answer = exif->sUserComment;
+    if (!InputQuery("Enter EXIF comment:",
+                    "Enter a new comment (limited to " + IntToStr(exif->UserCommentLength) +
+                        " characters )",
+                    answer))
+      return;
+    // What the value can take of the answer; the same text changes nothing.
+    if (PCopy(answer, 1, exif->UserCommentLength) == exif->sUserComment) return;
+    const std::optional<std::string> stored = exif->SetUserComment(answer);
+    if (!stored) {
+      ShowMessageBox("No EXIF comment field detected", "Quarzlens", TMsgDlgType::mtInformation);
+      return;
+    }
+    ReportAdd("Comment set to: " + *stored);
+    exif->sUserComment = *stored;
+  });
+}
+
+void TFormMain::ToolNotAvailable(std::string_view aTool) {
+  ShowMessageBox(std::string(aTool) + " is not available in this version.", "Quarzlens",
+                 TMsgDlgType::mtInformation);
+}
+
+void TFormMain::ButtonCreateHtmlPageClick() {
+  RunFileCommand([this] { ToolNotAvailable("Create HTML pages"); });
+}
+
+void TFormMain::ButtonHtmlDbMakernotesClick() {
+  RunFileCommand([this] { ToolNotAvailable("Html Db Makernotes"); });
+}
+
+void TFormMain::ButtonDownLoadDirClick() {
+  RunFileCommand([this] {
+    const std::string folder = SelectFolderDialog(LastDownloadDir);
+    if (folder.empty()) return;
+    LastDownloadDir = folder;
+    EditLastDownloadDir.Text = folder;
+    ToolNotAvailable("The download sort test");
+  });
+}
+
+void TFormMain::ButtonDownLoadCheckClick() {
+  RunFileCommand([this] { ToolNotAvailable("The download sort test"); });
+}
+
+void TFormMain::ShowImageWindow(const tJpegImage* aImage, int32_t aCaptionWidth,
+                                int32_t aCaptionHeight, bool aShow) {
+  if (FormShowImage == nullptr) return;
+  TFormShowImage& w = *FormShowImage;
+  if (aImage == nullptr) {
+    w.ImageShowImage.Picture.Clear();
+    w.Hide();
+  } else {
+    w.ImageShowImage.Picture.Jpeg = aImage->Data;
+    w.ImageShowImage.Picture.Width = aImage->Width;
+    w.ImageShowImage.Picture.Height = aImage->Height;
+    // Height before width, as the hints show sizes.
+    w.Caption = Format("Quarzlens image: %d x %d", {int64_t{aCaptionHeight}, int64_t{aCaptionWidth}});
+    if (aShow) w.Show();
+    else w.Hide();
+  }
+  w.ImageShowImage.Top = 0;
+  w.FormResize();
+}
+
+void TFormMain::ImageReport1Click() {
+  const tJpegImage* image =
+      ImgData != nullptr && ImgData->ExifObj ? ImgData->ExifThumbImage.get() : nullptr;
+  ShowImageWindow(image, image ? image->Width : 0, image ? image->Height : 0, true);
+}
+
+void TFormMain::ImageReport2Click() {
+  const tJpegImage* image =
+      ImgData != nullptr && ImgData->ExifObj ? ImgData->PreviewThumbImage.get() : nullptr;
+  ShowImageWindow(image, image ? image->Width : 0, image ? image->Height : 0, true);
+}
+
+void TFormMain::ImageReport3Click() {
+  const tJpegImage* image =
+      ImgData != nullptr && ImgData->IPTCobj ? ImgData->IPTCobj->ThumbImage.get() : nullptr;
+  // Like the other two, the caption tells the size of the image shown.
+  ShowImageWindow(image, image ? image->Width : 0, image ? image->Height : 0,
+                  image != nullptr && image->Width > 0 && image->Height > 0);
+}

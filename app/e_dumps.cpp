@@ -1,0 +1,93 @@
+// The two debug files the window writes beside the image itself: the section
+// hex file and the section objects dump.
+#include "app/e_main.h"
+#include "app/e_outputs.h"
+#include "core/e_files.h"
+#include "core/e_format.h"
+#include "core/e_options.h"
+#include "reader/e_imageinfo.h"
+#include "reader/e_imgdata.h"
+#include "reader/e_listing.h"
+#include "segments/App00_JFIF.h"
+#include "segments/App01_XMP.h"
+#include "segments/App02_ICC.h"
+#include "segments/App03_Kodak.h"
+#include "segments/App12.h"
+#include "segments/App14.h"
+#include "segments/App15.h"
+#include "segments/IPTC.h"
+
+namespace {
+// Opens an output beside the image, or shows why not; false when nothing is written.
+bool OpenBesideImage(tZqs_File_Obj& aFile, const std::string& aPath, const std::string& aImage,
+                     std::string_view aExt) {
+  if (aPath.empty()) {
+    Display().ShowProblem(ProblemKind::Error,
+                          "Unable to open (write): " + ChangeFileExt(aImage, aExt));
+    return false;
+  }
+  return aFile.OpenWrite(false);
+}
+}  // namespace
+
+void TFormMain::WriteHexFile() {
+  const tImgData* img = ImgData;
+  if (img == nullptr || !SectionInformation || img->sFileName.empty()) return;
+  const std::string path = OutputBesideImage(img->sFileName, ".rHex");
+  tZqs_File_Obj file(path);
+  if (!OpenBesideImage(file, path, img->sFileName, ".rHex")) return;
+  file.OutFile.WriteLn("File = " + img->sFileName);
+  for (int32_t i = 1; i <= img->SectionCount && i <= tImgData::kMaxSections; ++i) {
+    const rSection& s = img->Sections[static_cast<size_t>(i)];
+    file.OutFile.WriteLn("");
+    file.OutFile.WriteLn(Format("Section[%2d] - 0x%.2x       %-6s : %-50s",
+                                {int64_t{i}, int64_t{s.Marker}, s.sName, s.sDescription}));
+    file.OutFile.WriteLn(
+        Format("              0x%.8x Offset :%9d", {int64_t{s.FilePos}, int64_t{s.FilePos}}));
+    file.OutFile.WriteLn(
+        Format("              0x%.4x     Size   :%9d", {int64_t{s.Length}, int64_t{s.Length}}));
+    const tSegmentView view{.Marker = s.Marker,
+                            .Name = s.sName,
+                            .Description = s.sDescription,
+                            .Data = s.sData,
+                            .Length = s.Length,
+                            .FilePos = s.FilePos};
+    for (const std::string& line : SegmentHexLines(view)) file.OutFile.WriteLn(line);
+  }
+  file.CloseFile();
+}
+
+void TFormMain::WriteSectionObjectsDump(std::string_view aExt, uint8_t aMode) {
+  const tImgData* img = ImgData;
+  if (img == nullptr || img->sFileName.empty()) return;
+  const std::string path = OutputBesideImage(img->sFileName, aExt);
+  tZqs_File_Obj file(path);
+  if (!OpenBesideImage(file, path, img->sFileName, aExt)) return;
+  file.OutFile.WriteLn(ExtractFileName(img->sFileName));
+  auto listing = [&](const char* aHeading, const tResultTagArray* aObj) {
+    if (aObj == nullptr) return;
+    file.OutFile.WriteLn("");
+    file.OutFile.WriteLn(aHeading);
+    WriteTagTable(*aObj, file, aMode);
+  };
+  listing("ExifObj", img->ExifObj.get());
+  listing("App00obj", img->App00obj.get());
+  listing("App01_XMP_obj", img->App01_XMP_obj.get());
+  if (img->App02obj[1]) {
+    file.OutFile.WriteLn("");
+    file.OutFile.WriteLn("App02obj");
+    for (int32_t i = 1; i <= img->App02Count; ++i)
+      if (img->App02obj[static_cast<size_t>(i)])
+        WriteTagTable(*img->App02obj[static_cast<size_t>(i)], file, aMode);
+  }
+  listing("App03obj", img->App03obj.get());
+  listing("IPTCobj", img->IPTCobj.get());
+  listing("App12", img->App12obj.get());
+  listing("App14obj", img->App14obj.get());
+  if (img->App15obj) {
+    file.OutFile.WriteLn("");
+    file.OutFile.WriteLn("App15obj");
+    img->App15obj->WriteTagTables(file, aMode);
+  }
+  file.CloseFile();
+}

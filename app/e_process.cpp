@@ -1,0 +1,450 @@
+#include "app/e_main.h"
+
+#include <algorithm>
+
+#include "app/e_outputs.h"
+#include "core/e_files.h"
+#include "core/e_format.h"
+#include "core/e_jpeg.h"
+#include "core/e_options.h"
+#include "core/e_revazezo.h"
+#include "core/e_strings.h"
+#include "core/e_trace.h"
+#include "reader/e_imageinfo.h"
+#include "reader/e_imgdata.h"
+#include "segments/App00_JFIF.h"
+#include "segments/App01_XMP.h"
+#include "segments/App02_ICC.h"
+#include "segments/App03_Kodak.h"
+#include "segments/App04.h"
+#include "segments/App12.h"
+#include "segments/App14.h"
+#include "segments/App15.h"
+#include "segments/IPTC.h"
+
+namespace {
+// Image sizes in hints are height first.
+std::string SizeHint(const tJpegImage& aImage) {
+  return Format("%d x %d", {int64_t{aImage.Height}, int64_t{aImage.Width}});
+}
+}  // namespace
+
+void TFormMain::ReportAdd(std::string_view aLine) { MemoReport.Lines.Add(aLine); }
+
+void TFormMain::ReportAddValue(std::string_view aCaption, std::string_view aValue) {
+  if (aValue.empty()) return;
+  ReportAdd(std::string(aCaption) + std::string(aValue));
+}
+
+void TFormMain::ReportHeader(std::string_view aTitle) {
+  ReportAdd(" ");
+  ReportAdd(PadRight(aTitle, 40, '-'));
+}
+
+void TFormMain::ShowTab(TTabSheet& aTab, bool aDisplay) const {
+  aTab.Visible = DebugMode && aDisplay;
+}
+
+void TFormMain::ClearThumbnails() {
+  for (TImage* i : {&ImageReport1, &ImageReport2, &ImageReport3, &ImageExifView1,
+                    &ImageExifView2, &ImageExifView3})
+    i->Picture.Clear();
+}
+
+void TFormMain::ImageReportHint(int aIndex, const std::string& aHint) {
+  TImage* pairs[3][2] = {{&ImageReport1, &ImageExifView1},
+                         {&ImageReport2, &ImageExifView2},
+                         {&ImageReport3, &ImageExifView3}};
+  if (aIndex < 1 || aIndex > 3) return;
+  pairs[aIndex - 1][0]->Hint = aHint;
+  pairs[aIndex - 1][1]->Hint = aHint;
+}
+
+void TFormMain::ThumbnailSize(int32_t aWidth, int32_t aHeight, int32_t aSize,
+                              int32_t& aOutWidth, int32_t& aOutHeight) {
+  const double w = aWidth, h = aHeight, size = aSize;
+  if (aHeight > aWidth) {
+    aOutHeight = aSize;
+    aOutWidth = static_cast<int32_t>(RoundHalfEven(w / (h / size)));
+  } else {
+    aOutWidth = aSize;
+    aOutHeight = static_cast<int32_t>(RoundHalfEven(h / (w / size)));
+  }
+  aOutWidth = std::max(aOutWidth, 1);
+  aOutHeight = std::max(aOutHeight, 1);
+}
+
+std::unique_ptr<tJpegImage> TFormMain::ScaleToThumbnail(const tJpegImage* aImage, int32_t aSize) {
+  if (aImage == nullptr || aImage->Width <= 0 || aImage->Height <= 0 || aSize <= 0) return nullptr;
+  try {
+    int32_t w, h;
+    ThumbnailSize(aImage->Width, aImage->Height, aSize, w, h);
+    // A large preview is decoded at a fraction of its size that still covers
+    // the thumbnail, which costs a fraction of the work.
+    int denom = 8;
+    auto covers = [&](int d) {
+      return (aImage->Width + d - 1) / d >= w && (aImage->Height + d - 1) / d >= h;
+    };
+    while (denom > 1 && !covers(denom)) denom /= 2;
+    tBitmap picture;
+    std::string error;
+    if (!JpegDecode(aImage->Data, picture, error, denom)) return nullptr;
+    return JpegImageFromBitmap(StretchBitmap(picture, w, h), 90);
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+void TFormMain::ShowThumbnail(int aIndex, const tJpegImage* aImage) {
+  TImage* pairs[3][2] = {{&ImageReport1, &ImageExifView1},
+                         {&ImageReport2, &ImageExifView2},
+                         {&ImageReport3, &ImageExifView3}};
+  if (aIndex < 1 || aIndex > 3) return;
+  const std::unique_ptr<tJpegImage> copy = ScaleToThumbnail(aImage, kThumbnailSize);
+  if (!copy) return;
+  for (TImage* i : pairs[aIndex - 1]) {
+    i->Picture.Jpeg = copy->Data;
+    i->Picture.Width = copy->Width;
+    i->Picture.Height = copy->Height;
+  }
+}
+
+void TFormMain::ReportThumbnails() {
+  tImgData& img = *ImgData;
+  ClearThumbnails();
+  ImageReportHint(1, "No 1st thumb");
+  ImageReportHint(2, "No 2nd thumb");
+  ImageReportHint(3, "No 3rd thumb");
+  if (img.ExifObj) {
+    img.ExifThumbImage = img.ThumbnailImage(1);
+    if (img.ExifThumbImage) {
+      ImageReportHint(1, "Click thumb\r" + SizeHint(*img.ExifThumbImage));
+      ShowThumbnail(1, img.ExifThumbImage.get());
+    }
+    // A segment decoder may have found a preview already: the first of the
+    // APP3 and APP6 preview streams that decodes.
+    if (!img.PreviewThumbImage)
+      for (const std::string_view stream : SegmentPreviewStreams(img))
+        if ((img.PreviewThumbImage = LoadJpegImage(stream))) break;
+    if (!img.PreviewThumbImage) {
+      img.PreviewThumbImage = img.ThumbnailImage(3);
+      img.sPreviewThumbLabel = "MakerNote";
+    }
+    if (img.PreviewThumbImage) {
+      ImageReportHint(2, "Click Thumb (" + img.sPreviewThumbLabel + ")\r" +
+                             SizeHint(*img.PreviewThumbImage));
+    } else {
+      img.PreviewThumbImage = img.ExtractSectionThumb();
+      if (!img.PreviewThumbImage) img.PreviewThumbImage = img.ThumbnailImage(2);
+      if (img.PreviewThumbImage)
+        ImageReportHint(2, "Click Thumb (hidden)\r" + SizeHint(*img.PreviewThumbImage));
+    }
+    ShowThumbnail(2, img.PreviewThumbImage.get());
+  }
+  if (img.App13Section != nullptr && img.IPTCobj && img.IPTCobj->HasThumbnail()) {
+    img.IPTCobj->ThumbImage = img.IPTCobj->GetThumbnailImage(1);
+    if (img.IPTCobj->ThumbImage) {
+      ImageReportHint(3, SizeHint(*img.IPTCobj->ThumbImage));
+      ShowThumbnail(3, img.IPTCobj->ThumbImage.get());
+    }
+  }
+}
+
+void TFormMain::ReportSummaries() {
+  const tImageInfo& exif = *ImgData->ExifObj;
+  if (ShortSummery) {
+    ReportHeader("-- EXIF Summary -(short) -");
+    ReportAdd(exif.ShortSummary());
+  }
+  if (LongSummery) {
+    ReportHeader("-- EXIF Summary -(long) -");
+    ReportAdd(exif.LongSummary());
+  }
+}
+
+void TFormMain::ReportSectionList() {
+  tImgData& img = *ImgData;
+  ReportAdd("File = " + img.sFileName);
+  if (!SectionInformation) return;
+  ReportAdd(" ");
+  ReportAdd("-- Section information -----------------");
+  ReportAdd("Section count = " + IntToStr(img.SectionCount));
+  for (int32_t i = 1; i <= img.SectionCount; ++i) {
+    const rSection& s = img.Sections[static_cast<size_t>(i)];
+    ReportAdd(Format("Section[%2d] - 0x%.2x - %-6s - %-50s",
+                     {int64_t{i}, int64_t{s.Marker}, s.sName, s.sDescription}) +
+              Format(" Offset :%8d 0x%.7x", {int64_t{s.FilePos}, int64_t{s.FilePos}}) +
+              Format(" - Size:%6d 0x%.4x", {int64_t{s.Length}, int64_t{s.Length}}));
+  }
+}
+
+// A segment block that only stands when its text is not empty: a blank line,
+// the header and the text.
+void TFormMain::ReportSegmentBlock(std::string_view aTitle, const std::string& aText) {
+  if (aText.empty()) return;
+  ReportHeader(aTitle);
+  ReportAdd(aText);
+}
+
+void TFormMain::ReportStoredSegments(bool aDisplay) {
+  tImgData& img = *ImgData;
+  auto section = [](tAppSectionBaseClass& aObj) {
+    if (aObj.pSection != nullptr) ExifViewList.AddSection(aObj.pSection->sName, aObj.pSection->sDescription);
+  };
+  if (img.App00obj) {
+    section(*img.App00obj);
+    const std::string text = img.App00obj->DecodeSegment();
+    ReportHeader("-- APP00: JFIF Segment Data -");
+    ReportAdd(text);
+    if (DebugMode) {
+      RichEditApp00JFIFtext.Lines.SetText(text);
+      RichEditApp00JFIFdebug.Lines.LoadFromFile(ChangeFileExt(img.sFileName, ".rApp00"));
+    }
+    ShowTab(TabSheetApp00, aDisplay);
+  } else {
+    TabSheetApp00.Visible = false;
+  }
+  if (img.XmpSection != nullptr && img.App01_XMP_obj) {
+    section(*img.App01_XMP_obj);
+    const std::string text = img.App01_XMP_obj->DecodeSegment();
+    ReportHeader("-- APP01: XMP Segment Data -");
+    ReportAdd(text);
+    if (DebugMode) {
+      RichEditApp01XMP_text.Lines.SetText(text);
+      RichEditApp01_XMPdebug.Lines.LoadFromFile(ChangeFileExt(img.sFileName, ".rApp01XMP"));
+    }
+    ShowTab(TabSheetApp01XMP, aDisplay);
+  } else {
+    TabSheetApp01XMP.Visible = false;
+  }
+  if (img.App02obj[1]) {
+    if (DebugMode) RichEditApp02info.Lines.Clear();
+    for (int32_t i = 1; i <= img.App02Count; ++i) {
+      tApp02obj& obj = *img.App02obj[static_cast<size_t>(i)];
+      section(obj);
+      const std::string text = obj.DecodeSegment();
+      ReportHeader("-- APP02 Segment Data -");
+      ReportAdd(text);
+      if (DebugMode) {
+        RichEditApp02info.Lines.Add(text);
+        RichEditApp02info.Lines.Add(" ");
+      }
+    }
+    ShowTab(TabSheetApp02, aDisplay);
+  } else {
+    TabSheetApp02.Visible = false;
+  }
+  if (img.App03obj) {
+    // The APP3 text brings its own heading and section row.
+    const std::string text = img.App03obj->DecodeSegment();
+    ReportAdd(" ");
+    ReportAdd(text);
+    ShowTab(TabSheetApp03, aDisplay);
+  } else {
+    TabSheetApp03.Visible = false;
+  }
+  auto repeated = [&](auto& aSlots, int32_t aCount, const char* aTitle) {
+    if (!aSlots[1]) return;
+    for (int32_t i = 1; i <= aCount; ++i) {
+      auto& obj = *aSlots[static_cast<size_t>(i)];
+      section(obj);
+      const std::string text = obj.DecodeSegment();
+      ReportHeader(aTitle);
+      ReportAdd(text);
+    }
+  };
+  repeated(img.App04obj, img.App04Count, "-- APP04 Segment Data -");
+  repeated(img.App05obj, img.App05Count, "-- APP05 Segment Data -");
+  repeated(img.App06obj, img.App06Count, "-- APP06 Segment Data -");
+  if (img.App10Section != nullptr) {
+    const std::string text = img.App10UnicodeText();
+    ReportHeader("-- APP10: Unicode Comment Segment Data -");
+    ReportAdd(text);
+    if (DebugMode) RichEditApp10UnicodeComment.Lines.SetText(text);
+    ShowTab(TabSheetApp10UnicodeComment, aDisplay);
+  } else {
+    TabSheetApp10UnicodeComment.Visible = false;
+  }
+  if (img.App12obj) {
+    section(*img.App12obj);
+    const std::string text = img.App12obj->DecodeSegment();
+    ReportHeader("-- APP12: Segment Data -");
+    ReportAdd(text);
+    if (DebugMode) {
+      RichEditApp12_text.Lines.SetText(text);
+      RichEditApp12_debug.Lines.LoadFromFile(ChangeFileExt(img.sFileName, ".rApp12"));
+    }
+    ShowTab(TabSheetApp12, aDisplay);
+  } else {
+    TabSheetApp12.Visible = false;
+  }
+  if (img.App13Section != nullptr && img.IPTCobj) {
+    ExifViewList.AddSection(img.App13Section->sName, img.App13Section->sDescription);
+    const std::string text = img.IPTCobj->DecodeSegment();
+    ReportSegmentBlock("-- APP13: IPTC Segment Data -", text);
+    if (DebugMode) {
+      const std::string dump = ChangeFileExt(img.sFileName, ".rApp13IPTC");
+      if (FileOutputApp13 && img.IPTCobj->SectionMarker)
+        img.IPTCobj->SectionMarker->DumpToFile(dump, img.IPTCobj->sSectionData,
+                                               img.App13Section->FilePos, 0);
+      RichEditApp13IPTCtext.Lines.SetText(text);
+      RichEditApp13IPTCdebug.Lines.LoadFromFile(dump);
+    }
+    ShowTab(TabSheetApp13IPTC, aDisplay);
+  } else {
+    TabSheetApp13IPTC.Visible = false;
+  }
+  if (img.App14obj) {
+    section(*img.App14obj);
+    const std::string text = img.App14obj->DecodeSegment();
+    ReportHeader("-- APP14 Segment Data -");
+    ReportAdd(text);
+    if (DebugMode) {
+      RichEditApp14text.Lines.SetText(text);
+      RichEditApp14debug.Lines.LoadFromFile(ChangeFileExt(img.sFileName, ".rApp14"));
+    }
+    ShowTab(TabSheetApp14info, aDisplay);
+  } else {
+    TabSheetApp14info.Visible = false;
+  }
+  if (img.App15obj) {
+    if (DebugMode) RichEditAPP15GraphText.Lines.Clear();
+    for (int32_t i = 1; i <= img.App15obj->ItemCount(); ++i) {
+      tApp15_Graph_Item_obj& item = *img.App15obj->Items[static_cast<size_t>(i - 1)];
+      section(item);
+      const std::string text = img.App15obj->DecodeItem(i);
+      ReportHeader("-- APP15 Segment Data -");
+      ReportAdd(text);
+      if (DebugMode) {
+        RichEditAPP15GraphText.Lines.Add(text);
+        RichEditAPP15GraphText.Lines.Add(" ");
+        RichEditApp15GraphDebug.Lines.LoadFromFile(
+            ChangeFileExt(img.sFileName, Format(".rApp15-%.2d", {int64_t{i}})));
+      }
+    }
+    ShowTab(TabSheetApp15Graph, aDisplay);
+  } else {
+    TabSheetApp15Graph.Visible = false;
+  }
+  if (img.ComSection != nullptr) {
+    const std::string text = img.CommentText();
+    ReportHeader("-- APP15: Comment Segment Data -");
+    ReportAdd(text);
+    if (DebugMode) {
+      RichEditApp15CommentText.Lines.SetText(text);
+      const std::string hexView = OutputBesideImage(img.sFileName, ".rApp15COM");
+      if (!hexView.empty()) RichEditSegmentApp15COM.Lines.SaveToFile(hexView);
+    }
+    ShowTab(TabSheetApp15Comment, aDisplay);
+  } else {
+    TabSheetApp15Comment.Visible = false;
+  }
+}
+
+void TFormMain::ProcessFile(const std::string& aPath, bool aDisplay) {
+  if (ImgData != nullptr) ImgData->Clear();
+  else ImgData = new tImgData();
+  if (aPath.empty()) return;
+  tImgData& img = *ImgData;
+  ErrorCount = 0;
+  if (DebugMode) {
+    btnWrite.Enabled = false;
+    btnCmt.Enabled = false;
+  }
+  const std::string name = ExtractFileName(aPath);
+  ShowStatus(1, "File: " + name);
+  Caption = "Quarzlens - [" + name + "]";
+  if (ClearOnLoad) MemoReport.Lines.Clear();
+
+  img.ReadImageFile(aPath);
+  if (DebugMode) WriteHexFile();
+  ReportImage(aDisplay);
+}
+
+void TFormMain::ReportImage(bool aDisplay) {
+  tImgData& img = *ImgData;
+  if (FullTrace) ReportSectionList();
+
+  tImageInfo* exif = img.ExifObj.get();
+  if (exif != nullptr) {
+    ReportHeader("-- EXIF-Info -");
+    if (img.sErrorText != "<none>") ReportAdd(img.sErrorText);
+    if (ErrorCount > 0) {
+      ReportAdd("Error Count: " + IntToStr(ErrorCount) + " errors\r\n");
+      std::string traced = ReplaceAll("\r\n", "\r##### ", "##### " + img.sErrorText);
+      traced = ReplaceAll("\r##### ", "\r\n##### ", traced);
+      WriteTrace(traced);
+      WriteTrace("##### Count: " + IntToStr(ErrorCount) + " errors");
+    }
+    ReportAdd(img.BigEndian ? "Motorola Byte Order" : "Intel Byte Order");
+    ReportAdd(" ");
+    ReportAdd(exif->sExifReport);
+  } else {
+    ReportHeader("-- No EXIF -");
+  }
+
+  if (exif != nullptr && exif->MakernoteFound) {
+    ReportAdd(" ");
+    ReportAdd(exif->sMakernoteReport);
+  }
+  RichEditApp01EXIFdebugMakernotes.Lines.LoadFromFile(ChangeFileExt(img.sFileName, ".rMaker"));
+
+  if (img.HasIfd1Thumbnail()) {
+    exif->Prepare();
+    ReportAdd(" ");
+    ReportAdd(exif->sThumbnailReport);
+  } else {
+    if (exif != nullptr && !exif->sThumbnailReport.empty()) {
+      ReportAdd(" ");
+      ReportAdd(exif->sThumbnailReport);
+    }
+    ReportHeader("-- No Thumbnail -");
+  }
+
+  if (exif != nullptr && !exif->sIptcNaaText.empty()) {
+    ReportAdd(" ");
+    ReportAdd("-- IPTC/NAA-data -------------- ");
+    ReportAdd(exif->sIptcNaaText);
+  }
+
+  ReportStoredSegments(aDisplay);
+  if (aDisplay) ShowTagGrids();
+
+  ReportThumbnails();
+
+  if (exif != nullptr) {
+    ReportSummaries();
+    if (DebugMode) {
+      btnWrite.Enabled = img.sErrorText == "<none>";
+      btnCmt.Enabled = exif->UserCommentPos > 0;
+    }
+    ReportHeader("-- Show specific items found in image -");
+    ReportAddValue(" ** Widest Aperture is  ", exif->GetTextByName("MaxApertureValue"));
+    ReportAddValue(" ** Response Time is ", exif->GetTextByName("ShutterSpeedValue"));
+    ReportAddValue(" ** Light Meter mode is ", exif->GetTextByName("MeteringMode"));
+    if (DebugMode) {
+      if (ClearOnLoad) MemoReport.TopLine = 0;
+      const std::string dump = ChangeFileExt(img.sFileName, ".rApp01");
+      if (FileOutputApp01 && exif->SectionMarker)
+        exif->SectionMarker->DumpToFile(dump, exif->sSectionData, exif->SegmentFilePos,
+                                        -exif->TiffOffset);
+      if (aDisplay) {
+        TabSheetApp01EXIF.Visible = true;
+        RichEditApp01EXIFtext.Lines.Clear();
+        for (const std::string* t : {&exif->sExifReport, &exif->sMakernoteReport,
+                                     &exif->sThumbnailReport, &exif->sIptcNaaText})
+          RichEditApp01EXIFtext.Lines.Add(*t);
+        RichEditApp01EXIFdebugAll.Lines.LoadFromFile(dump);
+      }
+    }
+  }
+  MemoReport.TopLine = 0;
+
+  if (FileOutputRPT && !img.sFileName.empty()) {
+    const std::string rpt = OutputBesideImage(img.sFileName, ".rpt");
+    if (rpt.empty() || !MemoReport.Lines.SaveToFile(rpt))
+      ShowMessageBox("Unable to write the report file " + ChangeFileExt(img.sFileName, ".rpt"),
+                     "Quarzlens", TMsgDlgType::mtError);
+  }
+  if (DebugMode && DeveloperMode) WriteSectionObjectsDump(".rpas", 1);
+}

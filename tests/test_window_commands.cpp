@@ -1,0 +1,269 @@
+// The window's start and stop, its commands (Last File, New File, Write Small,
+// Comment, About, the developer tools), the status line, and the image window
+// and about box.
+#include <sys/stat.h>
+
+#include "core/e_jpeg.h"
+#include "core/e_options.h"
+#include "fixtures/exif_fixtures.h"
+#include "fixtures/jpeg_fixtures.h"
+#include "fixtures/tiff_builder.h"
+#include "reader/e_imageinfo.h"
+#include "window_fixture.h"
+
+namespace {
+std::string BE16(uint32_t v) { return {static_cast<char>(v >> 8), static_cast<char>(v)}; }
+std::string BE32(uint32_t v) { return BE16(v >> 16) + BE16(v & 0xFFFF); }
+
+// An APP13 segment with one IPTC thumbnail resource holding aJpeg.
+std::string IptcThumbnailSegment(const std::string& aJpeg) {
+  const std::string data = std::string(28, '\x01') + aJpeg;
+  std::string res = "8BIM" + BE16(0x040C) + std::string(2, '\0') + BE32(static_cast<uint32_t>(data.size())) + data;
+  if (data.size() % 2 == 1) res += '\0';
+  return Segment(0xED, std::string("Photoshop 3.0\0", 14) + res);
+}
+
+// An EXIF file whose UserComment value has room for aRoom text bytes.
+std::string CommentJpeg(int aRoom) {
+  tTiffBuilder b(false);
+  b.AddAscii(0, 0x010F, "Quarz");
+  const int exif = b.AddIfd();
+  b.AddPointer(0, 0x8769, exif);
+  b.AddUndefined(exif, 0x9286, std::string("ASCII\0\0\0", 8) + std::string(static_cast<size_t>(aRoom) + 1, '\0'));
+  return MakeExifJpeg(b.Build());
+}
+}  // namespace
+
+TEST_F(WindowTest, StartTracesAndShowsTheReportAndStopTracesAgain) {
+  for (bool developer : {false, true}) {
+    SCOPED_TRACE(developer ? "developer mode" : "plain");
+    if (developer) mkdir((Home.Dir / "_Quarzlens").c_str(), 0755);
+    WriteFileBytes(Home.Dir / "_Quarzlens.rpt", "last run\r\n");
+    Form.PageControlMain.SetActivePage(Form.TabSheetOptions);
+    Form.FormCreate({});
+    EXPECT_EQ(DeveloperMode, developer);
+    EXPECT_EQ(Form.ButtonCreateHtmlPage.Visible, developer);
+    EXPECT_EQ(Form.PageControlMain.ActivePage, &Form.TabSheetReport);
+    EXPECT_TRUE(Form.MemoReport.Lines.Lines().empty());
+    ASSERT_NE(ImgData, nullptr);
+    // The last run's trace is kept; this run's starts with the start line.
+    EXPECT_EQ(ReadFileBytes(Home.Dir / "_Quarzlens.rpt2"), "last run\r\n");
+    const std::string trace = Trace();
+    EXPECT_EQ(trace.rfind("===== Program started: ", 0), 0u);
+    EXPECT_NE(trace.find(" Quarzlens version 2012.06.04.94\r\n"), std::string::npos);
+    size_t lines = 0;
+    for (char c : trace) lines += c == '\n';
+    EXPECT_EQ(lines, developer ? 84u : 1u);
+    if (developer) EXPECT_NE(trace.find("\r\n===== ZqMain          1.07 2015-05-05  1728\r\n"), std::string::npos);
+
+    Form.MemoReport.Lines.Add("something");
+    Form.Close();
+    EXPECT_NE(Trace().find("===== Program stopped: "), std::string::npos);
+    EXPECT_TRUE(Form.MemoReport.Lines.Lines().empty());
+    EXPECT_TRUE(Form.Closed);
+    Form.FormDestroy();
+    EXPECT_EQ(ImgData, nullptr);
+  }
+}
+
+TEST_F(WindowTest, AFileOnTheCommandLineIsReadWithoutTheDisplayFlag) {
+  tTempDir dir;
+  const std::string path = dir.Write("cmd.jpg", MinimalExifJpeg(false));
+  Form.FormCreate({path});
+  EXPECT_EQ(Form.Caption, "Quarzlens - [cmd.jpg]");
+  EXPECT_FALSE(Form.MemoReport.Lines.Lines().empty());
+  EXPECT_EQ(Form.StringGridExifView.Cell(0, 1), "");  // the grid is not filled
+  EXPECT_FALSE(Form.Busy());
+}
+
+TEST_F(WindowTest, StatusLineSetsTheTitleAndLetsMessagesRun) {
+  Form.ShowStatus(1, "Directory running");
+  Form.ShowStatus(0, "50.0% of (1/2) files.");
+  EXPECT_EQ(Application().Title, "Quarzlens: Directory running");
+  EXPECT_EQ(Form.StatusBar.Panels[1].Text, "Directory running");
+  EXPECT_EQ(Form.StatusBar.Panels[0].Text, "50.0% of (1/2) files.");
+  EXPECT_EQ(Gui.Pumps, 2);
+  // A front end that fails while messages run does not stop the work.
+  Gui.OnPump = [](int) { throw std::runtime_error("no window"); };
+  EXPECT_NO_THROW(Form.ShowStatus(0, "x"));
+}
+
+TEST_F(WindowTest, LastAndNewFileFrameTheCommandInDebugMode) {
+  DebugMode = true;
+  ClearOnLoad = true;
+  tTempDir dir;
+  LastFile = dir.Write("last.jpg", MinimalExifJpeg(false));
+  Form.MemoReport.Lines.Add("old report");
+  Form.PBar.Position = 7;
+  Form.MenuItemLastFile.Click();
+  EXPECT_EQ(Form.Caption, "Quarzlens - [last.jpg]");
+  EXPECT_NE(Form.MemoReport.Lines[0], "old report");
+  EXPECT_EQ(Form.PBar.Position, 0);
+  EXPECT_TRUE(Form.btnWrite.Enabled);
+  EXPECT_TRUE(Form.btnCmt.Enabled);
+  EXPECT_GT(Form.StringGridExifView.RowCount(), 2);  // shown with the display flag
+
+  // New File starts in the last folder; a cancelled dialog reads nothing.
+  LastDirName = dir.Path() + "/";
+  Form.Caption.clear();
+  Form.MenuItemNewFile.Click();
+  EXPECT_EQ(Gui.OpenStart, dir.Path() + "/");
+  EXPECT_EQ(Form.Caption, "");
+}
+
+TEST_F(WindowTest, WriteSmallProposesANameAndNeverWritesOverTheImage) {
+  tTempDir dir;
+  const std::string image = dir.Write("pic.jpg", MakeDecodableExifJpeg(MinimalExifTiff(false), 32, 16));
+  Form.ProcessFile(image, true);
+  struct tCase {
+    const char* Name;
+    std::string Answer;
+    bool Written;
+  } cases[] = {
+      {"cancelled", "", false},
+      {"a new file", dir / "small.jpg", true},
+      {"the image itself", image, false},
+  };
+  const std::string before = ReadFileBytes(image).value_or("");
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Gui.Errors.clear();
+    Gui.SaveAnswer = c.Answer;
+    Application().Dispatch([&] { Form.btnWrite.Enabled = true; Form.btnWrite.Click(); });
+    EXPECT_EQ(Gui.SaveProposal, dir / "pic_smaller.jpg");
+    EXPECT_EQ(ReadFileBytes(image), before);
+    if (c.Written) {
+      tBitmap copy;
+      std::string error;
+      ASSERT_TRUE(JpegDecode(ReadFileBytes(c.Answer).value_or(""), copy, error)) << error;
+      EXPECT_EQ(copy.Width, 16);
+      EXPECT_TRUE(Gui.Errors.empty());
+    } else if (!c.Answer.empty()) {
+      EXPECT_EQ(Gui.Errors.size(), 1u);  // the application's error box
+    }
+    EXPECT_FALSE(Form.Busy());
+  }
+  // A file without EXIF data is copied without the date shift.
+  const std::string plain = dir.Write("plain.jpg", MakeTinyJpeg(8, 8));
+  Form.ProcessFile(plain, true);
+  Gui.SaveAnswer = dir / "plain_small.jpg";
+  Gui.Errors.clear();
+  Application().Dispatch([&] { Form.btnWrite.Click(); });
+  EXPECT_TRUE(Gui.Errors.empty());
+  EXPECT_TRUE(ReadFileBytes(dir / "plain_small.jpg").has_value());
+}
+
+TEST_F(WindowTest, CommentStoresWhatFitsAndReportsWhatWasStored) {
+  tTempDir dir;
+  struct tCase {
+    const char* Name;
+    std::string File;
+    std::string Answer;
+    std::string ReportLine;  // empty: no line
+    bool NoField;
+  } cases[] = {
+      {"no EXIF data", MakeTinyJpeg(8, 8), "hi", "", true},
+      {"no room for one byte", CommentJpeg(0), "hi", "", true},
+      {"fits", CommentJpeg(10), "hello", "Comment set to: hello", false},
+      {"cut to the room", CommentJpeg(3), "hello", "Comment set to: hel", false},
+      {"the same text", CommentJpeg(4), "", "", false},
+  };
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Form.ProcessFile(dir.Write("c.jpg", c.File), false);
+    Gui.Messages.clear();
+    Form.MemoReport.Lines.Clear();
+    const std::string before = ImgData->ExifObj ? ImgData->ExifObj->sUserComment : "";
+    const std::string answer = c.Answer.empty() ? before : c.Answer;
+    Gui.InputAnswer = &answer;
+    Form.btnCmt.Enabled = true;
+    Form.btnCmt.Click();
+    Gui.InputAnswer = nullptr;
+    if (c.NoField) {
+      EXPECT_EQ(Gui.Messages, std::vector<std::string>{"No EXIF comment field detected"});
+      continue;
+    }
+    EXPECT_EQ(Gui.InputCaption, "Enter EXIF comment:");
+    EXPECT_EQ(Gui.InputPrompt, "Enter a new comment (limited to " +
+                                   std::to_string(ImgData->ExifObj->UserCommentLength) +
+                                   " characters )");
+    const std::vector<std::string> lines = Form.MemoReport.Lines.Lines();
+    if (c.ReportLine.empty()) {
+      EXPECT_TRUE(lines.empty());
+      continue;
+    }
+    EXPECT_EQ(lines, std::vector<std::string>{c.ReportLine});
+    EXPECT_EQ(ImgData->ExifObj->sUserComment, c.ReportLine.substr(16));
+    // The loaded data holds the text after the 8-byte header.
+    const tTagEntry e = ImgData->ExifObj->GetEntryByName("UserComment");
+    EXPECT_EQ(ImgData->ExifObj->GetBytes(ImgData->ExifObj->TiffOffset + e.Start + 8,
+                                         static_cast<int64_t>(c.ReportLine.size() - 16)),
+              c.ReportLine.substr(16));
+  }
+}
+
+TEST_F(WindowTest, ThumbnailClicksShowTheFullImageWithItsSize) {
+  tTempDir dir;
+  tTiffBuilder b(false);
+  b.AddAscii(0, 0x010F, "Quarz");
+  const int ifd1 = b.AddIfd();
+  b.SetNext(0, ifd1);
+  b.AddShort(ifd1, 0x0103, 6);  // JPEG compression
+  b.SetThumbnail(ifd1, MakeTinyJpeg(160, 120));
+  const std::string file =
+      MakeExifJpeg(b.Build(), IptcThumbnailSegment(MakeTinyJpeg(300, 225)));
+  Form.ProcessFile(dir.Write("t.jpg", file), true);
+  ASSERT_FALSE(Form.ImageReport3.Picture.Empty());
+
+  Form.ImageExifView1.Click();
+  EXPECT_EQ(ImageWindow.Caption, "Quarzlens image: 120 x 160");
+  EXPECT_TRUE(ImageWindow.Visible);
+  EXPECT_EQ(ImageWindow.ImageShowImage.Left, (640 - 160) / 2);
+  EXPECT_EQ(ImageWindow.ImageShowImage.Top, (480 - 120) / 2);
+  ImageWindow.ImageShowImage.Click();  // a click on the image hides the window
+  EXPECT_FALSE(ImageWindow.Visible);
+
+  // The third thumbnail's caption gives the size of the image shown.
+  Form.ImageReport3.Click();
+  EXPECT_EQ(ImageWindow.Caption, "Quarzlens image: 225 x 300");
+  EXPECT_EQ(ImageWindow.ImageShowImage.Picture.Width, 300);
+  EXPECT_TRUE(ImageWindow.Visible);
+  ImageWindow.ClientWidth = 200;  // larger than the window: at the left edge
+  ImageWindow.FormResize();
+  EXPECT_EQ(ImageWindow.ImageShowImage.Left, 0);
+
+  // No preview: the picture is cleared and the window hidden.
+  Form.ImageReport2.Click();
+  EXPECT_TRUE(ImageWindow.ImageShowImage.Picture.Empty());
+  EXPECT_FALSE(ImageWindow.Visible);
+}
+
+TEST_F(WindowTest, AboutBoxNamesTheVersionAndOpensOnlyRealLinks) {
+  ProgramVersion = "2012.06.04.94";
+  Form.MenuItemAbout.Click();
+  EXPECT_EQ(Form.StatusBar.Panels[1].Text, "About");
+  EXPECT_EQ(About.ProductName.Caption, "Product:  Quarzlens");
+  EXPECT_EQ(About.Version.Caption, "Version:  2012.06.04.94");
+  About.Label3Click();
+  About.Label4Click();
+  EXPECT_TRUE(Gui.Urls.empty());  // both links are empty
+  About.Label3.Caption = "example.invalid/q";
+  About.Label4.Caption = "  someone@example.invalid ";
+  About.Label3Click();
+  About.Label4Click();
+  EXPECT_EQ(Gui.Urls, (std::vector<std::string>{"http://example.invalid/q",
+                                                "mailto:someone@example.invalid"}));
+}
+
+TEST_F(WindowTest, DeveloperToolsSayTheyAreNotAvailable) {
+  for (TButton* b : {&Form.ButtonCreateHtmlPage, &Form.ButtonHtmlDbMakernotes,
+                     &Form.ButtonDownLoadCheck}) {
+    Gui.Messages.clear();
+    b->Click();
+    ASSERT_EQ(Gui.Messages.size(), 1u) << b->Caption;
+    EXPECT_NE(Gui.Messages[0].find("not available"), std::string::npos);
+  }
+  Gui.Messages.clear();
+  Form.ButtonDownLoadDir.Click();  // a cancelled folder dialog starts nothing
+  EXPECT_TRUE(Gui.Messages.empty());
+}

@@ -1,0 +1,162 @@
+// The directory walk of the window: two passes over a sorted tree, only the
+// image extensions, no link to a folder followed, the progress and elapsed
+// lines, Stop between files, and the one busy guard of the file commands.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <regex>
+
+#include "fixtures/exif_fixtures.h"
+#include "fixtures/tiff_builder.h"
+#include "window_fixture.h"
+
+namespace {
+class WalkTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    const std::string iptc = Segment(0xED, std::string("Photoshop 3.0\0", 14) + "8BIM");
+    Tree.Write("a.jpg", MinimalExifJpeg(false));
+    Tree.Write("b.JPG", MakeExifJpeg(MinimalExifTiff(true), iptc));
+    Tree.Write("c.thm", MakeTinyJpeg(8, 8));
+    Tree.Write("d.jpeg", MinimalExifJpeg(false));
+    Tree.Write("e.orf", MinimalExifTiff(false));
+    Tree.Write("notes.txt", "not an image");
+    mkdir((Tree / "sub").c_str(), 0755);
+    Tree.Write("sub/x.nef", MinimalExifTiff(false));
+    Tree.Write("sub/y.NEF", MinimalExifTiff(true));
+    // A link back up the tree and a link to an image file.
+    symlink("..", (Tree / "sub/loop").c_str());
+    symlink((Tree / "a.jpg").c_str(), (Tree / "link.jpg").c_str());
+    Gui.FolderAnswer = Tree.Path();
+    // What the window shows each time the walk lets messages run after a file.
+    Gui.OnPump = [this](int) {
+      if (Form.DoneCount == fLastDone) return;
+      fLastDone = Form.DoneCount;
+      Status.push_back(Form.StatusBar.Panels[0].Text);
+      Progress.emplace_back(Form.PBar.Position, Form.PBar.Max);
+      GridChanges.push_back(Form.StringGridExifView.Changes());
+      if (AtFile) AtFile(Form.DoneCount);
+    };
+  }
+  tTempDir Tree;
+  std::vector<std::string> Status;
+  std::vector<std::pair<int32_t, int32_t>> Progress;
+  std::vector<uint64_t> GridChanges;
+  std::function<void(int32_t)> AtFile;
+
+ private:
+  int32_t fLastDone = 0;
+};
+}  // namespace
+
+TEST_F(WalkTest, CountsThenReadsTheImageFilesInNameOrder) {
+  FullTrace = false;
+  Form.MenuItemDirectory.Click();
+  EXPECT_EQ(Form.FileCount, 6);  // a, b, c, link, sub/x, sub/y
+  EXPECT_EQ(Form.DoneCount, 6);
+  EXPECT_FALSE(Form.Running);
+  EXPECT_EQ(Gui.FolderTitle, "Select Directory");
+  EXPECT_EQ(LastDirName, Tree.Path());
+
+  const std::vector<std::string> want = {
+      "16.7% of (1/6) files.", "33.3% of (2/6) files.", "50.0% of (3/6) files.",
+      "66.7% of (4/6) files.", "83.3% of (5/6) files.", "100.0% of (6/6) files."};
+  EXPECT_EQ(Status, want);
+  // The reset before each file leaves the walk's bar alone: it counts files.
+  for (size_t i = 0; i < Progress.size(); ++i)
+    EXPECT_EQ(Progress[i], std::make_pair(static_cast<int32_t>(i + 1), 6)) << i;
+  EXPECT_EQ(Form.PBar.Position, 0);
+  EXPECT_TRUE(std::regex_match(Form.StatusBar.Panels[0].Text,
+                               std::regex(R"(Elapsed time \(6 jpegs\): \d+\.\d\d sec)")))
+      << Form.StatusBar.Panels[0].Text;
+
+  // One line per file without FullTrace: the short summary (" + IPTC" with an
+  // APP13 segment), or the name of a file without metadata.
+  std::vector<std::string> names;
+  for (const std::string& line : Report())
+    if (!line.empty()) names.push_back(line.substr(0, line.find(' ')));
+  EXPECT_EQ(names, (std::vector<std::string>{"a.jpg", "b.JPG", "c.thm", "link.jpg", "x.nef",
+                                             "y.NEF"}));
+  const std::vector<std::string> lines = Report();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "c.thm - No metadata"), lines.end());
+  for (const std::string& line : lines)
+    if (line.rfind("b.JPG", 0) == 0) EXPECT_TRUE(line.ends_with(" + IPTC")) << line;
+    else if (!line.empty()) EXPECT_EQ(line.find("IPTC"), std::string::npos) << line;
+}
+
+TEST_F(WalkTest, FullTraceShowsOnlyTheLastFileInTheGrid) {
+  FullTrace = true;
+  Form.MenuItemDirectory.Click();
+  ASSERT_EQ(GridChanges.size(), 6u);
+  for (size_t i = 1; i + 1 < GridChanges.size(); ++i) EXPECT_EQ(GridChanges[i], GridChanges[0]);
+  EXPECT_NE(GridChanges[5], GridChanges[4]);
+  EXPECT_EQ(Form.Caption, "Quarzlens - [y.NEF]");
+}
+
+TEST_F(WalkTest, StopAndTheDirectoryCommandEndTheWalkBetweenFiles) {
+  struct tCase {
+    const char* Name;
+    std::function<void(TFormMain&)> Press;
+  };
+  const tCase cases[] = {
+      {"Stop Directory", [](TFormMain& f) { f.ButtonStopDir.Click(); }},
+      {"Directory again", [](TFormMain& f) { f.MenuItemDirectory.Click(); }},
+      {"closing the window", [](TFormMain& f) { f.Close(); }},
+  };
+  FullTrace = false;
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    AtFile = [&](int32_t aDone) {
+      if (aDone == 2) c.Press(Form);
+    };
+    Form.MenuItemDirectory.Click();
+    EXPECT_EQ(Form.DoneCount, 2);
+    EXPECT_FALSE(Form.Running);
+    EXPECT_FALSE(Form.Busy());
+    // The elapsed time still names the files the first pass counted.
+    EXPECT_EQ(Form.StatusBar.Panels[0].Text.rfind("Elapsed time (6 jpegs): ", 0), 0u);
+    Status.clear();
+  }
+  EXPECT_NE(Trace().find("===== Program stopped: "), std::string::npos);
+
+  // After a stopped walk the next Directory command walks again.
+  AtFile = nullptr;
+  Form.MenuItemDirectory.Click();
+  EXPECT_EQ(Form.DoneCount, 6);
+}
+
+TEST_F(WalkTest, NoFileCommandStartsWhileAFileIsRead) {
+  const std::string file = Tree / "a.jpg";
+  Gui.OpenAnswer = file;
+  Gui.FolderAnswer = Tree.Path();
+  int tried = 0;
+  Gui.OnPump = [&](int) {
+    if (tried++ > 0) return;
+    // Pressed while the segment walker lets messages run.
+    Form.MenuItemDirectory.Click();
+    Form.MenuItemLastFile.Click();
+    Form.MenuItemNewFile.Click();
+    Form.btnWrite.Enabled = true;
+    Form.btnWrite.Click();
+  };
+  Form.MenuItemNewFile.Click();
+  EXPECT_GT(tried, 0);
+  EXPECT_EQ(Gui.FolderTitle, "");  // no walk was started
+  EXPECT_EQ(Gui.SaveProposal, "");
+  EXPECT_FALSE(Form.Running);
+  EXPECT_EQ(LastFile, file);
+  EXPECT_EQ(LastDirName, Tree.Path() + "/");
+  EXPECT_EQ(Form.Caption, "Quarzlens - [a.jpg]");
+  EXPECT_FALSE(Form.Busy());
+}
+
+TEST_F(WalkTest, ACancelledFolderDialogWalksNothing) {
+  Gui.FolderAnswer = "";
+  LastDirName = Tree / "gone/deeper";
+  Form.MenuItemDirectory.Click();
+  EXPECT_EQ(Gui.FolderStart, Tree.Path());
+  EXPECT_EQ(Form.FileCount, 0);
+  EXPECT_FALSE(Form.Running);
+  EXPECT_TRUE(Report().empty());
+}
