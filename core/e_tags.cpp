@@ -123,6 +123,10 @@ void SetCurrentCamera(std::string_view aMake, std::string_view aModel) {
 
 int32_t ClampFieldType(int32_t aFieldType) { return std::min(aFieldType, 18); }
 
+FieldTypeCode TypeCodeOf(int32_t aFieldType) {
+  return static_cast<FieldTypeCode>(std::clamp(aFieldType, 0, kFieldTypeCount - 1));
+}
+
 bool ResolveByteOrder(uint8_t aOverride, bool aSectionBigEndian) {
   if (aOverride == 1) return true;
   if (aOverride == 2) return false;

@@ -95,8 +95,8 @@ struct tTagRow {
   const char* sModelList = "";
   int32_t ByteSize = 0;
   int32_t HeaderSize = 0;
-  uint8_t TypeCode = 0;
-  uint8_t RequiredType = 0;
+  FieldTypeCode TypeCode = ftUnknown;
+  FieldTypeCode RequiredType = ftUnknown;
   uint32_t BitMask = 0;
   const char* sTrans = "";
   const char* sTrans2 = "";
@@ -155,8 +155,8 @@ struct tTagEntry {
   std::string sDecoded;
   std::string sData;
   uint16_t FieldType = 0;
-  uint8_t TypeCode = 0;
-  uint8_t RequiredType = 0;
+  FieldTypeCode TypeCode = ftUnknown;
+  FieldTypeCode RequiredType = ftUnknown;
   uint32_t BitMask = 0;
   std::string sTrans;
   std::string sTrans2;
@@ -197,6 +197,8 @@ const tCurrentCamera& CurrentCamera();
 void SetCurrentCamera(std::string_view aMake, std::string_view aModel);
 
 int32_t ClampFieldType(int32_t aFieldType);
+// The type code of a stored field type: types past the known ones count as ftError.
+FieldTypeCode TypeCodeOf(int32_t aFieldType);
 bool ResolveByteOrder(uint8_t aOverride, bool aSectionBigEndian);
 
 // Whether a row's maker/model filters fit a camera.

@@ -44,7 +44,7 @@ tTagEntry LookupTagEntry(int32_t aParentTag, int32_t aTag, std::string_view aPre
   }
   e.sGroup = std::string(aPrefix);
   e.FieldType = aFieldType;
-  if (e.TypeCode == 0) e.TypeCode = static_cast<uint8_t>(ClampFieldType(e.FieldType));
+  if (e.TypeCode == ftUnknown) e.TypeCode = TypeCodeOf(e.FieldType);
   return e;
 }
 

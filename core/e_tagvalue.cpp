@@ -163,7 +163,7 @@ std::string TagColumn(const tTagEntry& e) {
 
 std::string FormatTagValue(tTagEntry& aEntry) {
   tTagEntry& e = aEntry;
-  if (e.TypeCode == 0) e.TypeCode = static_cast<uint8_t>(ClampFieldType(e.FieldType));
+  if (e.TypeCode == ftUnknown) e.TypeCode = TypeCodeOf(e.FieldType);
   std::string t;
   switch (SafeCode(e.TypeCode)) {
     case ftAscii:

@@ -73,7 +73,7 @@ void WalkDataDump(tRecordFrame& f) {
     tTagEntry e = LookupBlockRow(f, key, number, pos, size);
     if (e.sName == "Unknown") e.sKey = UnknownRowKey(r.Label, r.ParentTag, f.ParentText, key);
     e.FieldType = r.ItemType;
-    if (e.TypeCode == 0) e.TypeCode = static_cast<uint8_t>(ClampFieldType(r.ItemType));
+    if (e.TypeCode == ftUnknown) e.TypeCode = TypeCodeOf(r.ItemType);
     SetRecordTags(e, r.ParentTag, key);
     e.SectionCode = r.SectionCode;
     e.sGroup = MakernoteGroup(r.Label);
@@ -162,7 +162,7 @@ void WalkTextLines(tRecordFrame& f) {
     e.sGroup = MakernoteGroup(r.Label);
     e.BigEndian = r.BigEndian;
     e.FieldType = r.ItemType;
-    if (e.TypeCode == 0) e.TypeCode = static_cast<uint8_t>(ClampFieldType(r.ItemType));
+    if (e.TypeCode == ftUnknown) e.TypeCode = TypeCodeOf(r.ItemType);
     e.ByteSize = ToInt32(size);
     e.Count = 1;
     e.Start = ToInt32(pos + r.BaseOffset);

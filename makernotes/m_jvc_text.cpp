@@ -23,7 +23,7 @@ std::string DecodeJvcTextMakernote(tImageInfo& aInfo, const tDecodeRequest& aReq
     const int64_t h = std::max<int32_t>(aReq.HeaderLength, 0);
     const int64_t m = aReq.BaseOffset;
     const std::string group = MakernoteGroup(aReq.Label);
-    const uint8_t typeCode = static_cast<uint8_t>(ClampFieldType(aReq.ItemType));
+    const FieldTypeCode typeCode = TypeCodeOf(aReq.ItemType);
     const int64_t limit = std::min<int64_t>(static_cast<int64_t>(d.size()), kJvcWalkLimit);
 
     tTagEntry dir = DefaultTagEntry();

@@ -541,7 +541,7 @@ void tMakernoteWalk::WalkEntry(int32_t i) {
   Mark(i, 2, S + 2, '-');
   Mark(i, 4, S + 4, '-');
 
-  const uint8_t clampedType = static_cast<uint8_t>(ClampFieldType(static_cast<int32_t>(type)));
+  const FieldTypeCode clampedType = TypeCodeOf(static_cast<int32_t>(type));
   const int32_t row = FindTagIndexByType(static_cast<int32_t>(tag), clampedType, fTable);
   const bool found = row >= 0;
   tTagEntry e;

@@ -91,7 +91,7 @@ tTagEntry LookupRecordEntry(const tDecodeRequest& aReq, const tTagTable& aTable,
   e.BigEndian = aBufferRules ? ResolveByteOrder(e.ByteOrderOverride, aReq.BigEndian)
                              : aReq.BigEndian;
   e.FieldType = aReq.ItemType;
-  if (e.TypeCode == 0) e.TypeCode = static_cast<uint8_t>(ClampFieldType(aReq.ItemType));
+  if (e.TypeCode == ftUnknown) e.TypeCode = TypeCodeOf(aReq.ItemType);
   if (e.sName == "Unknown" && e.sKey.empty()) {
     e.sKey = UnknownRowKey(aReq.Label, aReq.ParentTag, aParentText, tag);
     if (aBufferRules) {
@@ -132,7 +132,7 @@ tTagEntry PlainRecordRow(const tDecodeRequest& aReq, int32_t aTag, std::string_v
   e.sGroup = MakernoteGroup(aReq.Label);
   e.Count = 1;
   e.FieldType = aReq.ItemType;
-  e.TypeCode = static_cast<uint8_t>(ClampFieldType(aReq.ItemType));
+  e.TypeCode = TypeCodeOf(aReq.ItemType);
   e.BigEndian = aReq.BigEndian;
   return e;
 }

@@ -118,7 +118,7 @@ std::string tSelfDecodingSection::ProcessDataDump(const tDecodeRequest& aReq, tI
         e.sGroup = aReq.Label;
         e.Count = 1;
         e.FieldType = aReq.ItemType;
-        if (e.TypeCode == 0) e.TypeCode = static_cast<uint8_t>(ClampFieldType(aReq.ItemType));
+        if (e.TypeCode == ftUnknown) e.TypeCode = TypeCodeOf(aReq.ItemType);
         e.BigEndian = aReq.BigEndian;
       };
 

@@ -128,7 +128,7 @@ class tSectionedWalk {
     e.sGroup = MakernoteGroup(r.Label);
     e.Count = 1;
     e.FieldType = r.ItemType;
-    if (e.TypeCode == 0) e.TypeCode = static_cast<uint8_t>(ClampFieldType(r.ItemType));
+    if (e.TypeCode == ftUnknown) e.TypeCode = TypeCodeOf(r.ItemType);
     if (e.ByteSize == 0) e.ByteSize = TypeSizeOf(e.TypeCode);
     e.BigEndian = ResolveByteOrder(e.ByteOrderOverride, r.BigEndian);
     const int64_t pos = fHeader + fPos;

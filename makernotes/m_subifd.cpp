@@ -157,7 +157,7 @@ tTagEntry tSubIfdWalk::PrepareRow(int64_t aTag, std::string_view aName, std::str
   e.sGroup = fGroup;
   e.BigEndian = fInfo.BigEndian;
   e.FieldType = aType;
-  if (!aPreset) e.TypeCode = static_cast<uint8_t>(ClampFieldType(aType));
+  if (!aPreset) e.TypeCode = TypeCodeOf(aType);
   return e;
 }
 
@@ -212,7 +212,7 @@ void tSubIfdWalk::WalkEntry(int32_t i) {
   tTagEntry e = PrepareRow(tag, "Unknown", "", p, i, 0, found, preset);
   const int64_t type = Size() >= p + 4 ? int64_t{fInfo.Get16u(p + 2)} : Fallback(p + 2, 2);
   e.FieldType = static_cast<uint16_t>(type);
-  if (!preset) e.TypeCode = static_cast<uint8_t>(ClampFieldType(static_cast<int32_t>(type)));
+  if (!preset) e.TypeCode = TypeCodeOf(static_cast<int32_t>(type));
   Mark(i, 2, p + 2, '-');
   int64_t count = Size() > p + 12 ? int64_t{fInfo.Get32u(p + 4)} : Fallback(p + 4, 4);
   Mark(i, 4, p + 4, '-');

@@ -52,7 +52,7 @@ std::string ProcessDataDump(tImageInfo& aInfo, const tDecodeRequest& aReq) {
     e.SectionCode = aReq.SectionCode;
     e.sGroup = group;
     e.FieldType = aReq.ItemType;
-    e.TypeCode = static_cast<uint8_t>(ClampFieldType(aReq.ItemType));
+    e.TypeCode = TypeCodeOf(aReq.ItemType);
     e.BigEndian = aReq.BigEndian ? 1 : 0;
     e.sData = FormatTagValue(e);
     aInfo.AddTag(e);

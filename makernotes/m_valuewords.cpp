@@ -50,7 +50,7 @@ void WalkTagValueWords(tRecordFrame& f) {
       e.ByteSize = TypeSizeOf(ClampFieldType(r.ItemType));
       e.sRaw = SliceAt(data, pos, e.ByteSize);
     }
-    if (e.TypeCode == 0) e.TypeCode = static_cast<uint8_t>(ClampFieldType(e.FieldType));
+    if (e.TypeCode == ftUnknown) e.TypeCode = TypeCodeOf(e.FieldType);
     if (e.sName == "Unknown") e.sKey = UnknownRowKey(r.Label, r.ParentTag, f.ParentText, tag);
     SetRecordTags(e, r.ParentTag, tag);
     e.SectionCode = r.SectionCode;
@@ -89,7 +89,7 @@ void WalkByteBitFields(tRecordFrame& f) {
       e = tTagEntry(f.Table.Row(index));
     }
     e.FieldType = r.ItemType;
-    if (e.TypeCode == 0) e.TypeCode = static_cast<uint8_t>(ClampFieldType(r.ItemType));
+    if (e.TypeCode == ftUnknown) e.TypeCode = TypeCodeOf(r.ItemType);
     if (e.ByteSize == 0) e.ByteSize = TypeSizeOf(e.TypeCode);
     if (!f.ParentText.empty() && e.sTagId.empty()) e.sTagId = f.ParentText;
     if (e.sName == "Unknown") e.sKey = UnknownRowKey(r.Label, r.ParentTag, f.ParentText, i);

@@ -218,7 +218,7 @@ void tImageInfo::ProcessExifDir(int32_t aLevel, int64_t aDirStart, const std::st
       dir.sDecoded = Format("Directory %d entries", {n});
       dir.Count = 1;
       dir.FieldType = 3;
-      dir.TypeCode = 3;
+      dir.TypeCode = ftShort;
       dir.sGroup = kind.Caption;
       dir.SectionCode = kind.SectionCode;
       AddTag(dir);
@@ -259,7 +259,7 @@ void tImageInfo::ProcessExifDir(int32_t aLevel, int64_t aDirStart, const std::st
       next.ByteSize = 4;
       next.Count = 1;
       next.FieldType = 4;
-      next.TypeCode = 4;
+      next.TypeCode = ftLong;
       next.sGroup = kind.Caption;
       next.SectionCode = kind.SectionCode;
       if (v == 0) {
@@ -312,7 +312,7 @@ void tImageInfo::ProcessEntry(int32_t aIndex, int64_t aEntryPos, uint8_t aKind,
   entry.SubTag = -1;
   entry.BigEndian = BigEndian;
   entry.FieldType = Get16u(e + 2);
-  if (entry.TypeCode == 0) entry.TypeCode = static_cast<uint8_t>(ClampFieldType(entry.FieldType));
+  if (entry.TypeCode == ftUnknown) entry.TypeCode = TypeCodeOf(entry.FieldType);
   const int64_t count = Get32u(e + 4);
   entry.Count = static_cast<int32_t>(count);
 
@@ -321,7 +321,7 @@ void tImageInfo::ProcessEntry(int32_t aIndex, int64_t aEntryPos, uint8_t aKind,
     if (tag == 0x010E && count == 0) size = 32;
     if (tag == 0x010F && entry.FieldType == 32) {
       entry.FieldType = 2;
-      entry.TypeCode = 2;
+      entry.TypeCode = ftAscii;
     }
     if (tag == 0x8298 && count == 0 && StartsWith(sModel, "DC210 Zoom (")) size = 128;
   } else if ((entry.TypeCode == 0 || entry.TypeCode == 18) && count == 0) {
@@ -564,7 +564,7 @@ void tImageInfo::AddCalculatedFocalLength35() {
     entry.sData.clear();
     entry.sFormat = "%s mm";
     entry.FieldType = 10;
-    entry.TypeCode = 10;
+    entry.TypeCode = ftSRational;
     entry.SectionCode = scComputed;
     entry.sGroup = "Exif Calculated";
     if (!AddTag(entry)) return;

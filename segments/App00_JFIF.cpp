@@ -183,7 +183,7 @@ std::string tApp00obj::AddEntry(int32_t aTag, int32_t aSubTag, uint8_t aFieldTyp
   e.sName = e.sKey = aName;
   e.sGroup = sGroupName;
   e.FieldType = aFieldType;
-  e.TypeCode = aFieldType;
+  e.TypeCode = TypeCodeOf(aFieldType);
   e.Start = Clamp32(aStart);
   e.ByteSize = Clamp32(aSize);
   e.sDecoded = aDecoded;
@@ -473,7 +473,7 @@ std::string tApp00obj::DecodeDirectory(const std::string& aData, const std::stri
         e.Tag = aParentTag;
         e.SubTag = static_cast<int32_t>(i);
         e.FieldType = aItemType;
-        if (e.TypeCode == 0) e.TypeCode = aItemType;
+        if (e.TypeCode == ftUnknown) e.TypeCode = TypeCodeOf(aItemType);
         int64_t h = e.ByteSize > 0 ? e.ByteSize : TypeSizes[ClampFieldType(e.TypeCode)];
         if (h <= 0) h = w;
         const std::string label = "Tag-" + aTagText + "-" + HexStr(i, 4) + " " + e.sKey;

@@ -4,7 +4,7 @@
 
 namespace {
 // Records without a preset type show their raw bytes.
-constexpr uint8_t kRaw = ftUndefined;
+constexpr FieldTypeCode kRaw = ftUndefined;
 
 tTagRow gCiffRows[] = {
     {.Tag = 0x0001, .sName = "FreeBytes", .TypeCode = kRaw},

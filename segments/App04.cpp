@@ -85,7 +85,7 @@ const tKindSettings kApp06Settings{{"APP06", scApp06, "App06Obj"}, &FileOutputAp
 // These kinds keep field type and type code 0.
 void AddField(tSegmentDecode& aSeg, tTagEntry aEntry, int64_t aSize) {
   aEntry.FieldType = 0;
-  aEntry.TypeCode = 0;
+  aEntry.TypeCode = ftUnknown;
   aEntry.ByteSize = static_cast<int32_t>(aSize);
   aSeg.Add(aEntry);
 }

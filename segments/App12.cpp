@@ -21,7 +21,7 @@ constexpr int32_t kNoIndex = 255;
 struct tFileInfoField {
   std::string Name;
   int64_t Size;
-  uint8_t TypeCode;
+  FieldTypeCode TypeCode;
 };
 
 tFileInfoField FileInfoField(int64_t r, int32_t aLine) {
@@ -29,19 +29,20 @@ tFileInfoField FileInfoField(int64_t r, int32_t aLine) {
     int64_t R;
     int64_t Size;
     const char* Name;
-    uint8_t TypeCode;
+    FieldTypeCode TypeCode;
   };
   static constexpr tFixed kFixed[] = {
-      {15, 4, "Date Time", 0}, {19, 4, "Pic Len", 4}, {23, 2, "Thm Len", 3},
-      {27, 12, "Filename", 2}, {41, 2, "Shutter", 3}, {45, 2, "R", 3},
-      {49, 2, "B", 3},         {67, 2, "Width", 3},   {69, 2, "Height", 3},
-      {75, 2, "Macro", 3},
+      {15, 4, "Date Time", ftUnknown}, {19, 4, "Pic Len", ftLong},
+      {23, 2, "Thm Len", ftShort},     {27, 12, "Filename", ftAscii},
+      {41, 2, "Shutter", ftShort},     {45, 2, "R", ftShort},
+      {49, 2, "B", ftShort},           {67, 2, "Width", ftShort},
+      {69, 2, "Height", ftShort},      {75, 2, "Macro", ftShort},
   };
   for (const tFixed& f : kFixed)
     if (f.R == r) return {f.Name, f.Size, f.TypeCode};
-  if (r >= 103 && r <= 179 && (r - 103) % 4 == 0) return {"S0", 4, 0};
-  if (r >= 183 && r <= 199 && (r - 183) % 4 == 0) return {"T0", 4, 0};
-  return {Format("Line-%d-%d", {aLine, r}), 2, 3};
+  if (r >= 103 && r <= 179 && (r - 103) % 4 == 0) return {"S0", 4, ftUnknown};
+  if (r >= 183 && r <= 199 && (r - 183) % 4 == 0) return {"T0", 4, ftUnknown};
+  return {Format("Line-%d-%d", {aLine, r}), 2, ftShort};
 }
 
 // Reads the [file info] block from 1-based aPos (the line's terminator) to aLength.

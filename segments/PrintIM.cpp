@@ -102,7 +102,7 @@ struct tPrintImDecode {
     e.sGroup = Group;
     e.Count = 1;
     e.FieldType = TypeCode;
-    if (e.TypeCode == 0) e.TypeCode = static_cast<uint8_t>(ClampFieldType(TypeCode));
+    if (e.TypeCode == ftUnknown) e.TypeCode = TypeCodeOf(TypeCode);
     e.BigEndian = ResolveByteOrder(e.ByteOrderOverride, BigEndian) ? 1 : 0;
     if (e.ByteSize == 0) e.ByteSize = aSize;
     e.sRaw = Raw.substr(std::min(aOffset, Raw.size()), static_cast<size_t>(aSize));

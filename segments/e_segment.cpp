@@ -66,7 +66,7 @@ void tSegmentDecode::Add(const tTagEntry& aEntry, int32_t aRowKind) {
   AddLine(FormatTraceLine(aEntry));
 }
 
-void tSegmentDecode::AddLengthField(int64_t aLength, int64_t aStart, uint8_t aTypeCode) {
+void tSegmentDecode::AddLengthField(int64_t aLength, int64_t aStart, FieldTypeCode aTypeCode) {
   Mark(kNoTagIndex, 2, 0, "Length");
   tTagEntry e = Entry("Length", fObj.GetBytes(0, 2), aStart, IntToStr(aLength),
                       IntToStr(aLength) + " bytes");

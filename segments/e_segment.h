@@ -78,7 +78,7 @@ class tSegmentDecode {
 
   // The "Length" field: the first two bytes, marked (index 255) and listed with
   // aLength in decimal and "<aLength> bytes"; aStart is the entry's Start.
-  void AddLengthField(int64_t aLength, int64_t aStart, uint8_t aTypeCode = ftAscii);
+  void AddLengthField(int64_t aLength, int64_t aStart, FieldTypeCode aTypeCode = ftAscii);
   // The NUL-terminated identifier from position 2, marked (index 255) over its
   // characters and the NUL and listed as the entry "Identifier".
   tSegmentIdentifier AddIdentifier();

@@ -480,7 +480,7 @@ TEST_F(TagValue, TraceLineLongFormTagColumns) {
     e.sTagId = c.tagId;
     e.Count = 2;
     e.Start = 1234;
-    e.TypeCode = 3;
+    e.TypeCode = ftShort;
     e.sValue = "1, 2";
     const std::string want = std::string("[Exif IFD-0 and m ") + c.column +
                              "Size:     4 Start:   1234] Key                          : "

@@ -167,7 +167,7 @@ TEST_F(ReportTest, ObjectListingColumns) {
   e.Tag = 0x010F;
   e.SubTag = -1;
   e.sKey = "Make";
-  e.TypeCode = 2;
+  e.TypeCode = ftAscii;
   e.FieldType = 2;
   e.Count = 6;
   e.sRaw = "Quarz";

@@ -14,9 +14,9 @@ tTagRow gFilterRows[] = {
     {.Tag = 2, .sName = "OtherMaker"},
     {.Tag = 3, .sName = "Optio", .sModelList = "Optio 30#|Optio 33WR|"},
     {.Tag = 3, .sName = "OtherModel"},
-    {.Tag = 4, .sName = "LongOnly", .RequiredType = 4},
+    {.Tag = 4, .sName = "LongOnly", .RequiredType = ftLong},
     {.Tag = 4, .sName = "AnyType"},
-    {.Tag = 6, .sName = "Six", .TypeCode = 11},
+    {.Tag = 6, .sName = "Six", .TypeCode = ftSingle},
     {.Tag = 5, .sName = "OutOfOrder"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
