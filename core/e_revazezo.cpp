@@ -28,20 +28,20 @@ tZQexifViewList::tZQexifViewList() = default;
 
 std::string tZQexifViewList::SectionText(const tTagEntry& aEntry) {
   switch (aEntry.SectionCode) {
-    case 1: return "Exif";
-    case 2: case 5: return "Exif Ext";
-    case 3: return "Interop";
-    case 4: return "Gps";
-    case 6: return aEntry.sGroup;
-    case 7: return "Exif-1";
-    case 8: return "Comment";
-    case 9: return "APP00-JFIF";
-    case 11: return "APP02-ICC";
-    case 12: return "APP03";
-    case 16: return "IPTC/NAA";
-    case 18: return "APP13-IPTC";
-    case 19: return "APP14-Adobe";
-    case 20: return "APP15-Graph";
+    case scIfd0: return "Exif";
+    case scExif: case scComputed: return "Exif Ext";
+    case scInterop: return "Interop";
+    case scGps: return "Gps";
+    case scMakernote: return aEntry.sGroup;
+    case scIfd1: return "Exif-1";
+    case scComment: return "Comment";
+    case scApp00: return "APP00-JFIF";
+    case scApp02: return "APP02-ICC";
+    case scApp03: return "APP03";
+    case scIptcNaa: return "IPTC/NAA";
+    case scApp13: return "APP13-IPTC";
+    case scApp14: return "APP14-Adobe";
+    case scApp15: return "APP15-Graph";
     default: return "Undefined";
   }
 }

@@ -136,7 +136,7 @@ constexpr tTagTable MakeTagTable(const char* aName, tTagRow (&aRows)[N]) {
 // One decoded tag (a filled-in copy of a row).
 struct tTagEntry {
   uint16_t Index = 0;
-  uint8_t SectionCode = 0;
+  TagSectionCode SectionCode = scUndefined;
   std::string sGroup;
   uint16_t IptcRecord = 0;
   int32_t Tag = TagNone;

@@ -86,7 +86,7 @@ struct tDecodeRequest {
   // Last row index the caller passes with the table; -1: the table's own.
   // Never beyond the table's own last index.
   int32_t LastIndex = -1;
-  uint8_t SectionCode = scMakernote;
+  TagSectionCode SectionCode = scMakernote;
   int64_t BaseOffset = 0;       // TIFF-relative position of Data[0]
   int32_t HeaderLength = 0;     // bytes of Data before the first item / the count
   uint16_t ItemType = 0;        // field-type code of the items

@@ -36,7 +36,7 @@ const char* const kExifHeading = "-- EXIF-Data -";
 
 struct tKindInfo {
   std::string Caption;
-  uint8_t SectionCode;
+  TagSectionCode SectionCode;
   const char* Heading;  // nullptr: no heading
   bool ToThumbReport;
 };
@@ -290,7 +290,7 @@ void tImageInfo::ProcessExifDir(int32_t aLevel, int64_t aDirStart, const std::st
 
 void tImageInfo::ProcessEntry(int32_t aIndex, int64_t aEntryPos, uint8_t aKind,
                               const std::string& aName, const std::string& aCaption,
-                              uint8_t aSectionCode, int64_t aDirLength) {
+                              TagSectionCode aSectionCode, int64_t aDirLength) {
   tBufferMarker& map = *SectionMarker;
   const int64_t e = TiffOffset + aEntryPos;  // position in the section data
   const int32_t tag = Get16u(e);

@@ -120,7 +120,7 @@ class tImageInfo : public tAppSectionBaseClass {
 
  private:
   void ProcessEntry(int32_t aIndex, int64_t aEntryPos, uint8_t aKind, const std::string& aName,
-                    const std::string& aCaption, uint8_t aSectionCode, int64_t aDirLength);
+                    const std::string& aCaption, TagSectionCode aSectionCode, int64_t aDirLength);
   void RunJobs();
   // Writes aBytes at TIFF-relative aPos into the section data and the segment
   // record alike; nothing when they do not fit inside both.

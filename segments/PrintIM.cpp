@@ -69,7 +69,7 @@ struct tPrintImDecode {
   uint16_t ParentTag;
   uint8_t TypeCode;
   std::string Group;
-  uint8_t SectionCode;
+  TagSectionCode SectionCode;
   bool BigEndian = false;
   std::string Report;
 
@@ -163,7 +163,7 @@ struct tPrintImDecode {
 };
 
 void DecodePrintIm(tRoutineContext& aCtx, const std::string& aRaw, int32_t aPos, uint16_t aTag,
-                   uint8_t aTypeCode, std::string aGroup, uint8_t aSectionCode,
+                   uint8_t aTypeCode, std::string aGroup, TagSectionCode aSectionCode,
                    std::string& aResult) {
   aResult.clear();
   if (aCtx.Info == nullptr) return;

@@ -23,7 +23,7 @@ class tImgData;
 // The fixed settings of one decoder kind.
 struct tSegmentKind {
   const char* Group;     // the entries' sGroup ("APP13-IPTC")
-  uint8_t SectionCode;   // the entries' SectionCode (TagSectionCode)
+  TagSectionCode SectionCode;  // the entries' SectionCode
   const char* MapLabel;  // the coverage map's label ("IptcObj")
   uint8_t FieldType = ftAscii;  // the entries' field type
 };

@@ -15,7 +15,7 @@ int32_t Clamp32(int64_t aValue) {
 }  // namespace
 
 tTagEntry MakeSegmentEntry(tTagEntry aBase, const tSegmentField& aField, std::string_view aGroup,
-                           uint8_t aSectionCode) {
+                           TagSectionCode aSectionCode) {
   tTagEntry e = std::move(aBase);
   e.Tag = TagEndOfTable;
   e.SubTag = TagNone;
