@@ -3,6 +3,36 @@
 #include <initializer_list>
 
 #include "core/e_strings.h"
+#include "makers/mAgfa.h"
+#include "makers/mBenQ.h"
+#include "makers/mCanon.h"
+#include "makers/mCasio.h"
+#include "makers/mDoCoMo.h"
+#include "makers/mEpson.h"
+#include "makers/mFujiFilm.h"
+#include "makers/mHP.h"
+#include "makers/mJvc.h"
+#include "makers/mKddi.h"
+#include "makers/mKodak.h"
+#include "makers/mKyocera.h"
+#include "makers/mLeica.h"
+#include "makers/mMedion.h"
+#include "makers/mMinolta.h"
+#include "makers/mNikon.h"
+#include "makers/mOlympus.h"
+#include "makers/mPanasonic.h"
+#include "makers/mPentax.h"
+#include "makers/mPolaroid.h"
+#include "makers/mRicoh.h"
+#include "makers/mRim.h"
+#include "makers/mSamsung.h"
+#include "makers/mSanyo.h"
+#include "makers/mSigma.h"
+#include "makers/mSony.h"
+#include "makers/mSyntek.h"
+#include "makers/mToshiba.h"
+#include "makers/mUnknown.h"
+#include "makers/mVivitar.h"
 
 using namespace std::string_view_literals;
 
@@ -129,30 +159,31 @@ constexpr tBase BaseMnPlus10{true, 10};
 constexpr tBase BaseMnPlus297{true, 297};
 constexpr tBase BaseMinus16{false, -16};
 
-constexpr tMnCall Walk(std::string_view aTable, int32_t aLast, int32_t aHeader, tBase aBase) {
-  return {K::IfdWalk, aTable, aLast, aHeader, aBase.FromOffset, aBase.Add, 0, Intel, false, false};
+// Each call names its table object, and the decoder reads up to the table's
+// own last row: a misspelt table does not compile.
+constexpr tMnCall Walk(const tTagTable& aTable, int32_t aHeader, tBase aBase) {
+  return {K::IfdWalk, &aTable, aHeader, aBase.FromOffset, aBase.Add, ftUnknown, Intel, false, false};
 }
-constexpr tMnCall Values(std::string_view aTable, int32_t aLast, int32_t aHeader,
-                         uint16_t aItemType, B aOrder) {
-  return {K::ValueArray, aTable, aLast, aHeader, false, 0, aItemType, aOrder, false, false};
+constexpr tMnCall Values(const tTagTable& aTable, int32_t aHeader, FieldTypeCode aItemType,
+                         B aOrder) {
+  return {K::ValueArray, &aTable, aHeader, false, 0, aItemType, aOrder, false, false};
 }
 // Text lines always run with byte order 0.
-constexpr tMnCall Text(std::string_view aTable, int32_t aLast, int32_t aHeader,
-                       uint16_t aItemType) {
-  return {K::TextLines, aTable, aLast, aHeader, false, 0, aItemType, Intel, false, false};
+constexpr tMnCall Text(const tTagTable& aTable, int32_t aHeader, FieldTypeCode aItemType) {
+  return {K::TextLines, &aTable, aHeader, false, 0, aItemType, Intel, false, false};
 }
 // An embedded JPEG: its markers are dumped item by item, keyed by item number.
 constexpr tMnCall DataDump() {
-  return {K::DataDump, "Samsung-1", 3, 0, false, 0, 1, ImageOrder, true, false};
+  return {K::DataDump, &TagTable_Samsung_1, 0, false, 0, ftByte, ImageOrder, true, false};
 }
-constexpr tMnCall UnknownDump(int32_t aHeader, uint16_t aFieldType) {
-  return {K::UnknownDump, "Unknown-1", 0, aHeader, false, 0, aFieldType, Motorola, false, false};
+constexpr tMnCall UnknownDump(int32_t aHeader, FieldTypeCode aFieldType) {
+  return {K::UnknownDump, &TagTable_Unknown_1, aHeader, false, 0, aFieldType, Motorola, false, false};
 }
 constexpr tMnCall UnknownDumpOfEntryType() {
-  return {K::UnknownDump, "Unknown-1", 0, 0, false, 0, 0, Motorola, false, true};
+  return {K::UnknownDump, &TagTable_Unknown_1, 0, false, 0, ftUnknown, Motorola, false, true};
 }
 constexpr tMnCall JvcText() {
-  return {K::JvcText, "Jvc-1", 3, 0, false, 0, 2, Motorola, false, false};
+  return {K::JvcText, &TagTable_Jvc_1, 0, false, 0, ftAscii, Motorola, false, false};
 }
 constexpr tMnCall Nothing() { return {}; }
 
@@ -161,31 +192,31 @@ bool Always(const P&) { return true; }
 // ---- ISL header: any make ----
 
 constexpr tMnRule kIslRules[] = {
-    {"ISL-makernote", nullptr, Walk("Unknown-1", 0, 24, Base0)},
+    {"ISL-makernote", nullptr, Walk(TagTable_Unknown_1, 24, Base0)},
 };
 
 // ---- 1 Agfa ----
 
 constexpr tMnRule kAgfaRules[] = {
     {"Agfa-1", [](const P& m) { return m.Mn({1, 8, "AGFA \x00\x01\x00"sv}); },
-     Walk("Olympus-1", 180, 8, Base0)},
+     Walk(TagTable_Olympus_1, 8, Base0)},
     {"Agfa-2", [](const P& m) { return m.Mn({1, 8, "GENIC\x00\x01\x00"sv}); },
-     Walk("Olympus-1", 180, 18, Base0)},
+     Walk(TagTable_Olympus_1, 18, Base0)},
     {"Agfa-3", [](const P& m) { return m.Mn({1, 7, "GENIC\x0c\x00"sv}); },
-     Walk("Olympus-1", 180, 9, Base0)},
+     Walk(TagTable_Olympus_1, 9, Base0)},
     {"Agfa-4", [](const P& m) { return m.Mn({1, 6, "ABC\x00II"sv}); },
-     Walk("BenQ-10", 12, 6, Base0)},
+     Walk(TagTable_BenQ_10, 6, Base0)},
     {"Agfa-5", [](const P& m) { return m.Mn({1, 6, "610\x02\x00\x00"sv}); },
-     Values("Hp-2", 8, 64, 2, Intel)},
+     Values(TagTable_Hp_2, 64, ftAscii, Intel)},
     {"Agfa-10",
      [](const P& m) {
        return m.Mn({1, 4, "\nIP1"sv}) || m.Mn({1, 3, "\nP:"sv}) || m.MnContains("\nAFLOG\n"sv);
      },
-     Text("Agfa-10", 1, 0, 2)},
-    {"Agfa-20", [](const P& m) { return m.Mn({1, 5, "VQDbg"sv}); }, Text("Unknown-1", 0, 14, 2)},
+     Text(TagTable_Agfa_10, 0, ftAscii)},
+    {"Agfa-20", [](const P& m) { return m.Mn({1, 5, "VQDbg"sv}); }, Text(TagTable_Unknown_1, 14, ftAscii)},
     {"Agfa-30", [](const P& m) { return m.Mn({1, 4, "\xFF\xD8\xFF\xDB"sv}); }, DataDump()},
-    {"Agfa-40", [](const P& m) { return m.Mn({1, 5, "<?xml"sv}); }, Text("Unknown-1", 0, 0, 2)},
-    {"Agfa-99", nullptr, Values("Unknown-1", 0, 0, 1, Intel)},
+    {"Agfa-40", [](const P& m) { return m.Mn({1, 5, "<?xml"sv}); }, Text(TagTable_Unknown_1, 0, ftAscii)},
+    {"Agfa-99", nullptr, Values(TagTable_Unknown_1, 0, ftByte, Intel)},
 };
 
 // ---- 2 BenQ ----
@@ -195,45 +226,45 @@ constexpr tMnRule kBenQRules[] = {
      [](const P& m) {
        return m.ModelIs({"C740i"}) || m.Mn({1, 5, "VQDbg"sv}) || m.Mn({1, 5, "VQdbg"sv});
      },
-     Text("Unknown-1", 0, 14, 2)},
+     Text(TagTable_Unknown_1, 14, ftAscii)},
     {"BenQ-2", [](const P& m) { return m.Mn({1, 6, "IIII\x03\x00"sv}); },
-     Values("BenQ-2", 59, 6, 3, Intel)},
+     Values(TagTable_BenQ_2, 6, ftShort, Intel)},
     {"BenQ-2", [](const P& m) { return m.Mn({1, 6, "IIII\x04\x00"sv}); },
-     Values("BenQ-2", 59, 6, 3, Intel)},
+     Values(TagTable_BenQ_2, 6, ftShort, Intel)},
     {"BenQ-3", [](const P& m) { return m.Mn({1, 4, "RC:0"sv}) || m.Mn({1, 4, "RC:1"sv}); },
-     Text("Unknown-1", 0, 0, 2)},
-    {"BenQ-4a", [](const P& m) { return m.Mn({1, 3, "\nP:"sv}); }, Text("Unknown-1", 0, 0, 2)},
+     Text(TagTable_Unknown_1, 0, ftAscii)},
+    {"BenQ-4a", [](const P& m) { return m.Mn({1, 3, "\nP:"sv}); }, Text(TagTable_Unknown_1, 0, ftAscii)},
     {"BenQ-4b",
      [](const P& m) {
        return m.ModelIs({"DC C103X series", "DC C1230", "DC C1450", "DC E1230", "DC W1220"}) ||
               m.Mn({1, 4, "\nIP1"sv});
      },
-     Text("Unknown-1", 0, 0, 2)},
-    {"BenQ-4c", [](const P& m) { return m.Mn({1, 2, "\nV"sv}); }, Text("Unknown-1", 0, 0, 2)},
+     Text(TagTable_Unknown_1, 0, ftAscii)},
+    {"BenQ-4c", [](const P& m) { return m.Mn({1, 2, "\nV"sv}); }, Text(TagTable_Unknown_1, 0, ftAscii)},
     {"BenQ-4e", [](const P& m) { return m.Mn({1, 8, " BARCODE"sv}); },
-     Text("Unknown-1", 0, 0, 2)},
-    {"BenQ-5", [](const P& m) { return m.Mn({1, 4, "J01:"sv}); }, Text("Unknown-1", 0, 0, 2)},
-    {"BenQ-7", [](const P& m) { return m.Mn({2, 3, "\xCC\xBB"sv}); }, Text("Unknown-1", 0, 3, 2)},
+     Text(TagTable_Unknown_1, 0, ftAscii)},
+    {"BenQ-5", [](const P& m) { return m.Mn({1, 4, "J01:"sv}); }, Text(TagTable_Unknown_1, 0, ftAscii)},
+    {"BenQ-7", [](const P& m) { return m.Mn({2, 3, "\xCC\xBB"sv}); }, Text(TagTable_Unknown_1, 3, ftAscii)},
     {"BenQ-8", [](const P& m) { return m.Mn({1, 2, "\xCE\xCD"sv}); },
-     Values("BenQ-8", 14, 0, 4, Intel)},
+     Values(TagTable_BenQ_8, 0, ftLong, Intel)},
     {"BenQ-10", [](const P& m) { return m.Mn({1, 6, "ABC\x00II"sv}); },
-     Walk("BenQ-10", 12, 6, Base0)},
+     Walk(TagTable_BenQ_10, 6, Base0)},
     {"BenQ-11", [](const P& m) { return m.Mn({1, 10, "DIGITAL\x00II"sv}); },
-     Walk("Olympus-1", 180, 12, Base0)},
+     Walk(TagTable_Olympus_1, 12, Base0)},
     {"BenQ-12", [](const P& m) { return m.Mn({1, 8, "CAMER\x00\x02\x00"sv}); },
-     Walk("Olympus-1", 180, 8, Base0)},
+     Walk(TagTable_Olympus_1, 8, Base0)},
     {"BenQ-13", [](const P& m) { return m.Mn({1, 6, "AOC\x00II"sv}); },
-     Walk("Pentax-3", 412, 6, BaseMn)},
+     Walk(TagTable_Pentax_3, 6, BaseMn)},
     {"BenQ-20", [](const P& m) { return m.ModelIs({"DC C750", "DC C850", "DC E30", "DC E300"}); },
-     Text("Unknown-1", 0, 0, 2)},
+     Text(TagTable_Unknown_1, 0, ftAscii)},
     {"BenQ-30", [](const P& m) { return m.Mn({1, 4, "\xFF\xD8\xFF\xDB"sv}); }, DataDump()},
-    {"BenQ-99", nullptr, Values("Unknown-1", 0, 0, 1, Intel)},
+    {"BenQ-99", nullptr, Values(TagTable_Unknown_1, 0, ftByte, Intel)},
 };
 
 // ---- 3 Canon: the PowerShot S330 stores its directory in Intel order ----
 
 constexpr tMnRule kCanonRules[] = {
-    {"Canon", nullptr, Walk("Canon-1", 123, 0, Base0),
+    {"Canon", nullptr, Walk(TagTable_Canon_1, 0, Base0),
      [](const P& m) { return m.ModelIs({"Canon PowerShot S330"}); }},
 };
 
@@ -241,145 +272,145 @@ constexpr tMnRule kCanonRules[] = {
 
 constexpr tMnRule kCasioRules[] = {
     {"Casio-2", [](const P& m) { return m.Mn({1, 6, "QVC\x00\x00\x00"sv}); },
-     Walk("Pentax-3", 412, 6, Base0)},
-    {"Casio-10", [](const P& m) { return m.Mn({1, 4, "RC:0"sv}); }, Text("Casio-10", 1, 0, 2)},
-    {"Casio-11", [](const P& m) { return m.Mn({1, 4, "CHMC"sv}); }, Text("Casio-11", 1, 0, 2)},
-    {"Casio-1", nullptr, Walk("Casio-1", 36, 0, Base0)},
+     Walk(TagTable_Pentax_3, 6, Base0)},
+    {"Casio-10", [](const P& m) { return m.Mn({1, 4, "RC:0"sv}); }, Text(TagTable_Casio_10, 0, ftAscii)},
+    {"Casio-11", [](const P& m) { return m.Mn({1, 4, "CHMC"sv}); }, Text(TagTable_Casio_11, 0, ftAscii)},
+    {"Casio-1", nullptr, Walk(TagTable_Casio_1, 0, Base0)},
 };
 
 // ---- 5 DSC (no make) ----
 
 constexpr tMnRule kDscRules[] = {
-    {"DSC-1", [](const P& m) { return m.Mn({1, 6, "Focus:"sv}); }, Text("Unknown-1", 0, 0, 2)},
+    {"DSC-1", [](const P& m) { return m.Mn({1, 6, "Focus:"sv}); }, Text(TagTable_Unknown_1, 0, ftAscii)},
     {"DSC-2",
      [](const P& m) {
        return m.Mn({1, 4, "E40 "sv}) || m.Mn({1, 4, "E41 "sv}) || m.Mn({1, 4, "E51 "sv});
      },
-     Text("Unknown-1", 0, 0, 2)},
-    {"DSC-3", [](const P& m) { return m.Mn({1, 4, "B01:"sv}); }, Text("Unknown-1", 0, 0, 2)},
-    {"DSC-99", nullptr, Values("Unknown-1", 0, 0, 1, Intel)},
+     Text(TagTable_Unknown_1, 0, ftAscii)},
+    {"DSC-3", [](const P& m) { return m.Mn({1, 4, "B01:"sv}); }, Text(TagTable_Unknown_1, 0, ftAscii)},
+    {"DSC-99", nullptr, Values(TagTable_Unknown_1, 0, ftByte, Intel)},
 };
 
 // ---- 6 DoCoMo ----
 
 constexpr tMnRule kDoCoMoRules[] = {
     {"DoCoMo-1", [](const P& m) { return m.Mn({1, 12, "MITSUBISHI\x00\x00"sv}); },
-     Walk("DoCoMo-1", 6, 12, Base0)},
+     Walk(TagTable_DoCoMo_1, 12, Base0)},
     {"DoCoMo-10", [](const P& m) { return m.Mn({1, 10, "NEC Mobile"sv}); },
-     Walk("Unknown-1", 0, 10, Base0)},
-    {"DoCoMo-20", [](const P& m) { return m.Mn({1, 3, "S/W"sv}); }, Text("Unknown-1", 0, 0, 2)},
-    {"DoCoMo-99", nullptr, Values("Unknown-1", 0, 0, 1, Intel)},
+     Walk(TagTable_Unknown_1, 10, Base0)},
+    {"DoCoMo-20", [](const P& m) { return m.Mn({1, 3, "S/W"sv}); }, Text(TagTable_Unknown_1, 0, ftAscii)},
+    {"DoCoMo-99", nullptr, Values(TagTable_Unknown_1, 0, ftByte, Intel)},
 };
 
 // ---- 7 Fuji: the directory is always Intel ----
 
 constexpr tMnRule kFujiRules[] = {
-    {"Fuji-1", nullptr, Walk("Fujifilm-1", 102, 12, BaseMn), Always},
+    {"Fuji-1", nullptr, Walk(TagTable_Fujifilm_1, 12, BaseMn), Always},
 };
 
 // ---- 8 HP ----
 
 constexpr tMnRule kHpRules[] = {
     {"HP-1", [](const P& m) { return m.Mn({1, 18, "Hewlett-Packard\x00\x01\x00"sv}); },
-     Walk("Vivitar-1", 19, 18, Base0)},
+     Walk(TagTable_Vivitar_1, 18, Base0)},
     {"HP-2",
      [](const P& m) {
        return m.Mn({1, 6, "610\x01\x00\x00"sv}) || m.Mn({1, 6, "610\x02\x00\x00"sv});
      },
-     Values("Hp-2", 8, 64, 2, Intel)},
+     Values(TagTable_Hp_2, 64, ftAscii, Intel)},
     {"HP-3",
      [](const P& m) {
        return m.Mn({1, 23, "\x01\x00\x01\x00\x00\x00\x04\x00Hewlett-Packard"sv}) ||
               m.Mn({1, 23, "\x01\x00\x01\x00\x00\x00\x04\x00Hewlett Packard"sv});
      },
-     Values("Kodak-2", 33, 0, 3, Motorola)},
+     Values(TagTable_Kodak_2, 0, ftShort, Motorola)},
     {"HP-4", [](const P& m) { return m.Mn({1, 6, "IIII\x04\x00"sv}); },
-     Values("Hp-4", 38, 0, 3, Intel)},
+     Values(TagTable_Hp_4, 0, ftShort, Intel)},
     {"HP-6", [](const P& m) { return m.Mn({1, 6, "IIII\x06\x00"sv}); },
-     Values("Hp-6", 41, 0, 3, Intel)},
-    {"HP-7", [](const P& m) { return m.ModelIs({"HP oj4200"}); }, Walk("Hp-7", 6, 0, Base0)},
+     Values(TagTable_Hp_6, 0, ftShort, Intel)},
+    {"HP-7", [](const P& m) { return m.ModelIs({"HP oj4200"}); }, Walk(TagTable_Hp_7, 0, Base0)},
     {"HP-81", [](const P& m) { return m.Mn({1, 4, "HPKK"sv}) && m.Mn({5, 6, "\xFF\xFF"sv}); },
-     Values("Unknown-1", 0, 4, 3, Intel)},
+     Values(TagTable_Unknown_1, 4, ftShort, Intel)},
     {"HP-82", [](const P& m) { return m.Mn({1, 4, "HPHM"sv}) && m.Mn({5, 6, "\xFF\xFF"sv}); },
-     Values("Unknown-1", 0, 4, 3, Intel)},
+     Values(TagTable_Unknown_1, 4, ftShort, Intel)},
     {"HP-83", [](const P& m) { return m.Mn({1, 5, "HPMet"sv}); },
-     Values("Unknown-1", 0, 8, 3, Intel)},
-    {"HP-89", [](const P& m) { return m.Mn({1, 2, "HP"sv}); }, Values("Unknown-1", 0, 2, 3, Intel)},
-    {"HP-9", [](const P& m) { return m.Mn({1, 7, "Hewlett"sv}); }, Values("Hp-9", 1, 0, 2, Intel)},
+     Values(TagTable_Unknown_1, 8, ftShort, Intel)},
+    {"HP-89", [](const P& m) { return m.Mn({1, 2, "HP"sv}); }, Values(TagTable_Unknown_1, 2, ftShort, Intel)},
+    {"HP-9", [](const P& m) { return m.Mn({1, 7, "Hewlett"sv}); }, Values(TagTable_Hp_9, 0, ftAscii, Intel)},
     {"HP-10",
      [](const P& m) {
        return m.TrimModelIs({"HP Photosmart E217", "HP Photosmart E317", "HP Photosmart E327"});
      },
-     Text("Unknown-1", 0, 3, 2)},
-    {"HP-99", nullptr, Values("Unknown-1", 0, 0, 3, Intel)},
+     Text(TagTable_Unknown_1, 3, ftAscii)},
+    {"HP-99", nullptr, Values(TagTable_Unknown_1, 0, ftShort, Intel)},
 };
 
 // ---- 9 JVC ----
 
 constexpr tMnRule kJvcRules[] = {
     {"Jvc-1", [](const P& m) { return m.Mn({1, 4, "VER:"sv}); }, JvcText()},
-    {"Jvc-2", nullptr, Walk("Jvc-2", 5, 4, Base0)},
+    {"Jvc-2", nullptr, Walk(TagTable_Jvc_2, 4, Base0)},
 };
 
 // ---- 10 KDDI ----
 
 constexpr tMnRule kKddiRules[] = {
     {"KDDI-1", [](const P& m) { return m.Mn({1, 8, "KDDI\x00\x00\x00\x08"sv}); },
-     Walk("Kddi-1", 31, 8, Base0)},
-    {"KDDI-2", [](const P& m) { return m.MnZeros(1, 3); }, Walk("Kddi-2", 45, 2, Base0)},
+     Walk(TagTable_Kddi_1, 8, Base0)},
+    {"KDDI-2", [](const P& m) { return m.MnZeros(1, 3); }, Walk(TagTable_Kddi_2, 2, Base0)},
     {"KDDI-3", [](const P& m) { return m.Mn({1, 4, "ey&G"sv}); },
-     Values("Unknown-1", 0, 4, 3, Intel)},
-    {"KDDI-99", nullptr, Values("Unknown-1", 0, 0, 1, Intel)},
+     Values(TagTable_Unknown_1, 4, ftShort, Intel)},
+    {"KDDI-99", nullptr, Values(TagTable_Unknown_1, 0, ftByte, Intel)},
 };
 
 // ---- 11 Kodak ----
 
 constexpr tMnRule kKodakRules[] = {
     {"Kodak-1a", [](const P& m) { return m.Mn({1, 8, "KDK INFO"sv}); },
-     Values("Kodak-1", 68, 8, 1, Motorola)},
+     Values(TagTable_Kodak_1, 8, ftByte, Motorola)},
     {"Kodak-1b", [](const P& m) { return m.Mn({1, 8, "KDK0001I"sv}); },
-     Values("Kodak-1", 68, 8, 1, Intel)},
+     Values(TagTable_Kodak_1, 8, ftByte, Intel)},
     {"Kodak-1c", [](const P& m) { return m.Mn({1, 8, "KDK0002I"sv}); },
-     Values("Kodak-1", 68, 8, 1, Intel)},
+     Values(TagTable_Kodak_1, 8, ftByte, Intel)},
     {"Kodak-1d", [](const P& m) { return m.Mn({1, 8, "KDK0101I"sv}); },
-     Values("Kodak-1", 68, 8, 1, Intel)},
+     Values(TagTable_Kodak_1, 8, ftByte, Intel)},
     {"Kodak-1e", [](const P& m) { return m.Mn({1, 8, "KDK0102I"sv}); },
-     Values("Kodak-1", 68, 8, 1, Intel)},
+     Values(TagTable_Kodak_1, 8, ftByte, Intel)},
     {"Kodak-1f", [](const P& m) { return m.Mn({1, 8, "KDK0100I"sv}); },
-     Values("Kodak-1", 68, 8, 1, Intel)},
+     Values(TagTable_Kodak_1, 8, ftByte, Intel)},
     {"Kodak-1g", [](const P& m) { return m.Mn({1, 3, "KDK"sv}); },
-     Values("Kodak-1", 68, 8, 1, Intel)},
+     Values(TagTable_Kodak_1, 8, ftByte, Intel)},
     {"Kodak-2a",
      [](const P& m) {
        return m.ModelAt({1, 28, "KODAK DIGITAL SCIENCE DC220 "sv}) ||
               m.ModelIs({"KODAK DIGITAL SCIENCE DC260 (V01.00)",
                          "KODAK DC265 ZOOM DIGITAL CAMERA (V01.00)"});
      },
-     Values("Kodak-2", 33, 0, 3, Motorola)},
+     Values(TagTable_Kodak_2, 0, ftShort, Motorola)},
     {"Kodak-2b",
      [](const P& m) {
        return m.ModelIs(
            {"KODAK DC290 Zoom Digital Camera (V01.00)", "KODAK DC290 Zoom Digital Camera"});
      },
-     Values("Kodak-2", 33, 0, 3, Motorola)},
+     Values(TagTable_Kodak_2, 0, ftShort, Motorola)},
     {"Kodak-2c", [](const P& m) { return m.Mn({9, 29, "Eastman Kodak Company"sv}); },
-     Values("Kodak-2", 33, 0, 3, Motorola)},
+     Values(TagTable_Kodak_2, 0, ftShort, Motorola)},
     {"Kodak-3",
      [](const P& m) {
        return m.ModelIs({"KODAK DC240 ZOOM DIGITAL CAMERA", "KODAK DC280 ZOOM DIGITAL CAMERA",
                          "KODAK DC3400 ZOOM DIGITAL CAMERA", "KODAK DC5000 ZOOM DIGITAL CAMERA"});
      },
-     Values("Kodak-3", 39, 0, 3, Motorola)},
+     Values(TagTable_Kodak_3, 0, ftShort, Motorola)},
     {"Kodak-3a",
      [](const P& m) {
        return m.MnByte(13, 0x07) && !m.Mn({1, 2, "MM"sv}) && !m.Mn({1, 2, "II"sv});
      },
-     Values("Kodak-3", 39, 0, 3, Motorola)},
+     Values(TagTable_Kodak_3, 0, ftShort, Motorola)},
     {"Kodak-4",
      [](const P& m) { return m.ModelAt({1, 11, "DC200      "sv}) || m.ModelAt({1, 11, "DC210 Zoom "sv}); },
-     Values("Kodak-4", 62, 0, 1, Motorola)},
+     Values(TagTable_Kodak_4, 0, ftByte, Motorola)},
     {"Kodak-4a", [](const P& m) { return m.Mn({41, 44, ".JPG"sv}); },
-     Values("Kodak-4", 62, 0, 1, Motorola)},
+     Values(TagTable_Kodak_4, 0, ftByte, Motorola)},
     {"Kodak-5",
      [](const P& m) {
        return m.ModelIs({"KODAK CX4200 DIGITAL CAMERA", "KODAK CX4210 DIGITAL CAMERA",
@@ -388,17 +419,17 @@ constexpr tMnRule kKodakRules[] = {
                          "KODAK EASYSHARE CX6200 DIGITAL CAMERA",
                          "KODAK EASYSHARE CX6230 ZOOM DIGITAL CAMERA"});
      },
-     Values("Kodak-5", 127, 0, 3, Motorola)},
+     Values(TagTable_Kodak_5, 0, ftShort, Motorola)},
     {"Kodak-5a",
      [](const P& m) {
        return m.Mn({1, 4, "\x00\x1A\x18\x00"sv}) || m.Mn({1, 4, "\x00\x14\x80\x00"sv}) ||
               m.Mn({1, 4, "\x00\x46\xD0\x00"sv}) || m.Mn({1, 4, "\x00\x77\xC5\x00"sv});
      },
-     Values("Kodak-5", 127, 0, 1, Motorola)},
+     Values(TagTable_Kodak_5, 0, ftByte, Motorola)},
     {"Kodak-6a", [](const P& m) { return m.ModelIs({"KODAK EASYSHARE DX3215 Zoom Digital Camera"}); },
-     Values("Kodak-6", 26, 0, 1, Motorola)},
+     Values(TagTable_Kodak_6, 0, ftByte, Motorola)},
     {"Kodak-6b", [](const P& m) { return m.ModelIs({"KODAK EASYSHARE DX3700 Digital Camera"}); },
-     Values("Kodak-6", 26, 0, 1, Intel)},
+     Values(TagTable_Kodak_6, 0, ftByte, Intel)},
     {"Kodak-7",
      [](const P& m) {
        return m.ModelIs({"KODAK C310 DIGITAL CAMERA",
@@ -423,7 +454,7 @@ constexpr tMnRule kKodakRules[] = {
                          "KODAK EASYSHARE M853 ZOOM DIGITAL CAMERA",
                          "KODAK EASYSHARE M863 DIGITAL CAMERA"});
      },
-     Values("Kodak-7", 12, 16, 1, Motorola)},
+     Values(TagTable_Kodak_7, 16, ftByte, Motorola)},
     {"Kodak-8a",
      [](const P& m) {
        return m.ModelIs({"KODAK V1233 ZOOM DIGITAL CAMERA", "KODAK V1253 ZOOM DIGITAL CAMERA",
@@ -432,50 +463,50 @@ constexpr tMnRule kKodakRules[] = {
                          "KODAK Z1275 ZOOM DIGITAL CAMERA", "KODAK Z1285 ZOOM DIGITAL CAMERA",
                          "KODAK EASYSHARE ZD710 ZOOM DIGITAL CAMERA"});
      },
-     Walk("Kodak-8", 57, 0, BaseMn)},
+     Walk(TagTable_Kodak_8, 0, BaseMn)},
     {"Kodak-8b",
      [](const P& m) {
        return m.Mn({1, 8, "II(\x00\x01\x00\x03\x00"sv}) ||
               m.ModelIs({"KODAK EasyShare Z980 Digital Camera",
                          "KODAK EasyShare Z981 Digital Camera"});
      },
-     Walk("Kodak-8", 57, 2, BaseMn)},
+     Walk(TagTable_Kodak_8, 2, BaseMn)},
     {"Kodak-8c",
      [](const P& m) {
        return m.Mn({1, 8, "MM*\x00\x08\x00\x00\x00"sv}) ||
               m.Mn({1, 8, "II*\x00\x08\x00\x00\x00"sv}) ||
               m.Mn({1, 8, "MM\x00*\x00\x00\x00\x08"sv});
      },
-     Walk("Kodak-8", 57, 8, BaseMn)},
+     Walk(TagTable_Kodak_8, 8, BaseMn)},
     {"Kodak-9",
      [](const P& m) {
        return m.Mn({1, 6, "IIII\x02\x00"sv}) || m.Mn({1, 6, "IIII\x03\x00"sv});
      },
-     Values("Kodak-9", 13, 0, 3, Intel)},
+     Values(TagTable_Kodak_9, 0, ftShort, Intel)},
     {"Kodak-11", [](const P& m) { return m.Mn({1, 6, "AOC\x00II"sv}); },
-     Walk("Pentax-3", 412, 6, BaseMn)},
+     Walk(TagTable_Pentax_3, 6, BaseMn)},
     {"Kodak-12",
      [](const P& m) {
        return m.ModelIs({"KODAK P712 ZOOM DIGITAL CAMERA", "KODAK P850 ZOOM DIGITAL CAMERA",
                          "KODAK P880 ZOOM DIGITAL CAMERA"});
      },
-     Walk("Kodak-12", 3, 0, BaseMn)},
+     Walk(TagTable_Kodak_12, 0, BaseMn)},
     {"Kodak-13", [](const P& m) { return m.Mn({1, 3, "KCF"sv}) || m.Mn({1, 3, "KCT"sv}); },
-     Values("Kodak-13", 2, 0, 1, Intel)},
-    {"Kodak-20", [](const P& m) { return m.Mn({1, 1, "["sv}); }, Text("Unknown-1", 0, 0, 2)},
-    {"Kodak-21", [](const P& m) { return m.Mn({1, 5, "Kodak"sv}); }, Text("Unknown-1", 0, 0, 2)},
-    {"Kodak-99", nullptr, Values("Unknown-1", 0, 0, 1, Motorola)},
+     Values(TagTable_Kodak_13, 0, ftByte, Intel)},
+    {"Kodak-20", [](const P& m) { return m.Mn({1, 1, "["sv}); }, Text(TagTable_Unknown_1, 0, ftAscii)},
+    {"Kodak-21", [](const P& m) { return m.Mn({1, 5, "Kodak"sv}); }, Text(TagTable_Unknown_1, 0, ftAscii)},
+    {"Kodak-99", nullptr, Values(TagTable_Unknown_1, 0, ftByte, Motorola)},
 };
 
 // ---- 12 Kyocera ----
 
 constexpr tMnRule kKyoceraRules[] = {
     {"Kyocera-1", [](const P& m) { return m.Mn({1, 7, "KYOCERA"sv}); },
-     Walk("Kyocera-1", 17, 22, BaseMn)},
+     Walk(TagTable_Kyocera_1, 22, BaseMn)},
     {"Kyocera-2", [](const P& m) { return m.Mn({1, 4, "BR  "sv}); },
-     Walk("Unknown-1", 0, 22, BaseMn)},
-    {"Kyocera-3", [](const P& m) { return m.Mn({1, 2, "BK"sv}); }, UnknownDump(2, 2)},
-    {"Kyocera-4", nullptr, Walk("Unknown-1", 0, 22, BaseMn)},
+     Walk(TagTable_Unknown_1, 22, BaseMn)},
+    {"Kyocera-3", [](const P& m) { return m.Mn({1, 2, "BK"sv}); }, UnknownDump(2, ftAscii)},
+    {"Kyocera-4", nullptr, Walk(TagTable_Unknown_1, 22, BaseMn)},
 };
 
 // ---- 13 Leica ----
@@ -483,16 +514,16 @@ constexpr tMnRule kKyoceraRules[] = {
 constexpr tMnRule kLeicaRules[] = {
     {"Leica-1",
      [](const P& m) { return m.MakeIs("Leica Camera AG") && m.Mn({1, 6, "LEICA\x00"sv}); },
-     Walk("Leica-1", 20, 8, Base0)},
+     Walk(TagTable_Leica_1, 8, Base0)},
     {"Leica-2", [](const P& m) { return m.MakeIs("Leica Camera AG"); },
-     Walk("Leica-2", 16, 0, Base0)},
+     Walk(TagTable_Leica_2, 0, Base0)},
     {"Leica-3", [](const P& m) { return m.MakeIs("LEICA") && m.Mn({1, 6, "LEICA\x00"sv}); },
-     Walk("Panasonic-1", 193, 8, Base0)},
+     Walk(TagTable_Panasonic_1, 8, Base0)},
     {"Leica-4",
      [](const P& m) {
        return m.MakeIs("LEICA") && m.Mn({1, 12, "FUJIFILM\x0c\x00\x00\x00"sv});
      },
-     Walk("Fujifilm-1", 102, 12, BaseMn)},
+     Walk(TagTable_Fujifilm_1, 12, BaseMn)},
     {"", nullptr, Nothing(), nullptr, "no makernote layout known for this Leica make and header"},
 };
 
@@ -500,43 +531,43 @@ constexpr tMnRule kLeicaRules[] = {
 
 constexpr tMnRule kLgRules[] = {
     {"LG-1", [](const P& m) { return m.Mn({1, 8, " LG E\x00\x01\x00"sv}); },
-     Walk("Olympus-1", 180, 8, Base0)},
+     Walk(TagTable_Olympus_1, 8, Base0)},
     {"LG-10", [](const P& m) { return m.Mn({1, 8, "MediaTek"sv}); },
-     Values("Unknown-1", 0, 8, 3, Intel)},
+     Values(TagTable_Unknown_1, 8, ftShort, Intel)},
     {"LG-20", [](const P& m) { return m.Mn({1, 6, "\x01\x0B\x6C\xA0\xC9\xD6"sv}); },
-     Values("Unknown-1", 0, 6, 3, Intel)},
-    {"LG-30", [](const P& m) { return m.Mn({1, 8, "ODM ver:"sv}); }, Text("Unknown-1", 0, 0, 2)},
-    {"LG-99", nullptr, Values("Unknown-1", 0, 0, 3, Intel)},
+     Values(TagTable_Unknown_1, 6, ftShort, Intel)},
+    {"LG-30", [](const P& m) { return m.Mn({1, 8, "ODM ver:"sv}); }, Text(TagTable_Unknown_1, 0, ftAscii)},
+    {"LG-99", nullptr, Values(TagTable_Unknown_1, 0, ftShort, Intel)},
 };
 
 // ---- 15 Medion ----
 
 constexpr tMnRule kMedionRules[] = {
     {"Medion-2", [](const P& m) { return m.Mn({1, 6, "IIII\x04\x00"sv}); },
-     Values("BenQ-2", 59, 6, 3, Intel)},
+     Values(TagTable_BenQ_2, 6, ftShort, Intel)},
     {"Medion-3",
      [](const P& m) {
        return m.Mn({1, 6, "610\x01\x00\x00"sv}) || m.Mn({1, 6, "610\x02\x00\x00"sv}) ||
               m.Mn({1, 6, "610\x03\x00\x00"sv});
      },
-     Values("Hp-2", 8, 64, 2, Intel)},
+     Values(TagTable_Hp_2, 64, ftAscii, Intel)},
     {"Medion-10", [](const P& m) { return m.Mn({1, 6, "ABC\x00II"sv}); },
-     Walk("BenQ-10", 12, 6, Base0)},
+     Walk(TagTable_BenQ_10, 6, Base0)},
     {"Medion-20",
      [](const P& m) {
        return m.Mn({1, 2, "\nb"sv}) || m.Mn({1, 4, "\nIP1"sv}) || m.Mn({1, 2, "\nP"sv}) ||
               m.Mn({1, 4, "RC:0"sv}) || m.Mn({1, 2, "\nV"sv}) || m.Mn({1, 3, "\x00\nV"sv});
      },
-     Text("Casio-10", 1, 0, 2)},
+     Text(TagTable_Casio_10, 0, ftAscii)},
     {"Medion-24", [](const P& m) { return m.Mn({1, 5, "VQDbg"sv}); },
-     Text("Polaroid-24", 2, 14, 2)},
+     Text(TagTable_Polaroid_24, 14, ftAscii)},
     {"Medion-30", [](const P& m) { return m.Mn({1, 4, "\xFF\xD8\xFF\xDB"sv}); }, DataDump()},
-    {"Medion-40", [](const P& m) { return m.MnZeros(1, 6); }, Values("Medion-40", 40, 0, 4, Intel)},
+    {"Medion-40", [](const P& m) { return m.MnZeros(1, 6); }, Values(TagTable_Medion_40, 0, ftLong, Intel)},
     {"Medion-50", [](const P& m) { return m.Mn({1, 8, "SKANH\x00\x01\x00"sv}); },
-     Walk("Olympus-1", 180, 8, Base0)},
+     Walk(TagTable_Olympus_1, 8, Base0)},
     {"Medion-70", [](const P& m) { return m.MakeAt({1, 9, "MEDION AG"sv}) && m.ModelEmpty(); },
-     Text("Medion-70", 2, 0, 2)},
-    {"Medion-99", nullptr, Values("Unknown-1", 0, 0, 9, Intel)},
+     Text(TagTable_Medion_70, 0, ftAscii)},
+    {"Medion-99", nullptr, Values(TagTable_Unknown_1, 0, ftSLong, Intel)},
 };
 
 // ---- 16 Minolta: makernotes of a few layouts are skipped ----
@@ -550,77 +581,77 @@ constexpr tMnRule kMinoltaRules[] = {
      },
      Nothing(), nullptr, "Minolta makernote on the skip list"},
     {"Minolta", [](const P& m) { return m.Mn({1, 8, "MINOL\x00\x01\x00"sv}); },
-     Walk("Minolta-8", 67, 8, Base0)},
-    {"Minolta", nullptr, Walk("Minolta-8", 67, 0, Base0)},
+     Walk(TagTable_Minolta_8, 8, Base0)},
+    {"Minolta", nullptr, Walk(TagTable_Minolta_8, 0, Base0)},
 };
 
 // ---- 17 Nokia ----
 
 constexpr tMnRule kNokiaRules[] = {
-    {"Nokia-99", nullptr, Values("Unknown-1", 0, 0, 9, Intel)},
+    {"Nokia-99", nullptr, Values(TagTable_Unknown_1, 0, ftSLong, Intel)},
 };
 
 // ---- 18 Nikon ----
 
 constexpr tMnRule kNikonRules[] = {
     {"Nikon-3", [](const P& m) { return m.Mn({1, 5, "Nikon"sv}) && m.MnByte(7, 0x02); },
-     Walk("Nikon-2", 127, 18, BaseMnPlus10)},
-    {"Nikon-1", [](const P& m) { return m.Mn({1, 5, "Nikon"sv}); }, Walk("Nikon-1", 13, 8, Base0)},
-    {"Nikon-2", nullptr, Walk("Nikon-2", 127, 0, Base0)},
+     Walk(TagTable_Nikon_2, 18, BaseMnPlus10)},
+    {"Nikon-1", [](const P& m) { return m.Mn({1, 5, "Nikon"sv}); }, Walk(TagTable_Nikon_1, 8, Base0)},
+    {"Nikon-2", nullptr, Walk(TagTable_Nikon_2, 0, Base0)},
 };
 
 // ---- 19 Olympus ----
 
 constexpr tMnRule kOlympusRules[] = {
     {"Olympus-1", [](const P& m) { return m.Mn({1, 6, "OLYMP\x00"sv}); },
-     Walk("Olympus-1", 180, 8, Base0)},
+     Walk(TagTable_Olympus_1, 8, Base0)},
     {"Olympus-2", [](const P& m) { return m.Mn({1, 8, "OLYMPUS\x00"sv}); },
-     Walk("Olympus-1", 180, 12, BaseMn)},
-    {"Olympus-3", nullptr, Walk("Olympus-1", 180, 10, Base0)},
+     Walk(TagTable_Olympus_1, 12, BaseMn)},
+    {"Olympus-3", nullptr, Walk(TagTable_Olympus_1, 10, Base0)},
 };
 
 // ---- 20 Panasonic ----
 
 constexpr tMnRule kPanasonicRules[] = {
     {"Panasonic-1", [](const P& m) { return m.Mn({1, 12, "Panasonic\x00\x00\x00"sv}); },
-     Walk("Panasonic-1", 193, 12, Base0)},
+     Walk(TagTable_Panasonic_1, 12, Base0)},
     {"Panasonic-2", [](const P& m) { return m.Mn({1, 3, "MKE"sv}); },
-     Values("Panasonic-2", 5, 0, 3, ImageOrder)},
+     Values(TagTable_Panasonic_2, 0, ftShort, ImageOrder)},
     {"Panasonic-3", [](const P& m) { return m.Mn({1, 12, "MOBILECAM\x00\x01\x00"sv}); },
-     Walk("Samsung-2", 42, 12, Base0)},
+     Walk(TagTable_Samsung_2, 12, Base0)},
     {"Panasonic-10", [](const P& m) { return m.Mn({1, 12, "         \x00\x02\x01"sv}); },
-     Walk("Samsung-2", 42, 12, Base0)},
-    {"Panasonic-99", nullptr, Walk("Unknown-1", 0, 0, Base0)},
+     Walk(TagTable_Samsung_2, 12, Base0)},
+    {"Panasonic-99", nullptr, Walk(TagTable_Unknown_1, 0, Base0)},
 };
 
 // ---- 21 Pentax ----
 
 constexpr tMnRule kPentaxRules[] = {
     {"Pentax-1", [](const P& m) { return m.Mn({1, 5, "\x01\x00\x01\x00\x00"sv}); },
-     Values("Kodak-2", 33, 0, 3, Motorola)},
+     Values(TagTable_Kodak_2, 0, ftShort, Motorola)},
     {"Pentax-2", [](const P& m) { return m.MnUpper({1, 5, "CAMER"sv}); },
-     Walk("Olympus-1", 180, 8, Base0)},
+     Walk(TagTable_Olympus_1, 8, Base0)},
     {"Pentax-3", [](const P& m) { return m.MnUpper({1, 4, "AOC\x00"sv}); },
-     Walk("Pentax-3", 412, 6, Base0)},
+     Walk(TagTable_Pentax_3, 6, Base0)},
     {"Pentax-4", [](const P& m) { return m.KeyIs({"ASAHI"}); },
-     Walk("Pentax-4", 28, 0, BaseMnPlus297)},
+     Walk(TagTable_Pentax_4, 0, BaseMnPlus297)},
     {"Pentax-10", [](const P& m) { return m.Mn({1, 10, "PENTAX \x00II"sv}); },
-     Walk("Pentax-3", 412, 10, BaseMn)},
+     Walk(TagTable_Pentax_3, 10, BaseMn)},
     {"Pentax-20", [](const P& m) { return m.Mn({1, 6, "IIII\x03\x00"sv}); },
-     Values("BenQ-2", 59, 6, 3, Intel)},
+     Values(TagTable_BenQ_2, 6, ftShort, Intel)},
     {"Pentax-21", [](const P& m) { return m.Mn({1, 6, "IIII\x04\x00"sv}); },
-     Values("BenQ-2", 59, 6, 3, Intel)},
-    {"Pentax-22", [](const P& m) { return m.Mn({1, 4, "6360"sv}); }, Text("Polaroid-22", 1, 0, 2)},
-    {"Pentax-99", nullptr, Walk("Pentax-3", 412, 6, Base0)},
+     Values(TagTable_BenQ_2, 6, ftShort, Intel)},
+    {"Pentax-22", [](const P& m) { return m.Mn({1, 4, "6360"sv}); }, Text(TagTable_Polaroid_22, 0, ftAscii)},
+    {"Pentax-99", nullptr, Walk(TagTable_Pentax_3, 6, Base0)},
 };
 
 // ---- 22 Polaroid ----
 
 constexpr tMnRule kPolaroidRules[] = {
     {"Polaroid-1", [](const P& m) { return m.Mn({1, 4, "WWL\x00"sv}); },
-     Walk("Polaroid-1", 66, 6, Base0)},
+     Walk(TagTable_Polaroid_1, 6, Base0)},
     {"Polaroid-2", [](const P& m) { return m.Mn({1, 8, "FOVEON\x00\x00"sv}); },
-     Walk("Polaroid-2", 25, 10, Base0)},
+     Walk(TagTable_Polaroid_2, 10, Base0)},
     {"Polaroid-3",
      [](const P& m) {
        return (m.KeyIs({"WWL  "}) && m.ModelIs({"Digital Cam", "My Digital Cam"})) ||
@@ -628,65 +659,65 @@ constexpr tMnRule kPolaroidRules[] = {
               (m.KeyAt({1, 3, "WWL"sv}) &&
                (m.UpperModelContains("PDC3050") || m.UpperModelContains("PDC 3150")));
      },
-     Walk("Vivitar-3", 20, 0, Base0)},
+     Walk(TagTable_Vivitar_3, 0, Base0)},
     {"Polaroid-10", [](const P& m) { return m.MnZeros(1, 25); },
-     Values("Polaroid-10", 2, 0, 9, Intel)},
+     Values(TagTable_Polaroid_10, 0, ftSLong, Intel)},
     {"Polaroid-11", [](const P& m) { return m.MnZeros(1, 8); },
-     Values("Polaroid-11", 3, 0, 9, Intel)},
+     Values(TagTable_Polaroid_11, 0, ftSLong, Intel)},
     {"Polaroid-12",
      [](const P& m) { return m.MakeAt({1, 17, "Polaroid PDC 1050"sv}) && m.ModelEmpty(); },
-     Values("Polaroid-12", 17, 0, 1, Intel)},
-    {"Polaroid-20", [](const P& m) { return m.Mn({1, 2, "\nV"sv}); }, Text("Unknown-1", 0, 0, 2)},
+     Values(TagTable_Polaroid_12, 0, ftByte, Intel)},
+    {"Polaroid-20", [](const P& m) { return m.Mn({1, 2, "\nV"sv}); }, Text(TagTable_Unknown_1, 0, ftAscii)},
     {"Polaroid-21", [](const P& m) { return m.Mn({1, 9, " BARCODE:"sv}); },
-     Text("Unknown-1", 0, 0, 2)},
+     Text(TagTable_Unknown_1, 0, ftAscii)},
     {"Polaroid-22", [](const P& m) { return m.Mn({1, 4, "6360"sv}); },
-     Text("Polaroid-22", 1, 0, 2)},
+     Text(TagTable_Polaroid_22, 0, ftAscii)},
     {"Polaroid-23", [](const P& m) { return m.Mn({1, 6, "Focus:"sv}); },
-     Text("Unknown-1", 0, 0, 2)},
+     Text(TagTable_Unknown_1, 0, ftAscii)},
     {"Polaroid-24", [](const P& m) { return m.Mn({1, 5, "VQDbg"sv}) || m.Mn({1, 5, "VQdbg"sv}); },
-     Text("Unknown-1", 0, 14, 2)},
-    {"Polaroid-25", [](const P& m) { return m.Mn({1, 3, "\nP:"sv}); }, Text("Unknown-1", 0, 0, 2)},
+     Text(TagTable_Unknown_1, 14, ftAscii)},
+    {"Polaroid-25", [](const P& m) { return m.Mn({1, 3, "\nP:"sv}); }, Text(TagTable_Unknown_1, 0, ftAscii)},
     {"Polaroid-30", [](const P& m) { return m.Mn({1, 4, "\xFF\xD8\xFF\xDB"sv}); }, DataDump()},
-    {"Polaroid-99", nullptr, Values("Unknown-1", 0, 0, 1, Intel)},
+    {"Polaroid-99", nullptr, Values(TagTable_Unknown_1, 0, ftByte, Intel)},
 };
 
 // ---- 23 Ricoh ----
 
 constexpr tMnRule kRicohRules[] = {
     {"Ricoh-1a", [](const P& m) { return m.Mn({1, 10, "RICOH\x00\x00\x00\x01\x00"sv}); },
-     Walk("Olympus-1", 180, 10, Base0)},
+     Walk(TagTable_Olympus_1, 10, Base0)},
     {"Ricoh-1b", [](const P& m) { return m.Mn({1, 8, "CAMER\x00\x02\x00"sv}); },
-     Walk("Olympus-1", 180, 8, Base0)},
+     Walk(TagTable_Olympus_1, 8, Base0)},
     {"Ricoh-1c", [](const P& m) { return m.Mn({1, 8, "      \x02\x01"sv}); },
-     Walk("Olympus-1", 180, 8, Base0)},
+     Walk(TagTable_Olympus_1, 8, Base0)},
     {"Ricoh-3a", [](const P& m) { return m.Tiff() && m.MnUpper({9, 13, "RICOH"sv}); },
-     Walk("Ricoh-3", 20, 16, Base0)},
+     Walk(TagTable_Ricoh_3, 16, Base0)},
     {"Ricoh-3b", [](const P& m) { return m.MnUpper({1, 5, "RICOH"sv}); },
-     Walk("Ricoh-3", 20, 8, Base0)},
+     Walk(TagTable_Ricoh_3, 8, Base0)},
     {"Ricoh-3c", [](const P& m) { return m.MnUpper({11, 13, "RDC"sv}) && m.ModelIs({"RDC-7S"}); },
-     Walk("Ricoh-3", 20, 0, BaseMn)},
+     Walk(TagTable_Ricoh_3, 0, BaseMn)},
     {"Ricoh-3c", [](const P& m) { return m.MnUpper({11, 13, "RDC"sv}); },
-     Walk("Ricoh-3", 20, 0, Base0)},
-    {"Ricoh-10", [](const P& m) { return m.Mn({1, 4, "mnrt"sv}); }, Text("Ricoh-10", 2, 8, 2)},
+     Walk(TagTable_Ricoh_3, 0, Base0)},
+    {"Ricoh-10", [](const P& m) { return m.Mn({1, 4, "mnrt"sv}); }, Text(TagTable_Ricoh_10, 8, ftAscii)},
     {"Ricoh-11", [](const P& m) { return m.Mn({1, 3, "Rv0"sv}) || m.Mn({1, 4, "Rev0"sv}); },
-     Text("Unknown-1", 0, 0, 2)},
-    {"Ricoh-12", [](const P& m) { return m.Mn({1, 4, "6360"sv}); }, Text("Polaroid-22", 1, 0, 2)},
-    {"Ricoh-20", [](const P& m) { return m.MnByte(1, 0x16); }, Values("Unknown-1", 0, 0, 1, Intel)},
-    {"Ricoh-30", [](const P& m) { return m.MnZeros(1, 10); }, Values("Unknown-1", 0, 0, 3, Intel)},
-    {"Ricoh-99", nullptr, Walk("Unknown-1", 0, 8, Base0)},
+     Text(TagTable_Unknown_1, 0, ftAscii)},
+    {"Ricoh-12", [](const P& m) { return m.Mn({1, 4, "6360"sv}); }, Text(TagTable_Polaroid_22, 0, ftAscii)},
+    {"Ricoh-20", [](const P& m) { return m.MnByte(1, 0x16); }, Values(TagTable_Unknown_1, 0, ftByte, Intel)},
+    {"Ricoh-30", [](const P& m) { return m.MnZeros(1, 10); }, Values(TagTable_Unknown_1, 0, ftShort, Intel)},
+    {"Ricoh-99", nullptr, Walk(TagTable_Unknown_1, 8, Base0)},
 };
 
 // ---- 24 RIM ----
 
 constexpr tMnRule kRimRules[] = {
-    {"Rim-1", [](const P& m) { return m.Mn({1, 8, "RIM0RD00"sv}); }, Text("Rim-1", 1, 0, 2)},
-    {"Rim-99", nullptr, Values("Unknown-1", 0, 0, 1, Intel)},
+    {"Rim-1", [](const P& m) { return m.Mn({1, 8, "RIM0RD00"sv}); }, Text(TagTable_Rim_1, 0, ftAscii)},
+    {"Rim-99", nullptr, Values(TagTable_Unknown_1, 0, ftByte, Intel)},
 };
 
 // ---- 25 Sanyo ----
 
 constexpr tMnRule kSanyoRules[] = {
-    {"Sanyo-1", nullptr, Walk("Sanyo-1", 45, 8, Base0)},
+    {"Sanyo-1", nullptr, Walk(TagTable_Sanyo_1, 8, Base0)},
 };
 
 // ---- 26 Samsung ----
@@ -699,112 +730,112 @@ bool IsStmn100(const P& m) {
 constexpr tMnRule kSamsungRules[] = {
     {"Samsung-1", [](const P& m) { return m.Mn({1, 4, "\xFF\xD8\xFF\xDB"sv}); }, DataDump()},
     {"Samsung-2", [](const P& m) { return m.Mn({1, 8, "SAMSUN\x02\x01"sv}); },
-     Walk("Samsung-2", 42, 8, Base0)},
+     Walk(TagTable_Samsung_2, 8, Base0)},
     {"Samsung-3", [](const P& m) { return m.Mn({1, 4, "AOC\x00"sv}); },
-     Walk("Pentax-3", 412, 6, Base0)},
+     Walk(TagTable_Pentax_3, 6, Base0)},
     {"Samsung-4", [](const P& m) { return m.Mn({1, 8, "EPSON\x00\x01\x00"sv}); },
-     Walk("Samsung-4", 3, 8, Base0)},
+     Walk(TagTable_Samsung_4, 8, Base0)},
     {"Samsung-5",
      [](const P& m) { return m.TrimModelIs({"Digimax 300", "Digimax 360", "Digimax 420"}); },
-     Walk("Vivitar-3", 20, 0, Base0)},
+     Walk(TagTable_Vivitar_3, 0, Base0)},
     {"Samsung-6", [](const P& m) { return m.TrimModelIs({"Digimax L55W / Kenox X15 WIDE"}); },
-     Walk("Samsung-2", 42, 0, Base0)},
+     Walk(TagTable_Samsung_2, 0, Base0)},
     {"Samsung-10",
      [](const P& m) {
        return m.TrimModelIs({"U-CA 3 Digital Camera", "U-CA 4 Digital Camera"});
      },
-     Text("Samsung-10", 2, 0, 2)},
+     Text(TagTable_Samsung_10, 0, ftAscii)},
     {"Samsung-11", [](const P& m) { return m.TrimModelIs({"D250 DigitalCAM"}); },
-     Text("Samsung-11", 2, 0, 2)},
+     Text(TagTable_Samsung_11, 0, ftAscii)},
     {"Samsung-12",
      [](const P& m) {
        return m.TrimModelIs(
            {"Digimax A4/Kenox D4", "Digimax A5", "Digimax A6", "Digimax A7/Kenox D7"});
      },
-     Text("Samsung-12", 2, 0, 2)},
+     Text(TagTable_Samsung_12, 0, ftAscii)},
     {"Samsung-13", [](const P& m) { return m.MnZeros(1, 8) && m.MnLength() > 16; },
-     Text("Samsung-13", 2, 0, 2)},
+     Text(TagTable_Samsung_13, 0, ftAscii)},
     {"Samsung-20", [](const P& m) { return IsStmn100(m) && m.MnZeros(46, 48); },
-     Values("Samsung-20", 5, 0, 9, ImageOrder)},
+     Values(TagTable_Samsung_20, 0, ftSLong, ImageOrder)},
     // Placed before "Samsung-21", which would otherwise take every makernote
     // it matches; the call is the same as that of "Samsung-21".
     {"Samsung-22",
      [](const P& m) { return m.Mn({1, 8, "STMN100\x00"sv}) && m.Mn({45, 47, "MN_"sv}); },
-     Values("Samsung-21", 3, 8, 9, Intel)},
-    {"Samsung-21", IsStmn100, Values("Samsung-21", 3, 8, 9, Intel)},
+     Values(TagTable_Samsung_21, 8, ftSLong, Intel)},
+    {"Samsung-21", IsStmn100, Values(TagTable_Samsung_21, 8, ftSLong, Intel)},
     {"Samsung-23", [](const P& m) { return m.Mn({1, 8, "STMN0102"sv}); },
-     Values("Samsung-23", 2, 8, 3, ImageOrder)},
+     Values(TagTable_Samsung_23, 8, ftShort, ImageOrder)},
     {"Samsung-30",
      [](const P& m) { return m.Mn({5, 12, "ALAWBLOG"sv}) || m.Mn({5, 12, "WBLIBLOG"sv}); },
-     Values("Samsung-30", 2, 0, 3, ImageOrder)},
+     Values(TagTable_Samsung_30, 0, ftShort, ImageOrder)},
     {"Samsung-40", [](const P& m) { return m.Mn({1, 14, "Unknown Format"sv}); },
-     Text("Samsung-40", 2, 0, 2)},
+     Text(TagTable_Samsung_40, 0, ftAscii)},
     {"Samsung-70",
      [](const P& m) {
        return m.Mn({1, 11, "SAMAUNG\x00II*"sv}) || m.Mn({1, 11, "SAMSUNG\x00II*"sv});
      },
-     Walk("Samsung-70", 28, 20, Base0)},
+     Walk(TagTable_Samsung_70, 20, Base0)},
     {"Samsung-71", [](const P& m) { return m.Mn({1, 5, "\x00\x08\xC0\x01\x00"sv}); },
-     Walk("Samsung-71", 9, 0, Base0)},
+     Walk(TagTable_Samsung_71, 0, Base0)},
     {"Samsung-80", [](const P& m) { return m.Mn({1, 6, "\x08\x00\x01\x00\x03\x00"sv}); },
-     Walk("Sony-8", 29, 0, Base0)},
+     Walk(TagTable_Sony_8, 0, Base0)},
     {"Samsung-81",
      [](const P& m) {
        return m.Mn({2, 10, "\x00\x01\x00\x07\x00\x04\x00\x00\x00"sv}) ||
               m.Mn({3, 10, "\x00\x01\x00\x07\x00\x00\x00\x04"sv});
      },
-     Walk("Samsung-81", 5, 0, BaseMn)},
+     Walk(TagTable_Samsung_81, 0, BaseMn)},
     {"Samsung-91",
      [](const P& m) {
        return m.Mn({3, 10, "\x00\x01\x00\x03\x00\x00\x00\x02"sv}) ||
               m.Mn({2, 6, "\x00\x01\x00\x03\x00"sv});
      },
-     Walk("Samsung-91", 23, 0, Base0)},
-    {"Samsung-99", nullptr, Values("Samsung-99", 1, 0, 2, Intel)},
+     Walk(TagTable_Samsung_91, 0, Base0)},
+    {"Samsung-99", nullptr, Values(TagTable_Samsung_99, 0, ftAscii, Intel)},
 };
 
 // ---- 27 IDT: only the I330; other IDT models go on to the later blocks ----
 
 constexpr tMnRule kIdtRules[] = {
-    {"Samsung-98", nullptr, Values("Unknown-1", 0, 0, 3, Intel)},
+    {"Samsung-98", nullptr, Values(TagTable_Unknown_1, 0, ftShort, Intel)},
 };
 
 // ---- 28 Seiko ----
 
 constexpr tMnRule kSeikoRules[] = {
-    {"Epson-1", nullptr, Walk("Epson-1", 21, 8, Base0)},
+    {"Epson-1", nullptr, Walk(TagTable_Epson_1, 8, Base0)},
 };
 
 // ---- 29 Sharp ----
 
 constexpr tMnRule kSharpRules[] = {
     {"Sharp-01", [](const P& m) { return m.MnLength() == 6 && m.MnByte(2, 0x02); },
-     Values("Unknown-1", 0, 0, 1, Intel)},
+     Values(TagTable_Unknown_1, 0, ftByte, Intel)},
     {"Sharp-02", [](const P& m) { return m.MnLength() == 256 && m.MnByte(2, 0x02); },
-     Values("Unknown-1", 0, 0, 1, Intel)},
+     Values(TagTable_Unknown_1, 0, ftByte, Intel)},
     {"Sharp-03",
      [](const P& m) { return m.MnZeros(1, 6) || m.Mn({1, 6, "\x01\x01\x00\x00\x00\x00"sv}); },
-     Values("Unknown-1", 0, 0, 1, Intel)},
+     Values(TagTable_Unknown_1, 0, ftByte, Intel)},
     // A Fujifilm layout; unlike the Fuji block it keeps the image's byte order.
     {"Fuji-1", [](const P& m) { return m.Mn({1, 8, "FUJIFILM"sv}); },
-     Walk("Fujifilm-1", 102, 12, BaseMn)},
-    {"Sharp-99", nullptr, Values("Unknown-1", 0, 0, 1, Intel)},
+     Walk(TagTable_Fujifilm_1, 12, BaseMn)},
+    {"Sharp-99", nullptr, Values(TagTable_Unknown_1, 0, ftByte, Intel)},
 };
 
 // ---- 30 Sigma ----
 
 constexpr tMnRule kSigmaRules[] = {
     {"Sigma-1a", [](const P& m) { return m.Mn({1, 10, "SIGMA\x00\x00\x00\x01\x00"sv}); },
-     Walk("Sigma-1", 145, 10, Base0)},
+     Walk(TagTable_Sigma_1, 10, Base0)},
     {"Sigma-1b", [](const P& m) { return m.Mn({1, 10, "FOVEON\x00\x00\x01\x00"sv}); },
-     Walk("Sigma-1", 145, 10, Base0)},
+     Walk(TagTable_Sigma_1, 10, Base0)},
     {"Sigma-1c", [](const P& m) { return m.Mn({1, 10, "SIGMA\x00\x00\x00\x00\x01"sv}); },
-     Walk("Sigma-1", 145, 10, Base0)},
+     Walk(TagTable_Sigma_1, 10, Base0)},
     {"Sigma-2", [](const P& m) { return m.Mn({1, 10, "SIGMA\x00\x00\x00\x00\x02"sv}); },
-     Walk("Sigma-1", 145, 10, Base0)},
+     Walk(TagTable_Sigma_1, 10, Base0)},
     {"Sigma-3", [](const P& m) { return m.Mn({1, 10, "SIGMA\x00\x00\x00\x00\x03"sv}); },
-     Walk("Sigma-1", 145, 10, Base0)},
-    {"Sigma-99", nullptr, Walk("Sigma-1", 145, 10, Base0)},
+     Walk(TagTable_Sigma_1, 10, Base0)},
+    {"Sigma-99", nullptr, Walk(TagTable_Sigma_1, 10, Base0)},
 };
 
 // ---- 31 Sony ----
@@ -814,37 +845,37 @@ constexpr tMnRule kSonyRules[] = {
      [](const P& m) {
        return m.Mn({1, 12, "SONY CAM \x00\x00\x00"sv}) || m.Mn({1, 12, "SONY DSC \x00\x00\x00"sv});
      },
-     Walk("Sony-1", 103, 12, Base0)},
+     Walk(TagTable_Sony_1, 12, Base0)},
     {"Sony-2", [](const P& m) { return m.Mn({1, 12, "SONY PI\x00\x00\x00\x00\x00"sv}); },
-     Walk("Olympus-1", 180, 12, Base0)},
+     Walk(TagTable_Olympus_1, 12, Base0)},
     {"Sony-3", [](const P& m) { return m.Mn({1, 8, "PREMI\x00\x01\x00"sv}); },
-     Walk("Olympus-1", 180, 8, Base0)},
+     Walk(TagTable_Olympus_1, 8, Base0)},
     // The walker reads this layout's byte order from bytes 13 and 14.
     {"Sony-6", [](const P& m) { return m.Mn({1, 12, "SEMC MS\x00\x00\x00\x00\x00"sv}); },
-     Walk("Sony-6", 6, 20, Base0)},
-    {"Sony-7", [](const P& m) { return m.Mn({1, 3, "FW:"sv}); }, Text("Unknown-1", 0, 13, 2)},
+     Walk(TagTable_Sony_6, 20, Base0)},
+    {"Sony-7", [](const P& m) { return m.Mn({1, 3, "FW:"sv}); }, Text(TagTable_Unknown_1, 13, ftAscii)},
     {"Sony-8",
      [](const P& m) {
        return m.Mn({1, 6, "\x06\x00\x01\x00\x03\x00"sv}) ||
               m.Mn({1, 6, "\x07\x00\x01\x00\x03\x00"sv}) ||
               m.Mn({1, 6, "\t\x00\x01\x00\x03\x00"sv}) || m.TrimModelIs({"PlayStation 2"});
      },
-     Walk("Sony-8", 29, 0, Base0)},
-    {"Sony-9", [](const P& m) { return m.MnZeros(1, 32); }, Text("Unknown-1", 0, 32, 1)},
-    {"Sony-99", nullptr, Values("Sony-9", 3, 0, 1, Motorola)},
+     Walk(TagTable_Sony_8, 0, Base0)},
+    {"Sony-9", [](const P& m) { return m.MnZeros(1, 32); }, Text(TagTable_Unknown_1, 32, ftByte)},
+    {"Sony-99", nullptr, Values(TagTable_Sony_9, 0, ftByte, Motorola)},
 };
 
 // ---- 32 Syntek ----
 
 constexpr tMnRule kSyntekRules[] = {
-    {"Syntek-1", nullptr, Walk("Syntek-1", 22, 6, Base0)},
+    {"Syntek-1", nullptr, Walk(TagTable_Syntek_1, 6, Base0)},
 };
 
 // ---- 33 Traveler ----
 
 constexpr tMnRule kTravelerRules[] = {
-    {"Traveler-1", [](const P& m) { return m.Tiff(); }, Walk("Olympus-1", 180, 8, BaseMinus16)},
-    {"Traveler-2", nullptr, Walk("Olympus-1", 180, 8, Base0)},
+    {"Traveler-1", [](const P& m) { return m.Tiff(); }, Walk(TagTable_Olympus_1, 8, BaseMinus16)},
+    {"Traveler-2", nullptr, Walk(TagTable_Olympus_1, 8, Base0)},
 };
 
 // ---- 34 Toshiba ----
@@ -853,50 +884,50 @@ constexpr tMnRule kTravelerRules[] = {
 bool IsShortZeroNote(const P& m) { return m.MnLength() == 20 && m.MnZeros(4, 20); }
 
 constexpr tMnRule kToshibaRules[] = {
-    {"Toshiba-1", IsShortZeroNote, Values("Toshiba-1", 20, 0, 1, Motorola)},
+    {"Toshiba-1", IsShortZeroNote, Values(TagTable_Toshiba_1, 0, ftByte, Motorola)},
     {"Toshiba-2",
      [](const P& m) {
        return m.Mn({1, 10, "TOSHIBA\x00\x00\x00"sv}) || m.Mn({1, 10, "TOSHIBA\x00\x01\x00"sv}) ||
               m.Mn({1, 10, "Toshiba\x00\x00\x00"sv}) || m.Mn({1, 10, "Toshiba\x00\x01\x00"sv});
      },
-     Walk("Toshiba-2", 7, 10, Base0)},
+     Walk(TagTable_Toshiba_2, 10, Base0)},
     {"Toshiba-3", [](const P& m) { return m.Mn({1, 8, "TOSHIBA "sv}); },
-     Walk("Toshiba-3", 2, 22, Base0)},
+     Walk(TagTable_Toshiba_3, 22, Base0)},
     {"Toshiba-4",
      [](const P& m) {
        return m.Mn({1, 2, "\x07\x00"sv}) || m.Mn({1, 2, "\x08\x00"sv}) ||
               m.Mn({1, 2, "\x1b\x00"sv});
      },
-     Walk("Toshiba-4", 35, 0, Base0)},
+     Walk(TagTable_Toshiba_4, 0, Base0)},
     {"Toshiba-5", [](const P& m) { return m.MnByte(1, 'k') || m.MnByte(1, 'A'); },
-     Values("Toshiba-5", 16, 0, 1, Motorola)},
+     Values(TagTable_Toshiba_5, 0, ftByte, Motorola)},
     {"Toshiba-6",
      [](const P& m) {
        return m.Mn({1, 2, "\x00\xFF"sv}) || m.Mn({1, 3, "\x00\x00\xFF"sv}) ||
               m.Mn({1, 3, "\x00\x01\xFF"sv}) || m.Mn({1, 3, "\x00\x02\xFF"sv}) ||
               m.Mn({1, 3, "\x00\x03\xFF"sv});
      },
-     Values("Toshiba-6", 60, 0, 1, Motorola)},
+     Values(TagTable_Toshiba_6, 0, ftByte, Motorola)},
     {"Toshiba-7", [](const P& m) { return m.MnZeros(1, 16) && m.Mn({17, 20, "   \x00"sv}); },
-     Values("Toshiba-7", 60, 0, 1, Motorola)},
-    {"Toshiba-9", nullptr, Values("Toshiba-9", 60, 0, 1, Motorola)},
+     Values(TagTable_Toshiba_7, 0, ftByte, Motorola)},
+    {"Toshiba-9", nullptr, Values(TagTable_Toshiba_9, 0, ftByte, Motorola)},
 };
 
 // ---- 35 Vivitar ----
 
 constexpr tMnRule kVivitarRules[] = {
     {"Vivitar-1", [](const P& m) { return m.Mn({1, 5, "CAMER"sv}) || m.Mn({1, 5, "OLYMP"sv}); },
-     Walk("Vivitar-1", 19, 8, Base0)},
+     Walk(TagTable_Vivitar_1, 8, Base0)},
     {"Vivitar-2", [](const P& m) { return m.TrimModelIs({"DVR310", "DVR-510"}); },
-     Walk("Vivitar-1", 19, 8, Base0)},
+     Walk(TagTable_Vivitar_1, 8, Base0)},
     {"Vivitar-3", [](const P& m) { return m.TrimModelIs({"Vivi cam3730", "ViviCam 3765"}); },
-     Walk("Vivitar-3", 20, 0, Base0)},
+     Walk(TagTable_Vivitar_3, 0, Base0)},
     {"Vivitar-4", [](const P& m) { return m.Mn({1, 20, "Vivitar Corporation\x00"sv}); },
-     Walk("Vivitar-1", 19, 22, Base0)},
+     Walk(TagTable_Vivitar_1, 22, Base0)},
     {"Vivitar-5", [](const P& m) { return m.Mn({1, 8, "Vivitar\x00"sv}); },
-     Walk("Vivitar-1", 19, 10, Base0)},
+     Walk(TagTable_Vivitar_1, 10, Base0)},
     {"Vivitar-6", [](const P& m) { return m.Mn({1, 2, " \x00"sv}); },
-     Values("Vivitar-6", 2, 0, 1, Motorola)},
+     Values(TagTable_Vivitar_6, 0, ftByte, Motorola)},
     {"Vivitar-9", nullptr, UnknownDumpOfEntryType()},
 };
 
@@ -904,21 +935,21 @@ constexpr tMnRule kVivitarRules[] = {
 
 constexpr tMnRule kVodafoneRules[] = {
     {"Sharp-97", [](const P& m) { return m.ModelAt({5, 6, "SH"sv}); },
-     Values("Unknown-1", 0, 0, 1, Intel)},
+     Values(TagTable_Unknown_1, 0, ftByte, Intel)},
     {"Toshiba-97", [](const P& m) { return m.ModelAt({5, 5, "T"sv}); },
-     Values("Unknown-1", 0, 0, 1, Intel)},
-    {"Vodafone-99", nullptr, Values("Unknown-1", 0, 0, 1, Intel)},
+     Values(TagTable_Unknown_1, 0, ftByte, Intel)},
+    {"Vodafone-99", nullptr, Values(TagTable_Unknown_1, 0, ftByte, Intel)},
 };
 
 // ---- Fallbacks, when no block was entered ----
 
 constexpr tMnRule kFallbackRules[] = {
     {"Unknown-1", [](const P& m) { return m.TrimModelIs({"3MDSC"}); },
-     Values("Unknown-1", 0, 0, 1, Intel)},
+     Values(TagTable_Unknown_1, 0, ftByte, Intel)},
     {"Crest-99", [](const P& m) { return m.ModelIs({"Camera"}) && m.Mn({1, 6, "CREST\x00"sv}); },
-     Walk("Unknown-1", 0, 6, Base0)},
-    {"Unknown-98", IsShortZeroNote, Walk("NoKnownTagsTable", 0, 0, Base0)},
-    {"Unknown-99", nullptr, Values("Unknown-1", 0, 0, 1, Intel)},
+     Walk(TagTable_Unknown_1, 6, Base0)},
+    {"Unknown-98", IsShortZeroNote, Walk(NoKnownTagsTable, 0, Base0)},
+    {"Unknown-99", nullptr, Values(TagTable_Unknown_1, 0, ftByte, Intel)},
 };
 
 constexpr tMnBlock kBlocks[] = {
@@ -984,7 +1015,6 @@ tMakernoteId Resolve(const tMnBlock& aBlock, const tMnRule& aRule, const P& aPro
   r.Kind = c.Kind;
   if (c.Kind == K::None) return r;
   r.Table = c.Table;
-  r.LastIndex = c.LastIndex;
   r.HeaderLength = c.HeaderLength;
   r.MakernoteOffset = aIn.MakernoteOffset;
   r.ItemType = c.FieldTypeFromEntry ? aIn.MakerNoteEntryFieldType : c.ItemType;

@@ -4,8 +4,8 @@
 // Design. IdentifyMakernote is a pure function of the camera make and model,
 // the makernote bytes and a few facts of the image; it decodes nothing. Its
 // result names every argument of the single decoder call, so the dispatcher
-// (tMakernoteInfo.IdentifyAndDecode) only has to switch on the decoder kind,
-// look the table up by its registry name and make the call; tests check the
+// (tMakernoteInfo.IdentifyAndDecode) only has to switch on the decoder kind
+// and make the call with the table object the rule names; tests check the
 // identification without any decoder.
 //
 // The rules are data: an ordered list of maker blocks, each with its entry
@@ -31,6 +31,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "core/e_tags.h"
 
 // The decoder a rule hands the makernote to.
 enum class tMnDecoderKind : uint8_t {
@@ -67,8 +69,9 @@ struct tMakernoteId {
   std::string_view Block;      // the block that decided: "ISL", "Agfa", ..., "Fallback"
   std::string_view Note;       // why nothing is decoded (kind None only)
   tMnDecoderKind Kind = tMnDecoderKind::None;
-  std::string_view Table;      // registry name ("Olympus-1", "NoKnownTagsTable", "Ricoh-10")
-  int32_t LastIndex = 0;       // as the rule passes it
+  // The table the decoder reads, up to its own last row; nullptr when nothing
+  // is decoded.
+  const tTagTable* Table = nullptr;
   int32_t HeaderLength = 0;    // makernote bytes before the decoded data
   int64_t MakernoteOffset = 0;
   int64_t OffsetBase = 0;      // see the design note
@@ -100,12 +103,11 @@ using tMnTest = bool (*)(const tMnProbe&);
 
 struct tMnCall {
   tMnDecoderKind Kind = tMnDecoderKind::None;
-  std::string_view Table;
-  int32_t LastIndex = 0;
+  const tTagTable* Table = nullptr;
   int32_t HeaderLength = 0;
   bool BaseFromOffset = false;  // IFD walk: base = (makernote offset or 0) + BaseAdd
   int32_t BaseAdd = 0;
-  uint16_t ItemType = 0;
+  FieldTypeCode ItemType = ftUnknown;
   tMnByteOrder Order = tMnByteOrder::Intel;
   bool ItemKeys = false;
   bool FieldTypeFromEntry = false;  // unknown dump with the "Maker Note" entry's field type

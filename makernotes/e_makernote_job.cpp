@@ -3,7 +3,6 @@
 #include "makernotes/e_makernote_job.h"
 
 #include "core/e_strings.h"
-#include "makernotes/e_registry.h"
 #include "reader/e_imageinfo.h"
 
 namespace {
@@ -16,11 +15,6 @@ struct tByteOrderRestore {
   ~tByteOrderRestore() { Info.BigEndian = Saved; }
 };
 }  // namespace
-
-const tTagTable& MakernoteTableByName(std::string_view aName) {
-  const tTagTable* table = FindMakernoteTable(aName);
-  return table != nullptr ? *table : NoKnownTagsTable;
-}
 
 tMakernoteIdInput MakernoteIdInputOf(const tImageInfo& aInfo, bool aIsTiff) {
   tMakernoteIdInput in;
@@ -47,8 +41,7 @@ tMakernoteCall MakernoteCallFor(const tImageInfo& aInfo, const tMakernoteId& aId
   req.Label = std::string(aId.TypeName);
   req.Data = aInfo.sMakernote;
   req.ParentTag = TagNone;
-  req.Table = &MakernoteTableByName(aId.Table);
-  req.LastIndex = aId.LastIndex;
+  req.Table = aId.Table != nullptr ? aId.Table : &NoKnownTagsTable;
   req.SectionCode = scMakernote;
   req.BaseOffset = aId.MakernoteOffset;
   req.HeaderLength = aId.HeaderLength;

@@ -10,7 +10,7 @@ class tImageInfo;
 struct tTagTable;
 
 // The one decoder call identification names, with its arguments resolved
-// against the image: the table found by its name, the makernote bytes and
+// against the image: the rule's table, the makernote bytes and
 // offset, and whether the walk runs with the image's byte order set to Intel.
 struct tMakernoteCall {
   tMnDecoderKind Kind = tMnDecoderKind::None;
@@ -37,7 +37,3 @@ tMakernoteIdInput MakernoteIdInputOf(const tImageInfo& aInfo, bool aIsTiff);
 tMakernoteCall MakernoteCallFor(const tImageInfo& aInfo, const tMakernoteId& aId);
 // Makes the call; the image's byte order is restored afterwards on every exit.
 void RunMakernoteCall(tImageInfo& aInfo, const tMakernoteCall& aCall);
-// The table a rule names (FindMakernoteTable); a name that names no table is
-// replaced by the one-row unknown table, so the makernote is still walked and
-// its entries show as unknown tags.
-const tTagTable& MakernoteTableByName(std::string_view aName);

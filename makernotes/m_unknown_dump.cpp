@@ -6,8 +6,8 @@
 #include "core/e_revazezo.h"
 #include "core/e_strings.h"
 #include "core/e_tagvalue.h"
-#include "makernotes/e_registry.h"
 #include "makernotes/m_block_frame.h"
+#include "makers/mUnknown.h"
 #include "reader/e_imageinfo.h"
 
 std::string ProcessDataDump(tImageInfo& aInfo, const tDecodeRequest& aReq) {
@@ -67,14 +67,12 @@ void DecodeUnknownSubBlock(tRoutineContext& aCtx, const std::string&, const std:
   aResult.clear();
   if (aCtx.Info == nullptr) return;
   tImageInfo& info = *aCtx.Info;
-  // The unknown table and the one-row fallback both hold only their end
-  // row: every entry of the block is listed as unknown either way.
-  const tTagTable* table = FindRegisteredTable("Unknown-1");
+  // The unknown table holds only its end row: every entry of the block is
+  // listed as unknown.
   aResult = info.ProcessSubIfd({.Label = MakernoteGroup(info.sMakernoteType),
                                 .Data = aRaw,
                                 .ParentTag = aTag,
-                                .Table = table != nullptr ? table : &NoKnownTagsTable,
-                                .LastIndex = 0,
+                                .Table = &TagTable_Unknown_1,
                                 .SectionCode = scMakernote,
                                 .BaseOffset = aPos,
                                 .IfdStart = 0,

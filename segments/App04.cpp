@@ -143,7 +143,6 @@ void DecodeScalado(tSegmentDecode& aSeg, tApp04obj& aObj) {
   req.Data = aObj.sSectionData;
   req.ParentTag = TagNone;
   req.Table = &TagTable_App04_Scalado;
-  req.LastIndex = 23;
   req.SectionCode = scMakernote;
   req.BaseOffset = aObj.pSection->FilePos;
   req.HeaderLength = kScaladoHeaderLength;
@@ -198,7 +197,6 @@ void DecodeScaladoHeading(tRoutineContext& aCtx, const std::string&, const std::
   req.Data = PCopy(aRaw, 1, kScaladoHeaderLength);
   req.ParentTag = aTag;
   req.Table = &TagTable_App04_Scalado_heading;
-  req.LastIndex = 4;
   req.SectionCode = scApp04;
   req.BaseOffset = aPos;
   // Items are found by their byte offset; their rows give their types and sizes.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -62,7 +64,9 @@ TEST_F(MakernoteDispatch, HandsEachTypeItsTableHeaderAndBase) {
     EXPECT_EQ(call.Request.Table, table);
     EXPECT_EQ(call.Request.Label, c.type);
     EXPECT_EQ(call.Request.Data, c.mn);
-    EXPECT_EQ(call.Request.LastIndex, c.last);
+    // The decoder reads the table up to its own last row, never past the
+    // complete table's.
+    EXPECT_EQ(RequestTable(call.Request).LastIndex, std::min(c.last, table->LastIndex));
     EXPECT_EQ(call.Request.HeaderLength, c.header);
     EXPECT_EQ(call.Request.BaseOffset, kMnOffset);
     if (c.kind == tMnDecoderKind::IfdWalk) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "makernotes/e_makernote_id.h"
+#include "makernotes/e_registry.h"
 
 using namespace std::string_literals;
 
@@ -410,7 +411,7 @@ const std::vector<Case>& Cases() {
       {"ACME", " 3MDSC ", "zzzz"s, false, "Unknown-1", V, "Unknown-1", 0, 0, O, 1, I},
       {"ACME", "Camera", "CREST\x00"s, false, "Crest-99", W, "Unknown-1", 0, 6, 0, 0, G},
       {"ACME", "Camera ", "CREST\x00"s, false, "Unknown-99", V, "Unknown-1", 0, 0, O, 1, I},
-      {"ACME", "", "\x01\x02\x03"s + Zeros(17), false, "Unknown-98", W, "NoKnownTagsTable", 0, 0, 0, 0, G},
+      {"ACME", "", "\x01\x02\x03"s + Zeros(17), false, "Unknown-98", W, "NoKnownTags", 0, 0, 0, 0, G},
       {"ACME", "", "\x01\x02\x03"s + Zeros(18), false, "Unknown-99", V, "Unknown-1", 0, 0, O, 1, I},
       {"", "XYZ", ""s, false, "Unknown-99", V, "Unknown-1", 0, 0, O, 1, I},
   };
@@ -440,6 +441,19 @@ bool HasTypeNameForm(std::string_view s) {
   return i == s.size();
 }
 
+// The last index a decoder will read up to once the table is complete: the
+// registry's figure, or the table's own for the unregistered tables.
+int32_t CompleteLastIndex(const tTagTable* aTable) {
+  if (aTable == nullptr) return 0;
+  for (const tRegisteredTable& e : RegisteredTables())
+    if (e.Table == aTable) return e.LastIndex;
+  return aTable->LastIndex;
+}
+
+std::string_view TableName(const tTagTable* aTable) {
+  return aTable != nullptr ? std::string_view(aTable->Name) : std::string_view();
+}
+
 }  // namespace
 
 TEST(MakernoteId, RuleCasesGiveTheirCall) {
@@ -448,8 +462,8 @@ TEST(MakernoteId, RuleCasesGiveTheirCall) {
     const tMakernoteId r = Identify(c.make, c.model, c.mn, c.tiff);
     EXPECT_EQ(r.TypeName, c.type);
     EXPECT_EQ(r.Kind, c.kind) << MnDecoderKindName(r.Kind);
-    EXPECT_EQ(r.Table, c.table);
-    EXPECT_EQ(r.LastIndex, c.last);
+    EXPECT_EQ(TableName(r.Table), c.table);
+    EXPECT_EQ(CompleteLastIndex(r.Table), c.last);
     EXPECT_EQ(r.HeaderLength, c.header);
     EXPECT_EQ(r.OffsetBase, c.base);
     EXPECT_EQ(r.ItemType, c.item);
@@ -498,7 +512,6 @@ TEST(MakernoteId, TypeNameListIsTheRulesNamesInOrder) {
 }
 
 TEST(MakernoteId, RuleDataIsConsistent) {
-  std::map<std::string_view, int32_t> lastIndexOf;
   const auto blocks = MakernoteBlocks();
   ASSERT_EQ(blocks.size(), 38u);  // the ISL header, 36 makers, the fallbacks
   EXPECT_EQ(blocks.front().Name, "ISL");
@@ -514,9 +527,7 @@ TEST(MakernoteId, RuleDataIsConsistent) {
       EXPECT_EQ(rule.TypeName.empty(), rule.Call.Kind == K::None) << rule.TypeName;
       EXPECT_EQ(rule.Note.empty(), rule.Call.Kind != K::None) << rule.TypeName;
       if (rule.Call.Kind == K::None) continue;
-      // One table is always passed with the same last index.
-      auto [it, inserted] = lastIndexOf.emplace(rule.Call.Table, rule.Call.LastIndex);
-      EXPECT_EQ(it->second, rule.Call.LastIndex) << rule.TypeName << " " << rule.Call.Table;
+      EXPECT_NE(rule.Call.Table, nullptr) << rule.TypeName;
       if (rule.ForceIntel != nullptr) {
         EXPECT_EQ(rule.Call.Kind, K::IfdWalk) << rule.TypeName;
       }

@@ -55,18 +55,19 @@ TEST(RegistryFull, EveryTableARuleNamesIsFound) {
     for (const tMnRule& rule : block.Rules) {
       if (rule.Call.Kind == tMnDecoderKind::None) continue;
       SCOPED_TRACE(std::string(block.Name) + " " + std::string(rule.TypeName));
-      const tTagTable* table = FindMakernoteTable(rule.Call.Table);
-      ASSERT_NE(table, nullptr) << rule.Call.Table;
-      named.insert(rule.Call.Table);
-      // A rule never passes more rows than the complete table has.
+      const tTagTable* table = rule.Call.Table;
+      ASSERT_NE(table, nullptr);
+      named.insert(table->Name);
+      // The decoder reads up to the table's own last row, which never passes
+      // the complete table's.
       int32_t completeLast = table->LastIndex;
       for (const tRegisteredTable& e : RegisteredTables())
         if (e.Table == table) completeLast = e.LastIndex;
-      EXPECT_LE(rule.Call.LastIndex, completeLast) << rule.Call.Table;
+      EXPECT_LE(table->LastIndex, completeLast) << table->Name;
     }
   }
   // The two tables the rules use from outside the registry.
-  EXPECT_EQ(named.count("NoKnownTagsTable"), 1u);
+  EXPECT_EQ(named.count(NoKnownTagsTable.Name), 1u);
   EXPECT_EQ(named.count("Ricoh-10"), 1u);
   EXPECT_EQ(FindMakernoteTable("NoKnownTagsTable"), &NoKnownTagsTable);
   EXPECT_EQ(FindMakernoteTable("Ricoh-10"), &TagTable_Ricoh_10);
