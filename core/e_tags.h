@@ -14,7 +14,9 @@
 // routine) are plain function pointers. Besides the texts and numbers of the
 // entry they receive a tRoutineContext, which names the image being read, its
 // EXIF object and the section decoder in charge, so routines never reach for
-// hidden state and tests can call them with a context of their own.
+// hidden state and tests can call them with a context of their own. A
+// sub-record routine gets all of it as one tSubRecordCall, by name; walkers
+// run both kinds through the runners of core/e_routines.h.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -24,6 +26,15 @@
 class tImgData;
 class tImageInfo;
 class tAppSectionBaseClass;
+
+// FieldTypeCode: 1..12 TIFF types, 13 IFD, then the program's own codes.
+enum FieldTypeCode : uint8_t {
+  ftUnknown = 0, ftByte = 1, ftAscii = 2, ftShort = 3, ftLong = 4, ftRational = 5,
+  ftSByte = 6, ftUndefined = 7, ftSShort = 8, ftSLong = 9, ftSRational = 10,
+  ftSingle = 11, ftDouble = 12, ftIfd = 13, ftURatio32 = 14, ftSRatio32 = 15,
+  ftUFloat32 = 16, ftUnicode = 17, ftError = 18
+};
+constexpr int kFieldTypeCount = 19;
 
 // Who is decoding: filled by the walker that calls a row's routine.
 struct tRoutineContext {
@@ -37,11 +48,22 @@ struct tRoutineContext {
 using tTransProc = void (*)(tRoutineContext& aCtx, const std::string& aValue,
                             const std::string& aRaw, int32_t aPos, uint16_t aTag,
                             uint8_t aTypeCode, std::string& aResult);
+// What a sub-record routine receives, by name. Which kind of position Pos and
+// Base hold depends on the walker that calls the routine; the makernote
+// walkers' rules stand in makernotes/m_common.h.
+struct tSubRecordCall {
+  tRoutineContext& Ctx;
+  const std::string& Name;   // the entry as dump labels and keys show it ("0x0001", "xx")
+  const std::string& Value;  // the formatted (or already translated) value
+  const std::string& Raw;    // the record's bytes
+  int32_t Pos = 0;           // position of Raw
+  int32_t Base = 0;          // the caller's offset base
+  uint16_t Tag = 0;
+  uint16_t Count = 0;
+  FieldTypeCode TypeCode = ftUnknown;
+};
 // Sub-record routine: decodes the raw value as a record of its own.
-using tSubDecodeProc = void (*)(tRoutineContext& aCtx, const std::string& aName,
-                                const std::string& aValue, const std::string& aRaw,
-                                int32_t aPos, int32_t aBase, uint16_t aTag, uint16_t aCount,
-                                uint8_t aTypeCode, std::string& aResult);
+using tSubDecodeProc = void (*)(const tSubRecordCall& aCall, std::string& aResult);
 
 // Special values of Tag (and SubTag in decoded entries).
 constexpr int32_t TagHeader = -3;
@@ -52,14 +74,6 @@ constexpr int32_t TagCountItem = -5;
 constexpr int32_t TagEndOfTable = 0x10000;
 constexpr int32_t TagNextIfd = 0x10003;
 
-// FieldTypeCode: 1..12 TIFF types, 13 IFD, then the program's own codes.
-enum FieldTypeCode : uint8_t {
-  ftUnknown = 0, ftByte = 1, ftAscii = 2, ftShort = 3, ftLong = 4, ftRational = 5,
-  ftSByte = 6, ftUndefined = 7, ftSShort = 8, ftSLong = 9, ftSRational = 10,
-  ftSingle = 11, ftDouble = 12, ftIfd = 13, ftURatio32 = 14, ftSRatio32 = 15,
-  ftUFloat32 = 16, ftUnicode = 17, ftError = 18
-};
-constexpr int kFieldTypeCount = 19;
 extern const char* const TypeShortNames[kFieldTypeCount];
 extern const char* const TypeLongNames[kFieldTypeCount];
 extern const int32_t TypeSizes[kFieldTypeCount];

@@ -100,63 +100,10 @@ void DumpCoverageMap(tImageInfo& aInfo, tBufferMarker& aMap, std::string_view aE
                   static_cast<int32_t>(std::clamp<int64_t>(aBaseOffset, INT32_MIN, INT32_MAX)));
 }
 
-int32_t ToInt32(int64_t aValue) {
-  if (aValue < std::numeric_limits<int32_t>::min() || aValue > std::numeric_limits<int32_t>::max())
-    throw ERangeError();
-  return static_cast<int32_t>(aValue);
-}
-
-void AddDetectedError(const std::exception& aError) {
-  AddImageError(std::string("Error Detected = ") + aError.what(), 1);
-}
-
-namespace {
-uint16_t ToWord(int64_t aValue) {
-  if (aValue < 0 || aValue > 0xFFFF) throw ERangeError();
-  return static_cast<uint16_t>(aValue);
-}
-}  // namespace
-
-bool RunValueRoutine(tRoutineContext& aCtx, const tTagEntry& aEntry, const std::string& aValue,
-                     int64_t aPos, int64_t aTag, std::string& aResult) {
-  if (aEntry.TransProc == nullptr) return false;
-  const uint16_t tag = ToWord(aTag);
-  const int32_t pos = ToInt32(aPos);
-  try {
-    std::string result;
-    aEntry.TransProc(aCtx, aValue, aEntry.sRaw, pos, tag, aEntry.TypeCode, result);
-    aResult = std::move(result);
-    return true;
-  } catch (const std::exception& ex) {
-    AddDetectedError(ex);
-    return false;
-  }
-}
-
 bool RunValueRoutine(tImageInfo& aInfo, const tTagEntry& aEntry, const std::string& aValue,
                      int64_t aPos, int64_t aTag, std::string& aResult) {
   tRoutineContext ctx{aInfo.Owner, &aInfo, &aInfo};
   return RunValueRoutine(ctx, aEntry, aValue, aPos, aTag, aResult);
-}
-
-bool RunSubRecordRoutine(tRoutineContext& aCtx, const tTagEntry& aEntry, const std::string& aName,
-                         const std::string& aValue, int64_t aPos, int64_t aBase, int64_t aTag,
-                         int64_t aCount, std::string& aResult) {
-  if (aEntry.SubDecodeProc == nullptr) return false;
-  const uint16_t tag = ToWord(aTag);
-  const uint16_t count = ToWord(aCount);
-  const int32_t pos = ToInt32(aPos);
-  const int32_t base = ToInt32(aBase);
-  try {
-    std::string result;
-    aEntry.SubDecodeProc(aCtx, aName, aValue, aEntry.sRaw, pos, base, tag, count, aEntry.TypeCode,
-                         result);
-    aResult = std::move(result);
-    return true;
-  } catch (const std::exception& ex) {
-    AddDetectedError(ex);
-    return false;
-  }
 }
 
 bool RunSubRecordRoutine(tImageInfo& aInfo, const tTagEntry& aEntry, const std::string& aName,
@@ -184,4 +131,35 @@ tTagEntry NoNextIfdEntry(int32_t aTag, int32_t aSubTag, int32_t aStart, const st
   e.FieldType = ftLong;
   e.TypeCode = ftLong;
   return e;
+}
+
+void DecodeRecord(const tRecordSpec& aSpec, const tSubRecordCall& aCall, std::string& aResult) {
+  aResult.clear();
+  if (aCall.Ctx.Info == nullptr) return;
+  tImageInfo& info = *aCall.Ctx.Info;
+  const std::string label = *aSpec.Label != '\0' ? std::string(aSpec.Label) : info.sMakernoteType;
+  switch (aSpec.Layout) {
+    case tRecordLayout::ValueArray:
+      aResult = DecodeValueArray(info, {.Label = label,
+                                        .Data = aCall.Raw,
+                                        .ParentTag = aCall.Tag,
+                                        .Table = aSpec.Table,
+                                        .SectionCode = aSpec.SectionCode,
+                                        .BaseOffset = aCall.Pos,
+                                        .HeaderLength = aSpec.HeaderLength,
+                                        .ItemType = aSpec.ItemType,
+                                        .BigEndian = info.BigEndian != 0,
+                                        .ItemKeys = aSpec.ItemKeys});
+      break;
+    case tRecordLayout::SubDirectory:
+      aResult = info.ProcessSubIfd({.Label = MakernoteGroup(label),
+                                    .Data = aCall.Raw,
+                                    .ParentTag = aCall.Tag,
+                                    .Table = aSpec.Table,
+                                    .SectionCode = aSpec.SectionCode,
+                                    .BaseOffset = aCall.Pos,
+                                    .IfdStart = aSpec.HeaderLength,
+                                    .OffsetFix = aCall.Base});
+      break;
+  }
 }

@@ -33,23 +33,42 @@
 //
 // What a routine receives: a value routine gets aPos = the data-relative
 // position of its value in the bytes of the decoder that called it. A
-// sub-record routine gets aBase = the caller's offset base (pass it on as
-// OffsetFix or use it for your own stored offsets) and aPos = the position of
+// sub-record routine gets Base = the caller's offset base (pass it on as
+// OffsetFix or use it for your own stored offsets) and Pos = the position of
 // its raw bytes, which you pass on as BaseOffset: from the makernote
 // directory walk and the value-array decoders that is TIFF-relative; the
 // sub-directory walk hands its rows Q + IfdStart, the value's position inside
 // the walked bytes, as its callers expect.
 //
-// ---- Calling a generic decoder from a maker's sub-record routine ----
+// ---- Writing a maker's sub-record routine ----
 //
-//   void MyRecord(tRoutineContext& aCtx, const std::string&, const std::string&,
-//                 const std::string& aRaw, int32_t aPos, int32_t, uint16_t aTag,
-//                 uint16_t, uint8_t, std::string& aResult) {
-//     aResult = DecodeValueArray(*aCtx.Info, {.Label = "Canon", .Data = aRaw,
-//                                .ParentTag = aTag, .Table = &TagTable_Canon_0x0001,
-//                                .BaseOffset = aPos, .ItemType = ftShort,
-//                                .BigEndian = aCtx.Info->BigEndian != 0,
-//                                .ItemKeys = true});
+// A sub-record routine receives one tSubRecordCall (core/e_tags.h): the
+// context (Ctx.Info is the EXIF object; it is null when a record routine is
+// called from outside an EXIF walk, such as the camera-image-file heap of an
+// APP0 segment, and a routine then decodes nothing), the entry's Name, Value
+// and Raw bytes, Pos and Base as described above, Tag, Count and TypeCode.
+//
+// Form 1, the common case: the record only binds a table. Declare it; no
+// function is written. The routine keeps the name the tables give it:
+//
+//   inline constexpr tRecordSpec kCanonCameraSettings{
+//       .Label = "Canon", .Table = &TagTable_Canon_0x0001, .ItemType = ftShort};
+//   inline constexpr tSubDecodeProc DecodeCanonCameraSettings =
+//       DecodeRecordAs<kCanonCameraSettings>;
+//
+// and the row names it: {.Tag = 0x0001, ..., .SubDecodeProc = DecodeCanonCameraSettings}.
+//
+// Form 2, a record with logic of its own (a chooser by length or model, a
+// clamp, a preview cut): write the function and call a generic decoder, or
+// DecodeRecord with the spec it chose:
+//
+//   void DecodeCanonAFInfo(const tSubRecordCall& aCall, std::string& aResult) {
+//     if (aCall.Ctx.Info == nullptr) return aResult.clear();
+//     tImageInfo& info = *aCall.Ctx.Info;
+//     aResult = DecodeValueArray(info, {.Label = "Canon", .Data = aCall.Raw,
+//                                .ParentTag = aCall.Tag, .Table = &TagTable_Canon_0x0012,
+//                                .BaseOffset = aCall.Pos, .ItemType = ftShort,
+//                                .BigEndian = info.BigEndian != 0, .ItemKeys = true});
 //   }
 //
 // Every decoder takes the EXIF object and one tDecodeRequest (fields in the
@@ -65,6 +84,7 @@
 
 #include "core/e_marker.h"
 #include "core/e_result.h"
+#include "core/e_routines.h"
 #include "core/e_tags.h"
 
 class tImageInfo;
@@ -102,6 +122,32 @@ struct tDecodeRequest {
   // Makernote IFD walk: the offset base B of the stored value offsets.
   int64_t OffsetBase = 0;
 };
+
+// How a record that only binds a table is decoded (form 1 above).
+enum class tRecordLayout : uint8_t {
+  ValueArray,    // DecodeValueArray: items of ItemType after HeaderLength bytes
+  SubDirectory,  // tImageInfo::ProcessSubIfd: an IFD whose entry count lies at HeaderLength
+};
+struct tRecordSpec {
+  // Rows' group label (Label + " Makernote"); empty: the image's makernote type.
+  const char* Label = "";
+  const tTagTable* Table = nullptr;  // read up to its own last row
+  FieldTypeCode ItemType = ftShort;
+  int32_t HeaderLength = 0;
+  tRecordLayout Layout = tRecordLayout::ValueArray;
+  bool ItemKeys = true;  // value array rows keyed by item number (false: by byte offset)
+  TagSectionCode SectionCode = scMakernote;
+};
+// Decodes aCall's record as aSpec says: Raw is decoded with Pos as its
+// BaseOffset, in the image's byte order; a sub-directory's stored offsets
+// have the caller's base (Base, passed on as OffsetFix). Nothing without an
+// EXIF object.
+void DecodeRecord(const tRecordSpec& aSpec, const tSubRecordCall& aCall, std::string& aResult);
+// The sub-record routine of one spec, for a table's SubDecodeProc slot.
+template <const tRecordSpec& Spec>
+void DecodeRecordAs(const tSubRecordCall& aCall, std::string& aResult) {
+  DecodeRecord(Spec, aCall, aResult);
+}
 
 // ---- Generic decoders (each returns its report text) ----
 
@@ -198,30 +244,12 @@ void DumpCoverageMap(tImageInfo& aInfo, tBufferMarker& aMap, std::string_view aE
 // aImage's path with its extension replaced ("" without an image or file).
 std::string ImageFileWithExtension(const tImgData* aImage, std::string_view aExtension);
 
-// Runs a row's value routine for aEntry (result in aResult). An exception
-// inside the routine is caught: one "Error Detected = " line, false, and the
-// caller keeps the entry's plain value.
-// The tag is a 16-bit word: above 65,535 (or negative) raises ERangeError
-// before the routine runs, outside the per-entry catch.
+// The runners of core/e_routines.h with the context of an EXIF object.
 bool RunValueRoutine(tImageInfo& aInfo, const tTagEntry& aEntry, const std::string& aValue,
                      int64_t aPos, int64_t aTag, std::string& aResult);
-// Runs a row's sub-record routine the same way. The tag and count are 16-bit
-// words: a value above 65,535 (or negative) raises ERangeError before the
-// routine runs (outside the per-entry catch, so it ends the caller's walk).
 bool RunSubRecordRoutine(tImageInfo& aInfo, const tTagEntry& aEntry, const std::string& aName,
                          const std::string& aValue, int64_t aPos, int64_t aBase, int64_t aTag,
                          int64_t aCount, std::string& aResult);
-// The same two with an explicit routine context, for decoders that run on a
-// section object that may have no EXIF object.
-bool RunValueRoutine(tRoutineContext& aCtx, const tTagEntry& aEntry, const std::string& aValue,
-                     int64_t aPos, int64_t aTag, std::string& aResult);
-bool RunSubRecordRoutine(tRoutineContext& aCtx, const tTagEntry& aEntry, const std::string& aName,
-                         const std::string& aValue, int64_t aPos, int64_t aBase, int64_t aTag,
-                         int64_t aCount, std::string& aResult);
 
-// Whole 32-bit conversion of a position for entry fields; ERangeError outside.
-int32_t ToInt32(int64_t aValue);
 // The "Next IFD" entry of a makernote directory whose link is 0 ("no next").
 tTagEntry NoNextIfdEntry(int32_t aTag, int32_t aSubTag, int32_t aStart, const std::string& aGroup);
-// "Error Detected = " + message, count 1.
-void AddDetectedError(const std::exception& aError);

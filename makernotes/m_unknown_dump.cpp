@@ -61,20 +61,3 @@ std::string ProcessDataDump(tImageInfo& aInfo, const tDecodeRequest& aReq) {
   });
 }
 
-void DecodeUnknownSubBlock(tRoutineContext& aCtx, const std::string&, const std::string&,
-                           const std::string& aRaw, int32_t aPos, int32_t aBase, uint16_t aTag,
-                           uint16_t, uint8_t, std::string& aResult) {
-  aResult.clear();
-  if (aCtx.Info == nullptr) return;
-  tImageInfo& info = *aCtx.Info;
-  // The unknown table holds only its end row: every entry of the block is
-  // listed as unknown.
-  aResult = info.ProcessSubIfd({.Label = MakernoteGroup(info.sMakernoteType),
-                                .Data = aRaw,
-                                .ParentTag = aTag,
-                                .Table = &TagTable_Unknown_1,
-                                .SectionCode = scMakernote,
-                                .BaseOffset = aPos,
-                                .IfdStart = 0,
-                                .OffsetFix = aBase});
-}

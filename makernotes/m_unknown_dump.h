@@ -5,10 +5,12 @@
 #include <string>
 
 #include "core/e_tags.h"
+#include "makernotes/m_common.h"
+#include "makers/mUnknown.h"
 
 // Sub-record routine: walks the raw value as a makernote sub-directory with
-// the unknown table, so every entry shows as an unknown tag.
-void DecodeUnknownSubBlock(tRoutineContext& aCtx, const std::string& aName,
-                           const std::string& aValue, const std::string& aRaw, int32_t aPos,
-                           int32_t aBase, uint16_t aTag, uint16_t aCount, uint8_t aTypeCode,
-                           std::string& aResult);
+// the unknown table (it holds only its end row), so every entry shows as an
+// unknown tag.
+inline constexpr tRecordSpec kUnknownSubBlock{.Table = &TagTable_Unknown_1,
+                                              .Layout = tRecordLayout::SubDirectory};
+inline constexpr tSubDecodeProc DecodeUnknownSubBlock = DecodeRecordAs<kUnknownSubBlock>;

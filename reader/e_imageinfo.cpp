@@ -1,5 +1,7 @@
 #include "reader/e_imageinfo.h"
 
+#include "core/e_routines.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -378,14 +380,9 @@ void tImageInfo::ProcessEntry(int32_t aIndex, int64_t aEntryPos, uint8_t aKind,
   tRoutineContext ctx{Owner, this, this};
   if (entry.TransProc != nullptr && Decode) {
     if (entry.ByteSize > 0) {
-      try {
-        std::string result;
-        entry.TransProc(ctx, entry.sData, entry.sRaw, entry.Start, static_cast<uint16_t>(tag),
-                        entry.TypeCode, result);
+      std::string result;
+      if (RunValueRoutine(ctx, entry, entry.sData, entry.Start, static_cast<uint16_t>(tag), result))
         entry.sDecoded = result;
-      } catch (const std::exception& ex) {
-        AddImageError(std::string("Error Detected = ") + ex.what(), 1);
-      }
     } else {
       entry.sDecoded = "-";
     }
@@ -400,15 +397,11 @@ void tImageInfo::ProcessEntry(int32_t aIndex, int64_t aEntryPos, uint8_t aKind,
   ExifViewList.AddTagRecord(2, entry);
 
   if (entry.SubDecodeProc != nullptr) {
-    try {
-      std::string result;
-      entry.SubDecodeProc(ctx, Format("0x%.4x", {int64_t{tag}}), entry.sData, entry.sRaw,
-                          entry.Start, 0, static_cast<uint16_t>(tag),
-                          static_cast<uint16_t>(entry.Count), entry.TypeCode, result);
+    std::string result;
+    if (RunSubRecordRoutine(ctx, entry, Format("0x%.4x", {int64_t{tag}}), entry.sData,
+                            entry.Start, 0, static_cast<uint16_t>(tag),
+                            static_cast<uint16_t>(entry.Count), result))
       entry.sDecoded = result;
-    } catch (const std::exception& ex) {
-      AddImageError(std::string("Error Detected = ") + ex.what(), 1);
-    }
   }
   const tCurrentEntryScope current(fCurrentEntry, entry);
   if (entry.SubDirKind != 0)
@@ -520,14 +513,10 @@ void tImageInfo::ProcessIptcNaa(int64_t aStart, const std::string& aName, int64_
     entry.BigEndian = 1;
     if (entry.TransProc != nullptr && Decode) {
       tRoutineContext ctx{Owner, this, this};
-      try {
-        std::string result;
-        entry.TransProc(ctx, entry.sRaw, entry.sRaw, entry.Start + 5,
-                        static_cast<uint16_t>(entry.Tag), entry.TypeCode, result);
+      std::string result;
+      if (RunValueRoutine(ctx, entry, entry.sRaw, int64_t{entry.Start} + 5,
+                          static_cast<uint16_t>(entry.Tag), result))
         entry.sValue = result;
-      } catch (const std::exception& ex) {
-        AddImageError(std::string("Error Detected = ") + ex.what(), 1);
-      }
     }
     map.DoneExpl(k, 3, static_cast<int32_t>(p), "IPTC/NAA " + entry.sKey, '-');
     map.DoneExpl(k, 2, static_cast<int32_t>(p + 3), "", '-');

@@ -1,5 +1,7 @@
 #include "segments/App00_JFIF.h"
 
+#include "core/e_routines.h"
+
 #include <algorithm>
 
 #include "core/e_files.h"
@@ -70,14 +72,14 @@ std::string HeapData(const tApp00obj& aObj, const std::string& aRaw, int64_t aBa
   return aObj.GetBytes(aBase + ref.Offset, ref.Size);
 }
 
-void ReadText(tRoutineContext& aCtx, const std::string& aName, const std::string& aRaw,
-              int32_t aBase, std::string& aResult, bool aMakeModel) {
+void ReadText(const tSubRecordCall& aCall, std::string& aResult, bool aMakeModel) {
   aResult.clear();
-  tApp00obj* obj = App00Of(aCtx);
+  tApp00obj* obj = App00Of(aCall.Ctx);
   if (obj == nullptr) return;
-  const tHeapRef ref = HeapRefOf(aRaw);
-  const std::string data = HeapData(*obj, aRaw, aBase);
-  if (obj->SectionMarker) Mark(*obj->SectionMarker, 255, ref.Size, aBase + ref.Offset, aName);
+  const tHeapRef ref = HeapRefOf(aCall.Raw);
+  const std::string data = HeapData(*obj, aCall.Raw, aCall.Base);
+  if (obj->SectionMarker)
+    Mark(*obj->SectionMarker, 255, ref.Size, aCall.Base + ref.Offset, aCall.Name);
   aResult = BytesToText(data, 256);
   if (!aMakeModel || obj->Owner == nullptr) return;
   const size_t nul = data.find('\0');
@@ -88,90 +90,41 @@ void ReadText(tRoutineContext& aCtx, const std::string& aName, const std::string
   obj->Owner->sCiffModel = PCopy(model, 1, 56);
 }
 
-// A record directory held in the heap.
-void HeapDirectory(tRoutineContext& aCtx, const std::string& aName, const std::string& aRaw,
-                   int32_t aBase, uint16_t aTag, const tTagTable& aTable, uint8_t aItemType,
-                   std::string& aResult) {
-  aResult.clear();
-  tApp00obj* obj = App00Of(aCtx);
-  if (obj == nullptr) return;
-  const tHeapRef ref = HeapRefOf(aRaw);
-  aResult = obj->DecodeDirectory(HeapData(*obj, aRaw, aBase), aName, aTag, aItemType,
-                                 aBase + ref.Offset, aTable);
-}
-
-// A record directory held in the record's own eight bytes.
-void RecordDirectory(tRoutineContext& aCtx, const std::string& aName, const std::string& aRaw,
-                     int32_t aPos, uint16_t aTag, const tTagTable& aTable, uint8_t aItemType,
-                     std::string& aResult) {
-  aResult.clear();
-  tApp00obj* obj = App00Of(aCtx);
-  if (obj == nullptr) return;
-  aResult = obj->DecodeDirectory(aRaw, aName, aTag, aItemType, aPos, aTable);
-}
-
-void SubHeap(tRoutineContext& aCtx, const std::string& aRaw, int32_t aBase, uint16_t aTag,
-             std::string& aResult) {
-  aResult.clear();
-  tApp00obj* obj = App00Of(aCtx);
-  if (obj == nullptr) return;
-  const tHeapRef ref = HeapRefOf(aRaw);
-  const int64_t start = int64_t{aBase} + ref.Offset;
-  aResult = obj->DecodeSubHeap(aTag, start, start + ref.Size);
-}
-
 }  // namespace
 
-#define QL_CIFF_ARGS                                                                       \
-  tRoutineContext &aCtx, const std::string &aName, const std::string &, const std::string &aRaw, \
-      int32_t aPos, int32_t aBase, uint16_t aTag, uint16_t, uint8_t, std::string &aResult
+void CiffHeapDirectory(const tSubRecordCall& aCall, const tTagTable& aTable,
+                       FieldTypeCode aItemType, std::string& aResult) {
+  aResult.clear();
+  tApp00obj* obj = App00Of(aCall.Ctx);
+  if (obj == nullptr) return;
+  const tHeapRef ref = HeapRefOf(aCall.Raw);
+  aResult = obj->DecodeDirectory(HeapData(*obj, aCall.Raw, aCall.Base), aCall.Name, aCall.Tag,
+                                 aItemType, aCall.Base + ref.Offset, aTable);
+}
 
-void CiffReadTextValue(QL_CIFF_ARGS) { (void)aPos, (void)aTag; ReadText(aCtx, aName, aRaw, aBase, aResult, false); }
-void CiffReadMakeModel(QL_CIFF_ARGS) { (void)aPos, (void)aTag; ReadText(aCtx, aName, aRaw, aBase, aResult, true); }
-void CiffDecodeTimeStamp(QL_CIFF_ARGS) {
-  (void)aPos;
-  HeapDirectory(aCtx, aName, aRaw, aBase, aTag, TagTable_App00_CIF_0x180e, ftLong, aResult);
+void CiffRecordDirectory(const tSubRecordCall& aCall, const tTagTable& aTable,
+                         FieldTypeCode aItemType, std::string& aResult) {
+  aResult.clear();
+  tApp00obj* obj = App00Of(aCall.Ctx);
+  if (obj == nullptr) return;
+  aResult = obj->DecodeDirectory(aCall.Raw, aCall.Name, aCall.Tag, aItemType, aCall.Pos, aTable);
 }
-void CiffDecodeImageInfo(QL_CIFF_ARGS) {
-  (void)aPos;
-  HeapDirectory(aCtx, aName, aRaw, aBase, aTag, TagTable_App00_CIF_0x1810, ftLong, aResult);
+
+void CiffSubHeap(const tSubRecordCall& aCall, std::string& aResult) {
+  aResult.clear();
+  tApp00obj* obj = App00Of(aCall.Ctx);
+  if (obj == nullptr) return;
+  const tHeapRef ref = HeapRefOf(aCall.Raw);
+  const int64_t start = int64_t{aCall.Base} + ref.Offset;
+  aResult = obj->DecodeSubHeap(aCall.Tag, start, start + ref.Size);
 }
-void CiffDecodeTag1812(QL_CIFF_ARGS) {
-  (void)aPos;
-  HeapDirectory(aCtx, aName, aRaw, aBase, aTag, TagTable_App00_CIF_0x1812, ftUFloat32, aResult);
+
+void CiffReadTextValue(const tSubRecordCall& aCall, std::string& aResult) {
+  ReadText(aCall, aResult, false);
 }
-void CiffDecodeExposureInfo(QL_CIFF_ARGS) {
-  (void)aPos;
-  HeapDirectory(aCtx, aName, aRaw, aBase, aTag, TagTable_App00_CIF_0x1818, ftUFloat32, aResult);
+void CiffReadMakeModel(const tSubRecordCall& aCall, std::string& aResult) {
+  ReadText(aCall, aResult, true);
 }
-void CiffDecodeTag1819(QL_CIFF_ARGS) {
-  (void)aPos;
-  HeapDirectory(aCtx, aName, aRaw, aBase, aTag, TagTable_App00_CIF_0x1819, ftUFloat32, aResult);
-}
-void CiffDecodeTag1026(QL_CIFF_ARGS) {
-  (void)aPos;
-  HeapDirectory(aCtx, aName, aRaw, aBase, aTag, TagTable_App00_CIF_0x1026, ftShort, aResult);
-}
-// The focal-length record has the layout of the Canon makernote record of the same name.
-void CiffDecodeFocalLength(QL_CIFF_ARGS) {
-  (void)aBase;
-  RecordDirectory(aCtx, aName, aRaw, aPos, aTag, TagTable_Canon_0x0002, ftShort, aResult);
-}
-void CiffDecodeImageFormat(QL_CIFF_ARGS) {
-  (void)aBase;
-  RecordDirectory(aCtx, aName, aRaw, aPos, aTag, TagTable_App00_CIF_0x1803, ftByte, aResult);
-}
-void CiffDecodeFlashInfo(QL_CIFF_ARGS) {
-  (void)aBase;
-  RecordDirectory(aCtx, aName, aRaw, aPos, aTag, TagTable_App00_CIF_0x1813, ftUFloat32, aResult);
-}
-void CiffDecodeSubHeap2804(QL_CIFF_ARGS) { (void)aName, (void)aPos; SubHeap(aCtx, aRaw, aBase, aTag, aResult); }
-void CiffDecodeSubHeap2807(QL_CIFF_ARGS) { (void)aName, (void)aPos; SubHeap(aCtx, aRaw, aBase, aTag, aResult); }
-void CiffDecodeSubHeap3002(QL_CIFF_ARGS) { (void)aName, (void)aPos; SubHeap(aCtx, aRaw, aBase, aTag, aResult); }
-void CiffDecodeSubHeap3003(QL_CIFF_ARGS) { (void)aName, (void)aPos; SubHeap(aCtx, aRaw, aBase, aTag, aResult); }
-void CiffDecodeSubHeap3004(QL_CIFF_ARGS) { (void)aName, (void)aPos; SubHeap(aCtx, aRaw, aBase, aTag, aResult); }
-void CiffDecodeSubHeap300B(QL_CIFF_ARGS) { (void)aName, (void)aPos; SubHeap(aCtx, aRaw, aBase, aTag, aResult); }
-#undef QL_CIFF_ARGS
 
 std::string tApp00obj::AddEntry(int32_t aTag, int32_t aSubTag, uint8_t aFieldType, int64_t aStart,
                                 int64_t aSize, const std::string& aDecoded,
@@ -395,9 +348,8 @@ void tApp00obj::DecodeHeapRecord(int32_t aParentTag, int64_t aStart, int64_t aRe
   tRoutineContext ctx{Owner, Owner != nullptr ? Owner->ExifObj.get() : nullptr, this};
   if (e.TransProc != nullptr && Decode) {
     std::string result;
-    e.TransProc(ctx, e.sData, e.sRaw, Clamp32(aStart + r), static_cast<uint16_t>(r), e.TypeCode,
-                result);
-    e.sDecoded = result;
+    if (RunValueRoutine(ctx, e, e.sData, Clamp32(aStart + r), static_cast<uint16_t>(r), result))
+      e.sDecoded = result;
   }
   if (UpperCase(e.sKey) != "NOPRINT") {
     AddTag(e);
@@ -405,9 +357,9 @@ void tApp00obj::DecodeHeapRecord(int32_t aParentTag, int64_t aStart, int64_t aRe
   }
   if (e.SubDecodeProc != nullptr) {
     std::string result;
-    e.SubDecodeProc(ctx, HexStr(tag, 4), e.sData, e.sRaw, Clamp32(r + 2),
-                    Clamp32(aStart), static_cast<uint16_t>(tag), 8, e.TypeCode, result);
-    e.sDecoded = result;
+    if (RunSubRecordRoutine(ctx, e, HexStr(tag, 4), e.sData, Clamp32(r + 2), Clamp32(aStart),
+                            static_cast<uint16_t>(tag), 8, result))
+      e.sDecoded = result;
   }
   aText += "\r\n" + FormatTraceLine(e);
 }
@@ -490,9 +442,8 @@ std::string tApp00obj::DecodeDirectory(const std::string& aData, const std::stri
         e.sData = FormatTagValue(e);
         if (e.TransProc != nullptr && Decode) {
           std::string result;
-          e.TransProc(ctx, e.sData, e.sRaw, Clamp32(aPos + n), static_cast<uint16_t>(n),
-                      e.TypeCode, result);
-          e.sDecoded = result;
+          if (RunValueRoutine(ctx, e, e.sData, Clamp32(aPos + n), static_cast<uint16_t>(n), result))
+            e.sDecoded = result;
         }
         if (UpperCase(e.sKey) != "NOPRINT") {
           AddTag(e);
@@ -501,9 +452,9 @@ std::string tApp00obj::DecodeDirectory(const std::string& aData, const std::stri
         }
         if (e.SubDecodeProc != nullptr) {
           std::string result;
-          e.SubDecodeProc(ctx, "xx", e.sData, e.sRaw, Clamp32(aPos + n), 0,
-                          static_cast<uint16_t>(n), 1, e.TypeCode, result);
-          e.sDecoded = result;
+          if (RunSubRecordRoutine(ctx, e, "xx", e.sData, Clamp32(aPos + n), 0,
+                                  static_cast<uint16_t>(n), 1, result))
+            e.sDecoded = result;
         }
         if (text.size() > kMaxDirectoryText) {
           text += "\r\nLimit reached rest of tags skipped";

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/e_result.h"
+#include "makers/mCanon.h"
 
 class tImgData;
 
@@ -23,29 +24,53 @@ extern tTagTable TagTable_App00_CIF_0x1819;
 extern tTagTable TagTable_App00_CIF_0x3002;
 extern tTagTable TagTable_App00_CIF_0x3003;
 
-// Sub-record routines of the App00-CIF rows (aCtx.Section is the APP0 object).
-#define QL_CIFF_ROUTINE(name)                                                              \
-  void name(tRoutineContext& aCtx, const std::string& aName, const std::string& aValue,    \
-            const std::string& aRaw, int32_t aPos, int32_t aBase, uint16_t aTag,           \
-            uint16_t aCount, uint8_t aTypeCode, std::string& aResult)
-QL_CIFF_ROUTINE(CiffReadTextValue);
-QL_CIFF_ROUTINE(CiffReadMakeModel);
-QL_CIFF_ROUTINE(CiffDecodeTimeStamp);
-QL_CIFF_ROUTINE(CiffDecodeImageInfo);
-QL_CIFF_ROUTINE(CiffDecodeTag1812);
-QL_CIFF_ROUTINE(CiffDecodeExposureInfo);
-QL_CIFF_ROUTINE(CiffDecodeTag1819);
-QL_CIFF_ROUTINE(CiffDecodeTag1026);
-QL_CIFF_ROUTINE(CiffDecodeFocalLength);
-QL_CIFF_ROUTINE(CiffDecodeImageFormat);
-QL_CIFF_ROUTINE(CiffDecodeFlashInfo);
-QL_CIFF_ROUTINE(CiffDecodeSubHeap2804);
-QL_CIFF_ROUTINE(CiffDecodeSubHeap2807);
-QL_CIFF_ROUTINE(CiffDecodeSubHeap3002);
-QL_CIFF_ROUTINE(CiffDecodeSubHeap3003);
-QL_CIFF_ROUTINE(CiffDecodeSubHeap3004);
-QL_CIFF_ROUTINE(CiffDecodeSubHeap300B);
-#undef QL_CIFF_ROUTINE
+// Sub-record routines of the App00-CIF rows (aCall.Ctx.Section is the APP0
+// object). Most records are a directory with a table and an item type, held
+// either in the heap data the record points at or in the record's own eight
+// bytes; each such routine is one declaration of the two generic forms.
+void CiffHeapDirectory(const tSubRecordCall& aCall, const tTagTable& aTable,
+                       FieldTypeCode aItemType, std::string& aResult);
+void CiffRecordDirectory(const tSubRecordCall& aCall, const tTagTable& aTable,
+                         FieldTypeCode aItemType, std::string& aResult);
+template <const tTagTable& Table, FieldTypeCode ItemType>
+void CiffHeapDirectoryOf(const tSubRecordCall& aCall, std::string& aResult) {
+  CiffHeapDirectory(aCall, Table, ItemType, aResult);
+}
+template <const tTagTable& Table, FieldTypeCode ItemType>
+void CiffRecordDirectoryOf(const tSubRecordCall& aCall, std::string& aResult) {
+  CiffRecordDirectory(aCall, Table, ItemType, aResult);
+}
+// A record that holds a heap of records of its own.
+void CiffSubHeap(const tSubRecordCall& aCall, std::string& aResult);
+
+void CiffReadTextValue(const tSubRecordCall& aCall, std::string& aResult);
+// The make and model texts, also kept as the heap's camera.
+void CiffReadMakeModel(const tSubRecordCall& aCall, std::string& aResult);
+inline constexpr tSubDecodeProc CiffDecodeTimeStamp =
+    CiffHeapDirectoryOf<TagTable_App00_CIF_0x180e, ftLong>;
+inline constexpr tSubDecodeProc CiffDecodeImageInfo =
+    CiffHeapDirectoryOf<TagTable_App00_CIF_0x1810, ftLong>;
+inline constexpr tSubDecodeProc CiffDecodeTag1812 =
+    CiffHeapDirectoryOf<TagTable_App00_CIF_0x1812, ftUFloat32>;
+inline constexpr tSubDecodeProc CiffDecodeExposureInfo =
+    CiffHeapDirectoryOf<TagTable_App00_CIF_0x1818, ftUFloat32>;
+inline constexpr tSubDecodeProc CiffDecodeTag1819 =
+    CiffHeapDirectoryOf<TagTable_App00_CIF_0x1819, ftUFloat32>;
+inline constexpr tSubDecodeProc CiffDecodeTag1026 =
+    CiffHeapDirectoryOf<TagTable_App00_CIF_0x1026, ftShort>;
+// The focal-length record has the layout of the Canon makernote record of the same name.
+inline constexpr tSubDecodeProc CiffDecodeFocalLength =
+    CiffRecordDirectoryOf<TagTable_Canon_0x0002, ftShort>;
+inline constexpr tSubDecodeProc CiffDecodeImageFormat =
+    CiffRecordDirectoryOf<TagTable_App00_CIF_0x1803, ftByte>;
+inline constexpr tSubDecodeProc CiffDecodeFlashInfo =
+    CiffRecordDirectoryOf<TagTable_App00_CIF_0x1813, ftUFloat32>;
+inline constexpr tSubDecodeProc CiffDecodeSubHeap2804 = CiffSubHeap;
+inline constexpr tSubDecodeProc CiffDecodeSubHeap2807 = CiffSubHeap;
+inline constexpr tSubDecodeProc CiffDecodeSubHeap3002 = CiffSubHeap;
+inline constexpr tSubDecodeProc CiffDecodeSubHeap3003 = CiffSubHeap;
+inline constexpr tSubDecodeProc CiffDecodeSubHeap3004 = CiffSubHeap;
+inline constexpr tSubDecodeProc CiffDecodeSubHeap300B = CiffSubHeap;
 
 class tApp00obj : public tAppSectionBaseClass {
  public:

@@ -5,6 +5,7 @@
 #include "core/e_errors.h"
 #include "core/e_format.h"
 #include "core/e_options.h"
+#include "core/e_routines.h"
 #include "core/e_strings.h"
 #include "core/e_tagvalue.h"
 #include "reader/e_imageinfo.h"
@@ -169,9 +170,9 @@ void tApp02obj::DecodeTagDirectory(tSegmentDecode& aSeg, std::string& aDirText) 
       // The element routines explain the element itself, so they run whatever
       // the Decode option says.
       std::string result;
-      e.TransProc(ctx, signature, element, ToPos32(dataPos), static_cast<uint16_t>(i), e.TypeCode,
-                  result);
-      e.sDecoded = result;
+      if (RunValueRoutine(ctx, e, signature, element, ToPos32(dataPos), static_cast<uint16_t>(i),
+                          result))
+        e.sDecoded = result;
     } else {
       e.sDecoded = e.sRawHex;
     }

@@ -106,19 +106,17 @@ void tApp03obj::TakePreview() {
   Owner->sPreviewThumbLabel = "App03";
 }
 
-void DecodeApp03DataDump(tRoutineContext& aCtx, const std::string&, const std::string&,
-                         const std::string& aRaw, int32_t aPos, int32_t aBase, uint16_t aTag,
-                         uint16_t, uint8_t, std::string& aResult) {
+void DecodeApp03DataDump(const tSubRecordCall& aCall, std::string& aResult) {
   aResult.clear();
-  if (aCtx.Info == nullptr) return;
+  if (aCall.Ctx.Info == nullptr) return;
   tDecodeRequest req;
-  req.Label = "APP03-" + HexStr(aTag, 4);
-  req.Data = aRaw;
-  req.ParentTag = aTag;
+  req.Label = "APP03-" + HexStr(aCall.Tag, 4);
+  req.Data = aCall.Raw;
+  req.ParentTag = aCall.Tag;
   req.Table = &TagTable_App03_0xc69b;
   req.SectionCode = scMakernote;
-  req.BaseOffset = aPos;
+  req.BaseOffset = aCall.Pos;
   req.IfdStart = 0;
-  req.OffsetFix = aBase;
-  aResult = aCtx.Info->ProcessSubIfd(req);
+  req.OffsetFix = aCall.Base;
+  aResult = aCall.Ctx.Info->ProcessSubIfd(req);
 }

@@ -34,7 +34,4 @@ class tApp03obj : public tImageInfo {
 };
 
 // Sub-record routine of the App03 row 0xC69B: walks its bytes as a directory.
-void DecodeApp03DataDump(tRoutineContext& aCtx, const std::string& aName,
-                         const std::string& aValue, const std::string& aRaw, int32_t aPos,
-                         int32_t aBase, uint16_t aTag, uint16_t aCount, uint8_t aTypeCode,
-                         std::string& aResult);
+void DecodeApp03DataDump(const tSubRecordCall& aCall, std::string& aResult);

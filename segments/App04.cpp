@@ -184,21 +184,19 @@ std::string tApp06obj::DecodeSegment() {
   });
 }
 
-void DecodeScaladoHeading(tRoutineContext& aCtx, const std::string&, const std::string&,
-                          const std::string& aRaw, int32_t aPos, int32_t, uint16_t aTag, uint16_t,
-                          uint8_t, std::string& aResult) {
+void DecodeScaladoHeading(const tSubRecordCall& aCall, std::string& aResult) {
   aResult.clear();
   // The block's own decoder calls this with the APP4 object in charge.
-  tApp04obj* obj = dynamic_cast<tApp04obj*>(aCtx.Section);
-  if (obj == nullptr && aCtx.ImgData != nullptr) obj = aCtx.ImgData->App04Current;
+  tApp04obj* obj = dynamic_cast<tApp04obj*>(aCall.Ctx.Section);
+  if (obj == nullptr && aCall.Ctx.ImgData != nullptr) obj = aCall.Ctx.ImgData->App04Current;
   if (obj == nullptr) return;
   tDecodeRequest req;
   req.Label = "App04-Scalado-Heading";
-  req.Data = PCopy(aRaw, 1, kScaladoHeaderLength);
-  req.ParentTag = aTag;
+  req.Data = PCopy(aCall.Raw, 1, kScaladoHeaderLength);
+  req.ParentTag = aCall.Tag;
   req.Table = &TagTable_App04_Scalado_heading;
   req.SectionCode = scApp04;
-  req.BaseOffset = aPos;
+  req.BaseOffset = aCall.Pos;
   // Items are found by their byte offset; their rows give their types and sizes.
   req.ItemType = ftByte;
   req.BigEndian = obj->BigEndian != 0;

@@ -49,10 +49,7 @@ class tApp06obj : public tAppSectionBaseClass {
 };
 
 // Sub-record routine of the Scalado header row: decodes the block's heading.
-void DecodeScaladoHeading(tRoutineContext& aCtx, const std::string& aName,
-                          const std::string& aValue, const std::string& aRaw, int32_t aPos,
-                          int32_t aBase, uint16_t aTag, uint16_t aCount, uint8_t aTypeCode,
-                          std::string& aResult);
+void DecodeScaladoHeading(const tSubRecordCall& aCall, std::string& aResult);
 
 // The preview streams that the decoded APP3 and APP6 segments carry, in the
 // order they claim the image's preview: the APP3 preview first, then each APP6

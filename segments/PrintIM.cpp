@@ -7,6 +7,7 @@
 #include "core/e_format.h"
 #include "core/e_options.h"
 #include "core/e_revazezo.h"
+#include "core/e_routines.h"
 #include "core/e_strings.h"
 #include "core/e_tagvalue.h"
 #include "reader/e_imageinfo.h"
@@ -111,14 +112,14 @@ struct tPrintImDecode {
     e.sData = FormatTagValue(e);
     if (e.TransProc != nullptr && Decode) {
       std::string result;
-      e.TransProc(Ctx, e.sData, e.sRaw, e.Start, static_cast<uint16_t>(aOffset), e.TypeCode, result);
-      e.sDecoded = result;
+      if (RunValueRoutine(Ctx, e, e.sData, e.Start, static_cast<uint16_t>(aOffset), result))
+        e.sDecoded = result;
     }
     if (e.SubDecodeProc != nullptr) {
       std::string result;
-      e.SubDecodeProc(Ctx, "xx", e.sData, e.sRaw, e.Start, 0, static_cast<uint16_t>(Pos), 1,
-                      e.TypeCode, result);
-      e.sDecoded = result;
+      if (RunSubRecordRoutine(Ctx, e, "xx", e.sData, e.Start, 0, static_cast<uint16_t>(Pos), 1,
+                              result))
+        e.sDecoded = result;
     }
     if (UpperCase(e.sKey) != "NOPRINT") {
       Info.AddTag(e);
@@ -178,15 +179,14 @@ void DecodePrintIm(tRoutineContext& aCtx, const std::string& aRaw, int32_t aPos,
 
 }  // namespace
 
-void DecodePrintImInIfd0(tRoutineContext& aCtx, const std::string&, const std::string&,
-                         const std::string& aRaw, int32_t aPos, int32_t, uint16_t aTag, uint16_t,
-                         uint8_t aTypeCode, std::string& aResult) {
-  DecodePrintIm(aCtx, aRaw, aPos, aTag, aTypeCode, "Exif IFD-0", scIfd0, aResult);
+void DecodePrintImInIfd0(const tSubRecordCall& aCall, std::string& aResult) {
+  DecodePrintIm(aCall.Ctx, aCall.Raw, aCall.Pos, aCall.Tag, aCall.TypeCode, "Exif IFD-0", scIfd0,
+                aResult);
 }
 
-void DecodePrintImInMakernote(tRoutineContext& aCtx, const std::string&, const std::string&,
-                              const std::string& aRaw, int32_t aPos, int32_t, uint16_t aTag,
-                              uint16_t, uint8_t aTypeCode, std::string& aResult) {
-  const std::string type = aCtx.Info != nullptr ? aCtx.Info->sMakernoteType : std::string();
-  DecodePrintIm(aCtx, aRaw, aPos, aTag, aTypeCode, type + " Mn PrintIM", scMakernote, aResult);
+void DecodePrintImInMakernote(const tSubRecordCall& aCall, std::string& aResult) {
+  const tImageInfo* info = aCall.Ctx.Info;
+  const std::string type = info != nullptr ? info->sMakernoteType : std::string();
+  DecodePrintIm(aCall.Ctx, aCall.Raw, aCall.Pos, aCall.Tag, aCall.TypeCode, type + " Mn PrintIM",
+                scMakernote, aResult);
 }

@@ -20,14 +20,8 @@ extern tTagTable PimTable;
 // Title of the documentation page of "Pim-Info".
 extern const char* const kPimInfoTableTitle;
 
-// Sub-record routines (tSubDecodeProc shape): list the block held in aRaw, whose
-// position from the TIFF header is aPos, as entries of the EXIF object, and give
+// Sub-record routines (tSubDecodeProc shape): list the block held in aCall.Raw, whose
+// position from the TIFF header is aCall.Pos, as entries of the EXIF object, and give
 // their report lines (each after CR LF) as the result.
-void DecodePrintImInIfd0(tRoutineContext& aCtx, const std::string& aName,
-                         const std::string& aValue, const std::string& aRaw, int32_t aPos,
-                         int32_t aBase, uint16_t aTag, uint16_t aCount, uint8_t aTypeCode,
-                         std::string& aResult);
-void DecodePrintImInMakernote(tRoutineContext& aCtx, const std::string& aName,
-                              const std::string& aValue, const std::string& aRaw, int32_t aPos,
-                              int32_t aBase, uint16_t aTag, uint16_t aCount, uint8_t aTypeCode,
-                              std::string& aResult);
+void DecodePrintImInIfd0(const tSubRecordCall& aCall, std::string& aResult);
+void DecodePrintImInMakernote(const tSubRecordCall& aCall, std::string& aResult);

@@ -452,9 +452,7 @@ TEST_F(TagValue, TraceLineShortForm) {
   e.sDecoded = "x\r\ny";
   EXPECT_EQ(FormatTraceLine(e), "Key                          :     a..b=x..y");
   e.sDecoded = "\r\nsub line";
-  e.SubDecodeProc = [](tRoutineContext&, const std::string&, const std::string&,
-                       const std::string&, int32_t, int32_t, uint16_t, uint16_t, uint8_t,
-                       std::string&) {};
+  e.SubDecodeProc = [](const tSubRecordCall&, std::string&) {};
   EXPECT_EQ(FormatTraceLine(e), "Key                          :     a..b\r\nsub line");
   Decode = false;
   EXPECT_EQ(FormatTraceLine(e), "Key                          :     a..b");

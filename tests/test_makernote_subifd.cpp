@@ -4,6 +4,7 @@
 
 #include "core/e_options.h"
 #include "makernote_fixture.h"
+#include "valproc_call.h"
 #include "makernotes/m_common.h"
 #include "makernotes/m_unknown_dump.h"
 
@@ -16,9 +17,7 @@ int64_t gNestedBaseStep = 0;
 
 // Walks its own raw bytes again as a sub-directory: at the same position as
 // the first walk (gNestedBaseStep 0) or each time a little further on.
-void WalkAgain(tRoutineContext& aCtx, const std::string&, const std::string&,
-               const std::string& aRaw, int32_t aPos, int32_t, uint16_t aTag, uint16_t, uint8_t,
-               std::string& aResult);
+void WalkAgain(const tSubRecordCall& aCall, std::string& aResult);
 
 tTagRow gRows[] = {
     {.Tag = TagDirectory, .sName = "Directory", .sKey = "Directory"},
@@ -35,15 +34,13 @@ std::string SelfPointing() {
   return Ifd({{0x0001, 3, 1, Le16(3)}, {0x0002, 7, 30, Le32(0)}}, 0);
 }
 
-void WalkAgain(tRoutineContext& aCtx, const std::string&, const std::string&,
-               const std::string& aRaw, int32_t aPos, int32_t, uint16_t aTag, uint16_t, uint8_t,
-               std::string& aResult) {
-  (void)aPos;  // the walk hands a data-relative position; the test places the bytes itself
+// The walk hands a data-relative position; the test places the bytes itself.
+void WalkAgain(const tSubRecordCall& aCall, std::string& aResult) {
   ++gNested;
   const int64_t base = 100 + gNested * gNestedBaseStep;
-  aResult = aCtx.Info->ProcessSubIfd({.Label = "Test-1-0x0020",
-                                      .Data = aRaw,
-                                      .ParentTag = aTag,
+  aResult = aCall.Ctx.Info->ProcessSubIfd({.Label = "Test-1-0x0020",
+                                      .Data = aCall.Raw,
+                                      .ParentTag = aCall.Tag,
                                       .Table = &gTable,
                                       .BaseOffset = base,
                                       .OffsetFix = base});
@@ -135,8 +132,10 @@ TEST_F(MakernoteSubIfd, UnknownSubBlockListsEveryEntryAsUnknown) {
   Info->sMakernoteType = "Vivitar-1";
   std::string result;
   tRoutineContext ctx{Img.get(), Info.get(), Info.get()};
-  DecodeUnknownSubBlock(ctx, "x", "", Ifd({{0x0001, 3, 1, Le16(9)}}, 0), 500, 0, 0x2025, 1, 7,
-                        result);
+  CallSubRecordRoutine(DecodeUnknownSubBlock, ctx,
+                       {.Name = "x", .Raw = Ifd({{0x0001, 3, 1, Le16(9)}}, 0), .Pos = 500,
+                        .Tag = 0x2025, .Count = 1, .TypeCode = ftUndefined},
+                       result);
   EXPECT_NE(Find("Vivitar-1 Makernote-0x0001"), nullptr);
   EXPECT_NE(result.find("Vivitar-1 Makernote-0x0001"), std::string::npos);
 }

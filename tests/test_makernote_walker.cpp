@@ -17,14 +17,12 @@ int32_t gSubPos = 0;
 int32_t gSubBase = 0;
 int gValueCalls = 0;
 
-void RecordSub(tRoutineContext&, const std::string& aName, const std::string&,
-               const std::string& aRaw, int32_t aPos, int32_t aBase, uint16_t, uint16_t, uint8_t,
-               std::string& aResult) {
+void RecordSub(const tSubRecordCall& aCall, std::string& aResult) {
   ++gSubCalls;
-  gSubName = aName;
-  gSubPos = aPos;
-  gSubBase = aBase;
-  aResult = "sub of " + std::to_string(aRaw.size()) + " bytes";
+  gSubName = aCall.Name;
+  gSubPos = aCall.Pos;
+  gSubBase = aCall.Base;
+  aResult = "sub of " + std::to_string(aCall.Raw.size()) + " bytes";
 }
 void MarkValue(tRoutineContext&, const std::string& aValue, const std::string&, int32_t, uint16_t,
                uint8_t, std::string& aResult) {

@@ -154,14 +154,13 @@ TEST_F(MnRecords, ValueArrayWithoutParentOrTagText) {
 
 // Outer row 0 decodes its bytes as a value array of its own; outer row 1
 // looks at the running map afterwards.
-void InnerArray(tRoutineContext& aCtx, const std::string&, const std::string&,
-                const std::string& aRaw, int32_t aPos, int32_t, uint16_t, uint16_t, uint8_t,
-                std::string& aResult) {
-  gCalls.push_back({aPos, 0, aCtx.Info->ArrayMarker->sLabel, ""});
-  aResult = DecodeValueArray(*aCtx.Info, {.Label = "Test", .Data = aRaw, .ParentTag = 0x0002,
-                                          .TagText = "x", .Table = &gKeyTable,
-                                          .BaseOffset = aPos, .ItemType = ftByte,
-                                          .ItemKeys = true});
+void InnerArray(const tSubRecordCall& aCall, std::string& aResult) {
+  tImageInfo& info = *aCall.Ctx.Info;
+  gCalls.push_back({aCall.Pos, 0, info.ArrayMarker->sLabel, ""});
+  aResult = DecodeValueArray(info, {.Label = "Test", .Data = aCall.Raw, .ParentTag = 0x0002,
+                                    .TagText = "x", .Table = &gKeyTable,
+                                    .BaseOffset = aCall.Pos, .ItemType = ftByte,
+                                    .ItemKeys = true});
 }
 
 tTagRow gOuterRows[] = {
@@ -223,8 +222,7 @@ TEST_F(MnRecords, AfItemSizesFollowThePointCountAndAZeroCountStillAdvances) {
 }
 
 std::string BigText(size_t aSize) { return std::string(aSize, 'z'); }
-void LongRecord(tRoutineContext&, const std::string&, const std::string&, const std::string&,
-                int32_t, int32_t, uint16_t, uint16_t, uint8_t, std::string& aResult) {
+void LongRecord(const tSubRecordCall&, std::string& aResult) {
   aResult = BigText(200000);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "valproc_call.h"
 #include "clean_options_fixture.h"
 #include "core/e_format.h"
 #include "core/e_revazezo.h"
@@ -47,7 +48,10 @@ class PrintImTest : public CleanOptionsTest {
   }
   string DecodeIfd0(const string& aBlock) {
     string r;
-    DecodePrintImInIfd0(Ctx, "0xc4a5", "", aBlock, kPos, 0, 0xC4A5, 40, ftByte, r);
+    CallSubRecordRoutine(DecodePrintImInIfd0, Ctx,
+                         {.Name = "0xc4a5", .Raw = aBlock, .Pos = kPos, .Tag = 0xC4A5,
+                          .Count = 40, .TypeCode = ftByte},
+                         r);
     return r;
   }
   const tTagEntry& At(int i) const { return Info.Tags.at(static_cast<size_t>(i)); }
@@ -154,14 +158,19 @@ TEST_F(PrintImTest, ShortAndForeignBlocks) {
   // Without an EXIF object there is nothing to add to.
   tRoutineContext none;
   string r = "x";
-  DecodePrintImInIfd0(none, "", "", LittleEndianBlock(), 0, 0, 0xC4A5, 40, ftByte, r);
+  CallSubRecordRoutine(DecodePrintImInIfd0, none,
+                       {.Raw = LittleEndianBlock(), .Tag = 0xC4A5, .Count = 40, .TypeCode = ftByte},
+                       r);
   EXPECT_EQ(r, "");
 }
 
 TEST_F(PrintImTest, MakernoteBlocksBelongToTheMakernote) {
   Info.sMakernoteType = "Olympus-1";
   string r;
-  DecodePrintImInMakernote(Ctx, "0x0e00", "", LittleEndianBlock(), kPos, 0, 0x0E00, 40, ftUndefined, r);
+  CallSubRecordRoutine(DecodePrintImInMakernote, Ctx,
+                       {.Name = "0x0e00", .Raw = LittleEndianBlock(), .Pos = kPos, .Tag = 0x0E00,
+                        .Count = 40, .TypeCode = ftUndefined},
+                       r);
   ASSERT_EQ(Info.Count(), 6);
   EXPECT_EQ(At(4).sGroup, "Olympus-1 Mn PrintIM");
   EXPECT_EQ(At(4).SectionCode, scMakernote);

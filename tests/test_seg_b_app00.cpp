@@ -184,9 +184,7 @@ TEST_F(App00Test, NestingIsCapped) {
 TEST_F(App00Test, AnExceptionInOneRecordLeavesTheOthers) {
   tTagRow& row = TagTable_App00_CIF.MutableRow(FindTagIndex(0x0001, TagTable_App00_CIF));
   const tSubDecodeProc saved = row.SubDecodeProc;
-  row.SubDecodeProc = [](tRoutineContext&, const std::string&, const std::string&,
-                         const std::string&, int32_t, int32_t, uint16_t, uint16_t, uint8_t,
-                         std::string&) { throw ERangeError(); };
+  row.SubDecodeProc = [](const tSubRecordCall&, std::string&) { throw ERangeError(); };
   const std::string heap =
       Heap(false, {{0x4001, "", std::string(8, '\0')}, {0x0816, std::string("IMG_1.JPG"), ""}});
   Process(Jpeg(CiffSegment(false, heap)));
