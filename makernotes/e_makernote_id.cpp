@@ -1017,7 +1017,7 @@ tMakernoteId Resolve(const tMnBlock& aBlock, const tMnRule& aRule, const P& aPro
   r.Table = c.Table;
   r.HeaderLength = c.HeaderLength;
   r.MakernoteOffset = aIn.MakernoteOffset;
-  r.ItemType = c.FieldTypeFromEntry ? aIn.MakerNoteEntryFieldType : c.ItemType;
+  r.ItemType = c.FieldTypeFromEntry ? aIn.MakerNoteEntryFieldType : uint16_t{c.ItemType};
   r.ItemKeys = c.ItemKeys;
   if (c.Kind == K::IfdWalk) {
     r.OffsetBase = (c.BaseFromOffset ? aIn.MakernoteOffset : 0) + c.BaseAdd;
