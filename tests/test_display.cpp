@@ -24,9 +24,9 @@ class tRecordingDisplay : public tDisplay {
   ~tRecordingDisplay() override { InstallDisplay(fPrevious); }
 
   void ResetForFile() override { Events.push_back("reset"); }
-  void ShowSegment(int32_t aMarker, std::string_view aName, std::string_view aBytes) override {
-    Events.push_back("segment " + std::to_string(aMarker) + " " + std::string(aName) + " " +
-                     std::to_string(aBytes.size()));
+  void ShowSegment(const tSegmentView& aSegment) override {
+    Events.push_back("segment " + std::to_string(aSegment.Marker) + " " + std::string(aSegment.Name) +
+                     " " + std::to_string(aSegment.Data.size()));
   }
   void StepProgress() override { Events.push_back("step"); }
   void ProcessMessages() override { ++Pumps; }
@@ -68,7 +68,7 @@ TEST_F(DisplaySeam, DefaultShowsOnlyProblemsOnStandardError) {
   }
   testing::internal::CaptureStderr();
   Display().ResetForFile();
-  Display().ShowSegment(0xE1, "APP1", "data");
+  Display().ShowSegment({.Marker = 0xE1, .Name = "APP1", .Data = "data"});
   Display().ShowStatus(1, "File: a.jpg");
   Display().SetProgressMax(10);
   Display().SetProgressPosition(3);
@@ -128,9 +128,10 @@ TEST_F(DisplaySeam, WindowIsTheDisplayWhileItLives) {
     Display().ShowStatus(1, "File: a.jpg");
     EXPECT_EQ(gui.Errors, std::vector<std::string>{"e"});
     EXPECT_EQ(gui.Warnings, std::vector<std::string>{"w"});
-    const std::vector<std::string> status = {"title Quarzlens: File: a.jpg",
-                                             "status 1 File: a.jpg", "pump"};
-    EXPECT_EQ(gui.Events, status);
+    // The status goes to the window's status bar and title, then messages run.
+    EXPECT_EQ(form.StatusBar.Panels[1].Text, "File: a.jpg");
+    EXPECT_EQ(Application().Title, "Quarzlens: File: a.jpg");
+    EXPECT_EQ(gui.Events, std::vector<std::string>{"pump"});
   }
   EXPECT_EQ(FormMain, nullptr);
   EXPECT_NE(&Display(), window);
