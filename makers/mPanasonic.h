@@ -1,8 +1,20 @@
-// Tag tables of the Panasonic makernotes.
+// Tag tables of the Panasonic makernotes and the routines their rows name.
 #pragma once
+#include <cstdint>
+#include <string>
+
 #include "core/e_tags.h"
 
 extern tTagTable TagTable_Panasonic_1;
 extern tTagTable TagTable_Panasonic_1_0x004e;
 extern tTagTable TagTable_Panasonic_1_0x0061;
 extern tTagTable TagTable_Panasonic_2;
+
+// The internal production number ("ABC0810150123": code, date, serial) as
+// "(ABC) 2008:10:15 no. 0123"; bytes that are no text show as hex.
+void TranslatePanasonicProductionNumber(tRoutineContext& aCtx, const std::string& aValue,
+                                        const std::string& aRaw, int32_t aPos, uint16_t aTag,
+                                        uint8_t aTypeCode, std::string& aResult);
+// The face records: byte-keyed value arrays of the entry's own item type.
+void DecodePanasonicFaceDetect(const tSubRecordCall& aCall, std::string& aResult);
+void DecodePanasonicFaceRecognition(const tSubRecordCall& aCall, std::string& aResult);

@@ -1,0 +1,77 @@
+// Panasonic makernote: the production number, the face records and the corpus files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/e_main.h"
+#include "makernote_fixture.h"
+#include "makernotes/e_makernote_job.h"
+#include "makers/mPanasonic.h"
+#include "reader/e_imgdata.h"
+
+using namespace mntest;
+using namespace std::string_literals;
+
+namespace {
+
+TEST(PanasonicValues, ProductionNumberReadsAsCodeDateAndSerial) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"ABC0810150123", "(ABC) 2008:10:15 no. 0123"},
+      {"ABC7310150123", "(ABC) 1973:10:15 no. 0123"},
+      {"ABC6910150123", "(ABC) 2069:10:15 no. 0123"},
+      {"SK12345678901", "(SK1) 23 45678901"},
+      {"S000407190102\x00\x00\x00"s, "(S00) 2004:07:19 no. 0102"},
+      {std::string(13, '\0'), "n/a"},
+      {"", "n/a"},
+      {"ABC08101\xC0" "0123"s, "0x4142433038313031c030313233"},
+      {"ABC0810150", "0x41424330383130313530"},  // 10 bytes are too few for text
+      // A short number gives shorter pieces, never a read past its end.
+      {"ABC08\x00\x00\x00\x00\x00\x00"s, "(ABC) 2008:: no. "},
+  };
+  for (const auto& [raw, expected] : cases) {
+    SCOPED_TRACE(expected);
+    tRoutineContext ctx;
+    std::string result;
+    TranslatePanasonicProductionNumber(ctx, raw, raw, 0, 0x0025, 0, result);
+    EXPECT_EQ(result, expected);
+  }
+}
+
+class PanasonicMakernote : public MakernoteFixture {};
+
+TEST_F(PanasonicMakernote, FaceDetectRecordListsItsFrames) {
+  Camera("Panasonic", "DMC-FZ30");
+  // Face detect record of shorts: 1 face, one frame of 4 shorts.
+  const std::string faces = Le16(1) + Le16(10) + Le16(20) + Le16(30) + Le16(40);
+  const uint32_t facesAt = 12 + 2 + 12 + 4;
+  Place("Panasonic\x00\x00\x00"s + Ifd({{0x004e, 3, 5, Le32(facesAt)}}, 0, faces));
+  ASSERT_TRUE(RunMakernoteJob(*Info));
+  const tTagEntry* count = Find("Faces Detected");
+  ASSERT_NE(count, nullptr);
+  EXPECT_EQ(count->sDecoded, "1 Faces");
+  const tTagEntry* frame = Find("Face Detect Frame1");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->sDecoded, "10, 20, 30, 40");
+}
+
+TEST(PanasonicCorpus, FilesReadWhole) {
+  const std::filesystem::path dir = std::filesystem::path(QL_SOURCE_DIR) / "../shared/corpus";
+  const std::vector<std::string> files = {"camera/Panasonic_DMC-FZ30.jpg", "camera/t_Panasonic.jpg"};
+  std::error_code ec;
+  if (!std::filesystem::exists(dir / files[0], ec)) GTEST_SKIP() << "corpus not found";
+  TFormMain form;
+  for (const std::string& f : files) {
+    SCOPED_TRACE(f);
+    form.ProcessFile((dir / f).string(), false);
+    ASSERT_TRUE(ImgData != nullptr && ImgData->ExifObj != nullptr);
+    const tImageInfo& x = *ImgData->ExifObj;
+    EXPECT_TRUE(x.MakernoteFound);
+    EXPECT_EQ(x.sMakernoteReport.find("Error"), std::string::npos);
+  }
+  delete ImgData;
+  ImgData = nullptr;
+}
+
+}  // namespace
