@@ -1,23 +1,21 @@
 #include "makers/mSamsung.h"
 
-// Tables marked "opening and closing rows only" or "end row only" hold just
-// their header and directory rows (where the layout has them) and their end row:
-// makernotes are identified and walked, and their entries show as unknown tags
-// until the tag rows are added.
+#include "reader/e_valprocs.h"
+#include "segments/PrintIM.h"
 
 namespace {
 
-// Samsung-1: opening and closing rows only.
 constinit tTagRow Rows_Samsung_1[] = {
     {.Tag = TagDirectory,
      .sName = "Samsung-1-DataDump",
      .sKey = "Samsung-1 Data Dump",
      .TypeCode = ftByte,
      .sFormat = "Datadump %.0f bytes"},
+    {.Tag = 0x0000, .sName = "SamsungPreviewImage"},
+    {.Tag = 0x0001, .sName = "SamsungSettings", .TypeCode = ftAscii},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Samsung-2: opening and closing rows only.
 constinit tTagRow Rows_Samsung_2[] = {
     {.Tag = TagHeader, .sName = "Samsung-2-Header/Offset", .sKey = "Samsung-2 Header/Offset"},
     {.Tag = TagDirectory,
@@ -25,10 +23,62 @@ constinit tTagRow Rows_Samsung_2[] = {
      .sKey = "Samsung-2 Directory",
      .TypeCode = ftShort,
      .sFormat = "Directory %.0f entries"},
+    {.Tag = 0x0088, .sName = "PreviewImageOffset", .TransProc = TranslateBinaryData},
+    {.Tag = 0x0089, .sName = "PreviewImageLength", .TransProc = TranslateBinaryData},
+    {.Tag = 0x0100, .sName = "Thumbnail"},
+    {.Tag = 0x0200, .sName = "Unknown"},
+    {.Tag = 0x0201,
+     .sName = "Quality",
+     .sModelList = "Digimax L55W|",
+     .sTrans = "0:Raw*|1:Economy (1/8)|2:Normal (1/4)|3:Fine (1/2)|4:Uncompressed|"},
+    {.Tag = 0x0201,
+     .sName = "Quality",
+     .TypeCode = ftByte,
+     .sTrans2 = "17-0:Normal |17-1:Economy|17-2:Fine   |"},
+    {.Tag = 0x0202, .sName = "MacroMode", .sTrans = "0:Normal|1:Macro |2:View  |"},
+    {.Tag = 0x0203, .sName = "BlackAndWhiteMode", .sTrans = "0:Off|1:On |"},
+    {.Tag = 0x0204,
+     .sName = "DigitalZoom",
+     .sFormat = "%0.2f|if 0 then No zoom else #0.2f x |",
+     .TransProc = TranslateFormula},
+    {.Tag = 0x0205, .sName = "Unknown"},
+    {.Tag = 0x020e, .sName = "Unknown"},
+    {.Tag = 0x020f, .sName = "Unknown"},
+    {.Tag = 0x0210, .sName = "Unknown"},
+    {.Tag = 0x0211, .sName = "Unknown"},
+    {.Tag = 0x0212, .sName = "Unknown"},
+    {.Tag = 0x0213, .sName = "Unknown"},
+    {.Tag = 0x0214, .sName = "Unknown"},
+    {.Tag = 0x0215, .sName = "Unknown"},
+    {.Tag = 0x0216, .sName = "Unknown"},
+    {.Tag = 0x0217, .sName = "Unknown"},
+    {.Tag = 0x0218, .sName = "Unknown"},
+    {.Tag = 0x0219, .sName = "Unknown"},
+    {.Tag = 0x021a, .sName = "ISO", .sTrans = "0:Auto|1:50|3:100|4:200|5:400|6:800|7:1600|"},
+    {.Tag = 0x021b, .sName = "Unknown"},
+    {.Tag = 0x021c, .sName = "Unknown"},
+    {.Tag = 0x021d, .sName = "ManualWB", .sTrans = "0:Off|1:On |"},
+    {.Tag = 0x021e, .sName = "Unknown"},
+    {.Tag = 0x021f, .sName = "Unknown"},
+    {.Tag = 0x0220, .sName = "Unknown"},
+    {.Tag = 0x0221,
+     .sName = "ExposureCompensation",
+     .TypeCode = ftSShort,
+     .sFormat = "(%0.0f/10)|#0.2f EV",
+     .TransProc = TranslateFormula},
+    {.Tag = 0x0222, .sName = "Unknown"},
+    {.Tag = 0x0223, .sName = "Unknown"},
+    {.Tag = 0x0224, .sName = "Unknown"},
+    {.Tag = 0x0225, .sName = "Unknown"},
+    {.Tag = 0x0226, .sName = "Unknown"},
+    {.Tag = 0x0229, .sName = "Unknown"},
+    {.Tag = 0x022a, .sName = "Unknown"},
+    {.Tag = 0x0f00, .sName = "Unknown"},
+    {.Tag = 0x0f01, .sName = "Unknown"},
+    {.Tag = 0x0f02, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Samsung-4: opening and closing rows only.
 constinit tTagRow Rows_Samsung_4[] = {
     {.Tag = TagHeader, .sName = "Samsung-4-Header/Offset", .sKey = "Samsung-4 Header/Offset"},
     {.Tag = TagDirectory,
@@ -36,60 +86,63 @@ constinit tTagRow Rows_Samsung_4[] = {
      .sKey = "Samsung-4-Directory",
      .TypeCode = ftByte,
      .sFormat = "Directory %.0f entries"},
+    {.Tag = 0x0e00, .sName = "PrintIM", .SubDecodeProc = DecodePrintImInMakernote},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Samsung-10: opening and closing rows only.
 constinit tTagRow Rows_Samsung_10[] = {
     {.Tag = TagDirectory,
      .sName = "Samsung-10-Directory",
      .sKey = "Samsung-10 Directory",
      .TypeCode = ftShort,
      .sFormat = "Directory %.0f entries"},
+    {.Tag = 0x0000, .sName = "Text"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Samsung-11: opening and closing rows only.
 constinit tTagRow Rows_Samsung_11[] = {
     {.Tag = TagDirectory,
      .sName = "Samsung-11-Directory",
      .sKey = "Samsung-11 Directory",
      .TypeCode = ftShort,
      .sFormat = "Directory %.0f entries"},
+    {.Tag = 0x0000, .sName = "Text"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Samsung-12: opening and closing rows only.
 constinit tTagRow Rows_Samsung_12[] = {
     {.Tag = TagDirectory,
      .sName = "Samsung-12-Directory",
      .sKey = "Samsung-12 Directory",
      .TypeCode = ftShort,
      .sFormat = "Directory %.0f bytes"},
+    {.Tag = 0x0000, .sName = "Text"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Samsung-13: opening and closing rows only.
 constinit tTagRow Rows_Samsung_13[] = {
     {.Tag = TagDirectory,
      .sName = "Samsung-13-Directory",
      .sKey = "Samsung-13 Directory",
      .TypeCode = ftShort,
      .sFormat = "Directory %.0f bytes"},
+    {.Tag = 0x0000, .sName = "Text"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Samsung-20: opening and closing rows only.
 constinit tTagRow Rows_Samsung_20[] = {
     {.Tag = TagDirectory,
      .sName = "Samsung-20-DataDump",
      .sKey = "Samsung-20 Data Dump",
      .TypeCode = ftByte,
      .sFormat = "Datadump %.0f bytes"},
+    {.Tag = 0x0000, .sName = "MakernoteVersion", .ByteSize = 8, .TypeCode = ftAscii},
+    {.Tag = 0x0008, .sName = "MakernoteThumbStart", .TransProc = TranslateSamsungMakernoteThumb},
+    {.Tag = 0x000c, .sName = "MakernoteThumbLength", .TransProc = TranslateSamsungMakernoteThumb},
+    {.Tag = 0x002c, .sName = "SamsungIFD", .ByteSize = 20000, .SubDecodeProc = DecodeSamsungIfd},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Samsung-21: opening and closing rows only.
 constinit tTagRow Rows_Samsung_21[] = {
     {.Tag = TagHeader, .sName = "Samsung-21-Header/Offset", .sKey = "Samsung-21 Header/Offset"},
     {.Tag = TagDirectory,
@@ -97,6 +150,7 @@ constinit tTagRow Rows_Samsung_21[] = {
      .sKey = "Samsung-21 Directory",
      .TypeCode = ftShort,
      .sFormat = "Directory %.0f entries"},
+    {.Tag = 0x0024, .sName = "Unknown", .ByteSize = 16, .TypeCode = ftAscii},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
@@ -110,27 +164,26 @@ constinit tTagRow Rows_Samsung_23[] = {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Samsung-30: opening and closing rows only.
 constinit tTagRow Rows_Samsung_30[] = {
     {.Tag = TagDirectory,
      .sName = "Samsung-30-DataDump",
      .sKey = "Samsung-30 Data Dump",
      .TypeCode = ftByte,
      .sFormat = "Datadump %.0f bytes"},
+    {.Tag = 0x0004, .sName = "Unknown", .ByteSize = 8, .TypeCode = ftAscii},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Samsung-40: opening and closing rows only.
 constinit tTagRow Rows_Samsung_40[] = {
     {.Tag = TagDirectory,
      .sName = "Samsung-40-Directory",
      .sKey = "Samsung-40 Directory",
      .TypeCode = ftShort,
      .sFormat = "Directory %.0f entries"},
+    {.Tag = 0x0000, .sName = "Text"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Samsung-70: opening and closing rows only.
 constinit tTagRow Rows_Samsung_70[] = {
     {.Tag = TagHeader, .sName = "Samsung-70-Header/Offset", .sKey = "Samsung-70 Header/Offset"},
     {.Tag = TagDirectory,
@@ -138,35 +191,92 @@ constinit tTagRow Rows_Samsung_70[] = {
      .sKey = "Samsung-70 Directory",
      .TypeCode = ftShort,
      .sFormat = "Directory %.0f entries"},
+    {.Tag = 0x0001, .sName = "Version", .TypeCode = ftAscii},
+    {.Tag = 0x0002, .sName = "Unknown"},
+    {.Tag = 0x0003, .sName = "Unknown"},
+    {.Tag = 0x0004, .sName = "Unknown"},
+    {.Tag = 0x0020, .sName = "Unknown"},
+    {.Tag = 0x0023, .sName = "Unknown"},
+    {.Tag = 0x0025, .sName = "Unknown"},
+    {.Tag = 0x0030, .sName = "Unknown"},
+    {.Tag = 0x0031, .sName = "Unknown"},
+    {.Tag = 0x0040, .sName = "Unknown"},
+    {.Tag = 0x0050, .sName = "Unknown"},
+    {.Tag = 0x0060, .sName = "Unknown"},
+    {.Tag = 0x0080, .sName = "Unknown"},
+    {.Tag = 0x00a0, .sName = "Unknown"},
+    {.Tag = 0x00a1, .sName = "Unknown"},
+    {.Tag = 0x00c0, .sName = "Unknown"},
+    {.Tag = 0x00e0, .sName = "Unknown"},
+    {.Tag = 0x00e1, .sName = "Unknown"},
+    {.Tag = 0x00e2, .sName = "Unknown"},
+    {.Tag = 0x0100, .sName = "Unknown"},
+    {.Tag = 0x0101, .sName = "Unknown"},
+    {.Tag = 0x0102, .sName = "Unknown"},
+    {.Tag = 0x0120, .sName = "Unknown"},
+    {.Tag = 0x0140, .sName = "Unknown"},
+    {.Tag = 0x03fe, .sName = "Unknown"},
+    {.Tag = 0xa000, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Samsung-71: opening and closing rows only.
 constinit tTagRow Rows_Samsung_71[] = {
     {.Tag = TagDirectory,
      .sName = "Samsung-71-Directory",
      .sKey = "Samsung-71 Directory",
      .sFormat = "Directory %.0f entries"},
+    {.Tag = 0xc001, .sName = "Unknown"},
+    {.Tag = 0xc002, .sName = "Unknown"},
+    {.Tag = 0xc003, .sName = "Unknown"},
+    {.Tag = 0xc004, .sName = "Unknown"},
+    {.Tag = 0xc005, .sName = "Unknown"},
+    {.Tag = 0xc006, .sName = "Unknown"},
+    {.Tag = 0xc007, .sName = "Unknown"},
+    {.Tag = 0xc008, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Samsung-81: opening and closing rows only.
 constinit tTagRow Rows_Samsung_81[] = {
     {.Tag = TagDirectory,
      .sName = "Samsung-81-Directory",
      .sKey = "Samsung-81 Directory",
      .TypeCode = ftShort,
      .sFormat = "Directory %.0f entries"},
+    {.Tag = 0x0001, .sName = "Version", .TypeCode = ftAscii},
+    {.Tag = 0x0002, .sName = "Unknown"},
+    {.Tag = 0x0003, .sName = "Unknown"},
+    {.Tag = 0x0004, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Samsung-91: opening and closing rows only.
 constinit tTagRow Rows_Samsung_91[] = {
     {.Tag = TagDirectory,
      .sName = "Samsung-91-Directory",
      .sKey = "Samsung-91 Directory",
      .TypeCode = ftShort,
      .sFormat = "Directory %.0f entries"},
+    {.Tag = 0x0001, .sName = "PreviewImageSize", .sFormat = "%s pixels"},
+    {.Tag = 0x0002, .sName = "PreviewImageLength", .TransProc = TranslateSamsungPreviewImage},
+    {.Tag = 0x0003, .sName = "PreviewImageOffset", .TransProc = TranslateSamsungPreviewImage},
+    {.Tag = 0x0004, .sName = "Unknown"},
+    {.Tag = 0x0005, .sName = "Unknown"},
+    {.Tag = 0x0011, .sName = "Unknown"},
+    {.Tag = 0x0012, .sName = "Unknown"},
+    {.Tag = 0x0013, .sName = "Unknown"},
+    {.Tag = 0x0014, .sName = "Unknown"},
+    {.Tag = 0x0015, .sName = "Unknown"},
+    {.Tag = 0x0016, .sName = "Unknown"},
+    {.Tag = 0x0017, .sName = "Unknown"},
+    {.Tag = 0x0018, .sName = "Unknown"},
+    {.Tag = 0x0019, .sName = "Unknown"},
+    {.Tag = 0x0021, .sName = "Unknown"},
+    {.Tag = 0x0022, .sName = "Unknown"},
+    {.Tag = 0x0023, .sName = "Unknown"},
+    {.Tag = 0x0024, .sName = "Unknown"},
+    {.Tag = 0x0031, .sName = "Unknown"},
+    {.Tag = 0x0032, .sName = "Unknown"},
+    {.Tag = 0x0033, .sName = "Unknown"},
+    {.Tag = 0x0034, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 

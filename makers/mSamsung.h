@@ -1,5 +1,8 @@
-// Tag tables of the Samsung makernotes.
+// Tag tables of the Samsung makernotes and the routines their rows name.
 #pragma once
+#include <cstdint>
+#include <string>
+
 #include "core/e_tags.h"
 
 extern tTagTable TagTable_Samsung_1;
@@ -19,3 +22,14 @@ extern tTagTable TagTable_Samsung_71;
 extern tTagTable TagTable_Samsung_81;
 extern tTagTable TagTable_Samsung_91;
 extern tTagTable TagTable_Samsung_99;
+
+// The makernote preview stored elsewhere in the image file: the start and
+// length rows of Samsung-20 and of Samsung-91 record it.
+void TranslateSamsungMakernoteThumb(tRoutineContext& aCtx, const std::string& aValue,
+                                    const std::string& aRaw, int32_t aPos, uint16_t aTag,
+                                    uint8_t aTypeCode, std::string& aResult);
+void TranslateSamsungPreviewImage(tRoutineContext& aCtx, const std::string& aValue,
+                                  const std::string& aRaw, int32_t aPos, uint16_t aTag,
+                                  uint8_t aTypeCode, std::string& aResult);
+// The IFD a Samsung-20 makernote carries, in the byte order its count shows.
+void DecodeSamsungIfd(const tSubRecordCall& aCall, std::string& aResult);
