@@ -1,13 +1,9 @@
 #include "makers/mPolaroid.h"
 
-// Tables marked "opening and closing rows only" or "end row only" hold just
-// their header and directory rows (where the layout has them) and their end row:
-// makernotes are identified and walked, and their entries show as unknown tags
-// until the tag rows are added.
+#include "segments/PrintIM.h"
 
 namespace {
 
-// Polaroid-1: opening and closing rows only.
 constinit tTagRow Rows_Polaroid_1[] = {
     {.Tag = TagHeader, .sName = "Polaroid-1-Header/Offset", .sKey = "Polaroid-1 Header/Offset"},
     {.Tag = TagDirectory,
@@ -15,10 +11,73 @@ constinit tTagRow Rows_Polaroid_1[] = {
      .sKey = "Polaroid-1 Directory",
      .TypeCode = ftShort,
      .sFormat = "Directory %.0f entries"},
+    {.Tag = 0x0001, .sName = "Unknown"},
+    {.Tag = 0x0002, .sName = "Unknown"},
+    {.Tag = 0x0003, .sName = "Unknown"},
+    {.Tag = 0x0004, .sName = "Unknown"},
+    {.Tag = 0x0005, .sName = "Unknown"},
+    {.Tag = 0x0006, .sName = "Unknown"},
+    {.Tag = 0x0007, .sName = "Unknown"},
+    {.Tag = 0x0008, .sName = "Unknown"},
+    {.Tag = 0x0009, .sName = "Unknown"},
+    {.Tag = 0x000a, .sName = "Unknown"},
+    {.Tag = 0x000b, .sName = "Unknown"},
+    {.Tag = 0x000c, .sName = "Unknown"},
+    {.Tag = 0x000d, .sName = "Unknown"},
+    {.Tag = 0x000e, .sName = "Unknown"},
+    {.Tag = 0x000f, .sName = "Unknown"},
+    {.Tag = 0x0010, .sName = "Unknown"},
+    {.Tag = 0x0011, .sName = "Unknown"},
+    {.Tag = 0x0012, .sName = "Unknown"},
+    {.Tag = 0x0013, .sName = "Unknown"},
+    {.Tag = 0x0014, .sName = "Unknown"},
+    {.Tag = 0x0015, .sName = "Unknown"},
+    {.Tag = 0x0016, .sName = "Unknown"},
+    {.Tag = 0x0017, .sName = "Unknown"},
+    {.Tag = 0x0018, .sName = "Unknown"},
+    {.Tag = 0x0019, .sName = "Unknown"},
+    {.Tag = 0x001a, .sName = "Unknown"},
+    {.Tag = 0x001b, .sName = "Unknown"},
+    {.Tag = 0x001c, .sName = "Unknown"},
+    {.Tag = 0x001d, .sName = "Unknown"},
+    {.Tag = 0x001e, .sName = "Unknown"},
+    {.Tag = 0x001f, .sName = "Unknown"},
+    {.Tag = 0x0020, .sName = "Unknown"},
+    {.Tag = 0x0021, .sName = "Unknown"},
+    {.Tag = 0x0022, .sName = "Unknown"},
+    {.Tag = 0x0023, .sName = "Unknown"},
+    {.Tag = 0x0024, .sName = "Unknown"},
+    {.Tag = 0x0025, .sName = "Unknown"},
+    {.Tag = 0x0026, .sName = "Unknown"},
+    {.Tag = 0x0027, .sName = "Unknown"},
+    {.Tag = 0x0028, .sName = "Unknown"},
+    {.Tag = 0x0029, .sName = "Unknown"},
+    {.Tag = 0x002a, .sName = "Unknown"},
+    {.Tag = 0x002b, .sName = "Unknown"},
+    {.Tag = 0x002c, .sName = "Unknown"},
+    {.Tag = 0x002d, .sName = "Unknown"},
+    {.Tag = 0x002e, .sName = "Unknown"},
+    {.Tag = 0x002f, .sName = "Unknown"},
+    {.Tag = 0x0030, .sName = "Unknown"},
+    {.Tag = 0x0031, .sName = "Unknown"},
+    {.Tag = 0x0032, .sName = "Unknown"},
+    {.Tag = 0x0033, .sName = "Unknown"},
+    {.Tag = 0x0034, .sName = "Unknown"},
+    {.Tag = 0x0035, .sName = "Unknown"},
+    {.Tag = 0x0036, .sName = "Unknown"},
+    {.Tag = 0x0037, .sName = "Unknown"},
+    {.Tag = 0x0038, .sName = "Unknown"},
+    {.Tag = 0x0039, .sName = "Unknown"},
+    {.Tag = 0x003a, .sName = "Unknown"},
+    {.Tag = 0x003b, .sName = "Unknown"},
+    {.Tag = 0x003c, .sName = "Unknown"},
+    {.Tag = 0x003d, .sName = "Unknown"},
+    {.Tag = 0x003e, .sName = "Unknown"},
+    {.Tag = 0x003f, .sName = "Unknown"},
+    {.Tag = 0x0e00, .sName = "PrintIMData", .SubDecodeProc = DecodePrintImInMakernote},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Polaroid-2: opening and closing rows only.
 constinit tTagRow Rows_Polaroid_2[] = {
     {.Tag = TagHeader, .sName = "Polaroid-2-Header/Offset", .sKey = "Polaroid-2 Header/Offset"},
     {.Tag = TagDirectory,
@@ -26,36 +85,75 @@ constinit tTagRow Rows_Polaroid_2[] = {
      .sKey = "Polaroid-2 Directory",
      .TypeCode = ftShort,
      .sFormat = "Directory %.0f entries"},
+    {.Tag = 0x0002, .sName = "SerialNumber"},
+    {.Tag = 0x0003, .sName = "DriveMode"},
+    {.Tag = 0x0004, .sName = "ResolutionMode"},
+    {.Tag = 0x0005, .sName = "FocusMode"},
+    {.Tag = 0x0006, .sName = "FocusSetting"},
+    {.Tag = 0x0007, .sName = "WhiteBalance"},
+    {.Tag = 0x0008, .sName = "ExposureMode"},
+    {.Tag = 0x0009, .sName = "MeteringMode"},
+    {.Tag = 0x000a, .sName = "Lens"},
+    {.Tag = 0x000b, .sName = "ColorSpace"},
+    {.Tag = 0x000c, .sName = "ExposureCompensation"},
+    {.Tag = 0x000d, .sName = "Contrast"},
+    {.Tag = 0x000e, .sName = "Shadow"},
+    {.Tag = 0x000f, .sName = "Highlight"},
+    {.Tag = 0x0010, .sName = "Saturation"},
+    {.Tag = 0x0011, .sName = "Sharpness"},
+    {.Tag = 0x0012, .sName = "X3FillLight"},
+    {.Tag = 0x0014, .sName = "ColorAdjustment"},
+    {.Tag = 0x0015, .sName = "AdjustmentMode"},
+    {.Tag = 0x0016, .sName = "Quality"},
+    {.Tag = 0x0017, .sName = "Firmware"},
+    {.Tag = 0x0018, .sName = "Software"},
+    {.Tag = 0x0019, .sName = "AutoBracket"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Polaroid-10: opening and closing rows only.
 constinit tTagRow Rows_Polaroid_10[] = {
     {.Tag = TagDirectory,
      .sName = "Polaroid-10-Directory",
      .sKey = "Polaroid-10 Directory",
      .TypeCode = ftShort,
      .sFormat = "Directory %.0f entries"},
+    {.Tag = 0x0000, .sName = "Polaroid-10-0x0000"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Polaroid-11: opening and closing rows only.
 constinit tTagRow Rows_Polaroid_11[] = {
     {.Tag = TagDirectory,
      .sName = "Polaroid-11-Directory",
      .sKey = "Polaroid-11 Directory",
      .TypeCode = ftShort,
      .sFormat = "Directory %.0f entries"},
+    {.Tag = 0x0000, .sName = "Polaroid-11-0x0000"},
+    {.Tag = 0x0004, .sName = "Polaroid-11-0x0004"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Polaroid-12: opening and closing rows only.
 constinit tTagRow Rows_Polaroid_12[] = {
     {.Tag = TagDirectory,
      .sName = "Polaroid-12-Directory",
      .sKey = "Polaroid-12 Directory",
      .TypeCode = ftShort,
      .sFormat = "Directory %.0f entries"},
+    {.Tag = 0x0000, .sName = "Polaroid-12-0x0000"},
+    {.Tag = 0x0001, .sName = "Polaroid-12-0x0001"},
+    {.Tag = 0x0002, .sName = "Polaroid-12-0x0002"},
+    {.Tag = 0x0003, .sName = "Polaroid-12-0x0003"},
+    {.Tag = 0x0004, .sName = "Polaroid-12-0x0004"},
+    {.Tag = 0x0005, .sName = "Polaroid-12-0x0005"},
+    {.Tag = 0x0006, .sName = "Polaroid-12-0x0006"},
+    {.Tag = 0x0007, .sName = "Polaroid-12-0x0007"},
+    {.Tag = 0x0008, .sName = "Polaroid-12-0x0008"},
+    {.Tag = 0x0009, .sName = "Polaroid-12-0x0009"},
+    {.Tag = 0x000a, .sName = "Polaroid-12-0x000a"},
+    {.Tag = 0x000b, .sName = "Polaroid-12-0x000b"},
+    {.Tag = 0x000c, .sName = "Polaroid-12-0x000c"},
+    {.Tag = 0x000d, .sName = "Polaroid-12-0x000d"},
+    {.Tag = 0x000e, .sName = "Polaroid-12-0x000e"},
+    {.Tag = 0x000f, .sName = "Polaroid-12-0x000f"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
