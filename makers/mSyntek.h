@@ -1,5 +1,12 @@
-// Tag table of the Syntek makernote.
+// Tag table of the Syntek makernote and the value routine its rows name.
 #pragma once
+#include <cstdint>
+#include <string>
+
 #include "core/e_tags.h"
 
 extern tTagTable TagTable_Syntek_1;
+
+// The thumbnail entry: its bytes become the makernote preview when none is set yet.
+void TranslateSyntekThumbnail(tRoutineContext& aCtx, const std::string& aValue, const std::string& aRaw,
+                              int32_t aPos, uint16_t aTag, uint8_t aTypeCode, std::string& aResult);
