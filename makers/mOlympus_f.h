@@ -1,0 +1,76 @@
+// Routines that the Olympus tables name: the mode, thumbnail and preview value
+// routines, and the walkers of the IFDs embedded in Olympus makernote entries.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "core/e_tags.h"
+#include "makers/mOlympus.h"
+
+#define QL_OLYMPUS_VALUE_ROUTINE(name)                                                 \
+  void name(tRoutineContext& aCtx, const std::string& aValue, const std::string& aRaw, \
+            int32_t aPos, uint16_t aTag, uint8_t aTypeCode, std::string& aResult)
+
+QL_OLYMPUS_VALUE_ROUTINE(TranslateOlympusSpecMode);
+QL_OLYMPUS_VALUE_ROUTINE(TranslateOlympusThumbnailImage);
+QL_OLYMPUS_VALUE_ROUTINE(TranslateOlympusPreviewImage);
+
+#undef QL_OLYMPUS_VALUE_ROUTINE
+
+// Walks the entry's raw bytes as an IFD with aTable. The rows of the inner
+// directory are grouped under the makernote type and the parent tag
+// ("Olympus-1-0x2010"); stored offsets keep the caller's base.
+void DecodeOlympusSubIfd(const tTagTable& aTable, const tSubRecordCall& aCall,
+                         std::string& aResult);
+template <const tTagTable& Table>
+void DecodeOlympusSubIfdAs(const tSubRecordCall& aCall, std::string& aResult) {
+  DecodeOlympusSubIfd(Table, aCall, aResult);
+}
+
+inline constexpr tSubDecodeProc DecodeOlympusEquipmentSubIfd =
+    DecodeOlympusSubIfdAs<TagTable_Olympus_1_0x2010>;
+inline constexpr tSubDecodeProc DecodeOlympusCameraSettingsSubIfd =
+    DecodeOlympusSubIfdAs<TagTable_Olympus_1_0x2020>;
+inline constexpr tSubDecodeProc DecodeOlympusRawDev1SubIfd =
+    DecodeOlympusSubIfdAs<TagTable_Olympus_1_0x2030>;
+inline constexpr tSubDecodeProc DecodeOlympusRawDev2SubIfd =
+    DecodeOlympusSubIfdAs<TagTable_Olympus_1_0x2031>;
+inline constexpr tSubDecodeProc DecodeOlympusImageProcessingSubIfd =
+    DecodeOlympusSubIfdAs<TagTable_Olympus_1_0x2040>;
+inline constexpr tSubDecodeProc DecodeOlympus0x2100SubIfd =
+    DecodeOlympusSubIfdAs<TagTable_Olympus_1_0x2100>;
+inline constexpr tSubDecodeProc DecodeOlympus0x2200SubIfd =
+    DecodeOlympusSubIfdAs<TagTable_Olympus_1_0x2200>;
+inline constexpr tSubDecodeProc DecodeOlympus0x2300SubIfd =
+    DecodeOlympusSubIfdAs<TagTable_Olympus_1_0x2300>;
+inline constexpr tSubDecodeProc DecodeOlympus0x2400SubIfd =
+    DecodeOlympusSubIfdAs<TagTable_Olympus_1_0x2400>;
+inline constexpr tSubDecodeProc DecodeOlympus0x2500SubIfd =
+    DecodeOlympusSubIfdAs<TagTable_Olympus_1_0x2500>;
+inline constexpr tSubDecodeProc DecodeOlympus0x2600SubIfd =
+    DecodeOlympusSubIfdAs<TagTable_Olympus_1_0x2600>;
+inline constexpr tSubDecodeProc DecodeOlympus0x2700SubIfd =
+    DecodeOlympusSubIfdAs<TagTable_Olympus_1_0x2700>;
+inline constexpr tSubDecodeProc DecodeOlympus0x2800SubIfd =
+    DecodeOlympusSubIfdAs<TagTable_Olympus_1_0x2800>;
+inline constexpr tSubDecodeProc DecodeOlympus0x2900SubIfd =
+    DecodeOlympusSubIfdAs<TagTable_Olympus_1_0x2900>;
+inline constexpr tSubDecodeProc DecodeOlympusCSeriesSettingsSubIfd =
+    DecodeOlympusSubIfdAs<TagTable_Olympus_1_0x3000>;
+// Tag 0x4000 holds a directory laid out like the main one.
+inline constexpr tSubDecodeProc DecodeOlympus0x4000SubIfd =
+    DecodeOlympusSubIfdAs<TagTable_Olympus_1>;
+inline constexpr tSubDecodeProc DecodeOlympus0x5000SubIfd =
+    DecodeOlympusSubIfdAs<TagTable_Olympus_1_0x5000>;
+
+// Focus information; nothing for the make "TRAVELER", whose entry differs.
+void DecodeOlympusFocusInfoSubIfd(const tSubRecordCall& aCall, std::string& aResult);
+// The camera parameters text block, one entry per line.
+void DecodeOlympusCameraParameters(const tSubRecordCall& aCall, std::string& aResult);
+
+// aLength bytes of a makernote preview at TIFF-relative aOffset: from the
+// EXIF segment when it holds them, else from the file behind the segment
+// (clamped to the file). Empty for a negative offset or length.
+std::string ReadMakernotePreviewBytes(tRoutineContext& aCtx, int64_t aOffset, int64_t aLength);
+// A stream stored as 00 D8 FF DB gets the FF of its start-of-image marker back.
+void RepairPreviewStart(std::string& aBytes);
