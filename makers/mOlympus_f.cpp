@@ -12,6 +12,7 @@
 #include "makernotes/m_common.h"
 #include "reader/e_imageinfo.h"
 #include "reader/e_imgdata.h"
+#include "reader/e_valprocs.h"
 
 namespace {
 
@@ -59,6 +60,59 @@ bool PreviewOffsetFromMakernote(const tImageInfo& aInfo) {
   const std::string model = Trim(aInfo.sModel);
   return std::find(std::begin(kMakernoteBasedPreviewModels), std::end(kMakernoteBasedPreviewModels),
                    model) != std::end(kMakernoteBasedPreviewModels);
+}
+
+constexpr std::string_view kLensList =
+    "0 0 0 0:No Information|0 0 1 0:Olympus Zuiko Digital ED 50mm F2.0 Macro|0 0 1 1:Olympus Zuiko Digital 40-150mm F3.5-4.5|0 0 1 16:Olympus Zuiko Digital ED 14-42mm F3.5-5.6      |"
+    "0 0 2 0:Olympus Zuiko Digital ED 150mm F2.0             |0 0 2 16:Olympus Zuiko Digital 17mm F2.8 Pancake        |0 0 3 0:Olympus Zuiko Digital ED 300mm F2.8             |0 0 5 0:Olympus Zuiko Digital 14-54mm F2.8-3.5          |"
+    "0 0 6 0:Olympus Zuiko Digital ED 50-200mm F2.8-3.5      |0 0 6 1:Olympus Zuiko Digital ED 8mm F3.5 Fisheye       |0 0 7 0:Olympus Zuiko Digital 11-22mm F2.8-3.5          |0 0 8 1:Olympus Zuiko Digital 70-300mm F4.0-5.6         |"
+    "0 0 21 0:Olympus Zuiko Digital ED 7-14mm F4.0|0 0 23 0:Olympus Zuiko Digital Pro ED 35-100mm F2.0|0 0 24 0:Olympus Zuiko Digital 14-45mm F3.5-5.6|0 0 32 0:Olympus Zuiko Digital 35mm F3.5 Macro|"
+    "0 0 35 0:Olympus Zuiko Digital ED 14-42mm F3.5-5.6      |0 0 36 0:Olympus Zuiko Digital ED 40-150mm F4.0-5.6     |0 0 48 0:Olympus Zuiko Digital ED 50-200mm F2.8-3.5 SWD |0 0 49 0:Olympus Zuiko Digital ED 12-60mm F2.8-4.0 SWD  |"
+    "0 0 51 0:Olympus Zuiko Digital 25mm F2.8                |0 0 52 0:Olympus Zuiko Digital ED 9-18mm F4.0-5.6       |0 0 53 0:Olympus Zuiko Digital 14-54mm F2.8-3.5 II      |1 1 1 0:Sigma 18-50mm F3.5-5.6|"
+    "1 1 2 0:Sigma 55-200mm F4.0-5.6 DC|1 1 3 0:Sigma 18-125mm F3.5-5.6 DC|1 1 4 0:Sigma 18-125mm F3.5-5.6|3 0 2 0:Leica D Summilux 25mm F1.4 Asph.                |"
+    "0 0 4 0:Olympus Zuiko Digital EC-14 1.4x Teleconverter|0 0 8 0:Olympus EX-25 Extension Tube|0 0 16 0:Olympus Zuiko Digital EC-20 2.0x Teleconverter|";
+
+// The text of aKey in a "key:text|" list, or aKey itself when the list has no such item.
+std::string ListTextOrKey(std::string_view aList, const std::string& aKey) {
+  size_t from = 0;
+  while (from < aList.size()) {
+    size_t bar = aList.find('|', from);
+    if (bar == std::string_view::npos) bar = aList.size();
+    const std::string_view item = aList.substr(from, bar - from);
+    const size_t colon = item.find(':');
+    if (colon != std::string_view::npos && item.substr(0, colon) == aKey)
+      return std::string(item.substr(colon + 1));
+    from = bar + 1;
+  }
+  return aKey;
+}
+
+std::string FieldOrUnknown(const std::vector<std::string>& aFields, size_t aIndex,
+                           std::string_view aName, std::string_view aList) {
+  if (aIndex >= aFields.size() || aFields[aIndex].empty()) return " ???";
+  return TranslateValue(aName, aList, aFields[aIndex]);
+}
+
+// Each ", "-separated component through the formula aBefore + v + aAfter, joined by "-".
+void FormulaPerComponent(tRoutineContext& aCtx, const std::string& aValue, const std::string& aRaw,
+                         int32_t aPos, uint16_t aTag, uint8_t aTypeCode, std::string_view aBefore,
+                         std::string_view aAfter, std::string& aResult) {
+  aResult.clear();
+  size_t from = 0;
+  bool first = true;
+  while (true) {
+    const size_t sep = aValue.find(", ", from);
+    const std::string v =
+        aValue.substr(from, sep == std::string::npos ? std::string::npos : sep - from);
+    std::string one;
+    TranslateFormula(aCtx, std::string(aBefore) + v + std::string(aAfter), aRaw, aPos, aTag,
+                     aTypeCode, one);
+    if (!first) aResult += "-";
+    aResult += one;
+    first = false;
+    if (sep == std::string::npos) break;
+    from = sep + 2;
+  }
 }
 
 }  // namespace
@@ -193,4 +247,98 @@ void DecodeOlympusCameraParameters(const tSubRecordCall& aCall, std::string& aRe
                                    .ItemType = ftAscii,
                                    .BigEndian = false,
                                    .ItemKeys = false});
+}
+
+void TranslateOlympusLensInfo(tRoutineContext&, const std::string& aValue, const std::string&,
+                              int32_t, uint16_t, uint8_t, std::string& aResult) {
+  std::vector<std::string> f = SplitFields(aValue);
+  f.resize(std::max<size_t>(f.size(), 4));
+  aResult = ListTextOrKey(kLensList, f[0] + " " + f[1] + " " + f[2] + " " + f[3]);
+}
+
+void TranslateOlympusFocusMode(tRoutineContext&, const std::string& aValue, const std::string&,
+                               int32_t, uint16_t, uint8_t, std::string& aResult) {
+  const std::vector<std::string> f = SplitFields(aValue);
+  aResult = FieldOrUnknown(
+      f, 0, "FocusMode",
+      "0:Single AF|1:Sequential shooting AF|2:Continuous AF|3:Multi AF|10:Manual Focus|");
+  if (f.size() > 1)
+    aResult += ", " + TranslateValue("FocusMode",
+                                     "b0: S-AF|b2: C-AF|b4: MF|b5: Face Detection|b6: Imager AF|"
+                                     "b8: AF Sensor|",
+                                     f[1]);
+}
+
+void TranslateOlympusSequence(tRoutineContext&, const std::string& aValue, const std::string&,
+                              int32_t, uint16_t, uint8_t, std::string& aResult) {
+  const std::vector<std::string> f = SplitFields(aValue);
+  const std::string mode = FieldOrUnknown(
+      f, 0, "Olympus Sequence",
+      "0:Single-frame|1:Sequential shooting|2:AE BKT|3:WB BKT|4:AE BKT, WB BKT|5:See value 3|");
+  std::string shot = " ???";
+  if (f.size() > 1 && !f[1].empty()) {
+    const std::string& n = f[1];
+    shot = n == "0"   ? "No sequence number"
+           : n == "1" ? "1st in a sequnce"
+           : n == "2" ? "2nd in a sequence"
+           : n == "3" ? "3rd in a sequence"
+                      : n + "th in sequence";
+  }
+  aResult = mode + ", " + shot;
+  if (f.size() > 2)
+    aResult += ", " + TranslateValue("Olympus Sequence",
+                                     "b-:Single-frame|b0:AE BKT|b1:WB BKT|b2:FL BKT|b3:MF BKT|"
+                                     "b4:ISO BKT|",
+                                     f[2]);
+}
+
+void TranslateOlympusPanoramaMode(tRoutineContext&, const std::string& aValue, const std::string&,
+                                  int32_t, uint16_t, uint8_t, std::string& aResult) {
+  const std::vector<std::string> f = SplitFields(aValue);
+  const std::string mode = FieldOrUnknown(
+      f, 0, "Olympus Sequence",
+      "0:Off|1:Left to right|2:Right to left|3:Bottom to top|4:Top to bottom|");
+  const std::string shot = f.size() > 1 && !f[1].empty() ? "Shot " + f[1] : " ???";
+  aResult = mode + ", " + shot;
+}
+
+void TranslateOlympusAsShotExpoTime(tRoutineContext& aCtx, const std::string& aValue,
+                                    const std::string& aRaw, int32_t aPos, uint16_t aTag,
+                                    uint8_t aTypeCode, std::string& aResult) {
+  FormulaPerComponent(aCtx, aValue, aRaw, aPos, aTag, aTypeCode, "1/(2^(", "/256))|#.4f sec",
+                      aResult);
+}
+
+void TranslateOlympusAsShotIso(tRoutineContext& aCtx, const std::string& aValue,
+                               const std::string& aRaw, int32_t aPos, uint16_t aTag,
+                               uint8_t aTypeCode, std::string& aResult) {
+  FormulaPerComponent(aCtx, aValue, aRaw, aPos, aTag, aTypeCode, "(2^(", "/256+3))|#.0f", aResult);
+}
+
+void TranslateOlympusAsShotAperture(tRoutineContext& aCtx, const std::string& aValue,
+                                    const std::string& aRaw, int32_t aPos, uint16_t aTag,
+                                    uint8_t aTypeCode, std::string& aResult) {
+  FormulaPerComponent(aCtx, aValue, aRaw, aPos, aTag, aTypeCode, "(2^(", "/512))|#.1f F",
+                      aResult);
+}
+
+void TranslateOlympusAfPoint(tRoutineContext&, const std::string& aValue, const std::string&,
+                             int32_t, uint16_t, uint8_t, std::string& aResult) {
+  const int32_t a = StrToInt(Trim(aValue));
+  const std::string point = TranslateValue(
+      "Olympus0x2050_0x0308_AFpoint",
+      "0x0000:n/a|0x0001:Top-left, horizontal|0x0002:Top-center, horizontal|"
+      "0x0003:Top-right, horizontal|0x0004:Left, horizontal|0x0005:Mid-left, horizontal|"
+      "0x0006:Center, horizontal|0x0007:Mid-right, horizontal|0x0008:Right, horizontal|"
+      "0x0009:Bottom-left, horizontal|0x000a:Bottom-center, horizontal|"
+      "0x000b:Bottom-right, horizontal|0x000c:Top-left, vertical|0x000d:Top-center, vertical|"
+      "0x000e:Top-right, vertical|0x000f:Left, vertical|0x0010:Mid-left, vertical|"
+      "0x0011:Center, vertical|0x0012:Mid-right, vertical|0x0013:Right, vertical|"
+      "0x0014:Bottom-left, vertical|0x0015:Bottom-center, vertical|0x0016:Bottom-right, vertical|",
+      IntToStr(a & 0x1F));
+  const std::string mode = TranslateValue(
+      "Olympus0x2050_0x0308_AFpoint",
+      "0x0000:Single Target|0x0040:All Target|0x0080:Dynamic Single Target|",
+      IntToStr(a & 0xFFE0));
+  aResult = point + ", " + mode;
 }

@@ -14,6 +14,14 @@
 QL_OLYMPUS_VALUE_ROUTINE(TranslateOlympusSpecMode);
 QL_OLYMPUS_VALUE_ROUTINE(TranslateOlympusThumbnailImage);
 QL_OLYMPUS_VALUE_ROUTINE(TranslateOlympusPreviewImage);
+QL_OLYMPUS_VALUE_ROUTINE(TranslateOlympusLensInfo);
+QL_OLYMPUS_VALUE_ROUTINE(TranslateOlympusFocusMode);
+QL_OLYMPUS_VALUE_ROUTINE(TranslateOlympusSequence);
+QL_OLYMPUS_VALUE_ROUTINE(TranslateOlympusPanoramaMode);
+QL_OLYMPUS_VALUE_ROUTINE(TranslateOlympusAsShotExpoTime);
+QL_OLYMPUS_VALUE_ROUTINE(TranslateOlympusAsShotIso);
+QL_OLYMPUS_VALUE_ROUTINE(TranslateOlympusAsShotAperture);
+QL_OLYMPUS_VALUE_ROUTINE(TranslateOlympusAfPoint);
 
 #undef QL_OLYMPUS_VALUE_ROUTINE
 

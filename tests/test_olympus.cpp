@@ -184,3 +184,30 @@ TEST_F(OlympusRoutines, CorpusFilesAreReadWithTheirMakernoteEntriesNamed) {
     EXPECT_EQ(report.find("Error Detected"), std::string::npos) << c.File;
   }
 }
+
+TEST_F(OlympusRoutines, SubDirectoryValueRoutines) {
+  struct tCase {
+    tTransProc Proc;
+    const char* Value;
+    const char* Want;
+  } cases[] = {
+      {TranslateOlympusLensInfo, "0, 0, 21, 0", "Olympus Zuiko Digital ED 7-14mm F4.0"},
+      {TranslateOlympusLensInfo, "0, 0, 1, 16, 0, 0", "Olympus Zuiko Digital ED 14-42mm F3.5-5.6      "},
+      {TranslateOlympusLensInfo, "0, 0, 99, 0", "0 0 99 0"},
+      {TranslateOlympusLensInfo, "0, 0", "0 0  "},
+      {TranslateOlympusSequence, "1, 12, 0", "Sequential shooting, 12th in sequence, Single-frame"},
+      {TranslateOlympusSequence, "0, 1", "Single-frame, 1st in a sequnce"},
+      {TranslateOlympusSequence, "", " ???,  ???"},
+      {TranslateOlympusPanoramaMode, "2, 3", "Right to left, Shot 3"},
+      {TranslateOlympusPanoramaMode, "0", "Off,  ???"},
+      {TranslateOlympusFocusMode, "10", "Manual Focus"},
+      {TranslateOlympusFocusMode, "0, 1", "Single AF,  S-AF"},
+      {TranslateOlympusAfPoint, "70", "Center, horizontal, All Target"},
+      {TranslateOlympusAfPoint, "130", "Top-center, horizontal, Dynamic Single Target"},
+      {TranslateOlympusAsShotExpoTime, "256, 512", "0.5000 sec-0.2500 sec"},
+      {TranslateOlympusAsShotIso, "512", "32"},
+      {TranslateOlympusAsShotAperture, "1024", "4.0 F"},
+  };
+  for (const tCase& c : cases) EXPECT_EQ(CallValueRoutine(c.Proc, c.Value), c.Want) << c.Value;
+  EXPECT_THROW(CallValueRoutine(TranslateOlympusAfPoint, "centre"), EConvertError);
+}
