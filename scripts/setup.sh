@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the packages a fresh Debian machine lacks (as root), or prints the
-# apt-get line that is needed.
+# apt-get line that is needed. Arguments name further packages a step needs.
 set -euo pipefail
-PKGS=(build-essential cmake ninja-build pkg-config libgtest-dev libjpeg62-turbo-dev)
+PKGS=(build-essential cmake ninja-build pkg-config libgtest-dev libjpeg62-turbo-dev "$@")
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Builds the fuzz target with clang (AddressSanitizer, UndefinedBehaviorSanitizer
+# and libFuzzer) and runs a bounded campaign over the built-in makernote seeds
+# and the shared corpus. Fails on a crash, a sanitizer report, an input that
+# runs longer than 10 s, a memory use over 2 GB or a leak, and prints each
+# reproducer (path, hex dump and base64, so it can be recovered from a log).
+#
+#   FUZZ_SECONDS  campaign length in seconds (default 180)
+#   FUZZ_JOBS     parallel workers (default: the number of cores)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$(pwd)
+seconds=${FUZZ_SECONDS:-180}
+jobs=${FUZZ_JOBS:-$(nproc)}
+started=$SECONDS
+
+# clang's fuzzer runtime is only recommended by the compiler package.
+bash scripts/setup.sh clang libclang-rt-dev
+
+# Only the two fuzz programs are built; -O1 with line tables keeps the build
+# short and the stack traces readable.
+build=build/fuzz
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only -fno-sanitize-recover=undefined" \
+  -DQL_FUZZ=ON -DQL_TESTS=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" --target fuzz_read fuzz_write_seeds
+built=$SECONDS
+echo "Fuzz build: $((built - started)) s"
+
+# Everything the run writes (the corpus it grows, its logs, the decoders'
+# error dumps, the reproducers) stays in a temporary folder.
+work=$(mktemp -d "${TMPDIR:-/tmp}/quarzlens-fuzz.XXXXXX")
+mkdir -p "$work/corpus" "$work/seeds" "$work/artifacts"
+"$build/tests/fuzz/fuzz_write_seeds" "$work/seeds"
+dirs=("$work/corpus" "$work/seeds")
+for d in camera tiff bad; do
+  if [[ -d ../shared/corpus/$d ]]; then
+    dirs+=("$(cd "../shared/corpus/$d" && pwd)")
+  else
+    echo "Note: ../shared/corpus/$d is missing; fuzzing without it."
+  fi
+done
+
+export ASAN_OPTIONS=detect_leaks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+echo "Fuzzing for ${seconds} s with ${jobs} workers over: ${dirs[*]:1}"
+status=0
+# The guard only matters if libFuzzer itself stops answering.
+(cd "$work" && timeout --kill-after=30 $((seconds + 300)) "$repo/$build/tests/fuzz/fuzz_read" \
+  -jobs="$jobs" -workers="$jobs" -max_total_time="$seconds" -timeout=10 \
+  -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/artifacts/" \
+  "${dirs[@]}" >"$work/fuzz.log" 2>&1) || status=$?
+
+runs=0
+for log in "$work"/fuzz-*.log; do
+  [[ -f $log ]] || continue
+  n=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  runs=$((runs + ${n:-0}))
+  grep -h -m1 '^Done [0-9]* runs' "$log" | sed "s|^|$(basename "$log"): |" || true
+done
+echo "Fuzzing: ${runs} runs in $((SECONDS - built)) s, step $((SECONDS - started)) s"
+
+shopt -s nullglob
+found=("$work"/artifacts/*)
+if ((status != 0 || ${#found[@]} > 0)); then
+  echo "FUZZING FAILED (exit status ${status})"
+  for log in "$work"/fuzz-*.log; do
+    if grep -q -E '^==[0-9]+==ERROR|^SUMMARY|runtime error|ALARM|out-of-memory|Test unit written' "$log"; then
+      echo "---- $(basename "$log")"
+      sed -n '/^==[0-9]*==ERROR\|runtime error\|ALARM: working on\|out-of-memory/,$p' "$log" | head -150
+    fi
+  done
+  ((status == 0 || ${#found[@]} > 0)) || tail -40 "$work/fuzz.log"
+  for f in "${found[@]}"; do
+    echo "---- reproducer $f ($(stat -c %s "$f") bytes)"
+    od -A x -t x1z -v "$f" | head -64
+    if (($(stat -c %s "$f") <= 8192)); then
+      echo "base64 (decode with: base64 -d > FILE):"
+      base64 -w 0 "$f"
+    else
+      echo "gzip, base64 (decode with: base64 -d | gunzip > FILE):"
+      gzip -9c "$f" | base64 -w 0
+    fi
+    echo
+  done
+  echo "Run one again: $build/tests/fuzz/fuzz_read FILE   (the folder $work is kept)"
+  exit 1
+fi
+rm -rf "$work"
+echo "Fuzzing passed: no crash, timeout or memory fault."
