@@ -5,12 +5,16 @@
 # runs longer than 10 s, a memory use over 2 GB or a leak, and prints each
 # reproducer (path, hex dump and base64, so it can be recovered from a log).
 #
-#   FUZZ_SECONDS  campaign length in seconds (default 180)
-#   FUZZ_JOBS     parallel workers (default: the number of cores)
+#   FUZZ_SECONDS       campaign length in seconds (default 180)
+#   FUZZ_STEP_SECONDS  time for the whole step, build included (default 300):
+#                      where the build took longer than that leaves, the
+#                      campaign is cut to fit, but never below 60 s
+#   FUZZ_JOBS          parallel workers (default: the number of cores)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$(pwd)
 seconds=${FUZZ_SECONDS:-180}
+step=${FUZZ_STEP_SECONDS:-300}
 jobs=${FUZZ_JOBS:-$(nproc)}
 started=$SECONDS
 
@@ -26,6 +30,12 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_COMPILER=clang++
 cmake --build "$build" -j "$(nproc)" --target fuzz_read fuzz_write_seeds
 built=$SECONDS
 echo "Fuzz build: $((built - started)) s"
+# A few seconds go to the seeds and the closing report.
+left=$((step - (built - started) - 10))
+if ((left < seconds)); then
+  seconds=$((left > 60 ? left : 60))
+  echo "Note: the build left $((left > 0 ? left : 0)) s of the ${step} s step; fuzzing for ${seconds} s."
+fi
 
 # Everything the run writes (the corpus it grows, its logs, the decoders'
 # error dumps, the reproducers) stays in a temporary folder.
