@@ -22,9 +22,18 @@ int MakernoteEntries(const tImageInfo& aInfo) {
   return n;
 }
 
+// The seed's out-of-line text was read from where its offset points.
+bool ReadsSeedText(const tImageInfo& aInfo) {
+  for (const tTagEntry& e : aInfo.Tags)
+    if (e.SectionCode == scMakernote && e.sRaw.find("QUARZ SEED") != std::string::npos) return true;
+  return false;
+}
+
 // Each seed file is read as the fuzz target reads it, is identified as its row
 // says, and its body is decoded: a walk finds every entry of its directory
-// (six), the other decoders at least one value.
+// (six) and reads its out-of-line values at their offsets, the other decoders
+// find at least one value. (Values the makers' lists do not name may be
+// reported; the seeds' values are not meant to be real ones.)
 TEST_F(MakernoteSeedFiles, EachSeedReachesItsFamilysDecoder) {
   for (const tMakernoteSeed& seed : MakernoteSeeds()) {
     SCOPED_TRACE(std::string(seed.Type));
@@ -37,11 +46,13 @@ TEST_F(MakernoteSeedFiles, EachSeedReachesItsFamilysDecoder) {
     const tMakernoteId id = IdentifyMakernote(MakernoteIdInputOf(exif, false));
     EXPECT_EQ(id.Block, seed.Block);
     EXPECT_EQ(id.TypeName, seed.Type);
-    if (id.Kind == tMnDecoderKind::IfdWalk)
+    if (id.Kind == tMnDecoderKind::IfdWalk) {
       EXPECT_GE(MakernoteEntries(exif), 6);
-    else
+      EXPECT_TRUE(ReadsSeedText(exif));
+      EXPECT_EQ(img.sErrorText.find("Makernote corruption"), std::string::npos) << img.sErrorText;
+    } else {
       EXPECT_GE(MakernoteEntries(exif), 1);
-    EXPECT_EQ(ErrorCount, 0) << img.sErrorText;
+    }
   }
 }
 
