@@ -1,5 +1,14 @@
 #include "makers/mCanon.h"
 
+#include "makernotes/m_valuearray.h"
+#include "makers/mCanonValues.h"
+#include "makers/mCanon0x0001.h"
+#include "makers/mCanon0x0004.h"
+#include "makers/mCanon0x000a.h"
+#include "makers/mCanon0x000d.h"
+#include "makers/mCanon0x000f.h"
+#include "makers/mCanon0x0012.h"
+#include "makers/mCanon0x4001.h"
 #include "reader/e_valprocs.h"
 
 // Tables marked "opening and closing rows only" or "end row only" hold just
@@ -9,9 +18,130 @@
 
 namespace {
 
-// Canon-1: opening and closing rows only.
 constinit tTagRow Rows_Canon_1[] = {
     {.Tag = TagDirectory, .sName = "CanonDirectory"},
+    {.Tag = 0x0000, .sName = "Unknown"},
+    {.Tag = 0x0001, .sName = "ExposureInfo1", .SubDecodeProc = DecodeCanonCameraSettings},
+    {.Tag = 0x0002, .sName = "FocalLength", .SubDecodeProc = DecodeCanonFocalLength},
+    {.Tag = 0x0003, .sName = "FlashInfo", .SubDecodeProc = DecodeCanonFlashInfo},
+    {.Tag = 0x0004, .sName = "ExposureInfo4", .TypeCode = ftSShort, .SubDecodeProc = DecodeCanonShotInfo},
+    {.Tag = 0x0005, .sName = "Panorama", .TypeCode = ftSShort, .SubDecodeProc = DecodeCanonPanorama},
+    {.Tag = 0x0006, .sName = "ImageType"},
+    {.Tag = 0x0007, .sName = "FirmwareVersion"},
+    {.Tag = 0x0008, .sName = "ImageNumber", .TransProc = TranslateCanonImageNumber},
+    {.Tag = 0x0009, .sName = "OwnerName"},
+    {.Tag = 0x000A, .sName = "Canon D30 Settings", .SubDecodeProc = DecodeCanonD30ColorInfo},
+    {.Tag = 0x000C, .sName = "CameraSerialNumber", .sModelList = "Canon EOS D30|", .TransProc = TranslateCanonSerialNumberD30},
+    {.Tag = 0x000C, .sName = "CameraSerialNumber", .sModelList = "Canon EOS-1D#|Canon EOS-1D Mark II|Canon EOS-1Ds#|Canon EOS-1Ds Mark II|", .TransProc = TranslateCanonSerialNumber1D},
+    {.Tag = 0x000C, .sName = "CameraSerialNumber", .TransProc = TranslateCanonSerialNumber},
+    {.Tag = 0x000D, .sName = "CanonCameraInfo1", .sKey = "Canon Camera Info 1", .sModelList = "Canon EOS-1D#|Canon EOS-1DS#|", .SubDecodeProc = DecodeCanonCameraInfo1},
+    {.Tag = 0x000D, .sName = "CanonCameraInfo2", .sKey = "Canon Camera Info 2", .sModelList = "Canon EOS-1D Mark II#|Canon EOS-1Ds Mark II#|Canon EOS-1D Mark II N|", .SubDecodeProc = DecodeCanonCameraInfo2},
+    {.Tag = 0x000D, .sName = "CanonCameraInfo3", .sKey = "Canon Camera Info 3", .sModelList = "Canon EOS-1D Mark III#|Canon EOS-1Ds Mark III#|Canon EOS 5D#|", .SubDecodeProc = DecodeCanonCameraInfo3},
+    {.Tag = 0x000D, .sName = "CanonCameraInfo4", .sKey = "Canon Camera Info 4", .sModelList = "Canon EOS 40D|", .SubDecodeProc = DecodeCanonCameraInfo4},
+    {.Tag = 0x000D, .sName = "CanonCameraInfo5MkdII", .sKey = "Canon Camera Info 5DMkII", .sModelList = "Canon EOS 5D Mark II|", .SubDecodeProc = DecodeCanonCameraInfo5DmkII},
+    {.Tag = 0x000D, .sName = "CanonCameraInfo5", .sKey = "Canon Camera Info 5", .sModelList = "Canon DIGITAL IXUS 70#|Canon DIGITAL IXUS 75#|Canon DIGITAL IXUS 850 IS|Canon DIGITAL IXUS 860 IS|Canon DIGITAL IXUS 900 Ti|Canon DIGITAL IXUS 900Ti|Canon DIGITAL IXUS 950 IS|Canon DIGITAL IXUS 960 IS|Canon DIGITAL IXUS i7 zoom|Canon IXY DIGITAL 10#|Canon IXY DIGITAL 1000|Canon IXY DIGITAL 2000 IS|Canon IXY DIGITAL 810 IS|Canon IXY DIGITAL 90#|Canon IXY DIGITAL 900 IS|Canon IXY DIGITAL 910 IS|Canon IXY DIGITAL L4|Canon PowerShot A450|Canon PowerShot A460|Canon PowerShot A550|Canon PowerShot A560|Canon PowerShot A570 IS|Canon PowerShot A630|Canon PowerShot A640|Canon PowerShot A650 IS|Canon PowerShot A710 IS|Canon PowerShot A720 IS|Canon PowerShot G7|Canon PowerShot G9|Canon PowerShot S5 IS|Canon PowerShot SD1000|Canon PowerShot SD40#|Canon PowerShot SD750|Canon PowerShot SD800 IS|Canon PowerShot SD850 IS|Canon PowerShot SD870 IS|Canon PowerShot SD900|Canon PowerShot SD950 IS|Canon PowerShot SX100 IS|Canon PowerShot TX1|", .SubDecodeProc = DecodeCanonCameraInfo5},
+    {.Tag = 0x000D, .sName = "CanonCameraInfo6", .sKey = "Canon Camera Info 6", .sModelList = "Canon DIGITAL IXUS 30#|Canon DIGITAL IXUS 40#|Canon DIGITAL IXUS 50#|Canon DIGITAL IXUS 55#|Canon DIGITAL IXUS 60#|Canon DIGITAL IXUS 65#|Canon DIGITAL IXUS 700|Canon DIGITAL IXUS 750|Canon DIGITAL IXUS 80 IS|Canon DIGITAL IXUS 800 IS|Canon DIGITAL IXUS i zoom|Canon DIGITAL IXUS WIRELESS|Canon IXY DIGITAL 20 IS|Canon IXY DIGITAL 25 IS|Canon IXY DIGITAL 40#|Canon IXY DIGITAL 50#|Canon IXY DIGITAL 55#|Canon IXY DIGITAL 60#|Canon IXY DIGITAL 600|Canon IXY DIGITAL 70#|Canon IXY DIGITAL 700|Canon IXY DIGITAL 80#|Canon IXY DIGITAL 800 IS|Canon IXY DIGITAL 820 IS|Canon IXY DIGITAL 95 IS|Canon IXY DIGITAL L3|Canon IXY DIGITAL WIRELESS|Canon PowerShot A410|Canon PowerShot A420|Canon PowerShot A430|Canon PowerShot A470|Canon PowerShot A530|Canon PowerShot A540|Canon PowerShot A580|Canon PowerShot A590 IS|Canon PowerShot A610|Canon PowerShot A620|Canon PowerShot A700|Canon PowerShot S1 IS|Canon PowerShot S2 IS|Canon PowerShot S3 IS|Canon PowerShot S80#|Canon PowerShot SD1100 IS|Canon PowerShot SD200|Canon PowerShot SD30#|Canon PowerShot SD300|Canon PowerShot SD400|Canon PowerShot SD430 WIRELESS|Canon PowerShot SD450|Canon PowerShot SD500|Canon PowerShot SD550|Canon PowerShot SD600|Canon PowerShot SD630|Canon PowerShot SD700 IS|Canon PowerShot SD790 IS|Canon PowerShot SD890 IS|", .SubDecodeProc = DecodeCanonCameraInfo6},
+    {.Tag = 0x000D, .sName = "CanonCameraInfo7", .sKey = "Canon Camera Info 7", .sModelList = "Canon DIGITAL IXUS 300#|Canon DIGITAL IXUS v#|Canon IXY DIGITAL 200#|Canon IXY DIGITAL 300#|Canon PowerShot A10#|Canon PowerShot A20#|Canon PowerShot S110#|Canon PowerShot S300#|", .SubDecodeProc = DecodeCanonCameraInfo7},
+    {.Tag = 0x000D, .sName = "CanonCameraInfo8", .sKey = "Canon Camera Info 8", .sModelList = "Canon DIGITAL IXUS 330|Canon DIGITAL IXUS 400|Canon DIGITAL IXUS 430|Canon DIGITAL IXUS 500|Canon DIGITAL IXUS i#|Canon DIGITAL IXUS i5|Canon DIGITAL IXUS II#|Canon DIGITAL IXUS IIs|Canon DIGITAL IXUS v2|Canon DIGITAL IXUS v3|Canon EOS D30|Canon IXY DIGITAL 200a|Canon IXY DIGITAL 30#|Canon IXY DIGITAL 300a|Canon IXY DIGITAL 30a|Canon IXY DIGITAL 320|Canon IXY DIGITAL 400|Canon IXY DIGITAL 450|Canon IXY DIGITAL 500|Canon IXY DIGITAL L#|Canon IXY DIGITAL L2|Canon PowerShot A100|Canon PowerShot A200|Canon PowerShot A30#|Canon PowerShot A300|Canon PowerShot A310|Canon PowerShot A40#|Canon PowerShot A400|Canon PowerShot A510|Canon PowerShot A520|Canon PowerShot A60#|Canon PowerShot A70#|Canon PowerShot A75#|Canon PowerShot A80#|Canon PowerShot A85#|Canon PowerShot A95#|Canon PowerShot G2|Canon PowerShot G3|Canon PowerShot G5|Canon PowerShot G6|Canon PowerShot Pro1|Canon PowerShot S200|Canon PowerShot S230|Canon PowerShot S30#|Canon PowerShot S330|Canon PowerShot S40#|Canon PowerShot S400|Canon PowerShot S410|Canon PowerShot S45#|Canon PowerShot S50#|Canon PowerShot S500|Canon PowerShot S60#|Canon PowerShot S70#|Canon PowerShot SD10#|Canon PowerShot SD100|Canon PowerShot SD110|Canon PowerShot SD20#|", .SubDecodeProc = DecodeCanonCameraInfo8},
+    {.Tag = 0x000D, .sName = "CanonCameraInfox", .sKey = "Canon Camera Info x", .SubDecodeProc = DecodeCanonCameraInfoAuto},
+    {.Tag = 0x000E, .sName = "FileLength"},
+    {.Tag = 0x000F, .sName = "CustomFunctions1D", .sKey = "Custom Functions 1D", .sModelList = "Canon EOS-1D Mark II#|Canon EOS-1D Mark II N|Canon EOS-1Ds Mark II#", .SubDecodeProc = DecodeCanonCustomFunctions1D},
+    {.Tag = 0x000F, .sName = "CustomFunctions5D", .sKey = "Custom Functions 5D", .sModelList = "Canon EOS 5D|", .SubDecodeProc = DecodeCanonCustomFunctions5D},
+    {.Tag = 0x000F, .sName = "CustomFunctions10D", .sKey = "Custom Functions 10D", .sModelList = "Canon EOS 10D|", .SubDecodeProc = DecodeCanonCustomFunctions10D},
+    {.Tag = 0x000F, .sName = "CustomFunctions20D", .sKey = "Custom Functions 20D", .sModelList = "Canon EOS 20D|", .SubDecodeProc = DecodeCanonCustomFunctions20D},
+    {.Tag = 0x000F, .sName = "CustomFunctions30D", .sKey = "Custom Functions 30D", .sModelList = "Canon EOS 30D|", .SubDecodeProc = DecodeCanonCustomFunctions30D},
+    {.Tag = 0x000F, .sName = "CustomFunctions350D", .sKey = "Custom Functions 350D", .sModelList = "Canon EOS 350D|EOS DIGITAL REBEL XT#|EOS Kiss Digital N|", .SubDecodeProc = DecodeCanonCustomFunctions350D},
+    {.Tag = 0x000F, .sName = "CustomFunctions400D", .sKey = "Custom Functions 400D", .sModelList = "Canon EOS 400D|EOS DIGITAL REBEL XTi|EOS Kiss Digital X|K236", .SubDecodeProc = DecodeCanonCustomFunctions400D},
+    {.Tag = 0x000F, .sName = "CustomFunctionsD30", .sKey = "Custom Functions D30", .sModelList = "Canon EOS D30|Canon EOS D60|", .SubDecodeProc = DecodeCanonCustomFunctionsD30},
+    {.Tag = 0x000F, .sName = "CustomFunctionsUnknown", .SubDecodeProc = DecodeCanonCustomFunctionsUnknown},
+    {.Tag = 0x0010, .sName = "CanonModelID", .sTrans = "0x01010000:PowerShot A30|0x01040000:PowerShot S300 / Digital IXUS 300 / IXY Digital 300|0x01060000:PowerShot A20|0x01080000:PowerShot A10|0x01090000:PowerShot S110 / Digital IXUS v / IXY Digital 200|0x01100000:PowerShot G2|0x01110000:PowerShot S40|0x01120000:PowerShot S30|0x01130000:PowerShot A40|0x01140000:EOS D30|0x01150000:PowerShot A100|0x01160000:PowerShot S200 / Digital IXUS v2 / IXY Digital 200a|0x01170000:PowerShot A200|0x01180000:PowerShot S330 / Digital IXUS 330 / IXY Digital 300a|0x01190000:PowerShot G3|0x01210000:PowerShot S45|0x01230000:PowerShot SD100 / Digital IXUS II / IXY Digital 30|0x01240000:PowerShot S230 / Digital IXUS v3 / IXY Digital 320|0x01250000:PowerShot A70|0x01260000:PowerShot A60|0x01270000:PowerShot S400 / Digital IXUS 400 / IXY Digital 400|0x01290000:PowerShot G5|0x01300000:PowerShot A300|0x01310000:PowerShot S50|0x01340000:PowerShot A80|0x01350000:PowerShot SD10 / Digital IXUS i / IXY Digital L|0x01360000:PowerShot S1 IS|0x01370000:PowerShot Pro1|0x01380000:PowerShot S70|0x01390000:PowerShot S60|0x01400000:PowerShot G6|0x01410000:PowerShot S500 / Digital IXUS 500 / IXY Digital 500|0x01420000:PowerShot A75|0x01440000:PowerShot SD110 / Digital IXUS IIs / IXY Digital 30a|0x01450000:PowerShot A400|0x01470000:PowerShot A310|0x01490000:PowerShot A85|0x01520000:PowerShot S410 / Digital IXUS 430 / IXY Digital 450|0x01530000:PowerShot A95|0x01540000:PowerShot SD300 / Digital IXUS 40 / IXY Digital 50|0x01550000:PowerShot SD200 / Digital IXUS 30 / IXY Digital 40|0x01560000:PowerShot A520|0x01570000:PowerShot A510|0x01590000:PowerShot SD20 / Digital IXUS i5 / IXY Digital L2|0x01640000:PowerShot S2 IS|0x01650000:PowerShot SD430 / IXUS Wireless / IXY Wireless|0x01660000:PowerShot SD500 / Digital IXUS 700 / IXY Digital 600|0x01668000:EOS D60|0x01700000:PowerShot SD30 / Digital IXUS i zoom / IXY Digital L3|0x01740000:PowerShot A430|0x01750000:PowerShot A410|0x01760000:PowerShot S80|0x01780000:PowerShot A620|0x01790000:PowerShot A610|0x01800000:PowerShot SD630 / Digital IXUS 65 / IXY Digital 80|0x01810000:PowerShot SD450 / Digital IXUS 55 / IXY Digital 60|0x01820000:PowerShot TX1|0x01870000:PowerShot SD400 / Digital IXUS 50 / IXY Digital 55|0x01880000:PowerShot A420|0x01890000:PowerShot SD900 / Digital IXUS 900 Ti / IXY Digital 1000|0x01900000:PowerShot SD550 / Digital IXUS 750 / IXY Digital 700|0x01920000:PowerShot A700|0x01940000:PowerShot SD700 IS / Digital IXUS 800 IS / IXY Digital 800 IS|0x01950000:PowerShot S3 IS|0x01960000:PowerShot A540|0x01970000:PowerShot SD600 / Digital IXUS 60 / IXY Digital 70|0x01980000:PowerShot G7|0x01990000:PowerShot A530|0x02000000:PowerShot SD800 IS / Digital IXUS 850 IS / IXY Digital 900 IS|0x02010000:PowerShot SD40 / Digital IXUS i7 / IXY Digital L4|0x02020000:PowerShot A710 IS|0x02030000:PowerShot A640|0x02040000:PowerShot A630|0x02090000:PowerShot S5 IS|0x02100000:PowerShot A460|0x02120000:PowerShot SD850 IS / Digital IXUS 950 IS / IXY Digital 810 IS|0x02130000:PowerShot A570 IS|0x02140000:PowerShot A560|0x02150000:PowerShot SD750 / Digital IXUS 75 / IXY Digital 90|0x02160000:PowerShot SD1000 / Digital IXUS 70 / IXY Digital 10|0x02180000:PowerShot A550|0x02190000:PowerShot A450|0x02230000:PowerShot G9|0x02240000:PowerShot A650 IS|0x02260000:PowerShot A720 IS|0x02290000:PowerShot SX100 IS|0x02300000:PowerShot SD950 IS / Digital IXUS 960 IS / IXY Digital 2000 IS|0x02310000:PowerShot SD870 IS / Digital IXUS 860 IS / IXY Digital 910 IS|0x02320000:PowerShot SD890 IS / Digital IXUS 970 IS / IXY DIGITAL 820 IS|0x02360000:PowerShot SD790 IS / Digital IXUS 90 IS / IXY DIGITAL 95 IS|0x02370000:PowerShot SD770 IS / Digital IXUS 85 IS / IXY DIGITAL 25 IS|0x02380000:PowerShot A590 IS|0x02390000:PowerShot A580|0x02420000:PowerShot A470|0x02430000:PowerShot SD1100 IS / Digital IXUS 80 IS / IXY Digital 20 IS|0x02460000:PowerShot SX1 IS|0x02470000:PowerShot SX10 IS|0x02480000:PowerShot A1000 IS|0x02490000:PowerShot G10|0x02510000:PowerShot A2000 IS|0x02520000:PowerShot SX110 IS|0x02530000:PowerShot SD990 IS / Digital IXUS 980 IS / IXY Digital 3000 IS|0x02540000:PowerShot SD880 IS / Digital IXUS 870 IS / IXY Digital 920 IS|0x02550000:PowerShot E1|0x02560000:PowerShot D10|0x02570000:PowerShot SD960 IS / Digital IXUS 110 IS / IXY Digital 510 IS|0x02580000:PowerShot A2100 IS|0x02590000:PowerShot A480|0x02600000:PowerShot SX200 IS|0x02610000:PowerShot SD970 IS / Digital IXUS 990 IS / IXY Digital 830 IS|0x02620000:PowerShot SD780 IS / Digital IXUS 100 IS / IXY Digital 210 IS|0x02630000:PowerShot A1100 IS|0x02640000:PowerShot SD1200 IS / Digital IXUS 95 IS / IXY Digital 110 IS|0x02700000:PowerShot G11|0x02710000:PowerShot SX120 IS|0x02720000:PowerShot S90|0x02750000:PowerShot SX20 IS|0x02760000:PowerShot SD980 IS / Digital IXUS 200 IS / IXY Digital 930 IS|0x02770000:PowerShot SD940 IS / Digital IXUS 120 IS / IXY Digital 220 IS|0x02800000:PowerShot A495|0x02810000:PowerShot A490|0x02820000:PowerShot A3100 IS|0x02830000:PowerShot A3000 IS|0x02840000:PowerShot SD1400 IS / IXUS 130 / IXY 400F|0x02850000:PowerShot SD1300 IS / IXUS 105 / IXY 200F|0x02860000:PowerShot SD3500 IS / IXUS 210 / IXY 10S|0x02870000:PowerShot SX210 IS|0x02880000:PowerShot SD4000 IS / IXUS 300 HS / IXY 30S|0x02890000:PowerShot SD4500 IS / IXUS 1000 HS / IXY 50S|0x02920000:PowerShot G12|0x02930000:PowerShot SX30 IS|0x02940000:PowerShot SX130 IS|0x02950000:PowerShot S95|0x03010000:PowerShot Pro90 IS|0x04040000:PowerShot G1|0x06040000:PowerShot S100 / Digital IXUS / IXY Digital|0x4007d673:DC19 / DC21 / DC22|0x4007d674:XH A1|0x4007d675:HV10|0x4007d676:MD130 / MD140 / MD150 / MD160|0x4007d777:DC50 / iVIS DC50|0x4007d778:HV20 / iVIS HV20|0x4007d779:DC201 / DC210 / DC211 / DC220 / DC230|0x4007d77a:HG10 / iVIS HG10|0x4007d77b:HR10 / iVIS HR10|0x4007d81c:HF11 / iVIS HF11 / VIXIA HF11|0x4007d878:HV30|0x4007d87e:DC301 / DC310 / DC311 / DC320 / DC330|0x4007d87f:FS10 /FS11 / FS100|0x4007d880:iVIS HF10 / HF100 / VIXIA HF10 / VIXIA HF100|0x4007d882:HG20 / HG21 / VIXIA HG20/ VIXIA HG21|0x4007d925:LEGRIA HF21|0x4007d926:iVIS HF S11|0x4007d978:LEGRIA HV40|0x4007d987:DC410 / DC420|0x4007d988:LEGRIA FS19 / LEGRIA FS20 / LEGRIA FS21 / LEGRIA FS22 / LEGRIA FS200|0x4007d989:HF200 / iVIS HF20 / LEGRIA HF20 / LEGRIA HF200 / VIXIA HF20/ VIXIA HF200|0x4007d98a:iVIS HF S10 / LEGRIA HF S10 / LEGRIA HF S100 / VIXIA HF S10/ VIXIA HF S100|0x4007da8e:LEGRIA HF R16 / LEGRIA HF R17 / LEGRIA HF R106|0x4007da8f:LEGRIA HF M31 / VIXIA HF M32 / LEGRIA HF M306|0x4007da90:LEGRIA HF S21 / VIXIA HF S200|0x4007da92:LEGRIA FS36 / LEGRIA FS305 / LEGRIA FS306 / LEGRIA FS307|0x80000001:EOS-1D|0x80000167:EOS-1DS|0x80000168:EOS 10D|0x80000169:EOS-1D Mark III|0x80000170:EOS Digital Rebel / 300D / Kiss Digital|0x80000174:EOS-1D Mark II|0x80000175:EOS 20D|0x80000176:EOS Digital Rebel XSi / 450D / Kiss X2|0x80000188:EOS-1Ds Mark II|0x80000189:EOS Digital Rebel XT / 350D / Kiss Digital N|0x80000190:EOS 40D|0x80000213:EOS 5D|0x80000215:EOS-1Ds Mark III|0x80000218:EOS 5D Mark II|0x80000232:EOS-1D Mark II N|0x80000234:EOS 30D|0x80000236:EOS Digital Rebel XTi / 400D / K236/ Kiss Digital X |0x80000250:EOS 7D|0x80000252:EOS Rebel T1i / 500D / Kiss X3|0x80000254:EOS Rebel XS / 1000D / Kiss F|0x80000261:EOS 50D|0x80000270:EOS Rebel T2i / 550D / Kiss X4|0x80000281:EOS-1D Mark IV|0x80000286:EOS Rebel T3i / 600D / Kiss X5|0x80000287:EOS 60D|0x80000288:EOS Rebel T3 / 1100D / Kiss X50|"},
+    {.Tag = 0x0011, .sName = "MovieInfo"},
+    {.Tag = 0x0012, .sName = "CanonAFInfo", .SubDecodeProc = DecodeCanonAFInfo},
+    {.Tag = 0x0013, .sName = "ThumbnailImageValidArea", .SubDecodeProc = DecodeCanonThumbnailValidArea},
+    {.Tag = 0x0015, .sName = "SerialNumberFormat", .sTrans = "0x90000000:Format 1|0xa0000000:Format 2|"},
+    {.Tag = 0x0016, .sName = "Unknown", .SubDecodeProc = DecodeCanonTag0x0016},
+    {.Tag = 0x0017, .sName = "Unknown"},
+    {.Tag = 0x0018, .sName = "Unknown"},
+    {.Tag = 0x0019, .sName = "Unknown"},
+    {.Tag = 0x001A, .sName = "SuperMacro", .sTrans = "0:Off |1:On 1|2:On 2|"},
+    {.Tag = 0x001B, .sName = "Unknown"},
+    {.Tag = 0x001C, .sName = "DateStampMode", .sTrans = "0:Off        |1:Date       |2:Date & Time|"},
+    {.Tag = 0x001D, .sName = "MyColors", .SubDecodeProc = DecodeCanonMyColors},
+    {.Tag = 0x001E, .sName = "FirmwareRevision", .TransProc = TranslateVersionRev},
+    {.Tag = 0x001F, .sName = "Unknown"},
+    {.Tag = 0x0022, .sName = "Unknown"},
+    {.Tag = 0x0023, .sName = "Categories", .sTrans2 = "b0:People |b1:Scenery|b2:Events |b3:User 1 |b4:User 2 |b5:User 3 |", .sFormat = "R|8, ||"},
+    {.Tag = 0x0024, .sName = "FaceDetect1", .SubDecodeProc = DecodeCanonFaceDetect1},
+    {.Tag = 0x0025, .sName = "FaceDetect2", .SubDecodeProc = DecodeCanonFaceDetect2},
+    {.Tag = 0x0026, .sName = "CanonAFInfo2", .TypeCode = ftShort, .SubDecodeProc = DecodeCanonAFInfo2},
+    {.Tag = 0x0027, .sName = "Unknown"},
+    {.Tag = 0x0028, .sName = "Unknown"},
+    {.Tag = 0x002D, .sName = "Unknown"},
+    {.Tag = 0x002E, .sName = "Unknown"},
+    {.Tag = 0x002F, .sName = "Unknown"},
+    {.Tag = 0x0031, .sName = "Unknown"},
+    {.Tag = 0x0080, .sName = "Unknown"},
+    {.Tag = 0x0081, .sName = "RawDataOffset"},
+    {.Tag = 0x0082, .sName = "Unknown"},
+    {.Tag = 0x0083, .sName = "OriginalDecisionData"},
+    {.Tag = 0x0090, .sName = "CustomFunctions", .SubDecodeProc = DecodeCanonCustomFunctions0x0090},
+    {.Tag = 0x0091, .sName = "PersonalFunctions", .SubDecodeProc = DecodeCanonPersonalFunctions},
+    {.Tag = 0x0092, .sName = "PersonalFunctionsValues", .SubDecodeProc = DecodeCanonPersonalFunctionValues},
+    {.Tag = 0x0093, .sName = "FileInfo", .SubDecodeProc = DecodeCanonFileInfo},
+    {.Tag = 0x0094, .sName = "AFPointsInFocus1D", .sKey = "AF Points In Focus 1D", .TypeCode = ftByte, .TransProc = TranslateBitFlags},
+    {.Tag = 0x0095, .sName = "LensType"},
+    {.Tag = 0x0096, .sName = "InternalSerialNumber"},
+    {.Tag = 0x0097, .sName = "DustRemovalData"},
+    {.Tag = 0x0098, .sName = "CropInfo"},
+    {.Tag = 0x0099, .sName = "CustomFunctions2", .SubDecodeProc = DecodeCanonCustomFunctions2},
+    {.Tag = 0x009A, .sName = "AspectInfo", .SubDecodeProc = DecodeCanonAspectInfo},
+    {.Tag = 0x00A0, .sName = "ColorInfo", .TypeCode = ftSShort, .SubDecodeProc = DecodeCanonColorInfo0x00a0},
+    {.Tag = 0x00A1, .sName = "ToneCurveTable"},
+    {.Tag = 0x00A2, .sName = "SharpnessTable"},
+    {.Tag = 0x00A3, .sName = "SharpnessFreqTable"},
+    {.Tag = 0x00A4, .sName = "WhiteBalanceTable"},
+    {.Tag = 0x00A5, .sName = "Unknown"},
+    {.Tag = 0x00A6, .sName = "Unknown"},
+    {.Tag = 0x00A7, .sName = "Unknown"},
+    {.Tag = 0x00A8, .sName = "Unknown"},
+    {.Tag = 0x00A9, .sName = "ColorBalance", .SubDecodeProc = DecodeCanonColorBalance0x00a9},
+    {.Tag = 0x00AA, .sName = "MeasuredColor", .SubDecodeProc = DecodeCanonMeasuredColor},
+    {.Tag = 0x00AB, .sName = "Unknown"},
+    {.Tag = 0x00AC, .sName = "Unknown"},
+    {.Tag = 0x00AE, .sName = "ColorTemperature"},
+    {.Tag = 0x00B0, .sName = "FlagsInfo", .SubDecodeProc = DecodeCanonFlagsInfo},
+    {.Tag = 0x00B1, .sName = "ModifiedInfo", .SubDecodeProc = DecodeCanonModifiedInfo},
+    {.Tag = 0x00B2, .sName = "ToneCurveMatching"},
+    {.Tag = 0x00B3, .sName = "WhiteBalanceMatching"},
+    {.Tag = 0x00B4, .sName = "ColorSpace", .sTrans = "1:sRGB    |2:AdobeRGB|"},
+    {.Tag = 0x00B5, .sName = "Unknown"},
+    {.Tag = 0x00B6, .sName = "PreviewImageInfo", .SubDecodeProc = DecodeCanonPreviewImageInfo},
+    {.Tag = 0x00C0, .sName = "Unknown"},
+    {.Tag = 0x00C1, .sName = "Unknown"},
+    {.Tag = 0x00D0, .sName = "VRDOffset"},
+    {.Tag = 0x00E0, .sName = "SensorInfo", .TypeCode = ftSShort, .SubDecodeProc = DecodeCanonSensorInfo},
+    {.Tag = 0x4001, .sName = "ColorBalance1", .sKey = "Color Balance 1", .sModelList = "Canon EOS 20D#|Canon EOS 350D DIGITAL|Canon EOS DIGITAL REBEL XT#|Canon EOS Kiss Digital N|", .SubDecodeProc = DecodeCanonColorBalance1},
+    {.Tag = 0x4001, .sName = "ColorBalance2", .sKey = "Color Balance 2", .sModelList = "Canon EOS-1D Mark II#|Canon EOS-1Ds Mark II#|", .SubDecodeProc = DecodeCanonColorBalance2},
+    {.Tag = 0x4001, .sName = "ColorBalance3", .sKey = "Color Balance 3", .sModelList = "Canon EOS 30D|Canon EOS 400D DIGITAL|Canon EOS 5D#|Canon EOS DIGITAL REBEL XTi|Canon EOS K236|Canon EOS Kiss Digital X|Canon EOS-1D Mark II N|Canon EOS-K232|EOS Kiss Digital X|", .SubDecodeProc = DecodeCanonColorBalance3},
+    {.Tag = 0x4001, .sName = "ColorBalance4", .sKey = "Color Balance 4", .sModelList = "Canon EOS-1D Mark III|Canon EOS-1D Mark IV|Canon EOS-1Ds Mark III|Canon EOS 5D Mark II|Canon EOS 7D|Canon EOS 40D|Canon EOS 50D|Canon EOS 60D|Canon EOS 450D|Canon EOS 500D|Canon EOS 550D|Canon EOS 1000D|Canon EOS DIGITAL REBEL XS|Canon EOS DIGITAL REBEL XSi|Canon EOS Kiss F|Canon EOS Kiss X2|Canon EOS Kiss X3|Canon EOS Kiss X4|Canon EOS REBEL T1i|", .SubDecodeProc = DecodeCanonColorBalance4},
+    {.Tag = 0x4001, .sName = "ColorBalancex", .sKey = "Color Balance x", .SubDecodeProc = DecodeCanonColorBalanceAuto},
+    {.Tag = 0x4002, .sName = "CRWParam", .SubDecodeProc = DecodeCanonCRWParam},
+    {.Tag = 0x4003, .sName = "ColorInfo", .SubDecodeProc = DecodeCanonColorInfo0x4003},
+    {.Tag = 0x4004, .sName = "Unknown", .SubDecodeProc = DecodeCanonTag0x4004},
+    {.Tag = 0x4008, .sName = "BlackLevel"},
+    {.Tag = 0x4009, .sName = "Unknown", .TypeCode = ftSShort},
+    {.Tag = 0x4010, .sName = "CustomPictureStyleFileName"},
+    {.Tag = 0x4011, .sName = "Unknown", .SubDecodeProc = DecodeCanonTag0x4011},
+    {.Tag = 0x4012, .sName = "Unknown"},
+    {.Tag = 0x4013, .sName = "AFMicroAdj"},
+    {.Tag = 0x4014, .sName = "Unknown"},
+    {.Tag = 0x4015, .sName = "Unknown"},
+    {.Tag = 0x4016, .sName = "Unknown"},
+    {.Tag = 0x4017, .sName = "Unknown"},
+    {.Tag = 0x4018, .sName = "Unknown"},
+    {.Tag = 0x4019, .sName = "Unknown"},
+    {.Tag = 0x4020, .sName = "Unknown"},
+    {.Tag = 0x4021, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
@@ -202,3 +332,13 @@ constinit tTagTable TagTable_Canon_0x4002 = MakeTagTable("Canon-0x4002", Rows_Ca
 constinit tTagTable TagTable_Canon_0x4003 = MakeTagTable("Canon-0x4003", Rows_Canon_0x4003);
 constinit tTagTable TagTable_Canon_0x4004 = MakeTagTable("Canon-0x4004", Rows_Canon_0x4004);
 constinit tTagTable TagTable_Canon_0x4011 = MakeTagTable("Canon-0x4011", Rows_Canon_0x4011);
+
+namespace {
+constexpr tCanonRecordSpec kCanonAFInfo2{.Table = &TagTable_Canon_0x0026};
+}  // namespace
+
+void DecodeCanonAFInfo2(const tSubRecordCall& aCall, std::string& aResult) {
+  // Until the record's NumAFPoints item is read, the per-point items are one item long.
+  AFInfo2PointCount = 1;
+  aResult = DecodeCanonRecord(kCanonAFInfo2, aCall);
+}

@@ -2,9 +2,21 @@
 // record layout.
 #pragma once
 #include "core/e_tags.h"
+#include "makers/mCanonRecord.h"
 
 extern tTagTable TagTable_Canon_0x4001_1;
 extern tTagTable TagTable_Canon_0x4001_2;
 extern tTagTable TagTable_Canon_0x4001_3;
 extern tTagTable TagTable_Canon_0x4001_4;
 extern tTagTable TagTable_Canon_0x4001_x;
+
+inline constexpr tCanonRecordSpec kCanonColorBalance1{.Label = "Canon-1", .Table = &TagTable_Canon_0x4001_1, .ItemKeys = false};
+inline constexpr tSubDecodeProc DecodeCanonColorBalance1 = DecodeCanonRecordAs<kCanonColorBalance1>;
+inline constexpr tCanonRecordSpec kCanonColorBalance2{.Label = "Canon-2", .Table = &TagTable_Canon_0x4001_2, .ItemKeys = false};
+inline constexpr tSubDecodeProc DecodeCanonColorBalance2 = DecodeCanonRecordAs<kCanonColorBalance2>;
+inline constexpr tCanonRecordSpec kCanonColorBalance3{.Label = "Canon-3", .Table = &TagTable_Canon_0x4001_3, .ItemKeys = false};
+inline constexpr tSubDecodeProc DecodeCanonColorBalance3 = DecodeCanonRecordAs<kCanonColorBalance3>;
+inline constexpr tCanonRecordSpec kCanonColorBalance4{.Label = "Canon-4", .Table = &TagTable_Canon_0x4001_4, .ItemKeys = false};
+inline constexpr tSubDecodeProc DecodeCanonColorBalance4 = DecodeCanonRecordAs<kCanonColorBalance4>;
+// The colour-data layout of a model no list names, chosen by word count.
+void DecodeCanonColorBalanceAuto(const tSubRecordCall& aCall, std::string& aResult);

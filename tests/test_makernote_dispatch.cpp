@@ -80,11 +80,11 @@ TEST_F(MakernoteDispatch, HandsEachTypeItsTableHeaderAndBase) {
 
 TEST_F(MakernoteDispatch, CanonS330WalksIntelAndRestoresTheImageByteOrder) {
   Camera("Canon", "Canon PowerShot S330");
-  Place(Ifd({{0x0099, 3, 1, Le16(0x1234)}}, 0), std::string(64, '\0'), 1);
+  Place(Ifd({{0x0017, 3, 1, Le16(0x1234)}}, 0), std::string(64, '\0'), 1);
   EXPECT_TRUE(RunMakernoteJob(*Info));
   EXPECT_EQ(Info->BigEndian, 1);
   ASSERT_EQ(Info->Count(), 1);
-  EXPECT_EQ(Info->Tags[0].Tag, 0x0099);  // read in Intel order, no count-driven flip
+  EXPECT_EQ(Info->Tags[0].Tag, 0x0017);  // read in Intel order, no count-driven flip
   EXPECT_EQ(Errors().find("changing byte order"), std::string::npos);
   EXPECT_EQ(Info->Tags[0].sGroup, "Canon Makernote");
   EXPECT_EQ(Info->sMakernoteReport.substr(0, 40), "-- Maker Specific Data: Canon ----------");
