@@ -49,11 +49,20 @@ int64_t CanonAfItemSize(const tTagEntry& aEntry, int32_t aParentTag, int64_t aSi
 }
 
 // What the walk does after an item's value is known, for the Canon records.
+// The AF-point count read from a record is kept between one and the record's
+// 16-bit items, so the per-point items never reach past the record.
+int32_t ClampedPointCount(int32_t aCount, int64_t aRecordBytes) {
+  const int64_t most = std::max<int64_t>(aRecordBytes / 2, 1);
+  return static_cast<int32_t>(std::clamp<int64_t>(aCount, 1, most));
+}
+
 void CanonItemRules(tRoutineContext& aCtx, const tTagEntry& aEntry, int32_t aParentTag,
-                    int64_t aKey) {
+                    int64_t aKey, int64_t aRecordBytes) {
   if (aEntry.sName == "NumAFPoints") {
-    if (aParentTag == 0x0012) AFInfoPointCount = StrToIntDef(aEntry.sValue, 1);
-    if (aParentTag == 0x0026) AFInfo2PointCount = StrToIntDef(aEntry.sData, 1);
+    if (aParentTag == 0x0012)
+      AFInfoPointCount = ClampedPointCount(StrToIntDef(aEntry.sValue, 1), aRecordBytes);
+    if (aParentTag == 0x0026)
+      AFInfo2PointCount = ClampedPointCount(StrToIntDef(aEntry.sData, 1), aRecordBytes);
   }
   if (aParentTag == 0x0093 && aKey == 2 && aCtx.Info != nullptr) {
     const tImgData* image = aCtx.ImgData != nullptr ? aCtx.ImgData : aCtx.Info->Owner;
@@ -185,7 +194,7 @@ void WalkValueArray(const tDecodeRequest& aReq, tValueArrayKind aKind,
     e.sRaw = SliceAt(data, pos, size);
     FormatRecordValue(e);
     TranslateRecordValue(aCtx, e, pos, offset);
-    if (canon) CanonItemRules(aCtx, e, aReq.ParentTag, key);
+    if (canon) CanonItemRules(aCtx, e, aReq.ParentTag, key, length);
 
     const bool listed = !IsNoPrint(e);
     if (listed) {

@@ -160,51 +160,153 @@ constinit tTagRow Rows_Canon_0x0002[] = {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Canon-0x0003: opening and closing rows only.
 constinit tTagRow Rows_Canon_0x0003[] = {
     {.Tag = TagDirectory, .sName = "Canon-0x0003-Directory", .sFormat = "Directory %.0f entries"},
+    {.Tag = 0x0000, .sName = "Unknown"},
+    {.Tag = 0x0001, .sName = "Unknown"},
+    {.Tag = 0x0002, .sName = "Unknown"},
+    {.Tag = 0x0003, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Canon-0x0005: opening and closing rows only.
 constinit tTagRow Rows_Canon_0x0005[] = {
     {.Tag = TagDirectory, .sName = "Canon-0x0005-Directory", .sFormat = "Directory %.0f entries"},
+    {.Tag = 0x0000, .sName = "Unknown", .sTrans = "1:Always 0x0001|"},
+    {.Tag = 0x0001, .sName = "FramePostionXY", .ByteSize = 2, .TypeCode = ftSByte},
+    {.Tag = 0x0002, .sName = "PanoramaFrame"},
+    {.Tag = 0x0003, .sName = "LeftToRightOverlapp"},
+    {.Tag = 0x0004, .sName = "TopToBottomOverlapp"},
+    {.Tag = 0x0005, .sName = "PanoramaDirection", .sTrans = "0:Left to Right|1:Right to Left|2:Bottom to Top|3:Top to Bottom|4:2x2 Matrix (Clockwise)|"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Canon-0x0013: opening and closing rows only.
 constinit tTagRow Rows_Canon_0x0013[] = {
     {.Tag = TagDirectory, .sName = "Canon-0x0013-Directory", .sFormat = "Directory %.0f entries"},
+    {.Tag = 0x0000, .sName = "LeftEdgeOfImageInThumnail"},
+    {.Tag = 0x0001, .sName = "RightEdgeOfImageInThumnail"},
+    {.Tag = 0x0002, .sName = "TopEdgeOfImageInThumnail"},
+    {.Tag = 0x0003, .sName = "BottomEdgeOfImageInThumnail"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Canon-0x0016: opening and closing rows only.
 constinit tTagRow Rows_Canon_0x0016[] = {
     {.Tag = TagDirectory, .sName = "Canon-0x0016-Directory", .sFormat = "Directory %.0f entries"},
+    {.Tag = 0x0000, .sName = "Unknown"},
+    {.Tag = 0x0001, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Canon-0x001d: opening and closing rows only.
 constinit tTagRow Rows_Canon_0x001d[] = {
     {.Tag = TagDirectory, .sName = "Canon-0x001d-Directory", .sFormat = "Directory %.0f entries"},
+    {.Tag = 0x0000, .sName = "InfoSize", .sFormat = "%s/2:#0.0f Fields", .TransProc = TranslateQuotientRule},
+    {.Tag = 0x0001, .sName = "Unknown"},
+    {.Tag = 0x0002, .sName = "MyColorMode", .sTrans = "0:Off|1:Positive Film  |2:Light Skin Tone|3:Dark Skin Tone |4:Vivid Blue     |5:Vivid Green    |6:Vivid Red      |7:Color Accent   |8:Color Swap     |9:Custom         |12:Vivid         |13:Neutral       |14:Sepia         |15:B&W           |"},
+    {.Tag = 0x0003, .sName = "Unknown"},
+    {.Tag = 0x0004, .sName = "Unknown"},
+    {.Tag = 0x0005, .sName = "Unknown"},
+    {.Tag = 0x0006, .sName = "Unknown"},
+    {.Tag = 0x0007, .sName = "Unknown", .TypeCode = ftSShort},
+    {.Tag = 0x0008, .sName = "Unknown"},
+    {.Tag = 0x0009, .sName = "Unknown"},
+    {.Tag = 0x000A, .sName = "Unknown"},
+    {.Tag = 0x000B, .sName = "Unknown"},
+    {.Tag = 0x000C, .sName = "Unknown"},
+    {.Tag = 0x000D, .sName = "Unknown"},
+    {.Tag = 0x000E, .sName = "Unknown"},
+    {.Tag = 0x000F, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Canon-0x0024: opening and closing rows only.
 constinit tTagRow Rows_Canon_0x0024[] = {
     {.Tag = TagDirectory, .sName = "Canon-0x0024-Directory", .sFormat = "Directory %.0f entries"},
+    {.Tag = 0x0000, .sName = "InfoSize", .sFormat = "%s/2:#0.0f Fields", .TransProc = TranslateQuotientRule},
+    {.Tag = 0x0001, .sName = "Unknown"},
+    {.Tag = 0x0002, .sName = "FacesDetected"},
+    {.Tag = 0x0003, .sName = "FaceDetectFrameWidth"},
+    {.Tag = 0x0004, .sName = "FaceDetectFrameHeight"},
+    {.Tag = 0x0005, .sName = "Unknown"},
+    {.Tag = 0x0006, .sName = "Unknown"},
+    {.Tag = 0x0007, .sName = "Unknown"},
+    {.Tag = 0x0008, .sName = "Face0Position", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0009, .sName = "Face1Position", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x000A, .sName = "Face2Position", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x000B, .sName = "Face3Position", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x000C, .sName = "Face4Position", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x000D, .sName = "Face5Position", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x000E, .sName = "Face6Position", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x000F, .sName = "Face7Position", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0010, .sName = "Face8Position", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0011, .sName = "Unknown", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0012, .sName = "Unknown", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0013, .sName = "Unknown", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0014, .sName = "Unknown", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0015, .sName = "Unknown", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0016, .sName = "Unknown", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0017, .sName = "Unknown", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0018, .sName = "Unknown", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0019, .sName = "Unknown", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x001A, .sName = "Unknown", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x001B, .sName = "Unknown", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x001C, .sName = "Unknown", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x001D, .sName = "Unknown", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x001E, .sName = "Unknown", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x001F, .sName = "Unknown", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0020, .sName = "Unknown", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0021, .sName = "Unknown", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0022, .sName = "Unknown", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0023, .sName = "Unknown", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0024, .sName = "Unknown", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0025, .sName = "Unknown", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0026, .sName = "Unknown", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0027, .sName = "Unknown", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0028, .sName = "Unknown", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0029, .sName = "Unknown", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x002A, .sName = "Unknown", .ByteSize = 4, .TypeCode = ftSShort},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Canon-0x0025: opening and closing rows only.
 constinit tTagRow Rows_Canon_0x0025[] = {
     {.Tag = TagDirectory, .sName = "Canon-0x0025-Directory", .sFormat = "Directory %.0f entries"},
+    {.Tag = 0x0000, .sName = "InfoSize", .sFormat = "%s Fields"},
+    {.Tag = 0x0001, .sName = "FaceWidth"},
+    {.Tag = 0x0002, .sName = "FacesDetected"},
+    {.Tag = 0x0003, .sName = "Unknown"},
+    {.Tag = 0x0004, .sName = "Unknown"},
+    {.Tag = 0x0005, .sName = "Unknown"},
+    {.Tag = 0x0006, .sName = "Unknown"},
+    {.Tag = 0x0007, .sName = "Unknown"},
+    {.Tag = 0x0008, .sName = "Unknown"},
+    {.Tag = 0x0009, .sName = "Unknown"},
+    {.Tag = 0x000A, .sName = "Unknown"},
+    {.Tag = 0x000B, .sName = "Unknown"},
+    {.Tag = 0x000C, .sName = "Unknown"},
+    {.Tag = 0x000D, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Canon-0x0026: opening and closing rows only.
 constinit tTagRow Rows_Canon_0x0026[] = {
     {.Tag = TagDirectory, .sName = "Canon-0x0026-Directory", .sFormat = "Directory %.0f entries"},
+    {.Tag = 0x0000, .sName = "AFInfoSize", .sFormat = "%s/2:#0.0f Fields", .TransProc = TranslateQuotientRule},
+    {.Tag = 0x0001, .sName = "AFMode", .sTrans = "0:Off (Manual Focus)|2:Single-point AF   |4:Multi-point AF    |5:Face Detect AF    |7:Zone AF           |8:AF Point Expansion|9:Spot AF           |"},
+    {.Tag = 0x0002, .sName = "NumAFPoints"},
+    {.Tag = 0x0003, .sName = "ValidAFPoints"},
+    {.Tag = 0x0004, .sName = "CanonImageWidth"},
+    {.Tag = 0x0005, .sName = "CanonImageWidth"},
+    {.Tag = 0x0006, .sName = "AFImageWidth"},
+    {.Tag = 0x0007, .sName = "AFImageHeight"},
+    {.Tag = 0x0008, .sName = "AFAreaWidths", .TypeCode = ftSShort},
+    {.Tag = 0x0009, .sName = "AFAreaHeights", .TypeCode = ftSShort},
+    {.Tag = 0x000A, .sName = "AFAreaXPositions", .TypeCode = ftSShort},
+    {.Tag = 0x000B, .sName = "AFAreaYPositions", .TypeCode = ftSShort},
+    {.Tag = 0x000C, .sName = "AFPointsInFocus", .TransProc = TranslateBitList},
+    {.Tag = 0x000D, .sName = "AFPointsSelected", .sModelList = "Canon EOS|", .TransProc = TranslateBitList},
+    {.Tag = 0x000D, .sName = "Canon-0x0026-0x000d", .TransProc = TranslateBitList},
+    {.Tag = 0x000E, .sName = "Canon-0x0026-0x000e", .sModelList = "Canon EOS|"},
+    {.Tag = 0x000E, .sName = "Unknown"},
+    {.Tag = 0x000F, .sName = "Unknown", .sModelList = "Canon EOS"},
+    {.Tag = 0x000F, .sName = "PrimaryAFPoint"},
+    {.Tag = 0x0010, .sName = "Unknown"},
+    {.Tag = 0x0011, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 

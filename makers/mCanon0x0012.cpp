@@ -1,5 +1,8 @@
 #include "makers/mCanon0x0012.h"
 
+#include "makers/mCanonValues.h"
+#include "reader/e_valprocs.h"
+
 #include "makernotes/m_valuearray.h"
 
 // Tables marked "opening and closing rows only" or "end row only" hold just
@@ -9,11 +12,28 @@
 
 namespace {
 
-// Canon-0x0012: opening and closing rows only.
 constinit tTagRow Rows_Canon_0x0012[] = {
-    {.Tag = TagDirectory,
-     .sName = "Canon-0x0012-Directory",
-     .sFormat = "Directory %.0f entries"},
+    {.Tag = TagDirectory, .sName = "Canon-0x0012-Directory", .sFormat = "Directory %.0f entries"},
+    {.Tag = 0x0000, .sName = "NumAFPoints"},
+    {.Tag = 0x0001, .sName = "ValidAFPoints"},
+    {.Tag = 0x0002, .sName = "ImageWidth", .sFormat = "%s Pixels"},
+    {.Tag = 0x0003, .sName = "ImageHeight", .sFormat = "%s Pixels"},
+    {.Tag = 0x0004, .sName = "ImageWidthAsShot", .sFormat = "%s Pixels"},
+    {.Tag = 0x0005, .sName = "ImageHeightAsShot", .sFormat = "%s Pixels"},
+    {.Tag = 0x0006, .sName = "AFAreaWidth"},
+    {.Tag = 0x0007, .sName = "AFAreaHeight"},
+    {.Tag = 0x0008, .sName = "AFAreaXPositions", .TypeCode = ftSShort},
+    {.Tag = 0x0009, .sName = "AFAreaYPositions", .TypeCode = ftSShort},
+    {.Tag = 0x000A, .sName = "AFPointsInFocus", .TransProc = TranslateBitList},
+    {.Tag = 0x000B, .sName = "PrimaryAFPoint"},
+    {.Tag = 0x000C, .sName = "PrimaryAFPoint"},
+    {.Tag = 0x000D, .sName = "Unknown"},
+    {.Tag = 0x000E, .sName = "Unknown"},
+    {.Tag = 0x000F, .sName = "Unknown"},
+    {.Tag = 0x0010, .sName = "Unknown"},
+    {.Tag = 0x0011, .sName = "Unknown"},
+    {.Tag = 0x0012, .sName = "Unknown"},
+    {.Tag = 0x0013, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
