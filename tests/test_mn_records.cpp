@@ -1,6 +1,7 @@
 // The generic record decoders: value arrays (also run by a section object on
 // itself), value words, bit fields, sectioned records, data dumps, text lines
 // and the block of named items.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -203,7 +204,7 @@ TEST_F(MnRecords, AfItemSizesFollowThePointCountAndAZeroCountStillAdvances) {
   struct Case {
     uint8_t points;
     int32_t positionsSize;
-  } cases[] = {{3, 6}, {0, 1}};  // 0 points: a zero size is taken as one byte
+  } cases[] = {{3, 6}, {0, 2}};  // 0 points: the count is taken as one point
   for (const Case& c : cases) {
     SCOPED_TRACE(int{c.points});
     info.Tags.clear();
@@ -211,7 +212,7 @@ TEST_F(MnRecords, AfItemSizesFollowThePointCountAndAZeroCountStillAdvances) {
     data += std::string(8, '\x07');
     DecodeValueArray(info, {.Label = "Canon", .Data = data, .ParentTag = 0x0012, .TagText = "x",
                             .Table = &gAfTable, .ItemType = ftShort, .ItemKeys = true});
-    EXPECT_EQ(AFInfoPointCount, c.points);
+    EXPECT_EQ(AFInfoPointCount, std::max<int32_t>(c.points, 1));
     const tTagEntry* positions = ByKey("AF Area X Positions");
     const tTagEntry* next = ByKey("Next");
     ASSERT_NE(positions, nullptr);
