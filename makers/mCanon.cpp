@@ -334,75 +334,169 @@ constinit tTagRow Rows_Canon_0x0099[] = {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Canon-0x009a: opening and closing rows only.
 constinit tTagRow Rows_Canon_0x009a[] = {
     {.Tag = TagDirectory, .sName = "Canon-0x009a-Directory"},
+    {.Tag = 0x0000, .sName = "Unknown", .sTrans = "0:3:2 |1:1:1 |2:4:3 |7:16:9|8:4:5 |"},
+    {.Tag = 0x0001, .sName = "ImageWidth"},
+    {.Tag = 0x0002, .sName = "ImageHeight"},
+    {.Tag = 0x0003, .sName = "Unknown"},
+    {.Tag = 0x0004, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Canon-0x00a0: opening and closing rows only.
 constinit tTagRow Rows_Canon_0x00a0[] = {
     {.Tag = TagDirectory, .sName = "Canon-0x00a0-Directory"},
+    {.Tag = 0x0000, .sName = "CanonColorInfoLength", .sFormat = "%s/2:#0.0f Fields", .TransProc = TranslateQuotientRule},
+    {.Tag = 0x0001, .sName = "ToneCurve", .sTrans = "0:Standard|1:Manual  |2:Custom  |"},
+    {.Tag = 0x0002, .sName = "Sharpness"},
+    {.Tag = 0x0003, .sName = "SharpnessFrequency", .sTrans = "0:n/a     |1:Lowest  |2:Low     |3:Standard|4:High    |5:Highest |"},
+    {.Tag = 0x0004, .sName = "SensorRedLevel"},
+    {.Tag = 0x0005, .sName = "SensorBlueLevel"},
+    {.Tag = 0x0006, .sName = "WhiteBalanceRed"},
+    {.Tag = 0x0007, .sName = "WhiteBalanceBlue"},
+    {.Tag = 0x0008, .sName = "WhiteBalance", .sTrans = kCanonWhiteBalanceList},
+    {.Tag = 0x0009, .sName = "ColorTemperature"},
+    {.Tag = 0x000A, .sName = "PictureStyle", .sTrans = kCanonPictureStyleList},
+    {.Tag = 0x000B, .sName = "DigitalGain", .sFormat = "%s/10:#0.1fx", .TransProc = TranslateQuotientRule},
+    {.Tag = 0x000C, .sName = "WBShiftAB"},
+    {.Tag = 0x000D, .sName = "WBShiftGM"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Canon-0x00a9: opening and closing rows only.
 constinit tTagRow Rows_Canon_0x00a9[] = {
     {.Tag = TagDirectory, .sName = "Canon-0x00a9-Directory"},
+    {.Tag = 0x0000, .sName = "CanonColorInfoLength", .ByteSize = 2, .TypeCode = ftShort, .sFormat = "%s/2:#0.0f Fields", .TransProc = TranslateQuotientRule},
+    {.Tag = 0x0001, .sName = "WB_RGGBLevelsAuto", .sKey = "WB RGGB Levels Auto", .ByteSize = 8, .TypeCode = ftShort},
+    {.Tag = 0x0002, .sName = "WB_RGGBLevelsDaylight", .sKey = "WB RGGB Levels Daylight", .ByteSize = 8, .TypeCode = ftShort},
+    {.Tag = 0x0003, .sName = "WB_RGGBLevelsShade", .sKey = "WB RGGB Levels Shade", .ByteSize = 8, .TypeCode = ftShort},
+    {.Tag = 0x0004, .sName = "WB_RGGBLevelsCloudy", .sKey = "WB RGGB Levels Cloudy", .ByteSize = 8, .TypeCode = ftShort},
+    {.Tag = 0x0005, .sName = "WB_RGGBLevelsTungsten", .sKey = "WB RGGB Levels Tungsten", .ByteSize = 8, .TypeCode = ftShort},
+    {.Tag = 0x0006, .sName = "WB_RGGBLevelsFluorescent", .sKey = "WB RGGB Levels Fluorescent", .ByteSize = 8, .TypeCode = ftShort},
+    {.Tag = 0x0007, .sName = "WB_RGGBLevelsFlash", .sKey = "WB RGGB Levels Flash", .ByteSize = 8, .TypeCode = ftShort},
+    {.Tag = 0x0008, .sName = "WB_RGGBLevelsCustom", .sKey = "WB RGGB Levels Custom", .ByteSize = 8, .TypeCode = ftShort},
+    {.Tag = 0x0009, .sName = "WB_RGGBLevelsKelvin", .sKey = "WB RGGB Levels Kelvin", .ByteSize = 8, .TypeCode = ftShort},
+    {.Tag = 0x000A, .sName = "WB_RGGBLevelsUnknown", .sKey = "WB RGGB Levels Unknown", .ByteSize = 8, .TypeCode = ftShort},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Canon-0x00aa: opening and closing rows only.
 constinit tTagRow Rows_Canon_0x00aa[] = {
     {.Tag = TagDirectory, .sName = "Canon-0x00aa-Directory"},
+    {.Tag = 0x0000, .sName = "Canon0x00aaUnknownLength", .TypeCode = ftShort, .sFormat = "%s/2:#0.0f Fields", .TransProc = TranslateQuotientRule},
+    {.Tag = 0x0001, .sName = "Unknown"},
+    {.Tag = 0x0002, .sName = "Unknown"},
+    {.Tag = 0x0003, .sName = "Unknown"},
+    {.Tag = 0x0004, .sName = "Unknown"},
+    {.Tag = 0x0005, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Canon-0x00b0: opening and closing rows only.
 constinit tTagRow Rows_Canon_0x00b0[] = {
     {.Tag = TagDirectory, .sName = "Canon-0x00b0-Directory"},
+    {.Tag = 0x0000, .sName = "FlagsInfoSize", .sFormat = "%s/2:#0.0f Fields", .TransProc = TranslateQuotientRule},
+    {.Tag = 0x0001, .sName = "ModifiedParamFlag"},
+    {.Tag = 0x0002, .sName = "Unknown"},
+    {.Tag = 0x0003, .sName = "Unknown"},
+    {.Tag = 0x0004, .sName = "Unknown", .TypeCode = ftSShort},
+    {.Tag = 0x0005, .sName = "Unknown", .TypeCode = ftSShort},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Canon-0x00b1: opening and closing rows only.
 constinit tTagRow Rows_Canon_0x00b1[] = {
     {.Tag = TagDirectory, .sName = "Canon-0x00b1-Directory"},
+    {.Tag = 0x0000, .sName = "ModifiedInfoSize", .sFormat = "%s/2:#0.0f Fields", .TransProc = TranslateQuotientRule},
+    {.Tag = 0x0001, .sName = "ModifiedToneCurve", .sTrans = "0:Standard|1:Manual|2:Custom|"},
+    {.Tag = 0x0002, .sName = "ModifiedSharpness"},
+    {.Tag = 0x0003, .sName = "ModifiedSharpnessFreq", .sTrans = "0:n/a     |1:Lowest  |2:Low     |3:Standard|4:High    |5:Highest |"},
+    {.Tag = 0x0004, .sName = "ModifiedSensorRedLevel"},
+    {.Tag = 0x0005, .sName = "ModifiedSensorBlueLevel"},
+    {.Tag = 0x0006, .sName = "ModifiedWhiteBalanceRed"},
+    {.Tag = 0x0007, .sName = "ModifiedWhiteBalanceBlue"},
+    {.Tag = 0x0008, .sName = "WhiteBalance", .sTrans = kCanonWhiteBalanceList},
+    {.Tag = 0x0009, .sName = "ModifiedColorTemp"},
+    {.Tag = 0x000A, .sName = "ModifiedPictureStyle", .sTrans = kCanonPictureStyleList},
+    {.Tag = 0x000B, .sName = "ModifiedDigitalGain", .sFormat = "%s/10:#0.1fx", .TransProc = TranslateQuotientRule},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Canon-0x00b6: opening and closing rows only.
 constinit tTagRow Rows_Canon_0x00b6[] = {
     {.Tag = TagDirectory, .sName = "Canon-0x00b6-Directory"},
+    {.Tag = 0x0000, .sName = "PreviewInfoSize", .sFormat = "%s/4:#0.0f Fields", .TransProc = TranslateQuotientRule},
+    {.Tag = 0x0001, .sName = "PreviewQuality", .sTrans = "-1:n/a|1:Economy|2:Normal|3:Fine|4:RAW|5:Superfine|"},
+    {.Tag = 0x0002, .sName = "PreviewImageLength"},
+    {.Tag = 0x0003, .sName = "PreviewImageWidth"},
+    {.Tag = 0x0004, .sName = "PreviewImageHeight"},
+    {.Tag = 0x0005, .sName = "PreviewImageStart"},
+    {.Tag = 0x0006, .sName = "FocalPlaneXResolution", .ByteSize = 8, .TypeCode = ftSRational},
+    {.Tag = 0x0007, .sName = "FocalPlaneYResolution", .ByteSize = 8, .TypeCode = ftSRational},
+    {.Tag = 0x0008, .sName = "Unknown", .TypeCode = ftShort},
+    {.Tag = 0x0009, .sName = "Unknown", .TypeCode = ftShort},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Canon-0x00e0: opening and closing rows only.
 constinit tTagRow Rows_Canon_0x00e0[] = {
     {.Tag = TagDirectory, .sName = "Canon-0x00e0-Directory"},
+    {.Tag = 0x0000, .sName = "SensorInfoLength", .sFormat = "%s/2:#0.0f Fields", .TransProc = TranslateQuotientRule},
+    {.Tag = 0x0001, .sName = "SensorWidth"},
+    {.Tag = 0x0002, .sName = "SensorHeight"},
+    {.Tag = 0x0003, .sName = "Unknown"},
+    {.Tag = 0x0004, .sName = "Unknown"},
+    {.Tag = 0x0005, .sName = "SensorLeftBorder"},
+    {.Tag = 0x0006, .sName = "SensorTopBorder"},
+    {.Tag = 0x0007, .sName = "SensorRightBorder"},
+    {.Tag = 0x0008, .sName = "SensorBottomBorder"},
+    {.Tag = 0x0009, .sName = "BlackMaskLeftBorder"},
+    {.Tag = 0x000A, .sName = "BlackMaskTopBorder"},
+    {.Tag = 0x000B, .sName = "BlackMaskRightBorder"},
+    {.Tag = 0x000C, .sName = "BlackMaskBottomBorder"},
+    {.Tag = 0x000D, .sName = "Unknown"},
+    {.Tag = 0x000E, .sName = "Unknown"},
+    {.Tag = 0x000F, .sName = "Unknown"},
+    {.Tag = 0x0010, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Canon-0x4002: opening and closing rows only.
 constinit tTagRow Rows_Canon_0x4002[] = {
     {.Tag = TagDirectory, .sName = "Canon-0x4002-Directory"},
+    {.Tag = 0x0000, .sName = "Size"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Canon-0x4003: opening and closing rows only.
 constinit tTagRow Rows_Canon_0x4003[] = {
     {.Tag = TagDirectory, .sName = "Canon-0x4003-Directory"},
+    {.Tag = 0x0000, .sName = "Unknown"},
+    {.Tag = 0x0001, .sName = "Saturation", .TypeCode = ftSShort, .sTrans = "-2:Low (-2)|-1:Low (-1)|0:Normal|1:High (+1)|2:High (+2)|32767:No information|"},
+    {.Tag = 0x0002, .sName = "ColorTone", .TypeCode = ftSShort, .sTrans = "-2:Low (-2)|-1:Low (-1)|0:Normal|1:High (+1)|2:High (+2)|32767:No information|"},
+    {.Tag = 0x0003, .sName = "ColorSpace", .sTrans = "0:n/a      |1:sRGB     |2:Adobe RGB|"},
+    {.Tag = 0x0004, .sName = "Unknown", .TypeCode = ftSShort},
+    {.Tag = 0x0005, .sName = "Unknown", .TypeCode = ftSShort},
+    {.Tag = 0x0006, .sName = "Unknown", .TypeCode = ftSShort},
+    {.Tag = 0x0007, .sName = "Unknown", .TypeCode = ftSShort},
+    {.Tag = 0x0008, .sName = "Unknown", .TypeCode = ftSShort},
+    {.Tag = 0x0009, .sName = "Unknown", .TypeCode = ftSShort},
+    {.Tag = 0x000A, .sName = "Unknown", .TypeCode = ftSShort},
+    {.Tag = 0x000B, .sName = "Unknown", .TypeCode = ftSShort},
+    {.Tag = 0x000C, .sName = "Unknown", .TypeCode = ftSShort},
+    {.Tag = 0x000D, .sName = "Unknown", .TypeCode = ftSShort},
+    {.Tag = 0x000E, .sName = "Unknown", .TypeCode = ftSShort},
+    {.Tag = 0x000F, .sName = "Unknown", .TypeCode = ftSShort},
+    {.Tag = 0x0010, .sName = "Unknown", .TypeCode = ftSShort},
+    {.Tag = 0x0011, .sName = "Unknown", .TypeCode = ftSShort},
+    {.Tag = 0x0012, .sName = "Unknown", .TypeCode = ftSShort},
+    {.Tag = 0x0013, .sName = "Unknown", .TypeCode = ftSShort},
+    {.Tag = 0x0014, .sName = "Unknown", .TypeCode = ftSShort},
+    {.Tag = 0x0015, .sName = "Unknown", .TypeCode = ftSShort},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Canon-0x4004: opening and closing rows only.
 constinit tTagRow Rows_Canon_0x4004[] = {
     {.Tag = TagDirectory, .sName = "Canon-0x4004-Directory"},
+    {.Tag = 0x0000, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Canon-0x4011: opening and closing rows only.
 constinit tTagRow Rows_Canon_0x4011[] = {
     {.Tag = TagDirectory, .sName = "Canon-0x4011-Directory"},
+    {.Tag = 0x0000, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
