@@ -2,12 +2,11 @@
 // corpus files.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/e_main.h"
 #include "core/e_options.h"
+#include "maker_corpus.h"
 #include "makernote_fixture.h"
 #include "makernotes/e_makernote_job.h"
 #include "makers/mNikon.h"
@@ -181,27 +180,15 @@ TEST_F(NikonMakernote, AShortRecordGivesTheItemsItHolds) {
 }
 
 // The corpus files of the maker read whole: a makernote found, no error
-// line from inside it.
+// line and no unknown value inside it.
 TEST(NikonCorpus, FilesReadWhole) {
-  const std::filesystem::path dir = std::filesystem::path(QL_SOURCE_DIR) / "../shared/corpus";
-  const std::vector<std::string> files = {"camera/t_Nikon.jpg", "camera/t_NikonD70.jpg",
-                                          "camera/t_NikonD2Hs.jpg", "camera/DSCN0010.jpg",
-                                          "camera/exif-org_nikon-e950.jpg", "tiff/Nikon.nef"};
-  std::error_code ec;
-  if (!std::filesystem::exists(dir / files[0], ec)) GTEST_SKIP() << "corpus not found";
-  TFormMain form;
-  for (const std::string& f : files) {
-    SCOPED_TRACE(f);
-    form.ProcessFile((dir / f).string(), false);
-    ASSERT_NE(ImgData, nullptr);
-    ASSERT_TRUE(ImgData->ExifObj != nullptr);
-    const tImageInfo& x = *ImgData->ExifObj;
-    EXPECT_TRUE(x.MakernoteFound);
-    EXPECT_EQ(x.sMakernoteReport.find("Error"), std::string::npos);
-    EXPECT_EQ(x.sMakernoteReport.find("???"), std::string::npos);
-  }
-  delete ImgData;
-  ImgData = nullptr;
+  if (!makercorpus::CorpusHas("camera/t_Nikon.jpg")) GTEST_SKIP() << "corpus not found";
+  makercorpus::ReadEach({"camera/t_Nikon.jpg", "camera/t_NikonD70.jpg", "camera/t_NikonD2Hs.jpg",
+                         "camera/DSCN0010.jpg", "camera/exif-org_nikon-e950.jpg", "tiff/Nikon.nef"},
+                        [](const tImageInfo& aInfo) {
+                          makercorpus::MakernoteReadsClean(aInfo);
+                          EXPECT_EQ(aInfo.sMakernoteReport.find("???"), std::string::npos);
+                        });
 }
 
 }  // namespace

@@ -1,15 +1,13 @@
 // Panasonic makernote: the production number, the face records and the corpus files.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/e_main.h"
+#include "maker_corpus.h"
 #include "makernote_fixture.h"
 #include "makernotes/e_makernote_job.h"
 #include "makers/mPanasonic.h"
-#include "reader/e_imgdata.h"
 
 using namespace mntest;
 using namespace std::string_literals;
@@ -57,21 +55,9 @@ TEST_F(PanasonicMakernote, FaceDetectRecordListsItsFrames) {
 }
 
 TEST(PanasonicCorpus, FilesReadWhole) {
-  const std::filesystem::path dir = std::filesystem::path(QL_SOURCE_DIR) / "../shared/corpus";
-  const std::vector<std::string> files = {"camera/Panasonic_DMC-FZ30.jpg", "camera/t_Panasonic.jpg"};
-  std::error_code ec;
-  if (!std::filesystem::exists(dir / files[0], ec)) GTEST_SKIP() << "corpus not found";
-  TFormMain form;
-  for (const std::string& f : files) {
-    SCOPED_TRACE(f);
-    form.ProcessFile((dir / f).string(), false);
-    ASSERT_TRUE(ImgData != nullptr && ImgData->ExifObj != nullptr);
-    const tImageInfo& x = *ImgData->ExifObj;
-    EXPECT_TRUE(x.MakernoteFound);
-    EXPECT_EQ(x.sMakernoteReport.find("Error"), std::string::npos);
-  }
-  delete ImgData;
-  ImgData = nullptr;
+  if (!makercorpus::CorpusHas("camera/t_Panasonic.jpg")) GTEST_SKIP() << "corpus not found";
+  makercorpus::ReadEach({"camera/Panasonic_DMC-FZ30.jpg", "camera/t_Panasonic.jpg"},
+                        makercorpus::MakernoteReadsClean);
 }
 
 }  // namespace

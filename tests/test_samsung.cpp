@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "maker_corpus.h"
 #include "core/e_errors.h"
 #include "core/e_strings.h"
 #include "fixtures/temp_dir.h"
@@ -67,6 +68,11 @@ TEST_F(SamsungRoutines, PreviewIsReadFromTheFileAndClampedToIt) {
   EXPECT_TRUE(Info->sMakernoteThumb.empty());
   Preview("0", "10");
   EXPECT_TRUE(Info->sMakernoteThumb.empty());
+}
+
+TEST(SamsungCorpus, FilesReadWhole) {
+  if (!makercorpus::CorpusHas("camera/Samsung_Digimax_i50_MP3.jpg")) GTEST_SKIP() << "corpus not found";
+  makercorpus::ReadEach({"camera/Samsung_Digimax_i50_MP3.jpg"}, makercorpus::MakernoteReadsClean);
 }
 
 }  // namespace

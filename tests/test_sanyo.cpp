@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "maker_corpus.h"
 #include "makers/mSanyo.h"
 
 using namespace std::string_literals;
@@ -38,6 +39,11 @@ TEST(SanyoValues, TranslateAsTheirRowsSay) {
     c.Proc(ctx, c.Value, c.Value, 0, 0, 0, result);
     EXPECT_EQ(result, c.Expected);
   }
+}
+
+TEST(SanyoCorpus, FilesReadWhole) {
+  if (!makercorpus::CorpusHas("camera/t_Sanyo.jpg")) GTEST_SKIP() << "corpus not found";
+  makercorpus::ReadEach({"camera/t_Sanyo.jpg", "camera/exif-org_sanyo-vpcg250.jpg", "camera/exif-org_sanyo-vpcsx550.jpg"}, makercorpus::MakernoteReadsClean);
 }
 
 }  // namespace

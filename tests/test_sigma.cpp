@@ -1,15 +1,12 @@
 // Sigma makernote: rows told apart by the entry's field type, and the corpus file.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/e_main.h"
 #include "core/e_tags.h"
+#include "maker_corpus.h"
 #include "makers/mSigma.h"
-#include "reader/e_imageinfo.h"
-#include "reader/e_imgdata.h"
 
 namespace {
 
@@ -49,17 +46,8 @@ TEST(SigmaTable, RowsAreChosenByFieldTypeAndModel) {
 }
 
 TEST(SigmaCorpus, FileReadsWhole) {
-  const std::filesystem::path file =
-      std::filesystem::path(QL_SOURCE_DIR) / "../shared/corpus/camera/t_Sigma.jpg";
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) GTEST_SKIP() << "corpus not found";
-  TFormMain form;
-  form.ProcessFile(file.string(), false);
-  ASSERT_TRUE(ImgData != nullptr && ImgData->ExifObj != nullptr);
-  EXPECT_TRUE(ImgData->ExifObj->MakernoteFound);
-  EXPECT_EQ(ImgData->ExifObj->sMakernoteReport.find("Error"), std::string::npos);
-  delete ImgData;
-  ImgData = nullptr;
+  if (!makercorpus::CorpusHas("camera/t_Sigma.jpg")) GTEST_SKIP() << "corpus not found";
+  makercorpus::ReadEach({"camera/t_Sigma.jpg"}, makercorpus::MakernoteReadsClean);
 }
 
 }  // namespace

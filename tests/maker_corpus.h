@@ -1,0 +1,46 @@
+// Reads corpus files whole, as the program reads them, for the maker tests.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/e_main.h"
+#include "reader/e_imageinfo.h"
+#include "reader/e_imgdata.h"
+
+namespace makercorpus {
+
+// The shared corpus beside the project (camera/, tiff/).
+inline std::filesystem::path CorpusDir() {
+  return std::filesystem::path(QL_SOURCE_DIR) / "../shared/corpus";
+}
+inline bool CorpusHas(const std::string& aFile) {
+  std::error_code ec;
+  return std::filesystem::exists(CorpusDir() / aFile, ec);
+}
+
+// Each file (relative to the corpus) read with the decoding on; aCheck sees
+// its EXIF object. Files without EXIF data fail the test.
+inline void ReadEach(const std::vector<std::string>& aFiles,
+                     const std::function<void(const tImageInfo&)>& aCheck) {
+  TFormMain form;
+  for (const std::string& f : aFiles) {
+    SCOPED_TRACE(f);
+    form.ProcessFile((CorpusDir() / f).string(), false);
+    ASSERT_TRUE(ImgData != nullptr && ImgData->ExifObj != nullptr);
+    aCheck(*ImgData->ExifObj);
+  }
+  delete ImgData;
+  ImgData = nullptr;
+}
+
+// The check most maker files share: a makernote found and no error line in it.
+inline void MakernoteReadsClean(const tImageInfo& aInfo) {
+  EXPECT_TRUE(aInfo.MakernoteFound);
+  EXPECT_EQ(aInfo.sMakernoteReport.find("Error"), std::string::npos);
+}
+
+}  // namespace makercorpus
