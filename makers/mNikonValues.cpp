@@ -134,7 +134,10 @@ void TranslateNikonLensData(tRoutineContext&, const std::string& aValue, const s
   else return void(aResult = BytesToText(value, 255));
   if (static_cast<int64_t>(value.size()) < pos + 7) return void(aResult = value);
   const std::string id = BytesToHex(PCopy(value, pos, 7), "", 7);
-  aResult = PCopy(value, 1, 4) + " " + id;
+  // Only part of the lens list is known: any other lens shows its version and
+  // identifier marked as unknown.
   if (const tNikonLens* lens = FindNikonLens(id))
     aResult = Format("%-8s %s", {lens->Maker, lens->Name});
+  else
+    aResult = PCopy(value, 1, 4) + " " + id + " ???";
 }
