@@ -71,12 +71,14 @@ TEST(SegmentHexLines, AlignmentOffsetsAndCharacters) {
   }
   // 37 bytes shown: 16, 16 and 5 on the last line; the second line's relative
   // offset counts from the marker byte.
-  const tSegmentView seg{.Marker = 0xFE, .Data = std::string(35, 'a'), .FilePos = 34};
+  const std::string data(35, 'a');  // the view's bytes must outlive it
+  const tSegmentView seg{.Marker = 0xFE, .Data = data, .FilePos = 34};
   const std::vector<std::string> lines = TFormMain::SegmentHexLines(seg);
   EXPECT_EQ(lines[1].substr(0, 20), FormatHexViewPrefix(48, 15).substr(0, 20));
   EXPECT_EQ(lines[2].substr(69, 16), "aaaaa" + std::string(11, ' '));
   // Control bytes and DEL show as ".", a blank as itself.
-  const tSegmentView odd{.Marker = 0xFE, .Data = std::string("\x1F\x7F ", 3), .FilePos = 2};
+  const std::string oddData("\x1F\x7F ", 3);
+  const tSegmentView odd{.Marker = 0xFE, .Data = oddData, .FilePos = 2};
   EXPECT_EQ(TFormMain::SegmentHexLines(odd)[0].substr(69, 5), ".... ");
 }
 
