@@ -346,7 +346,6 @@ void TFormMain::ProcessFile(const std::string& aPath, bool aDisplay) {
   else ImgData = new tImgData();
   if (aPath.empty()) return;
   tImgData& img = *ImgData;
-  ErrorCount = 0;
   if (DebugMode) {
     btnWrite.Enabled = false;
     btnCmt.Enabled = false;
@@ -369,12 +368,12 @@ void TFormMain::ReportImage(bool aDisplay) {
   if (exif != nullptr) {
     ReportHeader("-- EXIF-Info -");
     if (img.sErrorText != "<none>") ReportAdd(img.sErrorText);
-    if (ErrorCount > 0) {
-      ReportAdd("Error Count: " + IntToStr(ErrorCount) + " errors\r\n");
+    if (img.State.ErrorCount > 0) {
+      ReportAdd("Error Count: " + IntToStr(img.State.ErrorCount) + " errors\r\n");
       std::string traced = ReplaceAll("\r\n", "\r##### ", "##### " + img.sErrorText);
       traced = ReplaceAll("\r##### ", "\r\n##### ", traced);
       WriteTrace(traced);
-      WriteTrace("##### Count: " + IntToStr(ErrorCount) + " errors");
+      WriteTrace("##### Count: " + IntToStr(img.State.ErrorCount) + " errors");
     }
     ReportAdd(img.BigEndian ? "Motorola Byte Order" : "Intel Byte Order");
     ReportAdd(" ");

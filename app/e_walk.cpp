@@ -137,10 +137,9 @@ void TFormMain::WalkFile(const std::string& aPath, const std::string& aName) {
   } else {
     if (ImgData == nullptr) ImgData = new tImgData();
     tImgData& img = *ImgData;
-    // Each file counts its own errors: the summary of a good file after a bad
-    // one shows none, and the makernote walk is not cut short by the last
-    // file's count.
-    ErrorCount = 0;
+    // Each file counts its own errors (the image state starts fresh with each
+    // file): the summary of a good file after a bad one shows none, and the
+    // makernote walk is not cut short by the last file's count.
     img.ReadImageFile(aPath);
     std::string line;
     if (img.HasMetadata()) {

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
       std::fwrite(text.data(), 1, text.size(), out);
     }
     if (ImgData->sErrorText == "<none>") ++clean;
-    std::printf("%9.3f ms  %3d errors  %s\n", ms, ErrorCount, f.c_str());
+    std::printf("%9.3f ms  %3d errors  %s\n", ms, ImgData->State.ErrorCount, f.c_str());
   }
   if (out != nullptr) std::fclose(out);
   std::printf("%zu files (%zu without error text), %.1f ms in all, %.3f ms per file, slowest %.3f ms (%s)\n",

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "core/e_errors.h"
+#include "core/e_image_state.h"
 #include "core/e_strings.h"
 
 namespace {
@@ -16,8 +17,8 @@ constexpr size_t kMaxCalcText = 255;
 // Recursion passes through ParsePower once per "(" and "^"; the text limit
 // keeps this far below the stack's reach, the counter makes sure of it.
 constexpr int kMaxCalcDepth = 200;
-// Variables come from formula texts that may hold text from the file; the list
-// lives for the whole run, so it is capped.
+// Variables come from formula texts that may hold text from the file, so the
+// list of one file is capped.
 constexpr size_t kMaxCalcVariables = 4096;
 constexpr double kTinyDivisor = 1e-100;
 
@@ -35,8 +36,6 @@ enum : uint8_t {
 // An arithmetic fault: ends the evaluation with the invalid result.
 struct tCalcFault {};
 
-std::map<std::string, tCalcVariable, std::less<>> gVariables;
-std::minstd_rand gRandom(1);
 
 enum class tFn {
   Abs, Arctan, Arcsin, Arccos, Cos, Cotan, Exp, E, Ln, Log10, Log2,
@@ -93,7 +92,7 @@ double RandomBelow(double x) {
   const int64_t t = Trunc64(x);
   if (t > INT32_MAX || t < INT32_MIN) throw tCalcFault();
   if (t <= 0) return 0;
-  return static_cast<double>(std::uniform_int_distribution<int64_t>(0, t - 1)(gRandom));
+  return static_cast<double>(std::uniform_int_distribution<int64_t>(0, t - 1)(ImageState().Calc.Random));
 }
 
 class tCalcParser {
@@ -379,11 +378,12 @@ double CalcExpression(std::string_view aText, bool& aValid) {
 
 tCalcVariable* FindOrAddCalcVariable(std::string_view aName) {
   const std::string name = UpperCase(aName);
-  if (auto it = gVariables.find(name); it != gVariables.end()) return &it->second;
-  if (gVariables.size() >= kMaxCalcVariables) return nullptr;
-  const auto added = gVariables.try_emplace(name, tCalcVariable{name, 0}).first;
+  auto& variables = ImageState().Calc.Variables;
+  if (auto it = variables.find(name); it != variables.end()) return &it->second;
+  if (variables.size() >= kMaxCalcVariables) return nullptr;
+  const auto added = variables.try_emplace(name, tCalcVariable{name, 0}).first;
   return &added->second;
 }
 
-void ClearCalcVariables() { gVariables.clear(); }
-void FreeCalcVariables() { gVariables.clear(); }
+void ClearCalcVariables() { ImageState().Calc.Variables.clear(); }
+void FreeCalcVariables() { ImageState().Calc.Variables.clear(); }

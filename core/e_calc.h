@@ -19,8 +19,13 @@
 // 255 characters or nested too deeply) end the evaluation: the result is 0 and
 // invalid.
 //
-// Variables are program-wide and keep their values between evaluations.
+// Variables and the random numbers belong to the image being read
+// (core/e_image_state.h): variables keep their values between the
+// evaluations of one file, and both start afresh with each file.
 #pragma once
+#include <functional>
+#include <map>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -29,6 +34,12 @@ double CalcExpression(std::string_view aText, bool& aValid);
 struct tCalcVariable {
   std::string Name;  // upper case
   double Value = 0;
+};
+
+// The calculator's state of one image.
+struct tCalcState {
+  std::map<std::string, tCalcVariable, std::less<>> Variables;
+  std::minstd_rand Random{1};
 };
 // The variable aName (compared upper-cased), created with 0 when absent; nullptr
 // when the list is full (an unknown name then reads as 0 and assignments to it

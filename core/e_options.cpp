@@ -1,6 +1,7 @@
 #include "core/e_options.h"
 
 #include "core/e_files.h"
+#include "core/e_image_state.h"
 
 const char* const ke_const_typeVersion = "1.06 2014-04-29  1806";
 
@@ -36,13 +37,7 @@ std::string ProgramVersion(kProgramFileVersion);
 int32_t RunCounter = 0;
 bool DeveloperMode = false;
 
-int32_t ErrorCount = 0;
 std::string FallbackErrorText;
-
-namespace {
-void* gSinkOwner = nullptr;
-tErrorSinkFn gSinkFn = nullptr;
-}  // namespace
 
 void ResetOptionsToDefaults() {
   SectionInformation = false;
@@ -56,21 +51,16 @@ void ResetOptionsToDefaults() {
   ProgramVersion = kProgramFileVersion;
   RunCounter = 0;
   DeveloperMode = false;
-  ErrorCount = 0;
 }
 
 void DetectDeveloperMode() { DeveloperMode = FolderExists(DeveloperFolder()); }
 
-void SetErrorSink(void* aOwner, tErrorSinkFn aFn) {
-  gSinkOwner = aOwner;
-  gSinkFn = aFn;
-}
-
 void AddImageError(std::string_view aText, int32_t aCount) {
-  if (gSinkFn != nullptr) {
-    gSinkFn(gSinkOwner, aText, aCount);
+  tImageState& image = ImageState();
+  if (image.SinkFn != nullptr) {
+    image.SinkFn(image.SinkOwner, aText, aCount);
     return;
   }
   FallbackErrorText.append(aText).append("\r\n");
-  ErrorCount += aCount;
+  image.ErrorCount += aCount;
 }

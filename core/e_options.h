@@ -57,13 +57,9 @@ extern const char* const ke_const_typeVersion;
 // Puts every flag and value of this unit back to its start value (tests, start-up).
 void ResetOptionsToDefaults();
 
-// Number of errors of the file being read.
-extern int32_t ErrorCount;
-
-// Decoders report error lines of the image being read through one sink. The
-// image object installs itself; without one, lines are kept in FallbackErrorText.
-using tErrorSinkFn = void (*)(void* aOwner, std::string_view aText, int32_t aCount);
-void SetErrorSink(void* aOwner, tErrorSinkFn aFn);
-// Adds an error line to the image's error text and raises ErrorCount by aCount.
+// Decoders report error lines of the image being read through its sink
+// (core/e_image_state.h): the line goes to the image's error text and its
+// error count grows by aCount. With no image alive, lines are kept in
+// FallbackErrorText and counted in the spare state.
 void AddImageError(std::string_view aText, int32_t aCount = 1);
 extern std::string FallbackErrorText;

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "core/e_errors.h"
+#include "core/e_image_state.h"
 
 const char* const TypeShortNames[kFieldTypeCount] = {
     " 0=Unknown ", " 1=uByte_08", " 2=Ascii   ", " 3=uShort16", " 4=uLong_32",
@@ -32,11 +33,6 @@ namespace {
 tTagRow gNoKnownTagsRows[] = {
     {.Tag = TagEndOfTable, .sName = "Unknown", .sExplain = "No known tags"},
 };
-
-tCurrentCamera& CameraSlot() {
-  static tCurrentCamera camera;
-  return camera;
-}
 
 // Display names live as long as the tables; a deque never moves its elements.
 std::deque<std::string>& KeyArena() {
@@ -114,11 +110,12 @@ void SetRowKey(tTagRow& aRow, std::string_view aKey) {
   aRow.sKey = KeyArena().back().c_str();
 }
 
-const tCurrentCamera& CurrentCamera() { return CameraSlot(); }
+const tCurrentCamera& CurrentCamera() { return ImageState().Camera; }
 
 void SetCurrentCamera(std::string_view aMake, std::string_view aModel) {
-  CameraSlot().Make = std::string(aMake.substr(0, 32));
-  CameraSlot().Model = std::string(aModel.substr(0, 64));
+  tCurrentCamera& camera = ImageState().Camera;
+  camera.Make = std::string(aMake.substr(0, 32));
+  camera.Model = std::string(aModel.substr(0, 64));
 }
 
 int32_t ClampFieldType(int32_t aFieldType) { return std::min(aFieldType, 18); }

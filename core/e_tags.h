@@ -202,7 +202,9 @@ extern tTagTable NoKnownTagsTable;
 // Points the row's display-name slot at a stable copy of aKey (one-time fill).
 void SetRowKey(tTagRow& aRow, std::string_view aKey);
 
-// The camera the row filters are read against: make (32) and model (64 characters).
+// The camera the row filters are read against: make (32) and model (64
+// characters). It is the camera of the image being read (core/e_image_state.h),
+// empty at the start of each file until the EXIF walk reads make and model.
 struct tCurrentCamera {
   std::string Make;
   std::string Model;

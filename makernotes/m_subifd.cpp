@@ -15,6 +15,7 @@
 
 #include "core/e_errors.h"
 #include "core/e_format.h"
+#include "core/e_image_state.h"
 #include "core/e_options.h"
 #include "core/e_revazezo.h"
 #include "core/e_strings.h"
@@ -31,21 +32,18 @@ bool OneOf(std::string_view aText, std::initializer_list<std::string_view> aText
   return false;
 }
 
-// The walks running now: object and TIFF-relative position of the count.
-struct tActiveWalk {
-  const tImageInfo* Info;
-  int64_t DirPos;
-};
-std::vector<tActiveWalk> gActiveWalks;
-
+// Keeps a walk in its object's list of running walks while it runs.
 class tActiveWalkGuard {
  public:
-  tActiveWalkGuard(const tImageInfo& aInfo, int64_t aDirPos) {
-    gActiveWalks.push_back({&aInfo, aDirPos});
+  tActiveWalkGuard(tImageInfo& aInfo, int64_t aDirPos) : fWalks(aInfo.ActiveSubIfdWalks) {
+    fWalks.push_back(aDirPos);
   }
-  ~tActiveWalkGuard() { gActiveWalks.pop_back(); }
+  ~tActiveWalkGuard() { fWalks.pop_back(); }
   tActiveWalkGuard(const tActiveWalkGuard&) = delete;
   tActiveWalkGuard& operator=(const tActiveWalkGuard&) = delete;
+
+ private:
+  std::vector<int64_t>& fWalks;
 };
 
 std::string SubTagIdText(int64_t aTag) {
@@ -242,8 +240,9 @@ void tSubIfdWalk::WalkEntry(int32_t i) {
   }
   e.Count = static_cast<int32_t>(count);
 
-  if (ErrorCount > kSubIfdErrorLimit) {
-    AddImageError(Format("Error: Error count %d EXITING [ >100 ]", {int64_t{ErrorCount}}), 0);
+  const int32_t errors = ImageState().ErrorCount;
+  if (errors > kSubIfdErrorLimit) {
+    AddImageError(Format("Error: Error count %d EXITING [ >100 ]", {int64_t{errors}}), 0);
     fLimitReached = true;
     return;
   }
@@ -353,13 +352,9 @@ void tSubIfdWalk::Walk() {
 
 std::string tSubIfdWalk::Run() {
   const int64_t dirPos = B0 + fReq.IfdStart;
-  int32_t depth = 0;
-  bool inside = false;
-  for (const tActiveWalk& w : gActiveWalks) {
-    if (w.Info != &fInfo) continue;
-    ++depth;
-    inside = inside || w.DirPos == dirPos;
-  }
+  const std::vector<int64_t>& running = fInfo.ActiveSubIfdWalks;
+  const auto depth = static_cast<int64_t>(running.size());
+  const bool inside = std::find(running.begin(), running.end(), dirPos) != running.end();
   if (inside) {
     AddImageError(Format("Error: Sub-IFD 0x%.4x points into itself, not walked again", {fTag}), 1);
     return std::string();

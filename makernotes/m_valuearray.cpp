@@ -5,6 +5,7 @@
 
 #include "core/e_files.h"
 #include "core/e_format.h"
+#include "core/e_image_state.h"
 #include "core/e_options.h"
 #include "core/e_revazezo.h"
 #include "core/e_strings.h"
@@ -13,9 +14,6 @@
 #include "makernotes/m_record_frame.h"
 #include "reader/e_imageinfo.h"
 #include "reader/e_imgdata.h"
-
-int32_t AFInfoPointCount = 0;
-int32_t AFInfo2PointCount = 0;
 
 namespace {
 constexpr std::string_view kCanonLabel = "Canon";
@@ -28,13 +26,14 @@ bool IsOneOf(std::string_view aText, std::initializer_list<std::string_view> aLi
 // or one bit per point in words of the item's size.
 int64_t CanonAfItemSize(const tTagEntry& aEntry, int32_t aParentTag, int64_t aSize) {
   const std::string& name = aEntry.sName;
+  const tImageState& image = ImageState();
   if (aParentTag == 0x0012) {
     if (IsOneOf(name, {"AFAreaXPositions", "AFAreaYPositions"}))
-      return aSize * AFInfoPointCount;
-    if (name == "AFPointsInFocus") return aSize * ((int64_t{AFInfoPointCount} + 15) / 16);
+      return aSize * image.AFInfoPointCount;
+    if (name == "AFPointsInFocus") return aSize * ((int64_t{image.AFInfoPointCount} + 15) / 16);
   } else if (aParentTag == 0x0026) {
     if (IsOneOf(name, {"AFAreaWidths", "AFAreaHeights", "AFAreaXPositions", "AFAreaYPositions"}))
-      return aSize * AFInfo2PointCount;
+      return aSize * image.AFInfo2PointCount;
     // The two unnamed bit-set items are known by their display keys.
     auto isBitSet = [](std::string_view aText) {
       return IsOneOf(aText, {"AFPointsInFocus", "AFPointsSelected", "Canon-0x0026-0x000d",
@@ -42,7 +41,7 @@ int64_t CanonAfItemSize(const tTagEntry& aEntry, int32_t aParentTag, int64_t aSi
     };
     if (isBitSet(name) || isBitSet(aEntry.sKey)) {
       const int64_t bits = 8 * aSize;
-      return bits > 0 ? aSize * ((int64_t{AFInfo2PointCount} + bits - 1) / bits) : aSize;
+      return bits > 0 ? aSize * ((int64_t{image.AFInfo2PointCount} + bits - 1) / bits) : aSize;
     }
   }
   return aSize;
@@ -59,10 +58,11 @@ int32_t ClampedPointCount(int32_t aCount, int64_t aRecordBytes) {
 void CanonItemRules(tRoutineContext& aCtx, const tTagEntry& aEntry, int32_t aParentTag,
                     int64_t aKey, int64_t aRecordBytes) {
   if (aEntry.sName == "NumAFPoints") {
+    tImageState& image = ImageState();
     if (aParentTag == 0x0012)
-      AFInfoPointCount = ClampedPointCount(StrToIntDef(aEntry.sValue, 1), aRecordBytes);
+      image.AFInfoPointCount = ClampedPointCount(StrToIntDef(aEntry.sValue, 1), aRecordBytes);
     if (aParentTag == 0x0026)
-      AFInfo2PointCount = ClampedPointCount(StrToIntDef(aEntry.sData, 1), aRecordBytes);
+      image.AFInfo2PointCount = ClampedPointCount(StrToIntDef(aEntry.sData, 1), aRecordBytes);
   }
   if (aParentTag == 0x0093 && aKey == 2 && aCtx.Info != nullptr) {
     const tImgData* image = aCtx.ImgData != nullptr ? aCtx.ImgData : aCtx.Info->Owner;

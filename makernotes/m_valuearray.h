@@ -12,12 +12,12 @@
 #include "core/e_tags.h"
 #include "makernotes/m_common.h"
 
-// AF point counts of the Canon AF records 0x0012 and 0x0026. The Canon AF
-// routines set them to 1 before each call; the value-array walk sets them
-// from the records' NumAFPoints items and sizes the per-point items by them.
-// They keep their values between calls and images.
-extern int32_t AFInfoPointCount;
-extern int32_t AFInfo2PointCount;
+// The AF point counts of the Canon AF records 0x0012 and 0x0026 belong to
+// the image being read (tImageState, core/e_image_state.h): the value-array
+// walk sets them from the records' NumAFPoints items (kept between one and
+// the record's items) and sizes the per-point items by them. The AF-info
+// routines set their count to 1 before their record is walked; both counts
+// start at 0 with each file.
 
 // The Canon file-number trace line of FileInfo item 2 (empty for a model the
 // trace does not know, or a value that is no number). aValue is the item's

@@ -1,5 +1,6 @@
 #include "makers/mCanon.h"
 
+#include "core/e_image_state.h"
 #include "makernotes/m_valuearray.h"
 #include "makers/mCanonValues.h"
 #include "makers/mCanon0x0001.h"
@@ -618,6 +619,6 @@ constexpr tCanonRecordSpec kCanonAFInfo2{.Table = &TagTable_Canon_0x0026};
 
 void DecodeCanonAFInfo2(const tSubRecordCall& aCall, std::string& aResult) {
   // Until the record's NumAFPoints item is read, the per-point items are one item long.
-  AFInfo2PointCount = 1;
+  ImageState().AFInfo2PointCount = 1;
   aResult = DecodeCanonRecord(kCanonAFInfo2, aCall);
 }

@@ -1,5 +1,6 @@
 #include "makers/mCanon0x0012.h"
 
+#include "core/e_image_state.h"
 #include "makers/mCanonValues.h"
 #include "reader/e_valprocs.h"
 
@@ -48,6 +49,6 @@ constexpr tCanonRecordSpec kCanonAFInfo{.Table = &TagTable_Canon_0x0012};
 void DecodeCanonAFInfo(const tSubRecordCall &aCall, std::string &aResult) {
   // Until the record's NumAFPoints item is read, the per-point items are one
   // item long.
-  AFInfoPointCount = 1;
+  ImageState().AFInfoPointCount = 1;
   aResult = DecodeCanonRecord(kCanonAFInfo, aCall);
 }

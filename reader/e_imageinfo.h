@@ -118,6 +118,11 @@ class tImageInfo : public tAppSectionBaseClass {
   void SetMake(std::string_view aMake);
   void SetModel(std::string_view aModel);
 
+  // TIFF-relative positions of the entry counts of the sub-directory walks
+  // running on this object, outermost first: a walk is not started again
+  // inside itself, and nesting is capped (ProcessSubIfd).
+  std::vector<int64_t> ActiveSubIfdWalks;
+
  private:
   void ProcessEntry(int32_t aIndex, int64_t aEntryPos, uint8_t aKind, const std::string& aName,
                     const std::string& aCaption, TagSectionCode aSectionCode, int64_t aDirLength);

@@ -8,6 +8,7 @@
 #include "core/e_errors.h"
 #include "core/e_files.h"
 #include "core/e_format.h"
+#include "core/e_image_state.h"
 #include "core/e_tagvalue.h"
 #include "core/e_options.h"
 #include "core/e_revazezo.h"
@@ -59,13 +60,15 @@ void CreateRepeated(tImgData& aImg, std::array<std::unique_ptr<T>, N>& aSlots, i
 }  // namespace
 
 tImgData::tImgData() {
-  SetErrorSink(this, ImgDataErrorSink);
+  State.SinkOwner = this;
+  State.SinkFn = ImgDataErrorSink;
+  ActivateImageState(State);
   Clear();
 }
 
 tImgData::~tImgData() {
   Clear();
-  SetErrorSink(nullptr, nullptr);
+  ReleaseImageState(State);
 }
 
 void tImgData::Clear() {
@@ -105,7 +108,7 @@ void tImgData::Clear() {
   sSectionData.clear();
   SectionMarker.reset();
   ClearTags();
-  SetCurrentCamera("", "");
+  State.StartFile();
 }
 
 void tImgData::AddError(std::string_view aMsg, int32_t aCount) {
@@ -113,7 +116,7 @@ void tImgData::AddError(std::string_view aMsg, int32_t aCount) {
     if (sErrorText == "<none>") sErrorText = std::string(aMsg);
     else sErrorText.append("\r\n").append(aMsg);
   }
-  ErrorCount += aCount;
+  State.ErrorCount += aCount;
 }
 
 void tImgData::ReadFileInfo(const std::string& aFileName) {
@@ -127,6 +130,7 @@ void tImgData::ReadFileInfo(const std::string& aFileName) {
 
 bool tImgData::ReadImageFile(const std::string& aFileName) {
   WriteTrace("----- Start  " + aFileName);
+  ActivateImageState(State);
   Clear();
   if (!FileExists(aFileName)) {
     const std::string tail = aFileName + " (" + BytesToHex(aFileName, "-", 128) + ")";
@@ -190,6 +194,7 @@ bool tImgData::HasMakernoteThumbnail() const {
 }
 
 bool tImgData::ReadJpegSections(std::string_view aFile) {
+  ActivateImageState(State);
   ResetResultDisplay();
   const int64_t size = static_cast<int64_t>(aFile.size());
   auto byteAt = [&](int64_t p) { return static_cast<uint8_t>(aFile[static_cast<size_t>(p)]); };
@@ -385,6 +390,7 @@ bool tImgData::ReadTiffFile(const std::string& aFileName) {
 }
 
 bool tImgData::ReadTiff(std::string_view aFile) {
+  ActivateImageState(State);
   ResetResultDisplay();
   if (aFile.size() < 2) return false;
   const std::string_view order = aFile.substr(0, 2);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/e_image_state.h"
 #include "core/e_jpeg.h"
 #include "core/e_result.h"
 
@@ -42,8 +43,10 @@ class tImgData : public tAppSectionBaseClass {
   tImgData();
   ~tImgData() override;
 
+  // Forgets the file: segments, objects, error text and the image state.
   void Clear();
-  // A non-empty aMsg replaces "<none>" or is appended after CR LF; ErrorCount grows by aCount.
+  // A non-empty aMsg replaces "<none>" or is appended after CR LF; the error
+  // count (State.ErrorCount) grows by aCount.
   void AddError(std::string_view aMsg, int32_t aCount);
 
   bool ReadImageFile(const std::string& aFileName);
@@ -102,6 +105,11 @@ class tImgData : public tAppSectionBaseClass {
   std::time_t FileDate = 0;
   int64_t FileSize = 0;
   std::string sErrorText = "<none>";
+  // What this image's decoders share: its error count and error sink, the
+  // camera of its row lookups, its record counters, its calculator. Reset
+  // with each file; active from the start of each file read (and from the
+  // image's making) until another image starts a file or this one dies.
+  tImageState State;
   bool ReadOk = false;  // the last ReadImageFile succeeded
 
   std::unique_ptr<tApp00obj> App00obj;

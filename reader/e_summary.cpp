@@ -22,7 +22,8 @@ std::string ShortDate(std::time_t aTime) {
 std::string SummaryHead(const tImgData* aOwner) {
   std::string head;
   if (aOwner != nullptr && aOwner->sErrorText != "<none>") head += aOwner->sErrorText + "\r\n";
-  if (ErrorCount > 0) head += "Error Count: " + IntToStr(ErrorCount) + " errors\r\n";
+  const int32_t errors = aOwner != nullptr ? aOwner->State.ErrorCount : ImageState().ErrorCount;
+  if (errors > 0) head += "Error Count: " + IntToStr(errors) + " errors\r\n";
   return head + "\r\n";
 }
 

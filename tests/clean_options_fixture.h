@@ -1,8 +1,10 @@
 // A test fixture that starts and ends every test with the option flags at their
-// defaults, no error sink installed and an empty fallback error text.
+// defaults, a fresh state of the image being read (the spare state when no
+// image is alive) and an empty fallback error text.
 #pragma once
 #include <gtest/gtest.h>
 
+#include "core/e_image_state.h"
 #include "core/e_options.h"
 
 class CleanOptionsTest : public ::testing::Test {
@@ -11,7 +13,7 @@ class CleanOptionsTest : public ::testing::Test {
   void TearDown() override { Reset(); }
   static void Reset() {
     ResetOptionsToDefaults();
-    SetErrorSink(nullptr, nullptr);
+    ImageState().StartFile();
     FallbackErrorText.clear();
   }
 };

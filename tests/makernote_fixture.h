@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "clean_options_fixture.h"
+#include "core/e_image_state.h"
 #include "core/e_revazezo.h"
 #include "core/e_tags.h"
 #include "reader/e_imageinfo.h"
@@ -57,7 +58,6 @@ class MakernoteFixture : public CleanOptionsTest {
 
   void SetUp() override {
     CleanOptionsTest::SetUp();
-    ErrorCount = 0;
     ExifViewList.Clear();
     Img = std::make_unique<tImgData>();
     Info = std::make_unique<tImageInfo>(Img.get());
@@ -65,8 +65,7 @@ class MakernoteFixture : public CleanOptionsTest {
   void TearDown() override {
     Info.reset();
     Img.reset();
-    SetCurrentCamera("", "");
-    ErrorCount = 0;
+    ImageState().StartFile();
     CleanOptionsTest::TearDown();
   }
 

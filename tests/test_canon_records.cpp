@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/e_image_state.h"
 #include "makernote_fixture.h"
 #include "makernotes/m_valuearray.h"
 #include "makers/mCanon.h"
@@ -92,8 +93,8 @@ TEST_F(CanonRecords, AfPointCountIsClampedToTheRecord) {
     SetUp();
     const std::string raw = Words({count, 9, 100, 80, 100, 80, 10, 10, 1, 2, 3, 4});
     Run(DecodeCanonAFInfo, 0x0012, ftShort, raw, "Canon PowerShot G9");
-    EXPECT_GE(AFInfoPointCount, 1) << count;
-    EXPECT_LE(AFInfoPointCount, static_cast<int32_t>(raw.size() / 2)) << count;
+    EXPECT_GE(ImageState().AFInfoPointCount, 1) << count;
+    EXPECT_LE(ImageState().AFInfoPointCount, static_cast<int32_t>(raw.size() / 2)) << count;
     for (const tTagEntry& e : Info->Tags)
       EXPECT_LE(e.sRaw.size(), raw.size()) << count << " " << e.sName;
     TearDown();

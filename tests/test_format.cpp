@@ -6,6 +6,7 @@
 #include "clean_options_fixture.h"
 #include "core/e_errors.h"
 #include "core/e_format.h"
+#include "core/e_image_state.h"
 #include "core/e_options.h"
 #include "core/e_tagvalue.h"
 
@@ -355,7 +356,7 @@ TEST_F(TagValue, ListsPerComponentAndOnTheWholeValue) {
   unknown.sTrans = "1:One|";
   EXPECT_EQ(FormatTagValue(unknown), "One,     3 ???");
   EXPECT_EQ(FallbackErrorText, "Error: Key: Unknown (3)\r\n");
-  EXPECT_EQ(ErrorCount, 1);
+  EXPECT_EQ(ImageState().ErrorCount, 1);
 
   tTagEntry composite = Entry(3, B({1, 0, 0, 0}));
   composite.sTrans2 = "0-0:Off|1-0:On |";
@@ -380,7 +381,7 @@ TEST_F(TagValue, ListsRestWithDecodeOff) {
   e.sTrans2 = "1-0:On|";
   EXPECT_EQ(FormatTagValue(e), "1, 0");
   EXPECT_EQ(e.sValue, "1, 0");
-  EXPECT_EQ(ErrorCount, 0);
+  EXPECT_EQ(ImageState().ErrorCount, 0);
 }
 
 TEST_F(TagValue, RowFormats) {

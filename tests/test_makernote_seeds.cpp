@@ -38,7 +38,6 @@ TEST_F(MakernoteSeedFiles, EachSeedReachesItsFamilysDecoder) {
   for (const tMakernoteSeed& seed : MakernoteSeeds()) {
     SCOPED_TRACE(std::string(seed.Type));
     tImgData img;
-    ErrorCount = 0;
     const std::string file = MakernoteSeedJpeg(seed);
     img.ReadJpegSections(file);
     ASSERT_NE(img.ExifObj, nullptr);

@@ -105,12 +105,12 @@ TEST_F(MakernoteSubIfd, NestedWalksAreCappedInDepth) {
 }
 
 TEST_F(MakernoteSubIfd, ErrorLimitEndsTheWalkButRestoresTheData) {
-  ErrorCount = 51;
+  Img->State.ErrorCount = 51;
   const std::string before = Info->sSectionData;
   Walk(Ifd({{0x0001, 3, 1, Le16(9)}, {0x0001, 3, 1, Le16(9)}}, 0));
   EXPECT_EQ(Info->sSectionData, before);
   EXPECT_NE(Errors().find("Error: Error count 51 EXITING [ >100 ]"), std::string::npos);
-  EXPECT_EQ(ErrorCount, 51);  // the limit line does not count
+  EXPECT_EQ(Img->State.ErrorCount, 51);  // the limit line does not count
   EXPECT_NE(Find("Directory"), nullptr);
   EXPECT_EQ(Find("Level"), nullptr);
   EXPECT_EQ(Find("Next IFD"), nullptr);
@@ -120,7 +120,7 @@ TEST_F(MakernoteSubIfd, HugeAndShortDataStayInsideTheBytes) {
   // Count claims more entries than bytes; a corrupt zero entry is hidden.
   Walk(Le16(200) + std::string(20, '\0'));
   EXPECT_NE(Errors().find("has not enough datawords in datafield"), std::string::npos);
-  ErrorCount = 0;
+  Img->State.ErrorCount = 0;
   Img->sErrorText = "<none>";
   Walk(Ifd({{0x0000, 0, 0, ""}, {0x0001, 4, 30000000, Le32(0x7FFFFFF0)}}, 0));
   EXPECT_NE(Errors().find("Error: Exif sub-tag-0x0000 corrupt, skipped"), std::string::npos);

@@ -11,6 +11,7 @@
 
 #include "clean_options_fixture.h"
 #include "core/e_errors.h"
+#include "core/e_image_state.h"
 #include "core/e_options.h"
 #include "core/e_result.h"
 #include "core/e_revazezo.h"
@@ -42,8 +43,8 @@ class MnRecords : public CleanOptionsTest {
     CleanOptionsTest::SetUp();
     ASSERT_EQ(ImgData, nullptr);
     ExifViewList.Clear();
-    AFInfoPointCount = 1;
-    AFInfo2PointCount = 1;
+    ImageState().AFInfoPointCount = 1;
+    ImageState().AFInfo2PointCount = 1;
     gCalls.clear();
     info.sSectionData = "segment";
   }
@@ -212,7 +213,7 @@ TEST_F(MnRecords, AfItemSizesFollowThePointCountAndAZeroCountStillAdvances) {
     data += std::string(8, '\x07');
     DecodeValueArray(info, {.Label = "Canon", .Data = data, .ParentTag = 0x0012, .TagText = "x",
                             .Table = &gAfTable, .ItemType = ftShort, .ItemKeys = true});
-    EXPECT_EQ(AFInfoPointCount, std::max<int32_t>(c.points, 1));
+    EXPECT_EQ(ImageState().AFInfoPointCount, std::max<int32_t>(c.points, 1));
     const tTagEntry* positions = ByKey("AF Area X Positions");
     const tTagEntry* next = ByKey("Next");
     ASSERT_NE(positions, nullptr);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/e_errors.h"
+#include "core/e_image_state.h"
 #include "core/e_marker.h"
 #include "core/e_options.h"
 #include "core/e_result.h"
@@ -8,6 +9,7 @@
 
 TEST(SectionReaders, BoundsAndTopBit) {
   ResetOptionsToDefaults();
+  ImageState().StartFile();
   FallbackErrorText.clear();
   tAppSectionBaseClass s;
   s.sSectionData = std::string("\x80\x00\x00\x01\x12\x34", 6);
@@ -17,9 +19,9 @@ TEST(SectionReaders, BoundsAndTopBit) {
   s.BigEndian = 0;
   EXPECT_EQ(s.Get32s(0), 0x01000080);
   EXPECT_EQ(s.Get16u(4), 0x3412);  // two bytes before the end: fine
-  EXPECT_EQ(ErrorCount, 0);
+  EXPECT_EQ(ImageState().ErrorCount, 0);
   EXPECT_EQ(s.Get16u(5), 0);  // one byte before the end
-  EXPECT_EQ(ErrorCount, 1);
+  EXPECT_EQ(ImageState().ErrorCount, 1);
   EXPECT_NE(FallbackErrorText.find("Illegally address read Get16u"), std::string::npos);
   EXPECT_EQ(s.Get32s(4), -65535);
   EXPECT_EQ(s.Get8u(6), 0);
@@ -48,11 +50,11 @@ TEST(ResultArray, LookupsAndTheLimit) {
   EXPECT_EQ(a.GetEntryByName("none").sName, "Unknown");
 
   for (int i = 1; i < tResultTagArray::kCapacity; ++i) ASSERT_TRUE(a.AddTag(e));
-  const int32_t errorsBefore = ErrorCount;
+  const int32_t errorsBefore = ImageState().ErrorCount;
   EXPECT_FALSE(a.AddTag(e));
   EXPECT_FALSE(a.AddTag(e));
   EXPECT_EQ(a.Count(), tResultTagArray::kCapacity);
-  EXPECT_EQ(ErrorCount, errorsBefore + 1);  // one line, not one per refused entry
+  EXPECT_EQ(ImageState().ErrorCount, errorsBefore + 1);  // one line, not one per refused entry
   EXPECT_EQ(a.Tags.back().Index, tResultTagArray::kCapacity - 1);
 }
 

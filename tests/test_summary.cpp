@@ -56,7 +56,7 @@ class SummaryTest : public ::testing::Test {
   }
   tImageInfo& Read(const std::string& aBytes, const std::string& aName = "shot.jpg") {
     EXPECT_TRUE(img->ReadImageFile(dir.Write(aName, aBytes)));
-    ErrorCount = 0;
+    img->State.ErrorCount = 0;
     return *img->ExifObj;
   }
   void TearDown() override { ResetOptionsToDefaults(); }
@@ -119,11 +119,11 @@ TEST_F(SummaryTest, ShortSummaryColumns) {
 TEST_F(SummaryTest, HeadCarriesErrorsAndNoRecordGivesNothing) {
   tImageInfo& x = Read(SummaryJpeg({}));
   img->sErrorText = "first\r\nsecond";
-  ErrorCount = 2;
+  img->State.ErrorCount = 2;
   const std::string head = "first\r\nsecond\r\nError Count: 2 errors\r\n\r\n";
   EXPECT_EQ(x.LongSummary().substr(0, head.size()), head);
   EXPECT_EQ(x.ShortSummary().substr(0, head.size()), head);
-  ErrorCount = 0;
+  img->State.ErrorCount = 0;
 
   tImageInfo detached(img.get());
   EXPECT_EQ(detached.LongSummary(), "");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "clean_options_fixture.h"
+#include "core/e_image_state.h"
 #include "core/e_options.h"
 #include "core/e_trans.h"
 
@@ -76,7 +77,7 @@ TEST_F(Translate, EveryKindOfListWithAHitAndAMiss) {
 TEST_F(Translate, UnknownCodesCountAsErrors) {
   TranslateValue("Compression", kCompression, "4");
   TranslateValue("Compression", kCompression, "5");
-  EXPECT_EQ(ErrorCount, 2);
+  EXPECT_EQ(ImageState().ErrorCount, 2);
   EXPECT_EQ(FallbackErrorText,
             "Error: Compression: Unknown (4)\r\nError: Compression: Unknown (5)\r\n");
 }
@@ -89,5 +90,5 @@ TEST_F(Translate, DebugOnlyTexts) {
   DebugMode = true;
   EXPECT_EQ(TranslateValue("Name", list, "0"), "Sometimes 0x0000");
   EXPECT_EQ(TranslateValue("Name", list, "1"), "Always on");
-  EXPECT_EQ(ErrorCount, 0);
+  EXPECT_EQ(ImageState().ErrorCount, 0);
 }

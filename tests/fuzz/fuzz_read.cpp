@@ -19,7 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
   }();
   const std::string_view file(reinterpret_cast<const char*>(aData), aSize);
   ImgData->Clear();
-  ErrorCount = 0;
   if (aSize >= 2 && (file.substr(0, 2) == "II" || file.substr(0, 2) == "MM"))
     ImgData->ReadTiff(file);
   else

@@ -1,0 +1,47 @@
+// What belongs to one image and starts fresh with each of its files: its
+// error count and where its error lines go, the camera its row lookups are
+// read against, the counters its records share and the calculator's
+// variables.
+//
+// Design. The image object (tImgData) owns one tImageState and resets it
+// when it starts a file. Code of this layer cannot know the image object, so
+// it reaches the state of the image being read through ImageState(): the
+// state of the image that started a file last (or was made last, before any
+// has started one). Several images may be alive at once: when one is
+// destroyed, the one active before it comes back, whatever order they die in.
+// With no image alive, a spare state of the program stands in, so a decoder
+// run on its own (a test) behaves as inside an empty file.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "core/e_calc.h"
+#include "core/e_tags.h"
+
+// Receives an error line of the image: aText (may be empty) and how much the
+// error count grows.
+using tErrorSinkFn = void (*)(void* aOwner, std::string_view aText, int32_t aCount);
+
+struct tImageState {
+  int32_t ErrorCount = 0;
+  tCurrentCamera Camera;
+  // NumAFPoints of the Canon AF records 0x0012 and 0x0026: the value-array
+  // walk sets them and sizes the per-point items of the record by them.
+  int32_t AFInfoPointCount = 0;
+  int32_t AFInfo2PointCount = 0;
+  tCalcState Calc;
+  // Where AddImageError sends the lines (the image object). Without a sink
+  // they are kept in FallbackErrorText and counted here.
+  void* SinkOwner = nullptr;
+  tErrorSinkFn SinkFn = nullptr;
+
+  // Everything except the sink back to its start value: a new file begins.
+  void StartFile();
+};
+
+// The state of the image being read, or the spare state.
+tImageState& ImageState();
+// aState becomes the state of the image being read (it may already be known).
+void ActivateImageState(tImageState& aState);
+// Forgets aState; if it was active, the one active before it comes back.
+void ReleaseImageState(tImageState& aState);
