@@ -133,33 +133,58 @@ tTagEntry NoNextIfdEntry(int32_t aTag, int32_t aSubTag, int32_t aStart, const st
   return e;
 }
 
-void DecodeRecord(const tRecordSpec& aSpec, const tSubRecordCall& aCall, std::string& aResult) {
+void DecodeRecord(const tRecordBinding& aBinding, const tSubRecordCall& aCall,
+                  std::string& aResult) {
   aResult.clear();
   if (aCall.Ctx.Info == nullptr) return;
   tImageInfo& info = *aCall.Ctx.Info;
-  const std::string label = *aSpec.Label != '\0' ? std::string(aSpec.Label) : info.sMakernoteType;
-  switch (aSpec.Layout) {
-    case tRecordLayout::ValueArray:
-      aResult = DecodeValueArray(info, {.Label = label,
-                                        .Data = aCall.Raw,
-                                        .ParentTag = aCall.Tag,
-                                        .Table = aSpec.Table,
-                                        .SectionCode = aSpec.SectionCode,
-                                        .BaseOffset = aCall.Pos,
-                                        .HeaderLength = aSpec.HeaderLength,
-                                        .ItemType = aSpec.ItemType,
-                                        .BigEndian = info.BigEndian != 0,
-                                        .ItemKeys = aSpec.ItemKeys});
+  const tRecordBinding& b = aBinding;
+  const std::string label = *b.Label != '\0' ? std::string(b.Label) : info.sMakernoteType;
+  const int32_t parentTag = b.ParentTag != TagNone ? b.ParentTag : int32_t{aCall.Tag};
+  if (b.Layout == tRecordLayout::SubDirectory) {
+    const std::string group = b.Group == tRecordGroup::ByTag
+                                  ? label + Format("-0x%.4x", {int64_t{parentTag}})
+                                  : MakernoteGroup(label);
+    aResult = info.ProcessSubIfd({.Label = group,
+                                  .Data = aCall.Raw,
+                                  .ParentTag = parentTag,
+                                  .Table = b.Table,
+                                  .SectionCode = b.SectionCode,
+                                  .BaseOffset = aCall.Pos,
+                                  .IfdStart = b.HeaderLength,
+                                  .OffsetFix = aCall.Base});
+    return;
+  }
+  const bool bigEndian = b.Order == tRecordByteOrder::Image ? info.BigEndian != 0
+                                                            : b.Order == tRecordByteOrder::Big;
+  tDecodeRequest request{.Label = label,
+                         .Data = aCall.Raw,
+                         .ParentTag = parentTag,
+                         .TagText = HexStr(parentTag, 4),
+                         .Table = b.Table,
+                         .SectionCode = b.SectionCode,
+                         .BaseOffset = aCall.Pos,
+                         .HeaderLength = b.HeaderLength,
+                         .ItemType = b.ItemType != ftUnknown ? b.ItemType : aCall.TypeCode,
+                         .BigEndian = bigEndian,
+                         .ItemKeys = b.ItemKeys};
+  switch (b.Layout) {
+    case tRecordLayout::ValueArrayInOwnMap: {
+      tProcessBuffer map(static_cast<int32_t>(std::min<size_t>(aCall.Raw.size(), INT32_MAX)),
+                         label);
+      request.Buffer = &map;
+      aResult = DecodeValueArrayInBuffer(info, request);
       break;
+    }
+    case tRecordLayout::TagValueWords:
+      aResult = DecodeTagValueWords(info, request);
+      break;
+    case tRecordLayout::SectionedRecords:
+      aResult = DecodeSectionedRecords(info, request);
+      break;
+    case tRecordLayout::ValueArray:
     case tRecordLayout::SubDirectory:
-      aResult = info.ProcessSubIfd({.Label = MakernoteGroup(label),
-                                    .Data = aCall.Raw,
-                                    .ParentTag = aCall.Tag,
-                                    .Table = aSpec.Table,
-                                    .SectionCode = aSpec.SectionCode,
-                                    .BaseOffset = aCall.Pos,
-                                    .IfdStart = aSpec.HeaderLength,
-                                    .OffsetFix = aCall.Base});
+      aResult = DecodeValueArray(info, request);
       break;
   }
 }

@@ -51,7 +51,7 @@
 // Form 1, the common case: the record only binds a table. Declare it; no
 // function is written. The routine keeps the name the tables give it:
 //
-//   inline constexpr tRecordSpec kCanonCameraSettings{
+//   inline constexpr tRecordBinding kCanonCameraSettings{
 //       .Label = "Canon", .Table = &TagTable_Canon_0x0001, .ItemType = ftShort};
 //   inline constexpr tSubDecodeProc DecodeCanonCameraSettings =
 //       DecodeRecordAs<kCanonCameraSettings>;
@@ -60,7 +60,7 @@
 //
 // Form 2, a record with logic of its own (a chooser by length or model, a
 // clamp, a preview cut): write the function and call a generic decoder, or
-// DecodeRecord with the spec it chose:
+// DecodeRecord with the binding it chose:
 //
 //   void DecodeCanonAFInfo(const tSubRecordCall& aCall, std::string& aResult) {
 //     if (aCall.Ctx.Info == nullptr) return aResult.clear();
@@ -125,28 +125,44 @@ struct tDecodeRequest {
 
 // How a record that only binds a table is decoded (form 1 above).
 enum class tRecordLayout : uint8_t {
-  ValueArray,    // DecodeValueArray: items of ItemType after HeaderLength bytes
-  SubDirectory,  // tImageInfo::ProcessSubIfd: an IFD whose entry count lies at HeaderLength
+  ValueArray,          // DecodeValueArray: items of ItemType after HeaderLength bytes
+  ValueArrayInOwnMap,  // DecodeValueArrayInBuffer, with a coverage map of the record's own
+  TagValueWords,       // DecodeTagValueWords
+  SectionedRecords,    // DecodeSectionedRecords
+  SubDirectory,        // tImageInfo::ProcessSubIfd: an IFD whose entry count lies at HeaderLength
 };
-struct tRecordSpec {
-  // Rows' group label (Label + " Makernote"); empty: the image's makernote type.
+// The byte order of a record's items.
+enum class tRecordByteOrder : uint8_t { Image, Big, Little };
+// The group of a sub-directory's rows: Label + " Makernote", or Label and
+// the parent tag ("Olympus-1-0x2010").
+enum class tRecordGroup : uint8_t { Makernote, ByTag };
+struct tRecordBinding {
+  // Label of the rows and unknown keys; empty: the image's makernote type.
   const char* Label = "";
   const tTagTable* Table = nullptr;  // read up to its own last row
-  FieldTypeCode ItemType = ftShort;
+  // ftUnknown: the type the walker hands over (the row's type code, else
+  // the entry's field type).
+  FieldTypeCode ItemType = ftUnknown;
   int32_t HeaderLength = 0;
-  tRecordLayout Layout = tRecordLayout::ValueArray;
   bool ItemKeys = true;  // value array rows keyed by item number (false: by byte offset)
+  tRecordByteOrder Order = tRecordByteOrder::Image;
+  tRecordLayout Layout = tRecordLayout::ValueArray;
+  // The tag the rows hang under; TagNone: the entry's own tag. A record that
+  // several tags hold lists under one of them.
+  int32_t ParentTag = TagNone;
+  tRecordGroup Group = tRecordGroup::Makernote;
   TagSectionCode SectionCode = scMakernote;
 };
-// Decodes aCall's record as aSpec says: Raw is decoded with Pos as its
-// BaseOffset, in the image's byte order; a sub-directory's stored offsets
-// have the caller's base (Base, passed on as OffsetFix). Nothing without an
-// EXIF object.
-void DecodeRecord(const tRecordSpec& aSpec, const tSubRecordCall& aCall, std::string& aResult);
-// The sub-record routine of one spec, for a table's SubDecodeProc slot.
-template <const tRecordSpec& Spec>
+// Decodes aCall's record as aBinding says: Raw is decoded with Pos as its
+// BaseOffset; value arrays name their rows after the parent tag ("0x0001");
+// a sub-directory's stored offsets have the caller's base (Base, passed on as
+// OffsetFix). Nothing without an EXIF object.
+void DecodeRecord(const tRecordBinding& aBinding, const tSubRecordCall& aCall,
+                  std::string& aResult);
+// The sub-record routine of one binding, for a table's SubDecodeProc slot.
+template <const tRecordBinding& Binding>
 void DecodeRecordAs(const tSubRecordCall& aCall, std::string& aResult) {
-  DecodeRecord(Spec, aCall, aResult);
+  DecodeRecord(Binding, aCall, aResult);
 }
 
 // ---- Generic decoders (each returns its report text) ----

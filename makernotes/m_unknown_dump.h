@@ -11,6 +11,6 @@
 // Sub-record routine: walks the raw value as a makernote sub-directory with
 // the unknown table (it holds only its end row), so every entry shows as an
 // unknown tag.
-inline constexpr tRecordSpec kUnknownSubBlock{.Table = &TagTable_Unknown_1,
+inline constexpr tRecordBinding kUnknownSubBlock{.Table = &TagTable_Unknown_1,
                                               .Layout = tRecordLayout::SubDirectory};
 inline constexpr tSubDecodeProc DecodeUnknownSubBlock = DecodeRecordAs<kUnknownSubBlock>;

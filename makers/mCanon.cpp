@@ -614,11 +614,11 @@ constinit tTagTable TagTable_Canon_0x4004 = MakeTagTable("Canon-0x4004", Rows_Ca
 constinit tTagTable TagTable_Canon_0x4011 = MakeTagTable("Canon-0x4011", Rows_Canon_0x4011);
 
 namespace {
-constexpr tCanonRecordSpec kCanonAFInfo2{.Table = &TagTable_Canon_0x0026};
+constexpr tRecordBinding kCanonAFInfo2 = CanonRecord({.Table = &TagTable_Canon_0x0026});
 }  // namespace
 
 void DecodeCanonAFInfo2(const tSubRecordCall& aCall, std::string& aResult) {
   // Until the record's NumAFPoints item is read, the per-point items are one item long.
   ImageState().AFInfo2PointCount = 1;
-  aResult = DecodeCanonRecord(kCanonAFInfo2, aCall);
+  DecodeRecord(kCanonAFInfo2, aCall, aResult);
 }

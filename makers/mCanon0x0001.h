@@ -5,5 +5,5 @@
 
 extern tTagTable TagTable_Canon_0x0001;
 
-inline constexpr tCanonRecordSpec kCanonCameraSettings{.Table = &TagTable_Canon_0x0001, .ItemType = ftShort};
-inline constexpr tSubDecodeProc DecodeCanonCameraSettings = DecodeCanonRecordAs<kCanonCameraSettings>;
+inline constexpr tRecordBinding kCanonCameraSettings = CanonRecord({.Table = &TagTable_Canon_0x0001, .ItemType = ftShort});
+inline constexpr tSubDecodeProc DecodeCanonCameraSettings = DecodeRecordAs<kCanonCameraSettings>;

@@ -5,5 +5,5 @@
 
 extern tTagTable TagTable_Canon_0x0004;
 
-inline constexpr tCanonRecordSpec kCanonShotInfo{.Table = &TagTable_Canon_0x0004};
-inline constexpr tSubDecodeProc DecodeCanonShotInfo = DecodeCanonRecordAs<kCanonShotInfo>;
+inline constexpr tRecordBinding kCanonShotInfo = CanonRecord({.Table = &TagTable_Canon_0x0004});
+inline constexpr tSubDecodeProc DecodeCanonShotInfo = DecodeRecordAs<kCanonShotInfo>;

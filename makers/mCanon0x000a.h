@@ -5,5 +5,5 @@
 
 extern tTagTable TagTable_Canon_0x000a;
 
-inline constexpr tCanonRecordSpec kCanonD30ColorInfo{.Table = &TagTable_Canon_0x000a};
-inline constexpr tSubDecodeProc DecodeCanonD30ColorInfo = DecodeCanonRecordAs<kCanonD30ColorInfo>;
+inline constexpr tRecordBinding kCanonD30ColorInfo = CanonRecord({.Table = &TagTable_Canon_0x000a});
+inline constexpr tSubDecodeProc DecodeCanonD30ColorInfo = DecodeRecordAs<kCanonD30ColorInfo>;

@@ -816,8 +816,8 @@ constinit tTagTable TagTable_Canon_0x000d_x =
     MakeTagTable("Canon-0x000d-x", Rows_Canon_0x000d_x);
 
 namespace {
-constexpr tCanonRecordSpec kCanonCameraInfoX{.Label = "Canon-x",
-                                             .Table = &TagTable_Canon_0x000d_x};
+constexpr tRecordBinding kCanonCameraInfoX = CanonRecord({.Label = "Canon-x",
+                                             .Table = &TagTable_Canon_0x000d_x});
 } // namespace
 
 void DecodeCanonCameraInfoAuto(const tSubRecordCall &aCall,
@@ -831,5 +831,5 @@ void DecodeCanonCameraInfoAuto(const tSubRecordCall &aCall,
     return DecodeCanonCameraInfo7(aCall, aResult);
   if (aCall.TypeCode == ftShort)
     return DecodeCanonCameraInfo8(aCall, aResult);
-  aResult = DecodeCanonRecord(kCanonCameraInfoX, aCall);
+  DecodeRecord(kCanonCameraInfoX, aCall, aResult);
 }

@@ -43,12 +43,12 @@ constinit tTagRow Rows_Canon_0x0012[] = {
 constinit tTagTable TagTable_Canon_0x0012 =
     MakeTagTable("Canon-0x0012", Rows_Canon_0x0012);
 namespace {
-constexpr tCanonRecordSpec kCanonAFInfo{.Table = &TagTable_Canon_0x0012};
+constexpr tRecordBinding kCanonAFInfo = CanonRecord({.Table = &TagTable_Canon_0x0012});
 } // namespace
 
 void DecodeCanonAFInfo(const tSubRecordCall &aCall, std::string &aResult) {
   // Until the record's NumAFPoints item is read, the per-point items are one
   // item long.
   ImageState().AFInfoPointCount = 1;
-  aResult = DecodeCanonRecord(kCanonAFInfo, aCall);
+  DecodeRecord(kCanonAFInfo, aCall, aResult);
 }

@@ -308,32 +308,32 @@ constinit tTagTable TagTable_Canon_0x4001_x =
     MakeTagTable("Canon-0x4001-x", Rows_Canon_0x4001_x);
 
 namespace {
-constexpr tCanonRecordSpec kCanonColorBalanceX{
-    .Label = "Canon-x", .Table = &TagTable_Canon_0x4001_x, .ItemKeys = false};
+constexpr tRecordBinding kCanonColorBalanceX = CanonRecord({
+    .Label = "Canon-x", .Table = &TagTable_Canon_0x4001_x, .ItemKeys = false});
 } // namespace
 
 void DecodeCanonColorBalanceAuto(const tSubRecordCall &aCall,
                                  std::string &aResult) {
   // The layout follows the record's length in 16-bit words; an odd last byte
   // does not count.
-  const tCanonRecordSpec *spec = &kCanonColorBalanceX;
+  const tRecordBinding *binding = &kCanonColorBalanceX;
   switch (aCall.Raw.size() / 2) {
   case 582:
-    spec = &kCanonColorBalance1;
+    binding = &kCanonColorBalance1;
     break;
   case 653:
-    spec = &kCanonColorBalance2;
+    binding = &kCanonColorBalance2;
     break;
   case 796:
-    spec = &kCanonColorBalance3;
+    binding = &kCanonColorBalance3;
     break;
   case 674:
   case 692:
   case 702:
-    spec = &kCanonColorBalance4;
+    binding = &kCanonColorBalance4;
     break;
   default:
     break;
   }
-  aResult = DecodeCanonRecord(*spec, aCall);
+  DecodeRecord(*binding, aCall, aResult);
 }

@@ -96,41 +96,11 @@ void TranslateKodakThumbnail(tRoutineContext& aCtx, const std::string& aValue, c
   }
 }
 
-void DecodeKodakSubIfd0(const tSubRecordCall& aCall, std::string& aResult) {
+void DecodeKodakSubIfdFromTiffHeader(const tSubRecordCall& aCall, std::string& aResult) {
   WalkKodakSubIfd(aCall, 0, aResult);
 }
-void DecodeKodakSubIfd1(const tSubRecordCall& aCall, std::string& aResult) {
+void DecodeKodakSubIfdFromCallerBase(const tSubRecordCall& aCall, std::string& aResult) {
   WalkKodakSubIfd(aCall, aCall.Base, aResult);
-}
-void DecodeKodakSubIfd2(const tSubRecordCall& aCall, std::string& aResult) {
-  WalkKodakSubIfd(aCall, aCall.Base, aResult);
-}
-void DecodeKodakSubIfd3and4(const tSubRecordCall& aCall, std::string& aResult) {
-  WalkKodakSubIfd(aCall, aCall.Base, aResult);
-}
-void DecodeKodakSubIfd5(const tSubRecordCall& aCall, std::string& aResult) {
-  WalkKodakSubIfd(aCall, aCall.Base, aResult);
-}
-void DecodeKodakSubIfd6(const tSubRecordCall& aCall, std::string& aResult) {
-  WalkKodakSubIfd(aCall, aCall.Base, aResult);
-}
-void DecodeKodakSubIfd255(const tSubRecordCall& aCall, std::string& aResult) {
-  WalkKodakSubIfd(aCall, aCall.Base, aResult);
-}
-
-void DecodeKodakCameraInfoSubIfd(const tSubRecordCall& aCall, std::string& aResult) {
-  aResult.clear();
-  if (aCall.Ctx.Info == nullptr) return;
-  tImageInfo& info = *aCall.Ctx.Info;
-  aResult = info.ProcessSubIfd({.Label = MakernoteGroup(info.sMakernoteType),
-                                .Data = aCall.Raw,
-                                .ParentTag = aCall.Tag,
-                                .Table = &TagTable_Unknown_1,
-                                .LastIndex = 0,
-                                .SectionCode = scMakernote,
-                                .BaseOffset = aCall.Pos,
-                                .IfdStart = 0,
-                                .OffsetFix = aCall.Base});
 }
 
 void DecodeKodakSubBlock0x0f00(const tSubRecordCall& aCall, std::string& aResult) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/e_tags.h"
+#include "makernotes/m_unknown_dump.h"
 
 void TranslateKodakThumbnail(tRoutineContext& aCtx, const std::string& aValue,
                              const std::string& aRaw, int32_t aPos, uint16_t aTag,
@@ -13,13 +14,16 @@ void TranslateKodakThumbnail(tRoutineContext& aCtx, const std::string& aValue,
 // A sub-directory that may open with its own byte-order mark ("II" or "MM"),
 // listed as unknown entries. The first keeps offsets from the TIFF header,
 // the others the caller's base.
-void DecodeKodakSubIfd0(const tSubRecordCall& aCall, std::string& aResult);
-void DecodeKodakSubIfd1(const tSubRecordCall& aCall, std::string& aResult);
-void DecodeKodakSubIfd2(const tSubRecordCall& aCall, std::string& aResult);
-void DecodeKodakSubIfd3and4(const tSubRecordCall& aCall, std::string& aResult);
-void DecodeKodakSubIfd5(const tSubRecordCall& aCall, std::string& aResult);
-void DecodeKodakSubIfd6(const tSubRecordCall& aCall, std::string& aResult);
-void DecodeKodakSubIfd255(const tSubRecordCall& aCall, std::string& aResult);
-void DecodeKodakCameraInfoSubIfd(const tSubRecordCall& aCall, std::string& aResult);
+void DecodeKodakSubIfdFromTiffHeader(const tSubRecordCall& aCall, std::string& aResult);
+void DecodeKodakSubIfdFromCallerBase(const tSubRecordCall& aCall, std::string& aResult);
+inline constexpr tSubDecodeProc DecodeKodakSubIfd0 = DecodeKodakSubIfdFromTiffHeader;
+inline constexpr tSubDecodeProc DecodeKodakSubIfd1 = DecodeKodakSubIfdFromCallerBase;
+inline constexpr tSubDecodeProc DecodeKodakSubIfd2 = DecodeKodakSubIfdFromCallerBase;
+inline constexpr tSubDecodeProc DecodeKodakSubIfd3and4 = DecodeKodakSubIfdFromCallerBase;
+inline constexpr tSubDecodeProc DecodeKodakSubIfd5 = DecodeKodakSubIfdFromCallerBase;
+inline constexpr tSubDecodeProc DecodeKodakSubIfd6 = DecodeKodakSubIfdFromCallerBase;
+inline constexpr tSubDecodeProc DecodeKodakSubIfd255 = DecodeKodakSubIfdFromCallerBase;
+// The camera information: a plain sub-directory of unknown entries.
+inline constexpr tSubDecodeProc DecodeKodakCameraInfoSubIfd = DecodeUnknownSubBlock;
 void DecodeKodakSubBlock0x0f00(const tSubRecordCall& aCall, std::string& aResult);
 void DecodeKodakSubBlock0x0f02(const tSubRecordCall& aCall, std::string& aResult);

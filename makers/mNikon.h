@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/e_tags.h"
+#include "makernotes/m_common.h"
 
 extern tTagTable TagTable_Nikon_1;
 extern tTagTable TagTable_Nikon_2;
@@ -50,13 +51,44 @@ const tNikonLens* FindNikonLens(std::string_view aHexId);
 // record the makernote preview.
 void DecodeNikonPreviewIfd(const tSubRecordCall& aCall, std::string& aResult);
 // The binary records: byte-keyed value arrays, each in its own byte order.
-void DecodeNikonVRInfo(const tSubRecordCall& aCall, std::string& aResult);
-void DecodeNikonPictureControl(const tSubRecordCall& aCall, std::string& aResult);
-void DecodeNikonWorldTime(const tSubRecordCall& aCall, std::string& aResult);
-void DecodeNikonIsoInfo(const tSubRecordCall& aCall, std::string& aResult);
-void DecodeNikonAFInfo(const tSubRecordCall& aCall, std::string& aResult);
-void DecodeNikonAFInfoDslr(const tSubRecordCall& aCall, std::string& aResult);
-void DecodeNikonAFInfo2(const tSubRecordCall& aCall, std::string& aResult);
-void DecodeNikonFileInfo(const tSubRecordCall& aCall, std::string& aResult);
-void DecodeNikonAFTune(const tSubRecordCall& aCall, std::string& aResult);
-void DecodeNikonCaptureOffsets(const tSubRecordCall& aCall, std::string& aResult);
+inline constexpr tRecordBinding kNikonVRInfo{.Table = &TagTable_Nikon_2_0x001f, .ItemType = ftByte,
+                                             .ItemKeys = false,
+                                             .Layout = tRecordLayout::ValueArrayInOwnMap};
+inline constexpr tSubDecodeProc DecodeNikonVRInfo = DecodeRecordAs<kNikonVRInfo>;
+// Tag 0x00bd holds the same record and lists under 0x0023 too.
+inline constexpr tRecordBinding kNikonPictureControl{.Table = &TagTable_Nikon_2_0x0023, .ItemType = ftByte,
+                                             .ItemKeys = false,
+                                             .Layout = tRecordLayout::ValueArrayInOwnMap, .ParentTag = 0x0023};
+inline constexpr tSubDecodeProc DecodeNikonPictureControl = DecodeRecordAs<kNikonPictureControl>;
+inline constexpr tRecordBinding kNikonWorldTime{.Table = &TagTable_Nikon_2_0x0024, .ItemType = ftByte,
+                                             .ItemKeys = false, .Order = tRecordByteOrder::Big,
+                                             .Layout = tRecordLayout::ValueArrayInOwnMap};
+inline constexpr tSubDecodeProc DecodeNikonWorldTime = DecodeRecordAs<kNikonWorldTime>;
+inline constexpr tRecordBinding kNikonIsoInfo{.Table = &TagTable_Nikon_2_0x0025, .ItemType = ftByte,
+                                             .ItemKeys = false, .Order = tRecordByteOrder::Big,
+                                             .Layout = tRecordLayout::ValueArrayInOwnMap};
+inline constexpr tSubDecodeProc DecodeNikonIsoInfo = DecodeRecordAs<kNikonIsoInfo>;
+inline constexpr tRecordBinding kNikonAFInfo{.Table = &TagTable_Nikon_2_0x0088, .ItemType = ftByte,
+                                             .ItemKeys = false, .Order = tRecordByteOrder::Little,
+                                             .Layout = tRecordLayout::ValueArrayInOwnMap};
+inline constexpr tSubDecodeProc DecodeNikonAFInfo = DecodeRecordAs<kNikonAFInfo>;
+inline constexpr tRecordBinding kNikonAFInfoDslr{.Table = &TagTable_Nikon_2_0x0088, .ItemType = ftByte,
+                                             .ItemKeys = false, .Order = tRecordByteOrder::Big,
+                                             .Layout = tRecordLayout::ValueArrayInOwnMap};
+inline constexpr tSubDecodeProc DecodeNikonAFInfoDslr = DecodeRecordAs<kNikonAFInfoDslr>;
+inline constexpr tRecordBinding kNikonAFInfo2{.Table = &TagTable_Nikon_2_0x00b7, .ItemType = ftByte,
+                                             .ItemKeys = false,
+                                             .Layout = tRecordLayout::ValueArrayInOwnMap};
+inline constexpr tSubDecodeProc DecodeNikonAFInfo2 = DecodeRecordAs<kNikonAFInfo2>;
+inline constexpr tRecordBinding kNikonFileInfo{.Table = &TagTable_Nikon_2_0x00b8, .ItemType = ftShort,
+                                             .ItemKeys = false, .Order = tRecordByteOrder::Big,
+                                             .Layout = tRecordLayout::ValueArrayInOwnMap};
+inline constexpr tSubDecodeProc DecodeNikonFileInfo = DecodeRecordAs<kNikonFileInfo>;
+inline constexpr tRecordBinding kNikonAFTune{.Table = &TagTable_Nikon_2_0x00b9, .ItemType = ftByte,
+                                             .ItemKeys = false,
+                                             .Layout = tRecordLayout::ValueArrayInOwnMap};
+inline constexpr tSubDecodeProc DecodeNikonAFTune = DecodeRecordAs<kNikonAFTune>;
+inline constexpr tRecordBinding kNikonCaptureOffsets{.Table = &TagTable_Nikon_2_0x0e0e, .ItemType = ftByte,
+                                             .ItemKeys = false,
+                                             .Layout = tRecordLayout::ValueArrayInOwnMap};
+inline constexpr tSubDecodeProc DecodeNikonCaptureOffsets = DecodeRecordAs<kNikonCaptureOffsets>;

@@ -212,24 +212,9 @@ void TranslateOlympusPreviewImage(tRoutineContext& aCtx, const std::string& aVal
   info.sMakernoteThumb = std::move(thumb);
 }
 
-void DecodeOlympusSubIfd(const tTagTable& aTable, const tSubRecordCall& aCall,
-                         std::string& aResult) {
-  aResult.clear();
-  if (aCall.Ctx.Info == nullptr) return;
-  tImageInfo& info = *aCall.Ctx.Info;
-  aResult = info.ProcessSubIfd({.Label = info.sMakernoteType + Format("-0x%.4x", {aCall.Tag}),
-                                .Data = aCall.Raw,
-                                .ParentTag = aCall.Tag,
-                                .Table = &aTable,
-                                .SectionCode = scMakernote,
-                                .BaseOffset = aCall.Pos,
-                                .IfdStart = 0,
-                                .OffsetFix = aCall.Base});
-}
-
 void DecodeOlympusFocusInfoSubIfd(const tSubRecordCall& aCall, std::string& aResult) {
   if (aCall.Ctx.Info == nullptr || aCall.Ctx.Info->sMake == "TRAVELER") return;
-  DecodeOlympusSubIfd(TagTable_Olympus_1_0x2050_2, aCall, aResult);
+  DecodeRecord(kOlympusSubIfd<TagTable_Olympus_1_0x2050_2>, aCall, aResult);
 }
 
 void DecodeOlympusCameraParameters(const tSubRecordCall& aCall, std::string& aResult) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/e_tags.h"
+#include "makernotes/m_common.h"
 #include "makers/mOlympus.h"
 
 #define QL_OLYMPUS_VALUE_ROUTINE(name)                                                 \
@@ -25,15 +26,14 @@ QL_OLYMPUS_VALUE_ROUTINE(TranslateOlympusAfPoint);
 
 #undef QL_OLYMPUS_VALUE_ROUTINE
 
-// Walks the entry's raw bytes as an IFD with aTable. The rows of the inner
-// directory are grouped under the makernote type and the parent tag
-// ("Olympus-1-0x2010"); stored offsets keep the caller's base.
-void DecodeOlympusSubIfd(const tTagTable& aTable, const tSubRecordCall& aCall,
-                         std::string& aResult);
+// The embedded directories: each walks the entry's raw bytes as an IFD with
+// its table. The rows are grouped under the makernote type and the parent
+// tag ("Olympus-1-0x2010"); stored offsets keep the caller's base.
 template <const tTagTable& Table>
-void DecodeOlympusSubIfdAs(const tSubRecordCall& aCall, std::string& aResult) {
-  DecodeOlympusSubIfd(Table, aCall, aResult);
-}
+inline constexpr tRecordBinding kOlympusSubIfd{
+    .Table = &Table, .Layout = tRecordLayout::SubDirectory, .Group = tRecordGroup::ByTag};
+template <const tTagTable& Table>
+inline constexpr tSubDecodeProc DecodeOlympusSubIfdAs = DecodeRecordAs<kOlympusSubIfd<Table>>;
 
 inline constexpr tSubDecodeProc DecodeOlympusEquipmentSubIfd =
     DecodeOlympusSubIfdAs<TagTable_Olympus_1_0x2010>;

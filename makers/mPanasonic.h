@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/e_tags.h"
+#include "makernotes/m_common.h"
 
 extern tTagTable TagTable_Panasonic_1;
 extern tTagTable TagTable_Panasonic_1_0x004e;
@@ -16,5 +17,11 @@ void TranslatePanasonicProductionNumber(tRoutineContext& aCtx, const std::string
                                         const std::string& aRaw, int32_t aPos, uint16_t aTag,
                                         uint8_t aTypeCode, std::string& aResult);
 // The face records: byte-keyed value arrays of the entry's own item type.
-void DecodePanasonicFaceDetect(const tSubRecordCall& aCall, std::string& aResult);
-void DecodePanasonicFaceRecognition(const tSubRecordCall& aCall, std::string& aResult);
+// Leica makernotes of the same layout label their rows as Panasonic ones too.
+inline constexpr tRecordBinding kPanasonicFaceDetect{
+    .Label = "Panasonic-1", .Table = &TagTable_Panasonic_1_0x004e, .ItemKeys = false};
+inline constexpr tRecordBinding kPanasonicFaceRecognition{
+    .Label = "Panasonic-1", .Table = &TagTable_Panasonic_1_0x0061, .ItemKeys = false};
+inline constexpr tSubDecodeProc DecodePanasonicFaceDetect = DecodeRecordAs<kPanasonicFaceDetect>;
+inline constexpr tSubDecodeProc DecodePanasonicFaceRecognition =
+    DecodeRecordAs<kPanasonicFaceRecognition>;

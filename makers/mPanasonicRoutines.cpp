@@ -1,4 +1,4 @@
-// Routines of the Panasonic tables: the production number and the face records.
+// Routines of the Panasonic tables: the production number.
 #include <algorithm>
 
 #include "core/e_format.h"
@@ -28,30 +28,4 @@ void TranslatePanasonicProductionNumber(tRoutineContext&, const std::string&,
   const std::string year = part(4, 2);
   aResult = "(" + part(1, 3) + (year < "70" ? ") 20" : ") 19") + year + ":" + part(6, 2) + ":" +
             part(8, 2) + " no. " + part(10, 4);
-}
-
-namespace {
-void DecodePanasonicFaces(const tSubRecordCall& aCall, const tTagTable& aTable,
-                          std::string& aResult) {
-  aResult.clear();
-  if (aCall.Ctx.Info == nullptr) return;
-  tImageInfo& info = *aCall.Ctx.Info;
-  // Leica makernotes of the same layout label their rows as Panasonic ones too.
-  aResult = DecodeValueArray(info, {.Label = "Panasonic-1",
-                                    .Data = aCall.Raw,
-                                    .ParentTag = aCall.Tag,
-                                    .TagText = HexStr(aCall.Tag, 4),
-                                    .Table = &aTable,
-                                    .BaseOffset = aCall.Pos,
-                                    .ItemType = aCall.TypeCode,
-                                    .BigEndian = info.BigEndian != 0,
-                                    .ItemKeys = false});
-}
-}  // namespace
-
-void DecodePanasonicFaceDetect(const tSubRecordCall& aCall, std::string& aResult) {
-  DecodePanasonicFaces(aCall, TagTable_Panasonic_1_0x004e, aResult);
-}
-void DecodePanasonicFaceRecognition(const tSubRecordCall& aCall, std::string& aResult) {
-  DecodePanasonicFaces(aCall, TagTable_Panasonic_1_0x0061, aResult);
 }

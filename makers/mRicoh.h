@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/e_tags.h"
+#include "makernotes/m_common.h"
 
 extern tTagTable TagTable_Ricoh_3;
 extern tTagTable TagTable_Ricoh_3_0x1001;
@@ -12,6 +13,11 @@ extern tTagTable TagTable_Ricoh_10;
 extern tTagTable TagTable_Ricoh_11;
 
 // The photo record of tag 0x1001: byte-keyed, big-endian whatever the makernote's order.
-void DecodeRicohFotoInfo(const tSubRecordCall& aCall, std::string& aResult);
+inline constexpr tRecordBinding kRicohFotoInfo{.Table = &TagTable_Ricoh_3_0x1001,
+                                               .ItemKeys = false,
+                                               .Order = tRecordByteOrder::Big,
+                                               .Layout = tRecordLayout::ValueArrayInOwnMap,
+                                               .ParentTag = 0x1001};
+inline constexpr tSubDecodeProc DecodeRicohFotoInfo = DecodeRecordAs<kRicohFotoInfo>;
 // The camera-info IFD of tag 0x2001, whose entry count lies 20 bytes in.
 void DecodeRicohCameraInfoIfd(const tSubRecordCall& aCall, std::string& aResult);

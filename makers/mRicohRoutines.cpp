@@ -1,30 +1,10 @@
-// Routines of the Ricoh-3 table: the photo record and the camera-info IFD.
-#include <algorithm>
-#include <climits>
+// Routines of the Ricoh-3 table: the camera-info IFD.
 
 #include "core/e_format.h"
-#include "core/e_marker.h"
 #include "core/e_strings.h"
 #include "makernotes/m_common.h"
 #include "makers/mRicoh.h"
 #include "reader/e_imageinfo.h"
-
-void DecodeRicohFotoInfo(const tSubRecordCall& aCall, std::string& aResult) {
-  aResult.clear();
-  if (aCall.Ctx.Info == nullptr) return;
-  tImageInfo& info = *aCall.Ctx.Info;
-  tProcessBuffer buffer(static_cast<int32_t>(std::min<size_t>(aCall.Raw.size(), INT32_MAX)),
-                        info.sMakernoteType);
-  aResult = DecodeValueArrayInBuffer(info, {.Label = info.sMakernoteType,
-                                            .Data = aCall.Raw,
-                                            .ParentTag = 0x1001,
-                                            .Table = &TagTable_Ricoh_3_0x1001,
-                                            .BaseOffset = aCall.Pos,
-                                            .ItemType = aCall.TypeCode,
-                                            .BigEndian = true,
-                                            .ItemKeys = false,
-                                            .Buffer = &buffer});
-}
 
 void DecodeRicohCameraInfoIfd(const tSubRecordCall& aCall, std::string& aResult) {
   aResult.clear();

@@ -144,7 +144,7 @@ TEST_F(OlympusRoutines, HostileSubDirectoryGivesAnErrorAndNoRead) {
   x.Info.sMakernoteType = "Olympus-1";
   x.Info.sSectionData = std::string(64, '\0');
   // An entry count far beyond the bytes, and a directory of no bytes at all.
-  for (const std::string raw : {std::string("\xFF\xFF\x01\x00", 4), std::string()}) {
+  for (const std::string& raw : {std::string("\xFF\xFF\x01\x00", 4), std::string()}) {
     std::string result;
     CallSubRecordRoutine(DecodeOlympusEquipmentSubIfd, x.Ctx,
                          {.Name = "0x2010", .Raw = raw, .Pos = 20, .Tag = 0x2010,

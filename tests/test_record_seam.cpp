@@ -29,10 +29,10 @@ tTagRow gDirRows[] = {
 };
 tTagTable gDirTable = MakeTagTable("Seam-Dir", gDirRows);
 
-constexpr tRecordSpec kWords{.Label = "Seam", .Table = &gItemTable, .ItemType = ftShort};
-constexpr tRecordSpec kWordsAfterHeader{
+constexpr tRecordBinding kWords{.Label = "Seam", .Table = &gItemTable, .ItemType = ftShort};
+constexpr tRecordBinding kWordsAfterHeader{
     .Label = "Seam", .Table = &gItemTable, .ItemType = ftShort, .HeaderLength = 2};
-constexpr tRecordSpec kDirectory{.Table = &gDirTable, .Layout = tRecordLayout::SubDirectory};
+constexpr tRecordBinding kDirectory{.Table = &gDirTable, .Layout = tRecordLayout::SubDirectory};
 constexpr tSubDecodeProc DecodeWords = DecodeRecordAs<kWords>;
 constexpr tSubDecodeProc DecodeWordsAfterHeader = DecodeRecordAs<kWordsAfterHeader>;
 constexpr tSubDecodeProc DecodeDirectory = DecodeRecordAs<kDirectory>;
