@@ -48,6 +48,10 @@ struct tRoutineContext {
 using tTransProc = void (*)(tRoutineContext& aCtx, const std::string& aValue,
                             const std::string& aRaw, int32_t aPos, uint16_t aTag,
                             uint8_t aTypeCode, std::string& aResult);
+// Declares a value routine of that shape.
+#define QL_VALUE_ROUTINE(name)                                                         \
+  void name(tRoutineContext& aCtx, const std::string& aValue, const std::string& aRaw, \
+            int32_t aPos, uint16_t aTag, uint8_t aTypeCode, std::string& aResult)
 // What a sub-record routine receives, by name. Which kind of position Pos and
 // Base hold depends on the walker that calls the routine; the makernote
 // walkers' rules stand in makernotes/m_common.h.

@@ -9,16 +9,11 @@
 
 #include "core/e_tags.h"
 
-void TranslateCanonImageNumber(tRoutineContext& aCtx, const std::string& aValue, const std::string& aRaw,
-    int32_t aPos, uint16_t aTag, uint8_t aTypeCode, std::string& aResult);      // value: "1234567" -> "123-4567"
-void TranslateCanonSerialNumberD30(tRoutineContext& aCtx, const std::string& aValue, const std::string& aRaw,
-    int32_t aPos, uint16_t aTag, uint8_t aTypeCode, std::string& aResult);  // value: high half hex, low half decimal
-void TranslateCanonSerialNumber1D(tRoutineContext& aCtx, const std::string& aValue, const std::string& aRaw,
-    int32_t aPos, uint16_t aTag, uint8_t aTypeCode, std::string& aResult);   // value: six digits at least
-void TranslateCanonSerialNumber(tRoutineContext& aCtx, const std::string& aValue, const std::string& aRaw,
-    int32_t aPos, uint16_t aTag, uint8_t aTypeCode, std::string& aResult);     // value: unsigned, ten digits
-void TranslateCanonSelfTimer(tRoutineContext& aCtx, const std::string& aValue, const std::string& aRaw,
-    int32_t aPos, uint16_t aTag, uint8_t aTypeCode, std::string& aResult);        // value: tenths of seconds, custom count
+QL_VALUE_ROUTINE(TranslateCanonImageNumber);      // value: "1234567" -> "123-4567"
+QL_VALUE_ROUTINE(TranslateCanonSerialNumberD30);  // value: high half hex, low half decimal
+QL_VALUE_ROUTINE(TranslateCanonSerialNumber1D);   // value: six digits at least
+QL_VALUE_ROUTINE(TranslateCanonSerialNumber);     // value: unsigned, ten digits
+QL_VALUE_ROUTINE(TranslateCanonSelfTimer);        // value: tenths of seconds, custom count
 
 namespace canon_detail {
 // Two literals joined at compile time, so a list with an extra first item

@@ -7,9 +7,7 @@
 #include "core/e_tags.h"
 #include "makernotes/m_unknown_dump.h"
 
-void TranslateKodakThumbnail(tRoutineContext& aCtx, const std::string& aValue,
-                             const std::string& aRaw, int32_t aPos, uint16_t aTag,
-                             uint8_t aTypeCode, std::string& aResult);
+QL_VALUE_ROUTINE(TranslateKodakThumbnail);
 
 // A sub-directory that may open with its own byte-order mark ("II" or "MM"),
 // listed as unknown entries. The first keeps offsets from the TIFF header,

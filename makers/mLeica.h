@@ -9,5 +9,4 @@ extern tTagTable TagTable_Leica_1;
 extern tTagTable TagTable_Leica_2;
 
 // Leica-2 tag 0x000b: its first number and the text stored after its first 4 bytes.
-void TranslateLeicaTag0x000b(tRoutineContext& aCtx, const std::string& aValue, const std::string& aRaw,
-                             int32_t aPos, uint16_t aTag, uint8_t aTypeCode, std::string& aResult);
+QL_VALUE_ROUTINE(TranslateLeicaTag0x000b);

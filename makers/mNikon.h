@@ -22,20 +22,15 @@ extern tTagTable TagTable_Nikon_2_0x00b9;
 extern tTagTable TagTable_Nikon_2_0x0e0e;
 
 // ---- Value routines ----
-#define QL_NIKON_VALUE_ROUTINE(name)                                                    \
-  void name(tRoutineContext& aCtx, const std::string& aValue, const std::string& aRaw, \
-            int32_t aPos, uint16_t aTag, uint8_t aTypeCode, std::string& aResult)
-QL_NIKON_VALUE_ROUTINE(TranslateNikonFractionToEv);
-QL_NIKON_VALUE_ROUTINE(TranslateNikonColorMode);
-QL_NIKON_VALUE_ROUTINE(TranslateNikonVersion);
-QL_NIKON_VALUE_ROUTINE(TranslateNikonLensInfo);
-QL_NIKON_VALUE_ROUTINE(TranslateNikonPictureControlLevel);
-QL_NIKON_VALUE_ROUTINE(TranslateNikonPreviewImage);
-QL_NIKON_VALUE_ROUTINE(TranslateNikonIsoCode);
-QL_NIKON_VALUE_ROUTINE(TranslateNikonCaptureOffset);
-QL_NIKON_VALUE_ROUTINE(TranslateNikonLensData);
-#undef QL_NIKON_VALUE_ROUTINE
-
+QL_VALUE_ROUTINE(TranslateNikonFractionToEv);
+QL_VALUE_ROUTINE(TranslateNikonColorMode);
+QL_VALUE_ROUTINE(TranslateNikonVersion);
+QL_VALUE_ROUTINE(TranslateNikonLensInfo);
+QL_VALUE_ROUTINE(TranslateNikonPictureControlLevel);
+QL_VALUE_ROUTINE(TranslateNikonPreviewImage);
+QL_VALUE_ROUTINE(TranslateNikonIsoCode);
+QL_VALUE_ROUTINE(TranslateNikonCaptureOffset);
+QL_VALUE_ROUTINE(TranslateNikonLensData);
 // ---- The lens list ----
 struct tNikonLens {
   const char* Id;     // the 7 identifying bytes of the lens data as 14 hex digits

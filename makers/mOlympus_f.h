@@ -8,23 +8,18 @@
 #include "makernotes/m_common.h"
 #include "makers/mOlympus.h"
 
-#define QL_OLYMPUS_VALUE_ROUTINE(name)                                                 \
-  void name(tRoutineContext& aCtx, const std::string& aValue, const std::string& aRaw, \
-            int32_t aPos, uint16_t aTag, uint8_t aTypeCode, std::string& aResult)
 
-QL_OLYMPUS_VALUE_ROUTINE(TranslateOlympusSpecMode);
-QL_OLYMPUS_VALUE_ROUTINE(TranslateOlympusThumbnailImage);
-QL_OLYMPUS_VALUE_ROUTINE(TranslateOlympusPreviewImage);
-QL_OLYMPUS_VALUE_ROUTINE(TranslateOlympusLensInfo);
-QL_OLYMPUS_VALUE_ROUTINE(TranslateOlympusFocusMode);
-QL_OLYMPUS_VALUE_ROUTINE(TranslateOlympusSequence);
-QL_OLYMPUS_VALUE_ROUTINE(TranslateOlympusPanoramaMode);
-QL_OLYMPUS_VALUE_ROUTINE(TranslateOlympusAsShotExpoTime);
-QL_OLYMPUS_VALUE_ROUTINE(TranslateOlympusAsShotIso);
-QL_OLYMPUS_VALUE_ROUTINE(TranslateOlympusAsShotAperture);
-QL_OLYMPUS_VALUE_ROUTINE(TranslateOlympusAfPoint);
-
-#undef QL_OLYMPUS_VALUE_ROUTINE
+QL_VALUE_ROUTINE(TranslateOlympusSpecMode);
+QL_VALUE_ROUTINE(TranslateOlympusThumbnailImage);
+QL_VALUE_ROUTINE(TranslateOlympusPreviewImage);
+QL_VALUE_ROUTINE(TranslateOlympusLensInfo);
+QL_VALUE_ROUTINE(TranslateOlympusFocusMode);
+QL_VALUE_ROUTINE(TranslateOlympusSequence);
+QL_VALUE_ROUTINE(TranslateOlympusPanoramaMode);
+QL_VALUE_ROUTINE(TranslateOlympusAsShotExpoTime);
+QL_VALUE_ROUTINE(TranslateOlympusAsShotIso);
+QL_VALUE_ROUTINE(TranslateOlympusAsShotAperture);
+QL_VALUE_ROUTINE(TranslateOlympusAfPoint);
 
 // The embedded directories: each walks the entry's raw bytes as an IFD with
 // its table. The rows are grouped under the makernote type and the parent

@@ -13,9 +13,7 @@ extern tTagTable TagTable_Panasonic_2;
 
 // The internal production number ("ABC0810150123": code, date, serial) as
 // "(ABC) 2008:10:15 no. 0123"; bytes that are no text show as hex.
-void TranslatePanasonicProductionNumber(tRoutineContext& aCtx, const std::string& aValue,
-                                        const std::string& aRaw, int32_t aPos, uint16_t aTag,
-                                        uint8_t aTypeCode, std::string& aResult);
+QL_VALUE_ROUTINE(TranslatePanasonicProductionNumber);
 // The face records: byte-keyed value arrays of the entry's own item type.
 // Leica makernotes of the same layout label their rows as Panasonic ones too.
 inline constexpr tRecordBinding kPanasonicFaceDetect{

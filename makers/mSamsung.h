@@ -25,11 +25,7 @@ extern tTagTable TagTable_Samsung_99;
 
 // The makernote preview stored elsewhere in the image file: the start and
 // length rows of Samsung-20 and of Samsung-91 record it.
-void TranslateSamsungMakernoteThumb(tRoutineContext& aCtx, const std::string& aValue,
-                                    const std::string& aRaw, int32_t aPos, uint16_t aTag,
-                                    uint8_t aTypeCode, std::string& aResult);
-void TranslateSamsungPreviewImage(tRoutineContext& aCtx, const std::string& aValue,
-                                  const std::string& aRaw, int32_t aPos, uint16_t aTag,
-                                  uint8_t aTypeCode, std::string& aResult);
+QL_VALUE_ROUTINE(TranslateSamsungMakernoteThumb);
+QL_VALUE_ROUTINE(TranslateSamsungPreviewImage);
 // The IFD a Samsung-20 makernote carries, in the byte order its count shows.
 void DecodeSamsungIfd(const tSubRecordCall& aCall, std::string& aResult);

@@ -7,11 +7,7 @@
 
 extern tTagTable TagTable_Sanyo_1;
 
-#define QL_SANYO_VALUE_ROUTINE(name)                                                    \
-  void name(tRoutineContext& aCtx, const std::string& aValue, const std::string& aRaw, \
-            int32_t aPos, uint16_t aTag, uint8_t aTypeCode, std::string& aResult)
-QL_SANYO_VALUE_ROUTINE(TranslateSanyoSpecialMode);
-QL_SANYO_VALUE_ROUTINE(TranslateSanyoDigitalZoom);
-QL_SANYO_VALUE_ROUTINE(TranslateSanyoVersion);
-QL_SANYO_VALUE_ROUTINE(TranslateSanyoThumbnail);
-#undef QL_SANYO_VALUE_ROUTINE
+QL_VALUE_ROUTINE(TranslateSanyoSpecialMode);
+QL_VALUE_ROUTINE(TranslateSanyoDigitalZoom);
+QL_VALUE_ROUTINE(TranslateSanyoVersion);
+QL_VALUE_ROUTINE(TranslateSanyoThumbnail);

@@ -8,5 +8,4 @@
 extern tTagTable TagTable_Syntek_1;
 
 // The thumbnail entry: its bytes become the makernote preview when none is set yet.
-void TranslateSyntekThumbnail(tRoutineContext& aCtx, const std::string& aValue, const std::string& aRaw,
-                              int32_t aPos, uint16_t aTag, uint8_t aTypeCode, std::string& aResult);
+QL_VALUE_ROUTINE(TranslateSyntekThumbnail);

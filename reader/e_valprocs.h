@@ -13,10 +13,6 @@
 
 #include "core/e_tags.h"
 
-#define QL_VALUE_ROUTINE(name)                                                         \
-  void name(tRoutineContext& aCtx, const std::string& aValue, const std::string& aRaw, \
-            int32_t aPos, uint16_t aTag, uint8_t aTypeCode, std::string& aResult)
-
 // Formulas written into the row: expression, "|", output rule.
 QL_VALUE_ROUTINE(TranslateFormula);      // value
 QL_VALUE_ROUTINE(TranslateQuotientRule); // value

@@ -40,7 +40,9 @@ TEST(SigmaTable, RowsAreChosenByFieldTypeAndModel) {
     } else {
       ASSERT_GE(row, 0);
       EXPECT_EQ(TagTable_Sigma_1.Row(row).sName, c.Name);
-      if (c.Tag == 0x002e) EXPECT_EQ(TagTable_Sigma_1.Row(row).RequiredType, ftSRational);
+      if (c.Tag == 0x002e) {
+        EXPECT_EQ(TagTable_Sigma_1.Row(row).RequiredType, ftSRational);
+      }
     }
   }
 }

@@ -54,7 +54,10 @@ TEST_F(WindowTest, StartTracesAndShowsTheReportAndStopTracesAgain) {
     size_t lines = 0;
     for (char c : trace) lines += c == '\n';
     EXPECT_EQ(lines, developer ? 84u : 1u);
-    if (developer) EXPECT_NE(trace.find("\r\n===== ZqMain          1.07 2015-05-05  1728\r\n"), std::string::npos);
+    if (developer) {
+      EXPECT_NE(trace.find("\r\n===== ZqMain          1.07 2015-05-05  1728\r\n"),
+                std::string::npos);
+    }
 
     Form.MemoReport.Lines.Add("something");
     Form.Close();

@@ -80,9 +80,13 @@ TEST_F(WalkTest, CountsThenReadsTheImageFilesInNameOrder) {
                                              "y.NEF"}));
   const std::vector<std::string> lines = Report();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "c.thm - No metadata"), lines.end());
-  for (const std::string& line : lines)
-    if (line.rfind("b.JPG", 0) == 0) EXPECT_TRUE(line.ends_with(" + IPTC")) << line;
-    else if (!line.empty()) EXPECT_EQ(line.find("IPTC"), std::string::npos) << line;
+  for (const std::string& line : lines) {
+    if (line.rfind("b.JPG", 0) == 0) {
+      EXPECT_TRUE(line.ends_with(" + IPTC")) << line;
+    } else if (!line.empty()) {
+      EXPECT_EQ(line.find("IPTC"), std::string::npos) << line;
+    }
+  }
 }
 
 TEST_F(WalkTest, FullTraceShowsOnlyTheLastFileInTheGrid) {
