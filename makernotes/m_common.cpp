@@ -28,6 +28,18 @@ std::string ReadImageFileSlice(const tImgData* aImage, int64_t aPos, int64_t aCo
   return out;
 }
 
+std::string ReadTiffRelativeBytes(const tRoutineContext& aCtx, int64_t aOffset, int64_t aLength) {
+  if (aCtx.Info == nullptr || aOffset < 0 || aLength <= 0) return std::string();
+  const tImageInfo& info = *aCtx.Info;
+  const std::string& segment = info.SegmentData();
+  const int64_t inSegment = int64_t{info.TiffOffset} + aOffset;
+  if (static_cast<int64_t>(segment.size()) >= inSegment + aLength)
+    return SliceAt(segment, inSegment, aLength);
+  // The preview lies behind the segment: the segment's TIFF header is at
+  // file position SegmentFilePos + TiffOffset.
+  return ReadImageFileSlice(aCtx.ImgData, int64_t{info.SegmentFilePos} + inSegment, aLength);
+}
+
 tTagTable RequestTable(const tDecodeRequest& aReq) {
   tTagTable t = aReq.Table != nullptr ? *aReq.Table : NoKnownTagsTable;
   if (aReq.LastIndex >= 0 && aReq.LastIndex < t.LastIndex) t.LastIndex = aReq.LastIndex;

@@ -226,6 +226,10 @@ std::string SliceAt(std::string_view aData, int64_t aPos, int64_t aCount);
 // Up to aCount bytes of aImage's file from file position aPos, clamped to
 // the file; empty without an image or file, or for a range outside it.
 std::string ReadImageFileSlice(const tImgData* aImage, int64_t aPos, int64_t aCount);
+// aLength bytes at TIFF-relative aOffset of the context's EXIF object: from
+// its segment when the segment holds them, else from the file behind it,
+// clamped to the file; empty without an EXIF object or for a negative offset.
+std::string ReadTiffRelativeBytes(const tRoutineContext& aCtx, int64_t aOffset, int64_t aLength);
 
 // The table a request names, cut to its last index (the unknown table when
 // it names none).

@@ -88,11 +88,10 @@ void TranslateKodakThumbnail(tRoutineContext& aCtx, const std::string& aValue, c
   }
   info.MakernoteThumbStart = 0;
   if (info.MakernoteThumbOffset > 0 && info.MakernoteThumbLength > 0) {
-    // The offset counts from the TIFF header, which lies TiffOffset bytes into
-    // the segment; 12 bytes more than the length are read, as the stream may run on.
-    const int64_t at = int64_t{info.SegmentFilePos} + info.TiffOffset + info.MakernoteThumbOffset;
-    info.sMakernoteThumb =
-        ReadImageFileSlice(aCtx.ImgData, at, int64_t{info.MakernoteThumbLength} + 12);
+    // The offset counts from the TIFF header; 12 bytes more than the length
+    // are read, as the stream may run on.
+    info.sMakernoteThumb = ReadTiffRelativeBytes(aCtx, info.MakernoteThumbOffset,
+                                                 int64_t{info.MakernoteThumbLength} + 12);
   }
 }
 

@@ -122,18 +122,6 @@ void RepairPreviewStart(std::string& aBytes) {
   if (at != std::string::npos && at > 0) aBytes[at - 1] = '\xFF';
 }
 
-std::string ReadMakernotePreviewBytes(tRoutineContext& aCtx, int64_t aOffset, int64_t aLength) {
-  if (aCtx.Info == nullptr || aOffset < 0 || aLength <= 0) return std::string();
-  const tImageInfo& info = *aCtx.Info;
-  const std::string& segment = info.SegmentData();
-  const int64_t inSegment = int64_t{info.TiffOffset} + aOffset;
-  if (static_cast<int64_t>(segment.size()) >= inSegment + aLength)
-    return SliceAt(segment, inSegment, aLength);
-  // The preview lies behind the segment: the segment's TIFF header is at
-  // file position SegmentFilePos + TiffOffset.
-  return ReadImageFileSlice(aCtx.ImgData, int64_t{info.SegmentFilePos} + inSegment, aLength);
-}
-
 void TranslateOlympusSpecMode(tRoutineContext&, const std::string& aValue, const std::string&,
                               int32_t, uint16_t, uint8_t, std::string& aResult) {
   if (Trim(aValue).empty()) {
@@ -207,7 +195,7 @@ void TranslateOlympusPreviewImage(tRoutineContext& aCtx, const std::string& aVal
   // The offset counts from the TIFF header in every case above: the bytes
   // are cut there, from the segment or the file behind it, never past either.
   std::string thumb =
-      ReadMakernotePreviewBytes(aCtx, info.MakernoteThumbOffset, info.MakernoteThumbLength);
+      ReadTiffRelativeBytes(aCtx, info.MakernoteThumbOffset, info.MakernoteThumbLength);
   RepairPreviewStart(thumb);
   info.sMakernoteThumb = std::move(thumb);
 }

@@ -71,9 +71,5 @@ void DecodeOlympusFocusInfoSubIfd(const tSubRecordCall& aCall, std::string& aRes
 // The camera parameters text block, one entry per line.
 void DecodeOlympusCameraParameters(const tSubRecordCall& aCall, std::string& aResult);
 
-// aLength bytes of a makernote preview at TIFF-relative aOffset: from the
-// EXIF segment when it holds them, else from the file behind the segment
-// (clamped to the file). Empty for a negative offset or length.
-std::string ReadMakernotePreviewBytes(tRoutineContext& aCtx, int64_t aOffset, int64_t aLength);
 // A stream stored as 00 D8 FF DB gets the FF of its start-of-image marker back.
 void RepairPreviewStart(std::string& aBytes);

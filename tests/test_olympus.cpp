@@ -134,9 +134,9 @@ TEST_F(OlympusRoutines, PreviewStartIsRepairedAndBoundedByTheData) {
   // A preview that would run past the segment and has no file behind it is empty.
   OlympusImage x("OLYMPUS OPTICAL CO.,LTD", "C960Z,D460Z");
   x.Info.sSectionData = std::string(40, 'h');
-  EXPECT_EQ(ReadMakernotePreviewBytes(x.Ctx, 10, 1000), "");
-  EXPECT_EQ(ReadMakernotePreviewBytes(x.Ctx, 10, 4), "hhhh");
-  EXPECT_EQ(ReadMakernotePreviewBytes(x.Ctx, -1, 4), "");
+  EXPECT_EQ(ReadTiffRelativeBytes(x.Ctx, 10, 1000), "");
+  EXPECT_EQ(ReadTiffRelativeBytes(x.Ctx, 10, 4), "hhhh");
+  EXPECT_EQ(ReadTiffRelativeBytes(x.Ctx, -1, 4), "");
 }
 
 TEST_F(OlympusRoutines, HostileSubDirectoryGivesAnErrorAndNoRead) {
