@@ -43,4 +43,18 @@ inline void MakernoteReadsClean(const tImageInfo& aInfo) {
   EXPECT_EQ(aInfo.sMakernoteReport.find("Error"), std::string::npos);
 }
 
+// The makernote report of the camera file aFile, read as the reader reads
+// it, holds each of aLines and no error line; skips without the corpus.
+inline void ExpectMakernoteLines(const std::string& aFile, const std::vector<std::string>& aLines) {
+  SCOPED_TRACE(aFile);
+  const std::filesystem::path path = CorpusDir() / "camera" / aFile;
+  if (!CorpusHas("camera/" + aFile)) GTEST_SKIP() << "corpus not found";
+  tImgData img;
+  ASSERT_TRUE(img.ReadImageFile(path.string()));
+  ASSERT_TRUE(img.ExifObj);
+  const std::string& report = img.ExifObj->sMakernoteReport;
+  for (const std::string& line : aLines) EXPECT_NE(report.find(line), std::string::npos) << line;
+  EXPECT_EQ(report.find("Error Detected"), std::string::npos);
+}
+
 }  // namespace makercorpus

@@ -6,6 +6,7 @@
 #include "core/e_errors.h"
 #include "core/e_tags.h"
 #include "fixtures/temp_dir.h"
+#include "maker_corpus.h"
 #include "makernote_fixture.h"
 #include "makers/mKodak_f.h"
 #include "reader/e_imageinfo.h"
@@ -91,14 +92,6 @@ TEST_F(KodakRoutines, CorpusFilesAreReadWithTheirMakernoteEntriesNamed) {
       {"exif-org_kodak-dc240.jpg",
        {"Date Created                 : 131007769=1999-05-25", "Kodak-3-Directory", "ISO"}},
   };
-  for (const tCase& c : cases) {
-    const std::string path = CorpusFile(c.File);
-    if (path.empty()) GTEST_SKIP() << "corpus not found";
-    tImgData img;
-    ASSERT_TRUE(img.ReadImageFile(path)) << c.File;
-    ASSERT_TRUE(img.ExifObj);
-    const std::string& report = img.ExifObj->sMakernoteReport;
-    for (const char* line : c.Lines) EXPECT_NE(report.find(line), std::string::npos) << line;
-    EXPECT_EQ(report.find("Error Detected"), std::string::npos) << c.File;
-  }
+  for (const tCase& c : cases)
+    makercorpus::ExpectMakernoteLines(c.File, {c.Lines[0], c.Lines[1], c.Lines[2]});
 }

@@ -9,7 +9,7 @@
 #include "reader/e_imageinfo.h"
 #include "reader/e_imgdata.h"
 #include "valproc_call.h"
-#include "window_fixture.h"
+#include "maker_corpus.h"
 
 namespace {
 class OlympusRoutines : public CleanOptionsTest {};
@@ -173,16 +173,8 @@ TEST_F(OlympusRoutines, CorpusFilesAreReadWithTheirMakernoteEntriesNamed) {
        {"Mode                         :  2, 2, 0=Fast, 2nd in a sequence, Non-panoramic",
         "Sharpness                    :        1=Hard", "Olympus-0x2010 Dump          :       21=Directory 21 entries"}},
   };
-  for (const tCase& c : cases) {
-    const std::string path = CorpusFile(c.File);
-    if (path.empty()) GTEST_SKIP() << "corpus not found";
-    tImgData img;
-    ASSERT_TRUE(img.ReadImageFile(path)) << c.File;
-    ASSERT_TRUE(img.ExifObj);
-    const std::string& report = img.ExifObj->sMakernoteReport;
-    for (const char* line : c.Lines) EXPECT_NE(report.find(line), std::string::npos) << line;
-    EXPECT_EQ(report.find("Error Detected"), std::string::npos) << c.File;
-  }
+  for (const tCase& c : cases)
+    makercorpus::ExpectMakernoteLines(c.File, {c.Lines[0], c.Lines[1], c.Lines[2]});
 }
 
 TEST_F(OlympusRoutines, SubDirectoryValueRoutines) {
