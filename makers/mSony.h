@@ -24,3 +24,11 @@ inline constexpr tRecordBinding kSonyA100CameraSettings{
 inline constexpr tSubDecodeProc DecodeSonyA100CameraSettings =
     DecodeRecordAs<kSonyA100CameraSettings>;
 
+// The Sony-1 preview (tag 0x2001): its bytes become the makernote preview,
+// taken only from inside the makernote, from the start of image on; a start
+// of image whose first byte was lost ("00 D8 FF DB" at the block's start) is
+// repaired in the copy. The result tells the block's size.
+QL_VALUE_ROUTINE(TranslateMinoltaPreviewImage);
+// The Sony-6 makernote thumbnail (tags 0x0201 offset, 0x0202 length): once
+// both are known the thumbnail is read from the makernote's own bytes.
+QL_VALUE_ROUTINE(TranslateSonyThumbnail);
