@@ -187,8 +187,9 @@ void TranslateMinoltaShutterSpeed(tRoutineContext&, const std::string& aValue, c
     return;
   }
   const double d = std::exp(std::log(2.0) * (static_cast<double>(v) - 48.0) / 8.0 - 0.0235);
-  // A denominator too large for any shutter is as erroneous as the value.
-  if (!(d < 1e15)) {
+  // A denominator past the integer range cannot be rounded: an erroneous
+  // value rather than an overflow that would end the record's walk.
+  if (!(d < 9.0e18)) {
     aResult = ErroneousValue(error, aValue);
     return;
   }

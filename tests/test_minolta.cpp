@@ -52,6 +52,7 @@ TEST_F(MinoltaValues, CodedExposureNumbers) {
       // d = 2^(6.5 + 3) rounded to whole 250s; past 1300 to whole 1000s.
       {TranslateMinoltaShutterSpeed, "124", "", "1/750 sec (707.3)"},
       {TranslateMinoltaShutterSpeed, "136", "", "1/2000 sec (2000.4)"},
+      {TranslateMinoltaShutterSpeed, "200", "", "1/512000 sec (512110.9)"},
       {TranslateMinoltaIso, "48", "", "100"},
       {TranslateMinoltaIso, "48", "DiMAGE 7", "100"},
       {TranslateMinoltaIso, "56", "", "200"},
@@ -78,6 +79,7 @@ TEST_F(MinoltaValues, ValuesOutOfRangeAreErroneousWithOneErrorLine) {
       // Below 0 the time would overflow: an erroneous value, not an end of the walk.
       {TranslateMinoltaShutterSpeed, "-1", "Error: Minolta-0x0001-0x0009 Shutterspeed: Unknown (-1)"},
       {TranslateMinoltaShutterSpeed, "-2147483648", "Shutterspeed: Unknown (-2147483648)"},
+      {TranslateMinoltaShutterSpeed, "600", "Shutterspeed: Unknown (600)"},
       {TranslateMinoltaShutterSpeed, "9000", "Shutterspeed: Unknown (9000)"},
       {TranslateMinoltaFNumber, "10001", "Error: Minolta-0x0001-0x000a FNumber: Unknown (10001)"},
   };
@@ -241,10 +243,31 @@ TEST_F(MinoltaMakernote, DebugModeWritesTheRecordsCoverageDump) {
   EXPECT_NE(dump.find("Sub-0x0001 0x0008 ISO"), std::string::npos);
 }
 
-TEST(MinoltaCorpus, FilesReadWhole) {
+// Every makernote entry of a corpus file is a row of the makernote table,
+// and every settings item a row of its record's table.
+void EveryEntryNamed(const tImageInfo& aInfo) {
+  makercorpus::MakernoteReadsClean(aInfo);
+  for (const tTagEntry& e : aInfo.Tags) {
+    if (e.SectionCode != scMakernote || e.SubTag == TagDirectory) continue;
+    SCOPED_TRACE(e.sKey);
+    if (e.SubTag == TagNone) {
+      EXPECT_GE(FindTagIndex(e.Tag, TagTable_Minolta_8, aInfo.sMake, aInfo.sModel), 0);
+    } else if (e.Tag == 0x0001 || e.Tag == 0x0003) {
+      EXPECT_GE(FindTagIndex(e.SubTag, TagTable_Minolta_0x0001), 0);
+    }
+  }
+}
+
+TEST(MinoltaCorpus, FilesReadWholeWithEveryEntryNamed) {
   if (!makercorpus::CorpusHas("camera/t_Minolta.jpg")) GTEST_SKIP() << "corpus not found";
   makercorpus::ReadEach({"camera/t_Minolta.jpg", "camera/Konica_Minolta_DiMAGE_Z3.jpg"},
-                        makercorpus::MakernoteReadsClean);
+                        EveryEntryNamed);
+  makercorpus::ExpectMakernoteLines(
+      "t_Minolta.jpg", {"Directory                    :       56=Directory 56 entries",
+                        "ISO                          :       48=100",
+                        "Shutter Speed                :      108=1/180 sec (176.8)",
+                        "Aperture Fnumber             :       48=F5.7",
+                        "Date                         : 131204609=2002-06-01"});
 }
 
 }  // namespace

@@ -186,7 +186,13 @@ TEST_F(SonyMakernote, A100SettingsAreSixteenBitItemsWhateverTheFieldType) {
 TEST(SonyCorpus, FilesReadWhole) {
   if (!makercorpus::CorpusHas("camera/t_Sony.jpg")) GTEST_SKIP() << "corpus not found";
   // The other Sony files of the corpus carry no makernote.
-  makercorpus::ReadEach({"camera/t_Sony.jpg"}, makercorpus::MakernoteReadsClean);
+  makercorpus::ReadEach({"camera/t_Sony.jpg"}, [](const tImageInfo& aInfo) {
+    makercorpus::MakernoteReadsClean(aInfo);
+    EXPECT_EQ(aInfo.sMakernoteType, "Sony-1");
+    for (const tTagEntry& e : aInfo.Tags)
+      if (e.SectionCode == scMakernote && e.SubTag == TagNone)
+        EXPECT_GE(FindTagIndex(e.Tag, TagTable_Sony_1), 0) << e.sKey;
+  });
 }
 
 }  // namespace
