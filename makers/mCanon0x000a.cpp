@@ -3,11 +3,6 @@
 #include "makers/mCanonValues.h"
 #include "reader/e_valprocs.h"
 
-// Tables marked "opening and closing rows only" or "end row only" hold just
-// their header and directory rows (where the layout has them) and their end row:
-// makernotes are identified and walked, and their entries show as unknown tags
-// until the tag rows are added.
-
 namespace {
 
 constinit tTagRow Rows_Canon_0x000a[] = {
