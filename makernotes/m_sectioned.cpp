@@ -93,13 +93,19 @@ class tSectionedWalk {
       tTagEntry words = Lookup(0xFFFF, fTagRow.sName + "WordCount", "Data Words: %s");
       Complete(words, fTag, true, kTagRowKind, mark);
       fPos += fStep;
-      const int64_t wordCount =
-          std::min<int64_t>(StrToInt(words.sValue), static_cast<int64_t>(data.size()));
+      const int64_t countRead = StrToInt(words.sValue);
+      const int64_t wordCount = std::min<int64_t>(countRead, static_cast<int64_t>(data.size()));
       for (int64_t w = 1; w <= wordCount; ++w) {
+        // A count beyond the record lists the words it holds and says so once.
+        if (!Inside()) {
+          AddImageError("Error: " + fTagRow.sName + " counts " + IntToStr(countRead) +
+                            " data words, the record holds " + IntToStr(w - 1),
+                        1);
+          break;
+        }
         tTagEntry word = Lookup(0x100000 + 256 * fTag + w, fTagRow.sName + " d" + IntToStr(w), "");
         Complete(word, fTag, true, kWordRowKind, mark);
         fPos += fStep;
-        // Words past the end read empty; the report limit bounds the work.
         if (f.Report.size() > kMakernoteReportLimit) break;
       }
       if (ReportLimitReached(f.Report)) break;

@@ -4,44 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "canon_record_fixture.h"
 #include "core/e_image_state.h"
-#include "makernote_fixture.h"
 #include "makernotes/m_valuearray.h"
 #include "makers/mCanon.h"
 #include "makers/mCanon0x0001.h"
 #include "makers/mCanon0x0004.h"
 #include "makers/mCanon0x0012.h"
-#include "valproc_call.h"
 
 namespace {
 using namespace mntest;
 
-std::string Words(const std::vector<uint32_t>& aWords) {
-  std::string out;
-  for (uint32_t w : aWords) out += Le16(w);
-  return out;
-}
-
-class CanonRecords : public MakernoteFixture {
- protected:
-  std::string Run(tSubDecodeProc aProc, uint16_t aTag, FieldTypeCode aType, const std::string& aRaw,
-                  const std::string& aModel) {
-    Camera("Canon", aModel);
-    Place(aRaw);
-    tRoutineContext ctx{Img.get(), Info.get(), Info.get()};
-    std::string result;
-    CallSubRecordRoutine(aProc, ctx,
-                         {.Name = "0x0001", .Raw = aRaw, .Pos = static_cast<int32_t>(kMnOffset),
-                          .Tag = aTag, .Count = static_cast<uint16_t>(aRaw.size() / 2),
-                          .TypeCode = aType},
-                         result);
-    return result;
-  }
-  std::string Shown(const std::string& aKey) const {
-    const tTagEntry* e = Find(aKey);
-    return e == nullptr ? std::string("<none>") : e->sDecoded.empty() ? e->sData : e->sDecoded;
-  }
-};
+using CanonRecords = CanonRecordFixture;
 
 struct tRecordCase {
   const char* What;
