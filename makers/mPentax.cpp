@@ -1,17 +1,23 @@
 #include "makers/mPentax.h"
 
+#include <algorithm>
+#include <charconv>
+#include <climits>
+
+#include "core/e_errors.h"
+#include "core/e_format.h"
+#include "core/e_options.h"
+#include "core/e_routines.h"
+#include "core/e_strings.h"
+#include "makers/mPentax0x02xx.h"
+#include "makers/mPentaxConst.h"
+#include "reader/e_imageinfo.h"
 #include "reader/e_valprocs.h"
 #include "segments/PrintIM.h"
 
-// Tables marked "opening and closing rows only" or "end row only" hold just
-// their header and directory rows (where the layout has them) and their end row:
-// makernotes are identified and walked, and their entries show as unknown tags
-// until the tag rows are added.
-
 namespace {
 
-// Pentax-3: every tag row. Rows whose Pentax value or record routine is not
-// written yet name none: their entries show the plain value until it is.
+// Pentax-3.
 constinit tTagRow Rows_Pentax_3[] = {
     {.Tag = TagHeader, .sName = "Pentax3-Header/Offset", .sKey = "Pentax3 Header/Offset"},
     {.Tag = TagDirectory,
@@ -23,11 +29,11 @@ constinit tTagRow Rows_Pentax_3[] = {
     {.Tag = 0x0000, .sName = "CameraVersion", .TransProc = TranslateVersionDigits},
     {.Tag = 0x0001, .sName = "PentaxModelType"},
     {.Tag = 0x0002, .sName = "ThumbnailSize", .ByteSize = 4, .sTrans2 = "320-240:320x240 pixels|640-152:640x152 pixels|640-180:640x180 pixels|640-480:640x480 pixels|"},
-    {.Tag = 0x0003, .sName = "ThumbnailLength"},
-    {.Tag = 0x0004, .sName = "ThumbnailOffset", .sModelList = "PENTAX Q|"},
-    {.Tag = 0x0004, .sName = "ThumbnailOffset"},
+    {.Tag = 0x0003, .sName = "ThumbnailLength", .TransProc = TranslatePentaxThumbnailPosition},
+    {.Tag = 0x0004, .sName = "ThumbnailOffset", .sModelList = "PENTAX Q|", .TransProc = TranslatePentaxThumbnailOffset},
+    {.Tag = 0x0004, .sName = "ThumbnailOffset", .TransProc = TranslatePentaxThumbnailPosition},
     {.Tag = 0x0005, .sName = "Unknown", .sMakerList = "CASIO|"},
-    {.Tag = 0x0005, .sName = "ModelID", .sTrans2 = "0x295e:Optio A40|0x00012926:Optio 230|0x00012958:Optio 330GS|0x00012962:Optio 450/550|0x0001296c:Optio S|0x00012971:Optio S V1.01|0x00012994:*ist D|0x00012996:ZX D|0x000129b2:Optio 33L|0x000129bc:Optio 33LF|0x000129c6:Optio 33WR/43WR/555|0x000129d5:Optio S4|0x00012a02:Optio MX|0x00012a0c:Optio S40|0x00012a16:Optio S4I|0x00012a34:Optio 30|0x00012a52:Optio S30|0x00012a66:Optio 750Z|0x00012a70:Optio SV|0x00012a75:Optio SVI|0x00012a7a:Optio X|0x00012a8e:Optio S5I|0x00012a98:Optio S50|0x00012aa2:*ist DS|0x00012ab6:Optio MX4|0x00012ac0:Optio S5N|0x00012aca:Optio WP|0x00012afc:Optio S55|0x00012b10:Optio S5Z|0x00012b1a:*ist DL|0x00012b24:Optio S60|0x00012b2e:Optio S45|0x00012b38:Optio S6, Benq DC X600|0x00012b4c:Optio WPI|0x00012b56:BenQ DC X600|0x00012b60:*ist DS2|0x00012b62:Samsung GX-1S|0x00012b6a:Optio A10|0x00012b7e:*ist DL2|0x00012b80:Samsung GX-1L|0x00012b9c:K100D|0x00012b9d:K110D|0x00012ba2:K100D Super|0x00012bb0:Pentax Optio T10/T20, BenQ DC T7xx/T8xx|0x00012be2:Optio W10|0x00012bf6:Optio M10|0x00012c1e:K10D|0x00012c20:Samsung GX10|0x00012c28:Optio S7 / Optio L20|0x00012c2d:Optio L20|0x00012c32:Optio M20|0x00012c3c:Optio W20|0x00012c46:Optio A20|0x00012c8c:Optio M30|0x00012c78:Optio E30|0x00012c7d:Optio E35|0x00012c82:Optio T30|0x00012c91:Optio L30|0x00012c96:Optio W30|0x00012ca0:Optio A30|0x00012cb4:Optio E40|0x00012cbe:Optio M40|0x00012cc3:Optio L40|0x00012cc5:Optio L36|0x00012cc8:Optio Z10|0x00012cd2:K20D|0x00012cd4:Samsung GX20|0x00012cdc:Optio S10|0x00012ce6:Optio A40|0x00012cf0:Optio V10|0x00012cf5:Optio V15|0x00012cfa:K200D|0x00012d04:Optio S12|0x00012d0e:Optio E50|0x00012d18:Optio M50|0x00012d22:Optio L50|0x00012d2c:Optio V20|0x00012d40:Optio W60|0x00012d4a:Optio M60|0x00012d54:Optio L60|0x00012d68:Optio E60|0x00012d72:K2000|0x00012d73:K-m|0x00012d86:Optio P70|0x00012d90:Optio L70|0x00012d9a:Optio E70|0x00012dae:Optio X70|0x00012db8:K-7|0x00012dcc:Optio W80|0x00012dea:Optio P80|0x00012df4:Optio WS80|0x00012dfe:K-x|0x00012e08:645D|0x00012e12:Optio E80|0x00012e30:Optio W90|0x00012e3a:Optio I-10|0x00012e44:Optio H90|0x00012e4e:Optio E90|0x00012e58:Optio X90|0x00012e6c:K-r|0x00012e76:K-5|0x00012e8a:Optio RS1000 / Optio RS1500|0x00012e94:Optio RZ10|0x00012e9e:Optio LS1000|0x00012eb2:NB2000|0x00012ebc:Optio WG-1 GPS|0x00012ec6:Optio WG-1|0x00012ed0:Optio S1|0x00012ee4:Q|0x00012f0c:Optio RZ18|"},
+    {.Tag = 0x0005, .sName = "ModelID", .sTrans2 = kPentaxModelIdList},
     {.Tag = 0x0006, .sName = "Date", .TransProc = TranslateDateCode},
     {.Tag = 0x0007, .sName = "Time", .TransProc = TranslateTimeCode},
     {.Tag = 0x0008, .sName = "QualityMode", .sTrans = "0:Normal   |1:Fine     |2:Superfine|3:TIFF     |4:RAW      |5:Premium  |"},
@@ -60,12 +66,12 @@ constinit tTagRow Rows_Pentax_3[] = {
     {.Tag = 0x0020, .sName = "Contrast", .sTrans2 = "0:Low (-1)      |1:Normal        |2:High (+1)     |3:Medium Low    |4:Medium High   |5:Very Low      |6:Very High     |7:Low  (-4)     |8:High (+4)     |0-0:Low         |1-0:Normal      |2-0:High        |3-0:Mediun Low  |4-0:Medium High |"},
     {.Tag = 0x0021, .sName = "Sharpness", .sTrans2 = "0:Soft (-1)    |1:Normal       |2:Hard (+1)    |3:Medium Soft  |4:Medium Hard  |5:Very Soft    |6:Very Hard    |7:Low  (-4)    |8:High (+4)    |0-0:Soft       |1-0:Normal     |2-0:Hard       |3-0:Medium Soft|4-0:Medium Hard|"},
     {.Tag = 0x0022, .sName = "WorldTimeLocation", .sTrans = "0:Hometown|1:Destination|"},
-    {.Tag = 0x0023, .sName = "HometownCity", .sTrans = "0:Pago Pago      |1:Honolulu       |2:Anchorage      |3:Vancouver      |4:San Fransisco  |5:Los Angeles    |6:Calgary        |7:Denver         |8:Mexico City    |9:Chicago        |10:Miami         |11:Toronto       |12:New York      |13:Santiago      |14:Caracus       |15:Halifax       |16:Buenos Aires  |17:Sao Paulo     |18:Rio de Janeiro|19:Madrid        |20:London        |21:Paris         |22:Milan         |23:Rome          |24:Berlin        |25:Johannesburg  |26:Istanbul      |27:Cairo         |28:Jerusalem     |29:Moscow        |30:Jeddah        |31:Tehran        |32:Dubai         |33:Karachi       |34:Kabul         |35:Male          |36:Delhi         |37:Colombo       |38:Kathmandu     |39:Dacca         |40:Yangon        |41:Bangkok       |42:Kuala Lumpur  |43:Vientiane     |44:Singapore     |45:Phnom Penh    |46:Ho Chi Minh   |47:Jakarta       |48:Hong Kong     |49:Perth         |50:Beijing       |51:Shanghai      |52:Manila        |53:Taipei        |54:Seoul         |55:Adelaide      |56:Tokyo         |57:Guam          |58:Sydney        |59:Noumea        |60:Wellington    |61:Auckland      |62:Lima          |63:Dakar         |64:Algiers       |65:Helsinki      |66:Athens        |67:Nairobi       |68:Amsterdam     |69:Stockholm     |70:Lisbon        |71:Copenhagen    |72:Warsaw        |73:Prague        |74:Budapest      |"},
-    {.Tag = 0x0024, .sName = "DestinationCity", .sTrans = "0:Pago Pago      |1:Honolulu       |2:Anchorage      |3:Vancouver      |4:San Fransisco  |5:Los Angeles    |6:Calgary        |7:Denver         |8:Mexico City    |9:Chicago        |10:Miami         |11:Toronto       |12:New York      |13:Santiago      |14:Caracus       |15:Halifax       |16:Buenos Aires  |17:Sao Paulo     |18:Rio de Janeiro|19:Madrid        |20:London        |21:Paris         |22:Milan         |23:Rome          |24:Berlin        |25:Johannesburg  |26:Istanbul      |27:Cairo         |28:Jerusalem     |29:Moscow        |30:Jeddah        |31:Tehran        |32:Dubai         |33:Karachi       |34:Kabul         |35:Male          |36:Delhi         |37:Colombo       |38:Kathmandu     |39:Dacca         |40:Yangon        |41:Bangkok       |42:Kuala Lumpur  |43:Vientiane     |44:Singapore     |45:Phnom Penh    |46:Ho Chi Minh   |47:Jakarta       |48:Hong Kong     |49:Perth         |50:Beijing       |51:Shanghai      |52:Manila        |53:Taipei        |54:Seoul         |55:Adelaide      |56:Tokyo         |57:Guam          |58:Sydney        |59:Noumea        |60:Wellington    |61:Auckland      |62:Lima          |63:Dakar         |64:Algiers       |65:Helsinki      |66:Athens        |67:Nairobi       |68:Amsterdam     |69:Stockholm     |70:Lisbon        |71:Copenhagen    |72:Warsaw        |73:Prague        |74:Budapest      |"},
+    {.Tag = 0x0023, .sName = "HometownCity", .sTrans = kPentaxCityList},
+    {.Tag = 0x0024, .sName = "DestinationCity", .sTrans = kPentaxCityList},
     {.Tag = 0x0025, .sName = "HometownDST", .sTrans = "0:No |1:Yes|"},
     {.Tag = 0x0026, .sName = "DestinationDST", .sTrans = "0:No |1:Yes|"},
-    {.Tag = 0x0027, .sName = "DSPFirmwareVersion"},
-    {.Tag = 0x0028, .sName = "CPUFirmwareVersion"},
+    {.Tag = 0x0027, .sName = "DSPFirmwareVersion", .TransProc = TranslatePentaxFirmwareVersion},
+    {.Tag = 0x0028, .sName = "CPUFirmwareVersion", .TransProc = TranslatePentaxFirmwareVersion},
     {.Tag = 0x0029, .sName = "FrameNumber"},
     {.Tag = 0x002A, .sName = "Unknown"},
     {.Tag = 0x002B, .sName = "Unknown"},
@@ -78,15 +84,15 @@ constinit tTagRow Rows_Pentax_3[] = {
     {.Tag = 0x0031, .sName = "Unknown"},
     {.Tag = 0x0032, .sName = "CompilationMode", .TypeCode = ftByte, .sTrans2 = "0-0:Unprocessed         |0-0-0-0:Unprocessed     |0-0-0-4:Digital filter  |1-0-0-0:Resized         |2-0-0-0:Cropped         |4-0-0-0:Digital Filter 4|6-0-0-0:Digital Filter 6|8-0-0-0:Digital Filter 8|16-0-0-0:Frame synthetic|"},
     {.Tag = 0x0033, .sName = "PicturePhotographingMode", .sTrans2 = "0-0-0:Program, 1/2 EV steps          |0-0-1:Program, 1/3 EV steps          |0-1-0:Hi-speed Program, 1/2 EV steps |0-1-1:Hi-speed Program, 1/3 EV steps |0-2-0:DOF Program                    |0-3-0:MTF Program                    |0-4-0:Standard                       |0-5-0:Portrait, 1/2 EV steps         |0-5-1:Portrait, 1/3 EV steps         |0-6-0:Landscape, 1/2 EV steps        |0-6-1:Landscape, 1/3 EV steps        |0-7-0:Macro, 1/2 EV steps            |0-7-1:Macro, 1/3 EV steps            |0-8-0:Sport, 1/2 EV steps            |0-8-1:Sport, 1/3 EV steps            |0-9-0:Night Scene Portrait           |0-10-0:No Flash, 1/2 EV steps        |0-10-1:No Flash, 1/3 EV steps        |0-11-0:Nigth Scene|0-12-0:Surf & Snow|0-13-0:Text|0-14-0:Sunset|0-15-0:Kids, 1/2 EV steps            |0-15-1:Kids, 1/3 EV steps            |0-16-0:Pet|0-17-0:Candlelight|0-18-0:Museum|0-19-0:Food|0-20-0:Stage Lighting|0-21-0:Night Snap|0-23-0:Blue Sky, 1/2 EV steps       |0-23-1:Blue Sky, 1/3 EV steps       |0-24:Sunset         |0-26:Night Scene HDR|0-27-0:HDR, 1/2 EV steps            |0-27-1:HDR, 1/3 EV steps            |0-28:Quick Macro    |0-29:Forest         |0-30:Backlight Silhouette|1-4-0:Automatic picture (Standard)|1-5-0:Automatic picture (Portrait), 1/2 EV steps |1-5-1:Automatic picture (Portrait), 1/3 EV steps |1-6-0:Automatic picture (Landscape), 1/2 EV steps|1-6-1:Automatic picture (Landscape), 1/3 EV steps|1-7-0:Automatic picture (Macro) 1/2 EV steps     |1-7-1:Automatic picture (Macro) 1/3 EV steps     |1-8-0:Automatic picture (Sport), 1/2 EV steps    |1-8-1:Automatic picture (Sport), 1/3 EV steps    |2-0-0:Program (HyP), 1/2 EV steps                |2-0-1:Program (HyP), 1/3 EV steps                |2-1-0:Hi-speed Program (HyP), 1/2 EV steps       |2-1-1:Hi-speed Program (HyP), 1/3 EV steps       |2-2-0:DOF Program (HyP)|2-3-0:MTF Program (HyP), 1/2 EV steps            |2-3-1:MTF Program (HyP), 1/3 EV steps            |2-22-0:Shallow DOF (HyP), 1/2 EV steps           |2-22-1:Shallow DOF (HyP), 1/3 EV steps           |3-0-0:Green Mode   |4-0-0:Shutter Speed Priority, 1/2 EV steps       |4-0-1:Shutter Speed Priority, 1/3 EV steps       |5-0-0:Aperture Priority, 1/2 EV steps            |5-0-1:Aperture Priority, 1/3 EV steps            |6-0-0:Program Tv Shift                           |7-0-0:Program Av Shift, 1/2 EV steps                 |7-0-1:Program Av Shift, 1/3 EV steps                 |8-0-0:Manual, 1/2 EV steps                           |8-0-1:Manual, 1/3 EV steps                           |9-0-0:Bulb, 1/2 EV steps                             |9-0-1:Bulb, 1/3 EV steps                             |10-0-0:Aperture Priority, Off-Auto-Aperture          |11-0-0:Manual, Off-Auto-Aperture, 1/2 EV steps       |11-0-1:Manual, Off-Auto-Aperture, 1/3 EV steps       |12-0-0:Bulb, Off-Auto-Aperture, 1/2 EV steps         |12-0-1:Bulb, Off-Auto-Aperture, 1/3 EV steps         |13-0-0:Shutter & Aperture Priority AE, 1/2 EV steps  |13-0-1:Shutter & Aperture Priority AE, 1/3 EV steps  |15-0-0:Sensitivity Priority AE, 1/2 EV steps         |15-0-1:Sensitivity Priority AE, 1/3 EV steps         |16-0-0:Flash X-Sync Speed AE, 1/2 EV steps           |16-0-1:Flash X-Sync Speed AE, 1/3 EV steps           |18-22-1:Auto Program (Shallow DOF), 1/3 EV steps   |20-22-0:Blur Control, 1/2 EV steps                 |20-22-1:Blur Control, 1/3 EV steps                 |"},
-    {.Tag = 0x0034, .sName = "DriveMode"},
-    {.Tag = 0x0035, .sName = "SensorSize"},
+    {.Tag = 0x0034, .sName = "DriveMode", .SubDecodeProc = DecodePentaxDriveModeRecord},
+    {.Tag = 0x0035, .sName = "SensorSize", .TransProc = TranslatePentaxSensorSize},
     {.Tag = 0x0036, .sName = "Unknown", .sTrans = "128:? Always (0x0080)|"},
     {.Tag = 0x0037, .sName = "ColorSpace", .sTrans = "0:sRGB     |1:Adobe RGB|"},
     {.Tag = 0x003A, .sName = "Unknown", .sTrans = "18022:? Always (0x4666)|"},
     {.Tag = 0x003C, .sName = "Unknown"},
     {.Tag = 0x003D, .sName = "Unknown"},
     {.Tag = 0x003E, .sName = "PreviewImageBorders", .sFormat = "%s top-bottom-left-right"},
-    {.Tag = 0x003F, .sName = "LensType"},
+    {.Tag = 0x003F, .sName = "LensType", .sTransDoc = kPentaxLensList, .TransProc = TranslatePentaxLensType},
     {.Tag = 0x0040, .sName = "SensitivityAdjust", .sFormat = "(%.0f-50)/10|#0.1f", .TransProc = TranslateFormula},
     {.Tag = 0x0041, .sName = "ImageEditCount"},
     {.Tag = 0x0042, .sName = "Unknown"},
@@ -106,14 +112,14 @@ constinit tTagRow Rows_Pentax_3[] = {
     {.Tag = 0x0051, .sName = "Unknown"},
     {.Tag = 0x0052, .sName = "Unknown"},
     {.Tag = 0x005B, .sName = "Unknown"},
-    {.Tag = 0x005C, .sName = "ShakeReductionInfo"},
+    {.Tag = 0x005C, .sName = "ShakeReductionInfo", .SubDecodeProc = DecodePentaxShakeReductionRecord},
     {.Tag = 0x005D, .sName = "Unknown"},
-    {.Tag = 0x0060, .sName = "FaceInformation"},
+    {.Tag = 0x0060, .sName = "FaceInformation", .SubDecodeProc = DecodePentaxFaceInfoRecord},
     {.Tag = 0x0062, .sName = "Unknown"},
     {.Tag = 0x0067, .sName = "Hue", .sTrans = "0:-2          |1:Normal      |2:+2          |3:-1          |4:+1          |5:-3          |6:+3          |7:-4          |8:+4          |65535:None    |"},
-    {.Tag = 0x0068, .sName = "AWBInfo"},
+    {.Tag = 0x0068, .sName = "AWBInfo", .SubDecodeProc = DecodePentaxAwbInfoRecord},
     {.Tag = 0x0069, .sName = "DynamicRangeExpansion", .ByteSize = 4, .sTrans2 = "0-0-0-0:Off |1-0-0-0:On  |"},
-    {.Tag = 0x006B, .sName = "TimeInfo"},
+    {.Tag = 0x006B, .sName = "TimeInfo", .SubDecodeProc = DecodePentaxTimeInfoRecord},
     {.Tag = 0x006C, .sName = "HighLowKeyAdj", .sKey = "High/Low Key Adj", .sTrans2 = "-4-0:-4|-3-0:-3|-2-0:-2|-1-0:-1|0-0: 0|1-0:+1|2-0:+2|3-0:+3|4-0:+4|"},
     {.Tag = 0x006D, .sName = "ContrastHighlight", .sTrans2 = "-4-0:-4|-3-0:-3|-2-0:-2|-1-0:-1|0-0: 0|1-0:+1|2-0:+2|3-0:+3|4-0:+4|"},
     {.Tag = 0x006E, .sName = "ContrastShadow", .sTrans2 = "-4-0:-4|-3-0:-3|-2-0:-2|-1-0:-1|0-0: 0|1-0:+1|2-0:+2|3-0:+3|4-0:+4|"},
@@ -128,7 +134,7 @@ constinit tTagRow Rows_Pentax_3[] = {
     {.Tag = 0x0079, .sName = "ShadowCompensation", .sTrans2 = "0:Off    |1:On     |0-0:Off,     |1-1:Weak,    |1-2:Normal   |1-3:Strong   |2-4:? Unknown (Pentax Q) |"},
     {.Tag = 0x007A, .sName = "ISOAutoParameters", .sTrans2 = "1-0:Slow     |2-0:Standard |3-0:Fast     |"},
     {.Tag = 0x007B, .sName = "ISOAutoParameters", .sTrans = "0:Off        |1:Random     |2:Preset 1   |3:Preset 2   |4:Preset 3   |33:Favorite 1 |34:Favorite 2 |35:Favorite 3 |"},
-    {.Tag = 0x007D, .sName = "LensCorrection"},
+    {.Tag = 0x007D, .sName = "LensCorrection", .SubDecodeProc = DecodePentaxLensCorrectionRecord},
     {.Tag = 0x007F, .sName = "BleachBypassToning", .sTrans = "65535:None|0:None    |1:Green   |2:Yellow  |3:Orange  |4:Red     |5:Magenta |6:Purple  |7:Blue    |8:Cyan    |"},
     {.Tag = 0x0080, .sName = "AspectRatio", .sTrans = "0:4:3  |1:3:2  |2:16:9 |3:1:1  |"},
     {.Tag = 0x0082, .sName = "BlurControl", .sTrans2 = "0-0-0-0:Off   |1-0-0-0:low   |2-0-0-0:Medium|3-3-45-0:High  |"},
@@ -138,14 +144,14 @@ constinit tTagRow Rows_Pentax_3[] = {
     {.Tag = 0x0202, .sName = "Unknown"},
     {.Tag = 0x0203, .sName = "ColorMatrixA"},
     {.Tag = 0x0204, .sName = "ColorMatrixB"},
-    {.Tag = 0x0205, .sName = "CameraSettings"},
-    {.Tag = 0x0206, .sName = "AEInfo"},
-    {.Tag = 0x0207, .sName = "LensInformation1", .sKey = "Lens Information 1", .sModelList = "PENTAX *ist D|PENTAX *ist DL|PENTAX *ist DL2|PENTAX *ist DS|PENTAX *ist DS2|PENTAX K100D#|PENTAX K110D|PENTAX ZX D|GX-1L|GX-1S|Samsung GX-1L|Samsung GX-1S|", .sTagId = "0x0207-i1"},
-    {.Tag = 0x0207, .sName = "LensInformation2", .sKey = "Lens Information 2", .sModelList = "PENTAX K-7|PENTAX K-m|PENTAX K-x|PENTAX K10D|PENTAX K20D|PENTAX K100D|PENTAX K100D Super|PENTAX K200D|PENTAX K2000|SAMSUNG GX10|SAMSUNG GX20|", .sTagId = "0x0207-i2"},
-    {.Tag = 0x0207, .sName = "LensInformation3", .sKey = "Lens Information 3", .sModelList = "PENTAX 645D|", .sTagId = "0x0207-i3"},
-    {.Tag = 0x0207, .sName = "LensInformation4", .sKey = "Lens Information 4", .sModelList = "PENTAX K-5|PENTAX K-r|", .sTagId = "0x0207-i4"},
-    {.Tag = 0x0207, .sName = "LensInformation5", .sKey = "Lens Information 5", .sTagId = "0x0207-i5"},
-    {.Tag = 0x0208, .sName = "FlashInfo"},
+    {.Tag = 0x0205, .sName = "CameraSettings", .SubDecodeProc = DecodePentaxCameraSettingsRecord},
+    {.Tag = 0x0206, .sName = "AEInfo", .SubDecodeProc = DecodePentaxAeInfoRecord},
+    {.Tag = 0x0207, .sName = "LensInformation1", .sKey = "Lens Information 1", .sModelList = "PENTAX *ist D|PENTAX *ist DL|PENTAX *ist DL2|PENTAX *ist DS|PENTAX *ist DS2|PENTAX K100D#|PENTAX K110D|PENTAX ZX D|GX-1L|GX-1S|Samsung GX-1L|Samsung GX-1S|", .SubDecodeProc = DecodePentaxLensInfoRecord, .sTagId = "0x0207-i1"},
+    {.Tag = 0x0207, .sName = "LensInformation2", .sKey = "Lens Information 2", .sModelList = "PENTAX K-7|PENTAX K-m|PENTAX K-x|PENTAX K10D|PENTAX K20D|PENTAX K100D|PENTAX K100D Super|PENTAX K200D|PENTAX K2000|SAMSUNG GX10|SAMSUNG GX20|", .SubDecodeProc = DecodePentaxLensInfoRecord, .sTagId = "0x0207-i2"},
+    {.Tag = 0x0207, .sName = "LensInformation3", .sKey = "Lens Information 3", .sModelList = "PENTAX 645D|", .SubDecodeProc = DecodePentaxLensInfoRecord, .sTagId = "0x0207-i3"},
+    {.Tag = 0x0207, .sName = "LensInformation4", .sKey = "Lens Information 4", .sModelList = "PENTAX K-5|PENTAX K-r|", .SubDecodeProc = DecodePentaxLensInfoRecord, .sTagId = "0x0207-i4"},
+    {.Tag = 0x0207, .sName = "LensInformation5", .sKey = "Lens Information 5", .SubDecodeProc = DecodePentaxLensInfoRecord, .sTagId = "0x0207-i5"},
+    {.Tag = 0x0208, .sName = "FlashInfo", .SubDecodeProc = DecodePentaxFlashInfoRecord},
     {.Tag = 0x0209, .sName = "AEMeteringSegments"},
     {.Tag = 0x020A, .sName = "FlashMeteringSegments"},
     {.Tag = 0x020B, .sName = "SlaveFlashMeteringSegments"},
@@ -157,8 +163,8 @@ constinit tTagRow Rows_Pentax_3[] = {
     {.Tag = 0x0212, .sName = "WB_RGGBLevelsFluorescentN"},
     {.Tag = 0x0213, .sName = "WB_RGGBLevelsFluorescentW"},
     {.Tag = 0x0214, .sName = "WB_RGGBLevelsFlash"},
-    {.Tag = 0x0215, .sName = "CameraInfo"},
-    {.Tag = 0x0216, .sName = "BatteryInfo"},
+    {.Tag = 0x0215, .sName = "CameraInfo", .SubDecodeProc = DecodePentaxCameraInfoRecord},
+    {.Tag = 0x0216, .sName = "BatteryInfo", .SubDecodeProc = DecodePentaxBatteryInfoRecord},
     {.Tag = 0x0217, .sName = "Unknown"},
     {.Tag = 0x0218, .sName = "Unknown"},
     {.Tag = 0x0219, .sName = "Unknown"},
@@ -167,30 +173,30 @@ constinit tTagRow Rows_Pentax_3[] = {
     {.Tag = 0x021C, .sName = "Unknown"},
     {.Tag = 0x021D, .sName = "Unknown"},
     {.Tag = 0x021E, .sName = "Unknown"},
-    {.Tag = 0x021F, .sName = "AFInfo"},
+    {.Tag = 0x021F, .sName = "AFInfo", .SubDecodeProc = DecodePentaxAfInfoRecord},
     {.Tag = 0x0221, .sName = "Unknown"},
-    {.Tag = 0x0222, .sName = "ColorInfo"},
-    {.Tag = 0x0224, .sName = "EVStepInfo"},
+    {.Tag = 0x0222, .sName = "ColorInfo", .SubDecodeProc = DecodePentaxColorInfoRecord},
+    {.Tag = 0x0224, .sName = "EVStepInfo", .SubDecodeProc = DecodePentaxEvStepInfoRecord},
     {.Tag = 0x0225, .sName = "Unknown"},
-    {.Tag = 0x0226, .sName = "Unknown"},
-    {.Tag = 0x0227, .sName = "Unknown"},
-    {.Tag = 0x0228, .sName = "Unknown"},
+    {.Tag = 0x0226, .sName = "Unknown", .SubDecodeProc = DecodePentaxShotInfoRecord},
+    {.Tag = 0x0227, .sName = "Unknown", .SubDecodeProc = DecodePentaxFacePositionRecord},
+    {.Tag = 0x0228, .sName = "Unknown", .SubDecodeProc = DecodePentaxFaceSizeRecord},
     {.Tag = 0x0229, .sName = "SerialNumber"},
-    {.Tag = 0x022A, .sName = "FilterInfo"},
-    {.Tag = 0x022B, .sName = "LevelInfo"},
-    {.Tag = 0x022C, .sName = "unknown"},
-    {.Tag = 0x022D, .sName = "unknown"},
+    {.Tag = 0x022A, .sName = "FilterInfo", .SubDecodeProc = DecodePentaxFilterInfoRecord},
+    {.Tag = 0x022B, .sName = "LevelInfo", .SubDecodeProc = DecodePentaxLevelInfoRecord},
+    {.Tag = 0x022C, .sName = "unknown", .SubDecodeProc = DecodePentax0x022cRecord},
+    {.Tag = 0x022D, .sName = "unknown", .SubDecodeProc = DecodePentax0x022dRecord},
     {.Tag = 0x0231, .sName = "ContrastDetectAFArea"},
-    {.Tag = 0x0232, .sName = "Unknown"},
-    {.Tag = 0x0233, .sName = "Unknown"},
+    {.Tag = 0x0232, .sName = "Unknown", .SubDecodeProc = DecodePentax0x0232Record},
+    {.Tag = 0x0233, .sName = "Unknown", .SubDecodeProc = DecodePentax0x0233Record},
     {.Tag = 0x0235, .sName = "Unknown"},
     {.Tag = 0x0237, .sName = "Unknown"},
     {.Tag = 0x0238, .sName = "Unknown"},
-    {.Tag = 0x0239, .sName = "LensInfoQ"},
+    {.Tag = 0x0239, .sName = "LensInfoQ", .SubDecodeProc = DecodePentaxLensInfoQRecord},
     {.Tag = 0x023A, .sName = "Unknown"},
     {.Tag = 0x03FE, .sName = "DataDump"},
-    {.Tag = 0x03FF, .sName = "Pentax-3-0x03ff-1", .sModelList = "PENTAX *ist D|PENTAX *ist DL|PENTAX *ist DL2|PENTAX *ist DS|PENTAX *ist DS2|PENTAX K100D|PENTAX K100D Super|PENTAX K110D|PENTAX ZX D|", .sTagId = "0x03ff-1"},
-    {.Tag = 0x03FF, .sName = "Pentax-3-0x03ff-2", .sTagId = "0x03ff-2"},
+    {.Tag = 0x03FF, .sName = "Pentax-3-0x03ff-1", .sModelList = "PENTAX *ist D|PENTAX *ist DL|PENTAX *ist DL2|PENTAX *ist DS|PENTAX *ist DS2|PENTAX K100D|PENTAX K100D Super|PENTAX K110D|PENTAX ZX D|", .SubDecodeProc = DecodePentax0x03ff1Record, .sTagId = "0x03ff-1"},
+    {.Tag = 0x03FF, .sName = "Pentax-3-0x03ff-2", .SubDecodeProc = DecodePentax0x03ff2Record, .sTagId = "0x03ff-2"},
     {.Tag = 0x0402, .sName = "ToneCurve"},
     {.Tag = 0x0404, .sName = "Unknown"},
     {.Tag = 0x0406, .sName = "Unknown"},
@@ -277,10 +283,10 @@ constinit tTagRow Rows_Pentax_3[] = {
     {.Tag = 0x2086, .sName = "Unknown"},
     {.Tag = 0x2087, .sName = "Unknown"},
     {.Tag = 0x2088, .sName = "Unknown"},
-    {.Tag = 0x2089, .sName = "Unknown"},
-    {.Tag = 0x2089, .sName = "Unknown"},
-    {.Tag = 0x2089, .sName = "Unknown"},
-    {.Tag = 0x2089, .sName = "Unknown"},
+    {.Tag = 0x2089, .sName = "Unknown", .SubDecodeProc = DecodePentaxFaceInformationRecord},
+    {.Tag = 0x2089, .sName = "Unknown", .SubDecodeProc = DecodePentaxFaceInformationRecord},
+    {.Tag = 0x2089, .sName = "Unknown", .SubDecodeProc = DecodePentaxFaceInformationRecord},
+    {.Tag = 0x2089, .sName = "Unknown", .SubDecodeProc = DecodePentaxFaceInformationRecord},
     {.Tag = 0x208A, .sName = "Unknown"},
     {.Tag = 0x208B, .sName = "Unknown"},
     {.Tag = 0x208C, .sName = "Unknown"},
@@ -432,116 +438,226 @@ constinit tTagRow Rows_Pentax_3[] = {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Pentax-3-0x0034: opening and closing rows only.
+// Pentax-3-0x0034.
 constinit tTagRow Rows_Pentax_3_0x0034[] = {
     {.Tag = TagDirectory,
      .sName = "Pentax-3-0x0034-Directory",
      .sKey = "Pentax-3-0x0034 Directory",
      .TypeCode = ftShort,
      .sFormat = "Directory %.0f entries"},
+    {.Tag = 0x0000, .sName = "DriveMode", .sTrans = "0:Single-frame   |1:Continuous     |2:Continuous (Lo)|3:Burst          |"},
+    {.Tag = 0x0001, .sName = "SelfTimer", .sTrans = "0:No Timer         |1:Self-timer (12 s)|2:Self-timer (2 s) |"},
+    {.Tag = 0x0002, .sName = "ReleaseButton", .sTrans = "0:Shutter Button            |1:Remote Control (3 s delay)|2:Remote Control            |4:Remote Continuous Shooting|"},
+    {.Tag = 0x0003, .sName = "ExposureType", .sTrans = "0x0000:Single Exposure  |0x0001:Multiple Exposure|0x0010:HDR              |0x0020:HDR Strong 1     |0x0030:HDR Strong 2     |0x0040:HDR Strong 3     |0x00e0:HDR Auto         |0x00ff:Video            |"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Pentax-3-0x005c: opening and closing rows only.
+// Pentax-3-0x005c.
 constinit tTagRow Rows_Pentax_3_0x005c[] = {
     {.Tag = TagDirectory,
      .sName = "Pentax-3-0x005c-Directory",
      .sKey = "Pentax-3-0x005c Directory",
      .TypeCode = ftShort,
      .sFormat = "Directory %.0f entries"},
+    {.Tag = 0x0000, .sName = "SRResult", .sTrans = "b0:Stabilized|b6:Not ready|"},
+    {.Tag = 0x0001, .sName = "ShakeReduction", .sTrans = "0:Off       |1:On        |4:Off       |5:On        |6:On (Video)|7:On        |15:On (15)  |"},
+    {.Tag = 0x0002, .sName = "SRHalfPressTime", .sFormat = "%.0f/60|#0.1f sec", .TransProc = TranslateFormula},
+    {.Tag = 0x0003, .sName = "SRFocalLength", .sFormat = "%.0f/2|#0.0f mm", .TransProc = TranslateFormula},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Pentax-3-0x0060: opening and closing rows only.
+// Pentax-3-0x0060.
 constinit tTagRow Rows_Pentax_3_0x0060[] = {
     {.Tag = TagDirectory,
      .sName = "Pentax-3-0x0060-Directory",
      .sKey = "Pentax-3-0x0060 Directory",
      .TypeCode = ftByte,
      .sFormat = "Directory %.0f entries"},
+    {.Tag = 0x0000, .sName = "FacesDetected"},
+    {.Tag = 0x0002, .sName = "FacePosition", .ByteSize = 2},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Pentax-3-0x0068: opening and closing rows only.
+// Pentax-3-0x0068.
 constinit tTagRow Rows_Pentax_3_0x0068[] = {
     {.Tag = TagDirectory,
      .sName = "Pentax-3-0x0068-Directory",
      .sKey = "Pentax-3-0x0068 Directory",
      .TypeCode = ftShort,
      .sFormat = "Directory %.0f entries"},
+    {.Tag = 0x0000, .sName = "WhiteBalanceAutoAdjustment", .sTrans = "0:Off|1:On |"},
+    {.Tag = 0x0001, .sName = "TungstenAWB", .sTrans = "0:Subtle Correction|1:Strong Correction|"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Pentax-3-0x006b: opening and closing rows only.
+// Pentax-3-0x006b.
 constinit tTagRow Rows_Pentax_3_0x006b[] = {
     {.Tag = TagDirectory,
      .sName = "Pentax-3-0x006b-Directory",
      .sKey = "Pentax-3-0x006b Directory",
      .TypeCode = ftShort,
      .sFormat = "Directory %.0f entries"},
+    {.Tag = 0x0000, .sName = "WorldTimeLocation", .sTrans = "b-:Hometown   |b0:Destination|b1:Home Active|b2:Dest Active|"},
+    {.Tag = 0x0001, .sName = "Unknown"},
+    {.Tag = 0x0002, .sName = "HometownCity", .sTrans = kPentaxCityList},
+    {.Tag = 0x0003, .sName = "DestinationCity", .sTrans = kPentaxCityList},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Pentax-3-0x007d: opening and closing rows only.
+// Pentax-3-0x007d.
 constinit tTagRow Rows_Pentax_3_0x007d[] = {
     {.Tag = TagDirectory,
      .sName = "Pentax-3-0x007d-Directory",
      .sKey = "Pentax-3-0x007d Directory",
      .TypeCode = ftByte,
      .sFormat = "Directory %.0f entries"},
+    {.Tag = 0x0000, .sName = "DistortionCorrection", .sTrans = "0:Off|1:On |"},
+    {.Tag = 0x0001, .sName = "ChromaticAberrationCorrection", .sTrans = "0:Off|1:On |"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Pentax-3-0x03ff-1: opening and closing rows only.
+// Pentax-3-0x03ff-1.
 constinit tTagRow Rows_Pentax_3_0x03ff_1[] = {
     {.Tag = TagDirectory,
      .sName = "Pentax-3-0x03ff-1-Directory",
      .sKey = "Pentax-3-0x03ff 1 Directory",
      .TypeCode = ftShort,
      .sFormat = "Directory %.0f entries"},
+    {.Tag = 0x000C, .sName = "Unknown", .ByteSize = 2, .TypeCode = ftSShort},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Pentax-3-0x03ff-2: opening and closing rows only.
+// Pentax-3-0x03ff-2.
 constinit tTagRow Rows_Pentax_3_0x03ff_2[] = {
     {.Tag = TagDirectory,
      .sName = "Pentax-3-0x03ff-2-Directory",
      .sKey = "Pentax-3-0x03ff 2 Directory",
      .TypeCode = ftShort,
      .sFormat = "Directory %.0f entries"},
+    {.Tag = 0x0000, .sName = "Unknown"},
+    {.Tag = 0x0001, .sName = "Unknown"},
+    {.Tag = 0x0002, .sName = "Unknown"},
+    {.Tag = 0x0003, .sName = "Unknown"},
+    {.Tag = 0x0004, .sName = "Unknown"},
+    {.Tag = 0x0005, .sName = "Unknown"},
+    {.Tag = 0x0006, .sName = "Unknown"},
+    {.Tag = 0x0007, .sName = "Unknown"},
+    {.Tag = 0x0008, .sName = "Unknown"},
+    {.Tag = 0x0009, .sName = "Unknown"},
+    {.Tag = 0x000A, .sName = "Unknown"},
+    {.Tag = 0x000B, .sName = "Unknown"},
+    {.Tag = 0x000C, .sName = "CameraTemperature-2", .sModelList = "PENTAX K-5|", .ByteSize = 2, .TypeCode = ftSShort, .sFormat = "%s/10|#2.1f C", .TransProc = TranslateFormula},
+    {.Tag = 0x000C, .sName = "Unknown"},
+    {.Tag = 0x000D, .sName = "Unknown"},
+    {.Tag = 0x000E, .sName = "CameraTemperature-3", .sModelList = "PENTAX K-5|", .ByteSize = 2, .TypeCode = ftSShort, .sFormat = "%s/10|#2.1f C", .TransProc = TranslateFormula},
+    {.Tag = 0x000E, .sName = "Unknown"},
+    {.Tag = 0x000F, .sName = "Unknown"},
+    {.Tag = 0x0010, .sName = "Unknown"},
+    {.Tag = 0x0011, .sName = "Unknown"},
+    {.Tag = 0x0012, .sName = "Unknown"},
+    {.Tag = 0x0013, .sName = "Unknown"},
+    {.Tag = 0x0014, .sName = "CameraTemperature-4", .sModelList = "PENTAX K-5|", .ByteSize = 2, .TypeCode = ftSShort, .sFormat = "%2.0f C"},
+    {.Tag = 0x0014, .sName = "Unknown"},
+    {.Tag = 0x0015, .sName = "Unknown"},
+    {.Tag = 0x0016, .sName = "CameraTemperature-5", .sModelList = "PENTAX K-5|", .ByteSize = 2, .TypeCode = ftSShort, .sFormat = "%2.0f C"},
+    {.Tag = 0x0016, .sName = "Unknown"},
+    {.Tag = 0x0017, .sName = "Unknown"},
+    {.Tag = 0x0018, .sName = "Unknown"},
+    {.Tag = 0x0019, .sName = "Unknown"},
+    {.Tag = 0x001A, .sName = "Unknown"},
+    {.Tag = 0x001B, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Pentax-3-0x2089-1: opening and closing rows only.
+// Pentax-3-0x2089-1.
 constinit tTagRow Rows_Pentax_3_0x2089_1[] = {
     {.Tag = TagDirectory,
      .sName = "Pentax-3-0x2089-1-Directory",
      .sKey = "Pentax-3-0x2089-1 FaceInfo Directory",
      .TypeCode = ftByte,
      .sFormat = "Directory %.0f entries"},
+    {.Tag = 0x0000, .sName = "FacesDetected", .ByteSize = 1},
+    {.Tag = 0x0001, .sName = "FacePosition", .ByteSize = 4, .TypeCode = ftShort},
+    {.Tag = 0x000D, .sName = "Face1PositionLeftTop", .ByteSize = 4, .TypeCode = ftShort},
+    {.Tag = 0x0011, .sName = "Face1PositionRightBottom", .ByteSize = 4, .TypeCode = ftShort},
+    {.Tag = 0x001F, .sName = "Unknown", .ByteSize = 2, .TypeCode = ftShort},
+    {.Tag = 0x0021, .sName = "Unknown", .ByteSize = 2, .TypeCode = ftShort},
+    {.Tag = 0x0023, .sName = "Unknown", .ByteSize = 2, .TypeCode = ftShort},
+    {.Tag = 0x0033, .sName = "Unknown", .ByteSize = 2, .TypeCode = ftShort},
+    {.Tag = 0x0035, .sName = "Unknown", .ByteSize = 2, .TypeCode = ftShort},
+    {.Tag = 0x0037, .sName = "Unknown", .ByteSize = 2, .TypeCode = ftShort},
+    {.Tag = 0x0047, .sName = "Unknown", .ByteSize = 2, .TypeCode = ftShort},
+    {.Tag = 0x0049, .sName = "Unknown", .ByteSize = 2, .TypeCode = ftShort},
+    {.Tag = 0x004B, .sName = "Unknown", .ByteSize = 2, .TypeCode = ftShort},
+    {.Tag = 0x005B, .sName = "Unknown", .ByteSize = 2, .TypeCode = ftShort},
+    {.Tag = 0x005D, .sName = "Unknown", .ByteSize = 2, .TypeCode = ftShort},
+    {.Tag = 0x005F, .sName = "Unknown", .ByteSize = 2, .TypeCode = ftShort},
+    {.Tag = 0x006A, .sName = "Unknown"},
+    {.Tag = 0x006B, .sName = "Unknown"},
+    {.Tag = 0x006C, .sName = "Unknown"},
+    {.Tag = 0x007C, .sName = "Face2PositionLeftTop", .ByteSize = 4, .TypeCode = ftShort},
+    {.Tag = 0x0080, .sName = "Face2PositionRightBottom", .ByteSize = 4, .TypeCode = ftShort},
+    {.Tag = 0x008E, .sName = "Unknown", .ByteSize = 2, .TypeCode = ftShort},
+    {.Tag = 0x0090, .sName = "Unknown", .ByteSize = 2, .TypeCode = ftShort},
+    {.Tag = 0x0092, .sName = "Unknown", .ByteSize = 2, .TypeCode = ftShort},
+    {.Tag = 0x00A2, .sName = "Unknown", .ByteSize = 2, .TypeCode = ftShort},
+    {.Tag = 0x00A4, .sName = "Unknown", .ByteSize = 2, .TypeCode = ftShort},
+    {.Tag = 0x00A6, .sName = "Unknown", .ByteSize = 2, .TypeCode = ftShort},
+    {.Tag = 0x00B6, .sName = "Unknown", .ByteSize = 2, .TypeCode = ftShort},
+    {.Tag = 0x00B8, .sName = "Unknown", .ByteSize = 2, .TypeCode = ftShort},
+    {.Tag = 0x00BA, .sName = "Unknown", .ByteSize = 2, .TypeCode = ftShort},
+    {.Tag = 0x00CA, .sName = "Unknown", .ByteSize = 2, .TypeCode = ftShort},
+    {.Tag = 0x00CC, .sName = "Unknown", .ByteSize = 2, .TypeCode = ftShort},
+    {.Tag = 0x00CE, .sName = "Unknown", .ByteSize = 2, .TypeCode = ftShort},
+    {.Tag = 0x00D9, .sName = "Unknown"},
+    {.Tag = 0x00DA, .sName = "Unknown"},
+    {.Tag = 0x00DB, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Pentax-3-0x2089-2: opening and closing rows only.
+// Pentax-3-0x2089-2.
 constinit tTagRow Rows_Pentax_3_0x2089_2[] = {
     {.Tag = TagDirectory,
      .sName = "Pentax-3-0x2089-2-Directory",
      .sKey = "Pentax-3-0x2089-2 Directory",
      .TypeCode = ftByte,
      .sFormat = "Directory %.0f entries"},
+    {.Tag = 0x0002, .sName = "FacesDetected", .ByteSize = 2, .TypeCode = ftShort},
+    {.Tag = 0x0004, .sName = "FaceDetectFramesize", .ByteSize = 4, .TypeCode = ftShort},
+    {.Tag = 0x0008, .sName = "FaceOrientation", .sTrans = "0:Horizontal (normal)|1:Rotate 90 CW       |2:Rotate 270 CW      |3:Rotate 180         |"},
+    {.Tag = 0x000A, .sName = "FacePosition-a", .ByteSize = 4, .TypeCode = ftShort},
+    {.Tag = 0x0010, .sName = "Face1Detected", .sTrans = "b-:Not detected|b8:Detected    |"},
+    {.Tag = 0x0018, .sName = "Face1PositionLeftTop", .ByteSize = 4, .TypeCode = ftShort},
+    {.Tag = 0x001C, .sName = "Face1PositionRightBottom", .ByteSize = 4, .TypeCode = ftShort},
+    {.Tag = 0x003A, .sName = "Unknown", .ByteOrderOverride = 1},
+    {.Tag = 0x0044, .sName = "Face2Detected", .sTrans = "b-:Not detected|b8:Detected    |"},
+    {.Tag = 0x004C, .sName = "Face2PositionLeftTop", .ByteSize = 4, .TypeCode = ftShort},
+    {.Tag = 0x0050, .sName = "Face2PositionRightBottom", .ByteSize = 4, .TypeCode = ftShort},
+    {.Tag = 0x0078, .sName = "Face3Detected", .sTrans = "b-:Not detected|b8:Detected    |"},
+    {.Tag = 0x0080, .sName = "Face3PositionLeftTop", .ByteSize = 4, .TypeCode = ftShort},
+    {.Tag = 0x0084, .sName = "Face3PositionRightBottom", .ByteSize = 4, .TypeCode = ftShort},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Pentax-3-0x2089-3: opening and closing rows only.
+// Pentax-3-0x2089-3.
 constinit tTagRow Rows_Pentax_3_0x2089_3[] = {
     {.Tag = TagDirectory,
      .sName = "Pentax-3-0x2089-3-Directory",
      .sKey = "Pentax-3-0x2089-3 Directory",
      .TypeCode = ftByte,
      .sFormat = "Directory %.0f entries"},
+    {.Tag = 0x0002, .sName = "FacesDetected"},
+    {.Tag = 0x0003, .sName = "FaceDetectFramesize", .ByteSize = 4, .TypeCode = ftShort},
+    {.Tag = 0x0007, .sName = "FaceOrientation", .sTrans = "0:Horizontal (normal)|1:Rotate 90 CW       |2:Rotate 270 CW      |3:Rotate 180         |"},
+    {.Tag = 0x0008, .sName = "FacePosition-a", .ByteSize = 4, .TypeCode = ftShort},
+    {.Tag = 0x000D, .sName = "Face1Detected", .sTrans = "b-:Not detected|b0:Detected    |"},
+    {.Tag = 0x0013, .sName = "Face1PositionLeftTop", .ByteSize = 4, .TypeCode = ftShort},
+    {.Tag = 0x0017, .sName = "Face1PositionRightBottom", .ByteSize = 4, .TypeCode = ftShort},
+    {.Tag = 0x0035, .sName = "Unknown", .ByteSize = 2, .TypeCode = ftShort, .ByteOrderOverride = 1},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
+// Pentax-3-0x2089-4.
 constinit tTagRow Rows_Pentax_3_0x2089_4[] = {
     {.Tag = TagDirectory,
      .sName = "Pentax-3-0x2089-4-Directory",
@@ -551,7 +667,7 @@ constinit tTagRow Rows_Pentax_3_0x2089_4[] = {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-// Pentax-4: every tag row.
+// Pentax-4.
 constinit tTagRow Rows_Pentax_4[] = {
     {.Tag = TagDirectory,
      .sName = "Pentax-4-Directory",
@@ -616,3 +732,167 @@ constinit tTagTable TagTable_Pentax_3_0x2089_3 =
 constinit tTagTable TagTable_Pentax_3_0x2089_4 =
     MakeTagTable("Pentax-3-0x2089-4", Rows_Pentax_3_0x2089_4);
 constinit tTagTable TagTable_Pentax_4 = MakeTagTable("Pentax-4", Rows_Pentax_4);
+
+namespace {
+
+// A whole decimal number, or a conversion error as the calling walker reports it.
+int64_t WholeNumber(const std::string& aText) {
+  const std::string t = Trim(aText);
+  int64_t v = 0;
+  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (t.empty() || ec != std::errc() || end != t.data() + t.size())
+    throw EConvertError("'" + aText + "' is not a valid integer value");
+  return v;
+}
+
+int32_t Clamped32(int64_t aValue) {
+  return static_cast<int32_t>(std::clamp<int64_t>(aValue, INT32_MIN, INT32_MAX));
+}
+
+// The preview length (tag 0x0003) and start (tag 0x0004, as aStart makes it
+// from the stored value); once both are known the makernote is the preview's
+// source, whichever of the two entries came first.
+void RecordThumbnailPosition(tRoutineContext& aCtx, const std::string& aValue, uint16_t aTag,
+                             int64_t (*aStart)(const tImageInfo&, int64_t),
+                             std::string& aResult) {
+  aResult.clear();
+  if (aCtx.Info == nullptr) return;
+  tImageInfo& info = *aCtx.Info;
+  if (aTag == 0x0003) {
+    info.MakernoteThumbLength = Clamped32(WholeNumber(aValue));
+    aResult = Format("Binary data %d bytes", {int64_t{info.MakernoteThumbLength}});
+  } else if (aTag == 0x0004) {
+    info.MakernoteThumbStart = Clamped32(aStart(info, WholeNumber(aValue)));
+  }
+  if (info.MakernoteThumbStart > 0 && info.MakernoteThumbLength > 0) {
+    info.sMakernoteThumb = info.sMakernote;
+    info.MakernoteThumbOffset = info.MakernoteOffset;
+  }
+}
+
+}  // namespace
+
+void TranslatePentaxThumbnailPosition(tRoutineContext& aCtx, const std::string& aValue,
+                                      const std::string&, int32_t, uint16_t aTag, uint8_t,
+                                      std::string& aResult) {
+  // The stored offset counts from the TIFF header.
+  RecordThumbnailPosition(
+      aCtx, aValue, aTag,
+      [](const tImageInfo& aInfo, int64_t aValue) { return aValue - aInfo.MakernoteOffset; },
+      aResult);
+}
+
+void TranslatePentaxThumbnailOffset(tRoutineContext& aCtx, const std::string& aValue,
+                                    const std::string&, int32_t, uint16_t aTag, uint8_t,
+                                    std::string& aResult) {
+  // This camera stores the offset from the makernote's first byte.
+  RecordThumbnailPosition(
+      aCtx, aValue, aTag, [](const tImageInfo&, int64_t aValue) { return aValue + 1; }, aResult);
+}
+
+void TranslatePentaxFirmwareVersion(tRoutineContext&, const std::string&, const std::string& aRaw,
+                                    int32_t, uint16_t, uint8_t, std::string& aResult) {
+  aResult.clear();
+  if (aRaw.empty()) return;
+  if (aRaw[0] == '1') {
+    // A version written as text ("1.00").
+    for (char c : aRaw)
+      if (c != '\0') aResult += c;
+    return;
+  }
+  // Otherwise each byte is stored inverted.
+  for (size_t i = 0; i < aRaw.size(); ++i) {
+    if (i > 0) aResult += ".";
+    aResult += IntToStr(255 - static_cast<uint8_t>(aRaw[i]));
+  }
+}
+
+void TranslatePentaxSensorSize(tRoutineContext& aCtx, const std::string& aValue,
+                               const std::string& aRaw, int32_t aPos, uint16_t aTag,
+                               uint8_t aTypeCode, std::string& aResult) {
+  const size_t comma = aValue.find(',');
+  const std::string width = Trim(aValue.substr(0, comma));
+  const std::string height =
+      comma == std::string::npos ? std::string() : Trim(aValue.substr(comma + 1));
+  std::string w, h;
+  TranslateFormula(aCtx, width + "/508|#0.1f x ", aRaw, aPos, aTag, aTypeCode, w);
+  TranslateFormula(aCtx, height + "/508|#0.1f mm", aRaw, aPos, aTag, aTypeCode, h);
+  aResult = w + h;
+}
+
+FieldTypeCode PentaxItemType(FieldTypeCode aRecordType, FieldTypeCode aEntryType) {
+  if (aRecordType != ftUnknown) return aRecordType;
+  return aEntryType == ftUndefined ? ftByte : aEntryType;
+}
+
+namespace {
+
+// The first item row of aTable that starts inside a record of aSize bytes but
+// ends beyond it, or nullptr: such an item shows the bytes present.
+const tTagRow* ItemCutShort(const tTagTable& aTable, int64_t aSize, FieldTypeCode aItemType) {
+  for (int32_t i = 0; i <= aTable.LastIndex; ++i) {
+    const tTagRow& row = aTable.Rows[i];
+    if (row.Tag < 0 || row.Tag >= aSize) continue;
+    const FieldTypeCode type = row.TypeCode != ftUnknown ? row.TypeCode : aItemType;
+    const int64_t size = row.ByteSize != 0 ? row.ByteSize : TypeSizes[type < kFieldTypeCount ? type : 0];
+    if (int64_t{row.Tag} + size > aSize) return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void DecodePentaxRecord(const tPentaxRecord& aRecord, const tSubRecordCall& aCall,
+                        std::string& aResult) {
+  aResult.clear();
+  if (aCall.Ctx.Info == nullptr) return;
+  tImageInfo& info = *aCall.Ctx.Info;
+  const int32_t parentTag = aRecord.ParentTag != TagNone ? aRecord.ParentTag : int32_t{aCall.Tag};
+  const bool bigEndian = aRecord.Order == tRecordByteOrder::Image ? info.BigEndian != 0
+                                                                  : aRecord.Order == tRecordByteOrder::Big;
+  const FieldTypeCode itemType = PentaxItemType(aRecord.ItemType, aCall.TypeCode);
+  tProcessBuffer map(static_cast<int32_t>(std::min<size_t>(aCall.Raw.size(), INT32_MAX)),
+                     info.sMakernoteType);
+  aResult = DecodeValueArrayInBuffer(
+      info, {.Label = info.sMakernoteType,
+             .Data = aCall.Raw,
+             .ParentTag = parentTag,
+             .TagText = aRecord.SubName,
+             .Table = aRecord.Table,
+             .SectionCode = scMakernote,
+             .BaseOffset = aCall.Pos,
+             .HeaderLength = 0,
+             .ItemType = itemType,
+             .BigEndian = bigEndian,
+             .ItemKeys = false,
+             .Buffer = &map});
+  // A record shorter than its table: the items present are listed, and the
+  // item the record ends inside is reported once.
+  const int64_t size = static_cast<int64_t>(aCall.Raw.size());
+  if (const tTagRow* cut = ItemCutShort(*aRecord.Table, size, itemType))
+    AddImageError(Format("Error: %s-%s: record of %d bytes ends inside %s",
+                         {info.sMakernoteType,
+                          *aRecord.SubName != '\0' ? std::string(aRecord.SubName) : HexStr(parentTag, 4),
+                          size, std::string(cut->sName)}),
+                  1);
+}
+
+void DecodePentaxFaceInformationRecord(const tSubRecordCall& aCall, std::string& aResult) {
+  // A record too short for a compared range does not match it.
+  const std::string_view raw = aCall.Raw;
+  auto bytesAt = [raw](size_t aFrom, std::string_view aBytes) {
+    return raw.size() >= aFrom + aBytes.size() && raw.substr(aFrom, aBytes.size()) == aBytes;
+  };
+  using namespace std::string_view_literals;
+  tPentaxRecord record{.Table = &TagTable_Pentax_3_0x2089_4, .ParentTag = 0x2089,
+                       .SubName = "0x2089-4", .Order = tRecordByteOrder::Little};
+  if (bytesAt(0, "\x00\x00"sv) || bytesAt(1, "\x02\x80\x01\xE0"sv))
+    record = {.Table = &TagTable_Pentax_3_0x2089_1, .ParentTag = 0x2089, .SubName = "0x2089-1"};
+  else if (bytesAt(3, "\x00\x40\x01\xF0\x00"sv))
+    record = {.Table = &TagTable_Pentax_3_0x2089_2, .ParentTag = 0x2089, .SubName = "0x2089-2",
+              .ItemType = ftShort, .Order = tRecordByteOrder::Little};
+  else if (bytesAt(3, "\x40\x01\xF0\x00"sv))
+    record = {.Table = &TagTable_Pentax_3_0x2089_3, .ParentTag = 0x2089, .SubName = "0x2089-3",
+              .Order = tRecordByteOrder::Little};
+  DecodePentaxRecord(record, aCall, aResult);
+}

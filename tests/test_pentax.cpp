@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "maker_corpus.h"
 #include "makernote_fixture.h"
 #include "makernotes/m_common.h"
 #include "makers/mPentax.h"
@@ -45,6 +46,8 @@ TEST_F(PentaxTable, ValueListsAndFormulasOfSeveralRows) {
       {0x0017, 3, 2, "MeteringMode", "Spot Metering"},
       {0x0037, 3, 1, "ColorSpace", "Adobe RGB"},
       {0x301b, 3, 8, "ArtMode", "Silent Movie"},  // key written "8:" (the list had "8 :")
+      {0x000c, 3, 0, "FlashMode", "Auto, Did not fire"},  // of two items keyed 0 the first wins
+      {0x0035, 3, 0, "SensorSize", "0.0 x"},
   };
   std::vector<tIfdField> fields;
   for (const tCase& c : cases) fields.push_back({c.Tag, c.Type, 1, Le16(c.Value)});
@@ -70,6 +73,28 @@ TEST_F(PentaxTable, ModelFilteredRowStandsBeforeTheGeneralRowOfItsTag) {
     ++seen;
   }
   EXPECT_EQ(seen, 2);
+}
+
+TEST(PentaxCorpus, K10DFileReadsWholeWithEveryEntryInTheTable) {
+  makercorpus::ExpectMakernoteLines(
+      "t_Pentax.jpg", {"76830=K10D", "254, 225, 255, 237=1.30.0.18",
+                       "5-0-1=Aperture Priority, 1/3 EV steps", "1=Stabilized",
+                       "20070913=2007:09:13", "37=RAW+JPEG (PEF, Better)",
+                       "65=Body Battery Full , Grip Battery Empty or Missing",
+                       "5=Center (horizontal)"});
+  if (!makercorpus::CorpusHas("camera/t_Pentax.jpg")) GTEST_SKIP() << "corpus not found";
+  makercorpus::ReadEach({"camera/t_Pentax.jpg"}, [](const tImageInfo& aInfo) {
+    EXPECT_EQ(aInfo.sMakernoteType, "Pentax-3");
+    int entries = 0;
+    for (const tTagEntry& e : aInfo.Tags) {
+      if (e.SectionCode != scMakernote || e.Tag < 0 || e.Tag > 0xFFFF) continue;
+      ++entries;
+      EXPECT_GE(FindTagIndex(e.Tag, TagTable_Pentax_3, aInfo.sMake, aInfo.sModel), 0)
+          << std::hex << e.Tag;
+    }
+    EXPECT_GT(entries, 200);
+    EXPECT_EQ(aInfo.sMakernoteReport.find("Error"), std::string::npos);
+  });
 }
 
 }  // namespace
