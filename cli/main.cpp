@@ -1,4 +1,5 @@
 // The command-line driver: prints the report of each file to standard output.
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -14,6 +15,7 @@
 #include "core/e_fileio.h"
 #include "core/e_jpeg.h"
 #include "core/e_options.h"
+#include "devtools/e_make_html.h"
 #include "reader/e_imageinfo.h"
 #include "reader/e_imgdata.h"
 #include "reader/e_writer.h"
@@ -38,6 +40,7 @@ const char* const kUsage =
     "  --write-small OUT  write a half-size copy of the one JPEG file to OUT, with its\n"
     "                   metadata segments and the EXIF dates moved one day back and\n"
     "                   1 h 10 min 10 s forward\n"
+    "  --html-pages DIR write the HTML documentation pages into DIR/Html_Created\n"
     "  --help           this text\n"
     "Exit status: 0 every file was read, 1 a file was missing or not an image, 2 usage.\n";
 
@@ -72,6 +75,21 @@ std::string StemOf(const std::string& aPath) {
   const size_t dot = name.find_last_of('.');
   if (dot != std::string::npos && dot > 0) name.resize(dot);
   return SafePathComponent(name);
+}
+
+// The documentation pages without a window: how many were written, and how long it took.
+int RunHtmlPages(const std::string& aDir) {
+  const auto start = std::chrono::steady_clock::now();
+  const tHtmlPagesResult r = CreateHtmlPagesIn(aDir);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  FreeCameraLists();
+  if (!r.FolderReady) return 1;
+  std::fprintf(stderr, "quarzlens: %d HTML pages written to %s/Html_Created in %.2f s", r.PagesWritten,
+               aDir.c_str(), seconds);
+  if (r.PagesFailed > 0) std::fprintf(stderr, ", %d not written", r.PagesFailed);
+  std::fputc('\n', stderr);
+  return r.PagesFailed > 0 ? 1 : 0;
 }
 
 // Saves the thumbnails the report found; false when one could not be written.
@@ -130,6 +148,13 @@ int main(int argc, char** argv) {
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
+    if (a == "--html-pages") {
+      if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+        std::fprintf(stderr, "quarzlens: %s needs a value\n%s", a.c_str(), kUsage);
+        return 2;
+      }
+      return RunHtmlPages(argv[i + 1]);
+    }
     if (a == "--thumbs" || a == "--comment" || a == "--write-small") {
       if (i + 1 >= argc || (a != "--comment" && argv[i + 1][0] == '\0')) {
         std::fprintf(stderr, "quarzlens: %s needs a value\n%s", a.c_str(), kUsage);
