@@ -9,6 +9,7 @@
 #include "core/e_jpeg.h"
 #include "core/e_options.h"
 #include "core/e_strings.h"
+#include "devtools/e_make_html.h"
 #include "reader/e_imageinfo.h"
 #include "reader/e_imgdata.h"
 #include "reader/e_writer.h"
@@ -132,7 +133,12 @@ void TFormMain::ToolNotAvailable(std::string_view aTool) {
 }
 
 void TFormMain::ButtonCreateHtmlPageClick() {
-  RunFileCommand([this] { ToolNotAvailable("Create HTML pages"); });
+  RunFileCommand([this] {
+    tBusyCursor cursor;
+    ShowStatus(1, "Create html started");
+    CreateHtmlPages();
+    ShowStatus(1, "Create html finished");
+  });
 }
 
 void TFormMain::ButtonHtmlDbMakernotesClick() {
