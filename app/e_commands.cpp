@@ -9,6 +9,7 @@
 #include "core/e_jpeg.h"
 #include "core/e_options.h"
 #include "core/e_strings.h"
+#include "devtools/e_download.h"
 #include "devtools/e_make_html.h"
 #include "reader/e_imageinfo.h"
 #include "reader/e_imgdata.h"
@@ -145,18 +146,61 @@ void TFormMain::ButtonHtmlDbMakernotesClick() {
   RunFileCommand([this] { ToolNotAvailable("Html Db Makernotes"); });
 }
 
+namespace {
+// The window's share of the sort test: it reads each file as the window
+// does, its Running flag and pass-limit box steer the test, and the debug
+// buttons, the report, the thumbnails and the progress bar follow the run.
+class tWindowSortHost : public tSortTestHost {
+ public:
+  explicit tWindowSortHost(TFormMain& aForm) : fForm(aForm) {}
+  void ReadImage(const std::string& aPath) override { fForm.ProcessFile(aPath, false); }
+  bool Running() const override { return fForm.Running; }
+  void SetRunning(bool aOn) override { fForm.Running = aOn; }
+  std::string PassLimitText() const override { return fForm.EditDownloadCount.Text; }
+  void RunStarts() override {
+    if (DebugMode) {
+      fForm.btnWrite.Enabled = false;
+      fForm.btnCmt.Enabled = false;
+      fButtonsOff = true;
+      if (ClearOnLoad) fForm.MemoReport.Lines.Clear();
+    }
+    fForm.ClearThumbnails();
+    fForm.FileCount = 0;
+    fForm.DoneCount = 0;
+    fForm.PBar.Position = 0;
+  }
+  void RunEnds() override {
+    fForm.TabSheetOptions.Visible = true;
+    fForm.PBar.Position = 0;
+    // The buttons the start switched off are usable again.
+    if (fButtonsOff) {
+      fForm.btnWrite.Enabled = true;
+      fForm.btnCmt.Enabled = true;
+    }
+  }
+
+ private:
+  TFormMain& fForm;
+  bool fButtonsOff = false;
+};
+}  // namespace
+
 void TFormMain::ButtonDownLoadDirClick() {
   RunFileCommand([this] {
     const std::string folder = SelectFolderDialog(LastDownloadDir);
-    if (folder.empty()) return;
+    if (folder.empty()) return;  // a cancelled dialog starts nothing
     LastDownloadDir = folder;
     EditLastDownloadDir.Text = folder;
-    ToolNotAvailable("The download sort test");
+    tWindowSortHost host(*this);
+    RunDownloadSortTest(host, LastDownloadDir);
   });
 }
 
 void TFormMain::ButtonDownLoadCheckClick() {
-  RunFileCommand([this] { ToolNotAvailable("The download sort test"); });
+  RunFileCommand([this] {
+    tWindowSortHost host(*this);
+    RunDownloadSortTest(host, LastDownloadDir);
+  });
 }
 
 void TFormMain::ShowImageWindow(const tJpegImage* aImage, int32_t aCaptionWidth,

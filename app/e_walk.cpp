@@ -25,21 +25,6 @@ bool IsWalkedImage(std::string_view aName) {
   return ext == ".JPG" || ext == ".NEF" || ext == ".TIF" || ext == ".THM";
 }
 
-// The names in a folder in byte order, without "." and "..". A folder that
-// cannot be read gives none.
-std::vector<std::string> SortedNames(const std::string& aFolder) {
-  std::vector<std::string> names;
-  DIR* d = opendir(aFolder.c_str());
-  if (d == nullptr) return names;
-  while (const dirent* e = readdir(d)) {
-    const std::string_view n = e->d_name;
-    if (n != "." && n != "..") names.emplace_back(n);
-  }
-  closedir(d);
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // Restores the report's repainting when a folder's walk ends.
 class tReportUpdate {
  public:
@@ -109,7 +94,7 @@ void TFormMain::ScanDirectory(const std::string& aFolder, bool aCountOnly) {
 
   tReportUpdate update(MemoReport.Lines);
   const std::string prefix = aFolder.back() == '/' ? aFolder : aFolder + "/";
-  for (const std::string& name : SortedNames(aFolder)) {
+  for (const std::string& name : SortedFolderNames(aFolder)) {
     if (!Running) return;
     const std::string path = prefix + name;
     struct stat entry {};

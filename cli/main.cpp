@@ -15,6 +15,7 @@
 #include "core/e_fileio.h"
 #include "core/e_jpeg.h"
 #include "core/e_options.h"
+#include "devtools/e_download.h"
 #include "devtools/e_make_html.h"
 #include "reader/e_imageinfo.h"
 #include "reader/e_imgdata.h"
@@ -41,6 +42,8 @@ const char* const kUsage =
     "                   metadata segments and the EXIF dates moved one day back and\n"
     "                   1 h 10 min 10 s forward\n"
     "  --html-pages DIR write the HTML documentation pages into DIR/Html_Created\n"
+    "  --sort-test DIR  one pass of the download sort test over the folder DIR: each\n"
+    "                   image moves into a folder per camera below DIR\n"
     "  --help           this text\n"
     "Exit status: 0 every file was read, 1 a file was missing or not an image, 2 usage.\n";
 
@@ -90,6 +93,45 @@ int RunHtmlPages(const std::string& aDir) {
   if (r.PagesFailed > 0) std::fprintf(stderr, ", %d not written", r.PagesFailed);
   std::fputc('\n', stderr);
   return r.PagesFailed > 0 ? 1 : 0;
+}
+
+// The sort test without a window: one pass, no pause, each move on standard
+// output and the counts on standard error.
+class tDriverSortHost : public tSortTestHost {
+ public:
+  explicit tDriverSortHost(TFormMain& aForm) : fForm(aForm) {}
+  void ReadImage(const std::string& aPath) override { fForm.ProcessFile(aPath, false); }
+  bool Running() const override { return fRunning; }
+  void SetRunning(bool aOn) override { fRunning = aOn; }
+  std::string PassLimitText() const override { return "1"; }
+  void Sleep100ms() override {}
+
+ private:
+  TFormMain& fForm;
+  bool fRunning = false;
+};
+
+int RunSortTest(const std::string& aDir, bool aRaw) {
+  if (!FolderExists(aDir)) {
+    std::fprintf(stderr, "quarzlens: %s is not a folder\n", aDir.c_str());
+    return 1;
+  }
+  RotateTraceFile();
+  TFormMain form;
+  tDriverSortHost host(form);
+  const tSortTestResult r = RunDownloadSortTest(host, aDir);
+  for (const auto& [from, to] : r.Moves) {
+    const std::string line = from + " -> " + to + "\n";
+    const std::string out = aRaw ? line : Cp1252ToUtf8(line);
+    std::fwrite(out.data(), 1, out.size(), stdout);
+  }
+  std::fprintf(stderr,
+               "quarzlens: sort test of %s: %d files moved, %d folders made, %d files left\n",
+               aDir.c_str(), r.FilesMoved, r.FoldersMade, r.FilesLeft);
+  delete ImgData;
+  ImgData = nullptr;
+  FreeCameraLists();
+  return 0;
 }
 
 // Saves the thumbnails the report found; false when one could not be written.
@@ -148,12 +190,12 @@ int main(int argc, char** argv) {
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--html-pages") {
+    if (a == "--html-pages" || a == "--sort-test") {
       if (i + 1 >= argc || argv[i + 1][0] == '\0') {
         std::fprintf(stderr, "quarzlens: %s needs a value\n%s", a.c_str(), kUsage);
         return 2;
       }
-      return RunHtmlPages(argv[i + 1]);
+      return a == "--html-pages" ? RunHtmlPages(argv[i + 1]) : RunSortTest(argv[i + 1], raw);
     }
     if (a == "--thumbs" || a == "--comment" || a == "--write-small") {
       if (i + 1 >= argc || (a != "--comment" && argv[i + 1][0] == '\0')) {

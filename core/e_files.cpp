@@ -1,10 +1,12 @@
 #include "core/e_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -240,6 +242,19 @@ void tZqs_File_Obj::CloseFile() {
 
 // ---------------------------------------------------------------------------
 // Folders
+
+std::vector<std::string> SortedFolderNames(const std::string& aFolder) {
+  std::vector<std::string> names;
+  DIR* d = opendir(aFolder.c_str());
+  if (d == nullptr) return names;
+  while (const dirent* e = readdir(d)) {
+    const std::string_view n = e->d_name;
+    if (n != "." && n != "..") names.emplace_back(n);
+  }
+  closedir(d);
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 int TestChangeDir(std::string_view aDir) {
   const std::string dir(aDir);

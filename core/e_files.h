@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The folder of the program's own files (options file, trace file, developer
 // folders), ending in "/": $QUARZLENS_HOME when set; else the folder of the
@@ -89,6 +90,10 @@ class tZqs_File_Obj {
   std::string sFolder;  // ends in "/" once set
   bool IsOpen = false;
 };
+
+// The names in a folder in byte order, without "." and "..", so that walks
+// repeat. A folder that cannot be read gives none.
+std::vector<std::string> SortedFolderNames(const std::string& aFolder);
 
 // Whether aDir is an existing directory.
 bool FolderExists(std::string_view aDir);

@@ -105,20 +105,24 @@ TEST_F(HtmlSet, EveryPageReadsWholeAndLinksOnlyToPagesOfTheSet) {
 TEST_F(HtmlSet, TheTwoFilterPagesOfOneTagHaveNamesOfTheirOwnAndLinkToEachOther) {
   const std::string info = Page("makernote-pentax-3-tag0x022a.html");
   const std::string data = Page("makernote-pentax-3-tag0x022a-data.html");
-  EXPECT_TRUE(Contains(info, "<p>Pentax type 3 Tag-0x022a Filter Information<br>See also <a "
-                             "href=\"makernote-pentax-3-tag0x022a-data.html\">"));
-  EXPECT_TRUE(Contains(data, "<p>Pentax type 3 Tag-0x022a Filter Information Data<br>See also <a "
-                             "href=\"makernote-pentax-3-tag0x022a.html\">"));
+  EXPECT_TRUE(Contains(info,
+                       "<p>Pentax type 3 Tag-0x022a Filter Information<br>See also <a "
+                       "href=\"makernote-pentax-3-tag0x022a-data.html\">"));
+  EXPECT_TRUE(Contains(data,
+                       "<p>Pentax type 3 Tag-0x022a Filter Information Data<br>See also <a "
+                       "href=\"makernote-pentax-3-tag0x022a.html\">"));
 }
 
 TEST_F(HtmlSet, AMakerTypePageShowsItsTypeDescriptionAndItsCameraSection) {
   const std::string page = Page("makernote-agfa-type1.html");
   std::string type;
   MakeAgfaMakernoteTypeHtml(1, type);
-  EXPECT_TRUE(Contains(page, "<title>EXIF fields, Agfa type1 Makernotes Cameras by Plimso</title>"));
-  EXPECT_TRUE(Contains(page, "<h1>EXIF: Agfa type1 Makernotes</h1>\r\n\r\n<p>This tags are used by "
-                             "Agfa-1, Agfa-2, Agfa-3, BenQ-11, BenQ-12, Epson, Konica, LG-1, "
-                             "Medion-50, Minolta, Olumpus-1,"));
+  EXPECT_TRUE(
+      Contains(page, "<title>EXIF fields, Agfa type1 Makernotes Cameras by Plimso</title>"));
+  EXPECT_TRUE(Contains(page,
+                       "<h1>EXIF: Agfa type1 Makernotes</h1>\r\n\r\n<p>This tags are used by "
+                       "Agfa-1, Agfa-2, Agfa-3, BenQ-11, BenQ-12, Epson, Konica, LG-1, "
+                       "Medion-50, Minolta, Olumpus-1,"));
   EXPECT_TRUE(Contains(page, "\r\n<h2>Agfa type1 Type information</H2>\r\n" + type + "\r\n"));
   EXPECT_TRUE(Contains(page, "<br>\r\n<h2>Agfa type1 Camera's</H2>\r\n"));
   EXPECT_TRUE(Contains(page, "<h2>Agfa type1 Tag overview</H2>"));
@@ -137,7 +141,8 @@ TEST_F(HtmlSet, AMakerTypePageShowsItsTypeDescriptionAndItsCameraSection) {
 
 TEST_F(HtmlSet, TheCameraPageWrapsFifteenBlocksAndTheIdentifierPageIndexesEveryType) {
   const std::string cameras = Page("camera-information.html");
-  EXPECT_TRUE(Contains(cameras, "<title>EXIF fields, Makernotes Identifiers ameras by Plimso</title>"));
+  EXPECT_TRUE(
+      Contains(cameras, "<title>EXIF fields, Makernotes Identifiers ameras by Plimso</title>"));
   size_t blocks = 0;
   const std::string blockOpen =
       "  <table border=\"1\" cellspacing=0 cellpadding=0 width=\"100%\">\r\n\r\n";
@@ -228,7 +233,7 @@ TEST(TypeHtml, AFragmentIsTheFrameAroundTheHeadRowAndTheLayoutsRows) {
     tTypeHtmlProc Proc;
     uint8_t Type;
   } const empties[] = {
-      {MakeAgfaMakernoteTypeHtml, 6},    {MakeBenQMakernoteTypeHtml, 6},
+      {MakeAgfaMakernoteTypeHtml, 6},     {MakeBenQMakernoteTypeHtml, 6},
       {MakeSamsungMakernoteTypeHtml, 22}, {MakeSigmaMakernoteTypeHtml, 0},
       {MakeToshibaMakernoteTypeHtml, 8},  {MakeSonyMakernoteTypeHtml, 4},
       {MakeVivitarMakernoteTypeHtml, 7},  {MakeMedionMakernoteTypeHtml, 1},

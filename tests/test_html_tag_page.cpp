@@ -31,7 +31,10 @@ tTagRow gRows[] = {
     {.Tag = 0x0001, .sName = "Mode", .sKey = "Mode", .sModelList = "C|"},
     {.Tag = 0x100000 + 2 * 256 + 1, .sName = "Unknown", .sKey = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "Note", .sKey = " Note "},
-    {.Tag = 0x0005, .sName = "Level", .sKey = "Level", .sTrans = "0:Low,1:High",
+    {.Tag = 0x0005,
+     .sName = "Level",
+     .sKey = "Level",
+     .sTrans = "0:Low,1:High",
      .sExplain2 = "|a|b|c|x"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };

@@ -259,7 +259,7 @@ TEST_F(WindowTest, AboutBoxNamesTheVersionAndOpensOnlyRealLinks) {
 }
 
 TEST_F(WindowTest, DeveloperToolsSayTheyAreNotAvailable) {
-  for (TButton* b : {&Form.ButtonHtmlDbMakernotes, &Form.ButtonDownLoadCheck}) {
+  for (TButton* b : {&Form.ButtonHtmlDbMakernotes}) {
     Gui.Messages.clear();
     b->Click();
     ASSERT_EQ(Gui.Messages.size(), 1u) << b->Caption;

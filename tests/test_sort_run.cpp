@@ -1,0 +1,239 @@
+// The download sort test over a temporary folder: where each file goes, that
+// no move replaces a file, that only regular finished images move, Stop, the
+// pass limit, the options it switches off and puts back, hostile names, and
+// the window's buttons.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "core/e_options.h"
+#include "devtools/e_download.h"
+#include "fixtures/driver_run.h"
+#include "fixtures/tiff_builder.h"
+#include "window_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string CameraJpeg(const std::string& aMake, const std::string& aModel) {
+  tTiffBuilder b(false);
+  if (!aMake.empty()) b.AddAscii(0, 0x010F, aMake);
+  if (!aModel.empty()) b.AddAscii(0, 0x0110, aModel);
+  return MakeExifJpeg(b.Build());
+}
+
+// A host that reads through the window model and lets a test act on each read.
+class tTestHost : public tSortTestHost {
+ public:
+  explicit tTestHost(TFormMain& aForm) : fForm(aForm) {}
+  void ReadImage(const std::string& aPath) override {
+    OptionsDuringRead = DebugMode || FileOutputRPT;
+    Reads.insert(fs::path(aPath).filename().string());
+    fForm.ProcessFile(aPath, false);
+    if (OnRead) OnRead(aPath);
+  }
+  bool Running() const override { return fRunning; }
+  void SetRunning(bool aOn) override { fRunning = aOn; }
+  std::string PassLimitText() const override { return Limit; }
+  void RunStarts() override { ++Starts; }
+  void Sleep100ms() override { ++Sleeps; }
+
+  std::string Limit = "1";
+  std::function<void(const std::string&)> OnRead;
+  std::set<std::string> Reads;
+  bool OptionsDuringRead = false;
+  int Starts = 0, Sleeps = 0;
+
+ private:
+  TFormMain& fForm;
+  bool fRunning = false;
+};
+
+class SortRun : public WindowTest {
+ protected:
+  std::string Put(const std::string& aName, const std::string& aBytes) {
+    return Download.Write(aName, aBytes);
+  }
+  bool Exists(const std::string& aRelative) const { return fs::exists(Download / aRelative); }
+  tTempDir Download;
+};
+
+}  // namespace
+
+TEST_F(SortRun, EachImageGoesToItsCameraFolderAndNoMoveReplacesAFile) {
+  Put("IMG_0001.JPG", CameraJpeg("Apple", "iPhone"));
+  Put("x.jpg", CameraJpeg("FooCam", "X1"));
+  Put("x.JPG", CameraJpeg("FooCam", "X1"));  // the same new name as x.jpg
+  fs::create_directories(Download / "Unknown");
+  Put("Unknown/FooCam_X1_y.jpg", "keep me");  // already there
+  Put("y.jpg", CameraJpeg("FooCam", "X1"));
+  Put("photo 1.jpg", MakeTinyJpeg(8, 8));  // no EXIF
+  fs::create_directory(Download / "folder.jpg");
+  Put("picture.png", CameraJpeg("FooCam", "X1"));
+  Put("part.dtapart.jpg", CameraJpeg("FooCam", "X1"));
+  const std::string outside = Home.Dir.Write("outside.jpg", CameraJpeg("FooCam", "X1"));
+  fs::create_symlink(outside, Download / "link.jpg");
+
+  tTestHost host(Form);
+  const tSortTestResult r = RunDownloadSortTest(host, Download.Path());
+  EXPECT_TRUE(r.Started);
+  EXPECT_EQ(r.Passes, 1);
+  EXPECT_TRUE(Exists("_Genoeg/_Genoeg-Apple/Apple-iPhone_IMG-0001.jpg"));
+  EXPECT_TRUE(Exists("Unknown/FooCam_X1_x.jpg"));
+  EXPECT_TRUE(Exists("Unknown/FooCam_X1_x-2.jpg"));
+  EXPECT_TRUE(Exists("Unknown/FooCam_X1_y-2.jpg"));
+  EXPECT_EQ(tTempDir::ReadFile(Download / "Unknown/FooCam_X1_y.jpg"), "keep me");
+  EXPECT_TRUE(Exists("_Genoeg/_No-Exif-Maker/photo-1.jpg"));
+  EXPECT_EQ(r.FilesMoved, 5);
+  // A folder, a link, another type and a part download stay, unread.
+  for (const char* name : {"folder.jpg", "picture.png", "part.dtapart.jpg", "link.jpg"}) {
+    EXPECT_TRUE(fs::exists(fs::symlink_status(Download / name))) << name;
+    EXPECT_EQ(host.Reads.count(name), 0u) << name;
+  }
+  EXPECT_TRUE(fs::exists(outside));
+  EXPECT_EQ(r.FilesLeft, 0);    // the link is no regular file; nothing else is left
+  EXPECT_EQ(r.FoldersMade, 3);  // _Genoeg, _Genoeg-Apple, _No-Exif-Maker
+}
+
+TEST_F(SortRun, AFileStillGrowingIsLeftForTheNextPass) {
+  Put("grow.jpg", CameraJpeg("FooCam", "X1"));
+  tTestHost host(Form);
+  int reads = 0;
+  host.Limit = "2";
+  host.OnRead = [&](const std::string& aPath) {
+    if (++reads == 1) {
+      std::ofstream out(aPath, std::ios::binary | std::ios::app);
+      out << "more bytes";
+    }
+  };
+  const tSortTestResult r = RunDownloadSortTest(host, Download.Path());
+  EXPECT_EQ(r.Passes, 2);
+  EXPECT_EQ(reads, 2);  // read again in the second pass, then moved
+  EXPECT_TRUE(Exists("Unknown/FooCam_X1_grow.jpg"));
+  EXPECT_EQ(r.FilesMoved, 1);
+}
+
+TEST_F(SortRun, StopEndsTheRunAfterTheFileAndTheOptionsComeBack) {
+  Put("a.jpg", CameraJpeg("FooCam", "Q7"));
+  Put("b.jpg", CameraJpeg("FooCam", "Q8"));
+  DebugMode = true;
+  FileOutputRPT = true;
+  tTestHost host(Form);
+  host.Limit = "500";
+  host.OnRead = [&](const std::string&) { host.SetRunning(false); };  // Stop during a.jpg
+  const tSortTestResult r = RunDownloadSortTest(host, Download.Path());
+  EXPECT_EQ(r.Passes, 1);
+  EXPECT_EQ(host.Sleeps, 0);
+  EXPECT_TRUE(Exists("Unknown/FooCam_Q7_a.jpg"));
+  EXPECT_TRUE(Exists("b.jpg"));
+  EXPECT_EQ(r.FilesLeft, 1);
+  EXPECT_FALSE(host.OptionsDuringRead);
+  EXPECT_TRUE(DebugMode);
+  EXPECT_TRUE(FileOutputRPT);
+  EXPECT_FALSE(host.Running());
+}
+
+TEST_F(SortRun, TheOptionsComeBackWhenTheRunEndsByAnError) {
+  DebugMode = true;
+  FileOutputRPT = false;
+  struct tFailingHost : tTestHost {
+    using tTestHost::tTestHost;
+    int Calls = 0;
+    std::string PassLimitText() const override {
+      if (const_cast<tFailingHost*>(this)->Calls++ > 0) throw std::runtime_error("gone");
+      return "3";
+    }
+  } host(Form);
+  EXPECT_THROW(RunDownloadSortTest(host, Download.Path()), std::runtime_error);
+  EXPECT_TRUE(DebugMode);
+  EXPECT_FALSE(FileOutputRPT);
+  EXPECT_FALSE(host.Running());
+}
+
+TEST_F(SortRun, ThePassLimitAndTheFolderDecideWhetherAndHowLongItRuns) {
+  tTestHost host(Form);
+  host.Limit = "not a number";
+  EXPECT_EQ(RunDownloadSortTest(host, Download.Path()).Passes, 5);
+  EXPECT_EQ(host.Sleeps, 5 * 30);
+  host.Limit = "0";
+  const tSortTestResult none = RunDownloadSortTest(host, Download.Path());
+  EXPECT_TRUE(none.Started);
+  EXPECT_EQ(none.Passes, 0);
+  const int starts = host.Starts;
+  for (const char* folder : {"", "  ", "Not found"}) {
+    EXPECT_FALSE(RunDownloadSortTest(host, folder).Started) << folder;
+  }
+  EXPECT_EQ(host.Starts, starts);  // an empty folder name starts nothing
+}
+
+TEST_F(SortRun, HostileMakesAndModelsGiveSafeNamesInsideTheFolder) {
+  const std::pair<std::string, std::string> cameras[] = {
+      {"../x", "A/B"},        {"..", ".."}, {"\x01\x02", "\x03."},
+      {"NIKON", "../../etc"}, {"/", "/"},   {std::string(31, '.'), std::string(63, '/')},
+  };
+  int n = 0;
+  for (const auto& [make, model] : cameras)
+    Put("f" + std::to_string(n++) + ".jpg", CameraJpeg(make, model));
+  Put(std::string(240, 'L') + ".jpg", CameraJpeg("FooCam", "Long"));
+  tTestHost host(Form);
+  const tSortTestResult r = RunDownloadSortTest(host, Download.Path());
+  EXPECT_EQ(r.FilesMoved, n + 1);
+  const fs::path root = fs::canonical(Download.Path());
+  for (const auto& [from, to] : r.Moves) {
+    SCOPED_TRACE(from + " -> " + to);
+    const fs::path target = fs::canonical(Download / to);
+    EXPECT_TRUE(target.string().starts_with(root.string() + "/"));
+    for (const auto& part : fs::path(to)) {
+      const std::string p = part.string();
+      EXPECT_FALSE(p.empty() || p == "." || p == "..");
+      EXPECT_LE(p.size(), 200u);
+      for (char c : p) EXPECT_GE(static_cast<unsigned char>(c), 0x20);
+    }
+  }
+}
+
+TEST_F(SortRun, TheWindowButtonsRunTheTestAndStopEndsItsPause) {
+  Put("a.jpg", CameraJpeg("FooCam", "Q7"));
+  LastDownloadDir = Download.Path();
+  Form.EditDownloadCount.Text = "500";
+  DebugMode = true;
+  Form.btnWrite.Enabled = true;
+  Gui.OnPump = [&](int) {
+    if (Form.StatusBar.Panels[1].Text.starts_with("Download test running loop"))
+      Form.ButtonStopDir.Click();
+  };
+  Form.ButtonDownLoadCheck.Click();
+  EXPECT_TRUE(Exists("Unknown/FooCam_Q7_a.jpg"));
+  EXPECT_FALSE(Form.Running);
+  EXPECT_TRUE(DebugMode);
+  EXPECT_TRUE(Form.btnWrite.Enabled);
+  EXPECT_TRUE(Form.btnCmt.Enabled);
+  EXPECT_EQ(Form.StatusBar.Panels[1].Text, "Download test finished");
+  EXPECT_TRUE(Form.TabSheetOptions.Visible);
+
+  // Down Load Dir asks for the folder first; a cancelled dialog starts nothing.
+  Put("b.jpg", CameraJpeg("FooCam", "Q8"));
+  Gui.FolderAnswer = "";
+  Form.ButtonDownLoadDir.Click();
+  EXPECT_TRUE(Exists("b.jpg"));
+  Gui.FolderAnswer = Download.Path();
+  Form.ButtonDownLoadDir.Click();
+  EXPECT_TRUE(Exists("Unknown/FooCam_Q8_b.jpg"));
+}
+
+TEST_F(SortRun, TheDriverSortsAFolderAndCountsTheMoves) {
+  Put("a.jpg", CameraJpeg("FooCam", "Q7"));
+  Put("note.txt", "text");
+  const tDriverRun run = RunDriver({"--sort-test", Download.Path()}, Download.Path());
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out, "a.jpg -> Unknown/FooCam_Q7_a.jpg\n");
+  EXPECT_NE(run.Err.find("1 files moved, 1 folders made, 0 files left"), std::string::npos)
+      << run.Err;
+}
