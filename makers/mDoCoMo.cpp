@@ -1,16 +1,16 @@
 #include "makers/mDoCoMo.h"
 
-// Tables marked "opening and closing rows only" or "end row only" hold just
-// their header and directory rows (where the layout has them) and their end row:
-// makernotes are identified and walked, and their entries show as unknown tags
-// until the tag rows are added.
+// The directory closes with its next-IFD link rather than an end row.
 
 namespace {
 
-// DoCoMo-1: opening and closing rows only.
 constinit tTagRow Rows_DoCoMo_1[] = {
     {.Tag = TagHeader, .sName = "DoCoMo-1-Header-Offset", .ByteSize = 8, .TypeCode = ftAscii},
     {.Tag = TagDirectory, .sName = "DoCoMo-1-Directory"},
+    {.Tag = 0x0203, .sName = "Unknown"},
+    {.Tag = 0x0205, .sName = "Unknown"},
+    {.Tag = 0x0206, .sName = "Unknown"},
+    {.Tag = 0x0208, .sName = "Unknown"},
     {.Tag = TagNextIfd, .sName = "EndOfTable"},
 };
 
