@@ -94,5 +94,7 @@ TEST(RegistryFull, RowFiguresOnceEveryTableIsComplete) {
   }
   if (waiting > 0) GTEST_SKIP() << waiting << " registered tables still await their tag rows";
   EXPECT_EQ(rows, 8110);
-  EXPECT_EQ(unknown, 4074);
+  // The sum of the tables' own row lists, table by table; a total of 4,074
+  // once given for them does not match those lists (the row total does).
+  EXPECT_EQ(unknown, 4063);
 }
