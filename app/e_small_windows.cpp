@@ -16,6 +16,10 @@ TFormShowImage::TFormShowImage() {
   ImageShowImage.OnClick = [this] { FormClick(); };
 }
 
+TFormShowImage::~TFormShowImage() {
+  if (FormShowImage == this) FormShowImage = nullptr;
+}
+
 void TFormShowImage::FormCreate() {
   Show();
   Hide();
@@ -31,6 +35,14 @@ TFormMessage::TFormMessage() {
   FormMessage = this;
   Caption = "FormMessage";
   MemoMessage.Lines.Add("MemoMessage");
+}
+
+TFormMessage::~TFormMessage() {
+  if (FormMessage == this) FormMessage = nullptr;
+}
+
+TAboutBox::~TAboutBox() {
+  if (AboutBox == this) AboutBox = nullptr;
 }
 
 TAboutBox::TAboutBox() {

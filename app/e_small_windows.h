@@ -13,6 +13,7 @@ struct tJpegImage;
 class TFormShowImage : public TForm {
  public:
   TFormShowImage();
+  ~TFormShowImage() override;
   // Shows and hides the window once, so that it exists before its first use.
   void FormCreate();
   // Centres the image in the client area when it is smaller, else puts it at 0.
@@ -28,12 +29,14 @@ class TFormShowImage : public TForm {
 class TFormMessage : public TForm {
  public:
   TFormMessage();
+  ~TFormMessage() override;
   TMemo MemoMessage;
 };
 
 class TAboutBox : public TForm {
  public:
   TAboutBox();
+  ~TAboutBox() override;
   void SetProductVersion(std::string_view aProduct, std::string_view aVersion);
   void Label3Click();  // the web link
   void Label4Click();  // the mail link

@@ -2,7 +2,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,32 +45,6 @@ const char* const kUsage =
     "                   image moves into a folder per camera below DIR\n"
     "  --help           this text\n"
     "Exit status: 0 every file was read, 1 a file was missing or not an image, 2 usage.\n";
-
-// Command-line text arrives as UTF-8; the program's data is single-byte
-// Western text, so each character that has a Windows-1252 byte becomes that
-// byte. Anything else stays as it came.
-std::string Utf8ToCp1252(const std::string& aText) {
-  static const std::map<std::string, char> kBack = [] {
-    std::map<std::string, char> m;
-    for (int b = 0x80; b <= 0xFF; ++b) {
-      const char c = static_cast<char>(b);
-      const std::string u = Cp1252ToUtf8(std::string_view(&c, 1));
-      if (u.size() > 1) m.emplace(u, c);
-    }
-    return m;
-  }();
-  std::string out;
-  for (size_t i = 0; i < aText.size();) {
-    const auto lead = static_cast<unsigned char>(aText[i]);
-    const size_t n = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    const std::string seq = aText.substr(i, n);
-    const auto it = n > 1 ? kBack.find(seq) : kBack.end();
-    if (it != kBack.end()) out += it->second;
-    else out += seq;
-    i += seq.size();
-  }
-  return out;
-}
 
 std::string StemOf(const std::string& aPath) {
   std::string name = ExtractFileName(aPath);

@@ -34,3 +34,33 @@ std::string Cp1252ToUtf8(std::string_view aText) {
   }
   return out;
 }
+
+std::string Utf8ToCp1252(std::string_view aText) {
+  std::string out;
+  out.reserve(aText.size());
+  for (size_t i = 0; i < aText.size();) {
+    const uint8_t lead = static_cast<uint8_t>(aText[i]);
+    const size_t n = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    const std::string_view seq = aText.substr(i, n);
+    i += seq.size();
+    uint32_t code = 0;
+    bool whole = n > 1 && seq.size() == n;
+    if (whole) {
+      code = lead & (0xFF >> (n + 1));
+      for (size_t k = 1; k < n; ++k) {
+        const uint8_t c = static_cast<uint8_t>(seq[k]);
+        whole = whole && (c & 0xC0) == 0x80;
+        code = (code << 6) | (c & 0x3F);
+      }
+    }
+    int byte = -1;
+    if (whole) {
+      if (code >= 0xA0 && code <= 0xFF) byte = static_cast<int>(code);
+      for (int b = 0; b < 32 && byte < 0; ++b)
+        if (kHigh[b] == code) byte = 0x80 + b;
+    }
+    if (byte >= 0) out += static_cast<char>(byte);
+    else out.append(seq);
+  }
+  return out;
+}

@@ -8,6 +8,7 @@
 #include "fixtures/exif_fixtures.h"
 #include "fixtures/jpeg_fixtures.h"
 #include "fixtures/tiff_builder.h"
+#include "app/e_program.h"
 #include "reader/e_imageinfo.h"
 #include "window_fixture.h"
 
@@ -268,4 +269,38 @@ TEST_F(WindowTest, DeveloperToolsSayTheyAreNotAvailable) {
   Gui.Messages.clear();
   Form.ButtonDownLoadDir.Click();  // a cancelled folder dialog starts nothing
   EXPECT_TRUE(Gui.Messages.empty());
+}
+
+// The run: the windows in their order, the file of the command line read
+// before the loop, the loop, and the windows released last-made first.
+TEST(Program, WindowsComeAndGoInTheirOrder) {
+  ResetOptionsToDefaults();
+  tTempHome home;
+  tScriptedGui gui;
+  tTempDir dir;
+  const std::string file = dir.Write("arg.jpg", MinimalExifJpeg(false));
+  std::string captionInLoop;
+  gui.OnLoop = [&](TForm& aMain) {
+    captionInLoop = aMain.Caption;
+    aMain.Close();
+  };
+  EXPECT_EQ(RunProgram({file}), 0);
+  std::vector<std::string> windows;
+  for (const std::string& e : gui.Events)
+    if (e.rfind("pump", 0) != 0) windows.push_back(e);
+  const std::vector<std::string> want = {
+      "created Quarzlens", "created About", "created Quarzlens image",
+      "show Quarzlens image", "created FormMessage", "loop Quarzlens - [arg.jpg]",
+      "destroying FormMessage", "destroying Quarzlens image", "destroying About",
+      "destroying Quarzlens - [arg.jpg]"};
+  EXPECT_EQ(windows, want);
+  EXPECT_EQ(captionInLoop, "Quarzlens - [arg.jpg]");
+  EXPECT_EQ(Application().Title, "Quarzlens: File: arg.jpg");
+  EXPECT_EQ(ImgData, nullptr);
+  EXPECT_EQ(FormMain, nullptr);
+  EXPECT_EQ(AboutBox, nullptr);
+  const std::string trace = ReadFileBytes(home.Dir / "_Quarzlens.rpt").value_or("");
+  EXPECT_EQ(trace.rfind("===== Program started: ", 0), 0u);
+  EXPECT_NE(trace.find("===== Program stopped: "), std::string::npos);
+  ResetOptionsToDefaults();
 }

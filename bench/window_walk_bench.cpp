@@ -1,0 +1,29 @@
+// Benchmark of the Directory command in the real window (any Qt platform, the
+// offscreen one included): the walk over FOLDER with the window drawn and its
+// messages pumped after every file. Usage: quarzlens_window_walk_bench FOLDER
+#include <cstdio>
+
+#include "app/e_program.h"
+#include "gui/q_platform.h"
+#include "walk_bench.h"
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "Usage: quarzlens_window_walk_bench FOLDER\n");
+    return 2;
+  }
+  tQtApplication app(argc, argv);
+  tFolderAnswer<tQtPlatform> platform(argv[1]);
+  InstallPlatform(&platform);
+  {
+    tProgramWindows windows({});
+    platform.ShowForm(*windows.Main);
+    tQtApplication::ProcessEvents();
+    TimeWalk(*windows.Main, [&] {
+      platform.SyncAll();
+      tQtApplication::ProcessEvents();
+    });
+  }
+  InstallPlatform(nullptr);
+  return 0;
+}

@@ -1,0 +1,183 @@
+#include "gui/q_platform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+// No header of the window model here: the Qt application headers declare an
+// X11 type named like the reading layers' display function.
+#include "gui/q_text.h"
+
+namespace {
+// "Name|*.a;*.b|Other|*.c" as Qt's filter list "Name (*.a *.b);;Other (*.c)".
+QString QtFilter(const std::string& aFilter) {
+  const QStringList parts = ToQt(aFilter).split('|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString name = parts[i];
+    const QString patterns = QString(parts[i + 1]).replace(';', ' ');
+    const qsizetype paren = name.indexOf('(');
+    if (paren >= 0) name = name.left(paren).trimmed();
+    filters << name + " (" + patterns + ")";
+  }
+  return filters.join(";;");
+}
+}  // namespace
+
+tQtApplication::tQtApplication(int& aArgc, char** aArgv)
+    : fApp(std::make_unique<QApplication>(aArgc, aArgv)) {}
+tQtApplication::~tQtApplication() = default;
+void tQtApplication::ProcessEvents() { QCoreApplication::processEvents(); }
+
+tQtPlatform::tQtPlatform() {
+  SetAfterUserCommand([this] { SyncAll(); });
+}
+
+tQtPlatform::~tQtPlatform() {
+  SetAfterUserCommand(nullptr);
+  fViews.clear();
+}
+
+void tQtPlatform::FormCreated(TForm& aForm) {
+  std::unique_ptr<tFormView> view = MakeFormView(aForm);
+  if (!view) return;
+  view->Sync();
+  fViews[&aForm] = std::move(view);
+}
+
+void tQtPlatform::FormDestroying(TForm& aForm) { fViews.erase(&aForm); }
+
+tFormView* tQtPlatform::ViewOf(const TForm& aForm) const {
+  const auto it = fViews.find(&aForm);
+  return it == fViews.end() ? nullptr : it->second.get();
+}
+
+void tQtPlatform::SyncAll() {
+  for (auto& [form, view] : fViews) view->Sync();
+}
+
+void tQtPlatform::ShowForm(TForm& aForm) {
+  if (tFormView* v = ViewOf(aForm)) {
+    v->Sync();
+    v->Widget()->show();
+    v->Widget()->raise();
+  }
+}
+
+void tQtPlatform::HideForm(TForm& aForm) {
+  if (tFormView* v = ViewOf(aForm)) v->Widget()->hide();
+}
+
+TModalResult tQtPlatform::ShowModal(TForm& aForm) {
+  tFormView* v = ViewOf(aForm);
+  if (v == nullptr) return TModalResult::mrCancel;
+  v->Sync();
+  QWidget* w = v->Widget();
+  w->setWindowModality(Qt::ApplicationModal);
+  w->show();
+  // The form ends the loop by closing (its OK button, or the window's close).
+  QEventLoop loop;
+  while (!aForm.Closed && w->isVisible()) {
+    loop.processEvents(QEventLoop::WaitForMoreEvents);
+    v->Sync();
+  }
+  w->hide();
+  return aForm.ModalResult == TModalResult::mrNone ? TModalResult::mrCancel : aForm.ModalResult;
+}
+
+void tQtPlatform::Repaint(TForm& aForm) {
+  if (tFormView* v = ViewOf(aForm)) {
+    v->Sync();
+    v->Widget()->repaint();
+  }
+}
+
+void tQtPlatform::ProcessMessages() {
+  // The readers and the walk pump often (each segment, each file); drawing
+  // and input at 50 per second keep the window responsive and the Stop
+  // button prompt without the drawing costing more than the reading.
+  const auto now = std::chrono::steady_clock::now();
+  if (now - fLastPump < std::chrono::milliseconds(20)) return;
+  SyncAll();
+  QCoreApplication::processEvents();
+  fLastPump = std::chrono::steady_clock::now();
+}
+
+void tQtPlatform::Run(TForm& aMainForm) {
+  tFormView* v = ViewOf(aMainForm);
+  if (v == nullptr) return;
+  aMainForm.Visible = true;
+  SyncAll();
+  v->Widget()->show();
+  // The loop ends when the main window has closed (a walk that runs then
+  // ends first, at its next file); the other windows go with it.
+  while (!aMainForm.Closed) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    SyncAll();
+  }
+  for (auto& [form, view] : fViews) view->Widget()->hide();
+}
+
+bool tQtPlatform::OpenFile(TOpenDialog& aDialog) {
+  const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), ToQt(aDialog.Title),
+                                                    PathToQt(aDialog.InitialDir), QtFilter(aDialog.Filter));
+  if (path.isEmpty()) return false;
+  aDialog.FileName = PathFromQt(path);
+  return true;
+}
+
+bool tQtPlatform::SaveFile(TSaveDialog& aDialog) {
+  const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), ToQt(aDialog.Title),
+                                                    PathToQt(aDialog.FileName), QtFilter(aDialog.Filter));
+  if (path.isEmpty()) return false;
+  aDialog.FileName = PathFromQt(path);
+  return true;
+}
+
+std::string tQtPlatform::SelectFolder(std::string_view aTitle, std::string_view aStartFolder) {
+  const QString path = QFileDialog::getExistingDirectory(
+      QApplication::activeWindow(), ToQt(aTitle), PathToQt(std::string(aStartFolder)));
+  return path.isEmpty() ? std::string() : PathFromQt(path);
+}
+
+void tQtPlatform::MessageBox(std::string_view aText, std::string_view aCaption, TMsgDlgType aType) {
+  const QString text = ToQt(aText).replace('\r', '\n');
+  QWidget* parent = QApplication::activeWindow();
+  switch (aType) {
+    case TMsgDlgType::mtError: QMessageBox::critical(parent, ToQt(aCaption), text); break;
+    case TMsgDlgType::mtWarning: QMessageBox::warning(parent, ToQt(aCaption), text); break;
+    case TMsgDlgType::mtInformation: QMessageBox::information(parent, ToQt(aCaption), text); break;
+  }
+}
+
+bool tQtPlatform::InputQuery(std::string_view aCaption, std::string_view aPrompt, std::string& aValue) {
+  bool ok = false;
+  const QString answer = QInputDialog::getText(QApplication::activeWindow(), ToQt(aCaption), ToQt(aPrompt),
+                                               QLineEdit::Normal, ToQt(aValue), &ok);
+  if (ok) aValue = FromQt(answer);
+  return ok;
+}
+
+std::string tQtPlatform::ClipboardText() { return FromQt(QGuiApplication::clipboard()->text()); }
+
+void tQtPlatform::SetClipboardText(std::string_view aText) {
+  QGuiApplication::clipboard()->setText(ToQt(aText));
+}
+
+void tQtPlatform::SetCursor(TCursor aCursor) {
+  const bool hourGlass = aCursor == TCursor::crHourGlass;
+  if (hourGlass == fHourGlass) return;
+  fHourGlass = hourGlass;
+  if (hourGlass) QApplication::setOverrideCursor(Qt::WaitCursor);
+  else QApplication::restoreOverrideCursor();
+}
+
+bool tQtPlatform::OpenUrl(std::string_view aUrl) {
+  return QDesktopServices::openUrl(QUrl(ToQt(aUrl)));
+}

@@ -1,0 +1,372 @@
+#include "gui/q_windows.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/e_main.h"
+#include "app/e_small_windows.h"
+#include "gui/q_text.h"
+
+void tFormView::Sync() {
+  fBindings.Sync();
+  QWidget* w = Widget();
+  const QString title = ToQt(Form().Caption);
+  if (w->windowTitle() != title) w->setWindowTitle(title);
+}
+
+namespace {
+// A top-level window that hands its close to the form's close handler.
+template <class TBase>
+class tClosingWindow : public TBase {
+ public:
+  explicit tClosingWindow(TForm& aForm) : fForm(aForm) {}
+
+ protected:
+  void closeEvent(QCloseEvent* aEvent) override {
+    if (fForm.Visible) RunUserCommand([this] { fForm.Close(); });
+    aEvent->accept();
+  }
+
+ private:
+  TForm& fForm;
+};
+
+// The status bar's panels and the progress bar.
+class tStatusBinding : public tBinding {
+ public:
+  tStatusBinding(TFormMain& aForm, QStatusBar* aBar) : fForm(aForm) {
+    for (int i = 0; i < 2; ++i) {
+      fPanels[i] = new QLabel(aBar);
+      fPanels[i]->setMinimumWidth(i == 0 ? 300 : 200);
+      aBar->addWidget(fPanels[i], i);
+    }
+    fProgress = new QProgressBar(aBar);
+    fProgress->setMaximumWidth(200);
+    fProgress->setTextVisible(false);
+    aBar->addPermanentWidget(fProgress);
+  }
+  void Sync() override {
+    for (size_t i = 0; i < 2 && i < fForm.StatusBar.Panels.size(); ++i) {
+      const QString text = ToQt(fForm.StatusBar.Panels[i].Text);
+      if (fPanels[i]->text() != text) fPanels[i]->setText(text);
+    }
+    const TProgressBar& p = fForm.PBar;
+    fProgress->setRange(p.Min, std::max(p.Min, p.Max));
+    fProgress->setValue(std::clamp(p.Position, p.Min, std::max(p.Min, p.Max)));
+  }
+
+ private:
+  TFormMain& fForm;
+  QLabel* fPanels[2] = {};
+  QProgressBar* fProgress = nullptr;
+};
+
+// The builder of the main window's pages: each control gets its widget and
+// its binding.
+class tMainBuilder {
+ public:
+  tMainBuilder(TFormMain& aForm, tBindings& aBindings) : f(aForm), b(aBindings) {}
+
+  QPlainTextEdit* Text(TMemo& aMemo, QWidget* aParent) {
+    QPlainTextEdit* v = NewTextView(aParent);
+    b.Memo(aMemo, v);
+    return v;
+  }
+  QTableView* Grid(TStringGrid& aGrid, QWidget* aParent) {
+    auto* v = new QTableView(aParent);
+    b.Grid(aGrid, v);
+    return v;
+  }
+  QPushButton* Button(TButton& aButton, QWidget* aParent) {
+    auto* v = new QPushButton(aParent);
+    b.Button(aButton, v);
+    return v;
+  }
+  tClickLabel* Thumbnail(TImage& aImage, QWidget* aParent) {
+    auto* v = new tClickLabel(aParent);
+    v->setFixedSize(TFormMain::kThumbnailSize, TFormMain::kThumbnailSize);
+    v->setAlignment(Qt::AlignCenter);
+    v->setFrameShape(QFrame::StyledPanel);
+    b.Image(aImage, v, true);
+    return v;
+  }
+  // A page holding one widget.
+  QWidget* Page(QWidget* aContent) {
+    auto* page = new QWidget;
+    auto* l = new QVBoxLayout(page);
+    l->setContentsMargins(2, 2, 2, 2);
+    aContent->setParent(page);
+    l->addWidget(aContent);
+    return page;
+  }
+  // A tab widget over the pages of a page control, in its order.
+  QTabWidget* Tabs(TPageControl& aPages, const std::vector<QWidget*>& aContents, QWidget* aParent) {
+    auto* tabs = new QTabWidget(aParent);
+    for (size_t i = 0; i < aContents.size() && i < aPages.Pages.size(); ++i)
+      tabs->addTab(Page(aContents[i]), ToQt(aPages.Pages[i]->Caption));
+    b.Pages(aPages, tabs);
+    return tabs;
+  }
+  // A result tab with its three sheets.
+  QTabWidget* Result(tResultPages& aPages, QWidget* aDebug, QWidget* aTable, QWidget* aText) {
+    return Tabs(aPages.Pages, {aDebug, aTable, aText}, nullptr);
+  }
+
+  QWidget* OptionsPage() {
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    TButton* buttons[] = {&f.btnCmt, &f.btnWrite, &f.ButtonCreateHtmlPage, &f.ButtonHtmlDbMakernotes,
+                          &f.ButtonStopDir, &f.ButtonDownLoadCheck, &f.ButtonDownLoadDir};
+    int row = 0;
+    for (TButton* button : buttons) grid->addWidget(Button(*button, page), row++, 0);
+    auto* count = new QLineEdit(page);
+    b.Edit(f.EditDownloadCount, count);
+    auto* folder = new QLineEdit(page);
+    b.Edit(f.EditLastDownloadDir, folder);
+    grid->addWidget(count, 5, 1);
+    grid->addWidget(folder, 6, 1);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(row, 1);
+    return page;
+  }
+
+  QWidget* Thumbnails(TImage& a1, TImage& a2, TImage& a3, QWidget* aParent) {
+    auto* column = new QWidget(aParent);
+    auto* l = new QVBoxLayout(column);
+    l->setContentsMargins(0, 0, 0, 0);
+    for (TImage* i : {&a1, &a2, &a3}) l->addWidget(Thumbnail(*i, column));
+    l->addStretch(1);
+    return column;
+  }
+
+  QWidget* ReportPage(QPlainTextEdit*& aReport) {
+    auto* page = new QWidget;
+    auto* l = new QHBoxLayout(page);
+    l->addWidget(Thumbnails(f.ImageReport1, f.ImageReport2, f.ImageReport3, page));
+    aReport = Text(f.MemoReport, page);
+    l->addWidget(aReport, 1);
+    return page;
+  }
+
+  QWidget* ExifViewPage(QTableView*& aGrid) {
+    auto* page = new QWidget;
+    auto* l = new QHBoxLayout(page);
+    auto* left = new QWidget(page);
+    auto* ll = new QVBoxLayout(left);
+    ll->setContentsMargins(0, 0, 0, 0);
+    ll->addWidget(Thumbnails(f.ImageExifView1, f.ImageExifView2, f.ImageExifView3, left));
+    auto* dateBox = new QGroupBox(ToQt(f.GroupBoxOriginalDate.Caption), left);
+    auto* dl = new QVBoxLayout(dateBox);
+    auto* date = new QLineEdit(dateBox);
+    b.Edit(f.EditOriginalDate, date);
+    dl->addWidget(date);
+    ll->addWidget(dateBox);
+    auto* commentBox = new QGroupBox(ToQt(f.GroupBoxComment.Caption), left);
+    auto* cl = new QVBoxLayout(commentBox);
+    QPlainTextEdit* comment = Text(f.MemoComment, commentBox);
+    comment->setMaximumHeight(80);
+    cl->addWidget(comment);
+    ll->addWidget(commentBox);
+    ll->addWidget(Button(f.ButtonSave, left));
+    left->setFixedWidth(TFormMain::kThumbnailSize + 20);
+    l->addWidget(left);
+    aGrid = Grid(f.StringGridExifView, page);
+    l->addWidget(aGrid, 1);
+    return page;
+  }
+
+  QWidget* SegmentsPage() {
+    std::vector<QWidget*> pages;
+    for (tSegmentTab* t : f.SegmentTabs()) {
+      auto* page = new QWidget;
+      auto* g = new QGridLayout(page);
+      auto* length = new QLabel(page);
+      auto* desc = new QLabel(page);
+      b.Label(t->LengthLabel, length);
+      b.Label(t->DescLabel, desc);
+      g->addWidget(new QLabel("Length:", page), 0, 0);
+      g->addWidget(length, 0, 1);
+      g->addWidget(new QLabel("Description:", page), 1, 0);
+      g->addWidget(desc, 1, 1);
+      g->setColumnStretch(1, 1);
+      g->addWidget(Text(t->View, page), 2, 0, 1, 2);
+      pages.push_back(page);
+    }
+    return Tabs(f.PageControlSegments, pages, nullptr);
+  }
+
+  QWidget* ExifPage() {
+    QWidget* debug = Tabs(f.PageControlExifDebug,
+                          {Text(f.RichEditApp01EXIFdebugAll, nullptr),
+                           Text(f.RichEditApp01EXIFdebugMakernotes, nullptr),
+                           Text(f.RichEditApp01EXIFdebugIptc, nullptr)},
+                          nullptr);
+    QWidget* table = Tabs(f.PageControlExifTable,
+                          {Grid(f.StringGridApp01ExifIFD0, nullptr),
+                           Grid(f.StringGridApp01ExifSubIFD, nullptr),
+                           Grid(f.StringGridApp01ExifMakerNote, nullptr),
+                           Grid(f.StringGridApp01ExifInterop, nullptr),
+                           Grid(f.StringGridApp01ExifIFD1, nullptr),
+                           Grid(f.StringGridApp01ExifGPS, nullptr),
+                           Grid(f.StringGridApp01ExifIptc, nullptr)},
+                          nullptr);
+    return Result(f.PagesApp01EXIF, debug, table, Text(f.RichEditApp01EXIFtext, nullptr));
+  }
+
+  // Every page of the main page control, in its order.
+  std::vector<QWidget*> MainPages(QPlainTextEdit*& aReport, QTableView*& aGrid) {
+    auto tri = [this](tResultPages& p, TRichEdit& d, TStringGrid& g, TRichEdit& t) -> QWidget* {
+      return Result(p, Text(d, nullptr), Grid(g, nullptr), Text(t, nullptr));
+    };
+    return {OptionsPage(),
+            ReportPage(aReport),
+            ExifViewPage(aGrid),
+            Text(f.RichEditTR6, nullptr),
+            SegmentsPage(),
+            tri(f.PagesApp00, f.RichEditApp00JFIFdebug, f.StringGridApp00JFIFtable,
+                f.RichEditApp00JFIFtext),
+            ExifPage(),
+            tri(f.PagesApp01XMP, f.RichEditApp01_XMPdebug, f.StringGridApp01XMP_table,
+                f.RichEditApp01XMP_text),
+            Text(f.RichEditApp02info, nullptr),
+            Grid(f.StringGridApp03, nullptr),
+            Text(f.RichEditApp10UnicodeComment, nullptr),
+            tri(f.PagesApp12, f.RichEditApp12_debug, f.StringGridApp12table, f.RichEditApp12_text),
+            tri(f.PagesApp13IPTC, f.RichEditApp13IPTCdebug, f.StringGridApp13IPTCtable,
+                f.RichEditApp13IPTCtext),
+            tri(f.PagesApp14, f.RichEditApp14debug, f.StringGridApp14table, f.RichEditApp14text),
+            tri(f.PagesApp15Graph, f.RichEditApp15GraphDebug, f.StringGridAPP15GraphTable,
+                f.RichEditAPP15GraphText),
+            Text(f.RichEditApp15CommentText, nullptr)};
+  }
+
+ private:
+  TFormMain& f;
+  tBindings& b;
+};
+}  // namespace
+
+tMainWindowView::tMainWindowView(TFormMain& aForm) : fForm(aForm) {
+  auto* window = new tClosingWindow<QMainWindow>(aForm);
+  fWindow.reset(window);
+  tMainBuilder build(aForm, fBindings);
+  for (TMenuItem* item : aForm.MainMenu.Items) {
+    QAction* action = window->menuBar()->addAction(ToQt(item->Caption));
+    fBindings.Menu(*item, action);
+  }
+  QTabWidget* pages = build.Tabs(aForm.PageControlMain, build.MainPages(fReport, fExifView), window);
+  fPages = pages;
+  window->setCentralWidget(pages);
+  window->setStatusBar(new QStatusBar(window));
+  window->resize(1100, 720);
+  fStatus = std::make_unique<tStatusBinding>(aForm, window->statusBar());
+}
+
+tMainWindowView::~tMainWindowView() = default;
+QWidget* tMainWindowView::Widget() { return fWindow.get(); }
+TForm& tMainWindowView::Form() { return fForm; }
+
+void tMainWindowView::Sync() {
+  tFormView::Sync();
+  fStatus->Sync();
+}
+
+tImageWindowView::tImageWindowView(TFormShowImage& aForm) : fForm(aForm) {
+  struct tImageWindow : tClosingWindow<QWidget> {
+    tImageWindow(TFormShowImage& aForm) : tClosingWindow<QWidget>(aForm), Form(aForm) {}
+    void resizeEvent(QResizeEvent*) override {
+      Form.ClientWidth = width();
+      Form.ClientHeight = height();
+      Form.FormResize();
+      if (OnResize) OnResize();
+    }
+    void mouseReleaseEvent(QMouseEvent*) override {
+      RunUserCommand([this] { Form.FormClick(); });
+    }
+    TFormShowImage& Form;
+    std::function<void()> OnResize;
+  };
+  auto* window = new tImageWindow(aForm);
+  fWindow.reset(window);
+  auto* image = new tClickLabel(window);
+  image->setScaledContents(true);
+  fBindings.Image(aForm.ImageShowImage, image, false);
+  window->OnResize = [this] { fBindings.Sync(); };
+  window->resize(aForm.ClientWidth, aForm.ClientHeight);
+}
+
+tImageWindowView::~tImageWindowView() = default;
+QWidget* tImageWindowView::Widget() { return fWindow.get(); }
+TForm& tImageWindowView::Form() { return fForm; }
+void tImageWindowView::Sync() { tFormView::Sync(); }
+
+tAboutView::tAboutView(TAboutBox& aForm) : fForm(aForm) {
+  auto* dialog = new tClosingWindow<QDialog>(aForm);
+  fWindow.reset(dialog);
+  auto* l = new QGridLayout(dialog);
+  auto label = [&](TLabel& aLabel, int aRow, int aCol) {
+    auto* v = new QLabel(dialog);
+    fBindings.Label(aLabel, v);
+    l->addWidget(v, aRow, aCol);
+    return v;
+  };
+  label(aForm.ProductName, 0, 0);
+  label(aForm.Version, 1, 0);
+  label(aForm.Comments, 2, 0);
+  label(aForm.WebPageCaption, 3, 0);
+  label(aForm.EMailCaption, 4, 0);
+  auto link = [&](TLabel& aLabel, int aRow, void (TAboutBox::*aClick)()) {
+    auto* v = new tClickLabel(dialog);
+    v->setStyleSheet("color: blue; text-decoration: underline;");
+    v->OnClick = [this, aClick] { RunUserCommand([this, aClick] { (fForm.*aClick)(); }); };
+    fBindings.Label(aLabel, v);
+    l->addWidget(v, aRow, 1);
+  };
+  link(aForm.Label3, 3, &TAboutBox::Label3Click);
+  link(aForm.Label4, 4, &TAboutBox::Label4Click);
+  auto* ok = new QPushButton(dialog);
+  ok->setDefault(true);
+  fBindings.Button(aForm.OKButton, ok);
+  l->addWidget(ok, 5, 1, Qt::AlignRight);
+  dialog->setModal(true);
+}
+
+tAboutView::~tAboutView() = default;
+QWidget* tAboutView::Widget() { return fWindow.get(); }
+TForm& tAboutView::Form() { return fForm; }
+
+tMessageView::tMessageView(TFormMessage& aForm) : fForm(aForm) {
+  auto* window = new tClosingWindow<QWidget>(aForm);
+  fWindow.reset(window);
+  auto* l = new QVBoxLayout(window);
+  QPlainTextEdit* memo = NewTextView(window);
+  fBindings.Memo(aForm.MemoMessage, memo);
+  l->addWidget(memo);
+  window->resize(600, 400);
+}
+
+tMessageView::~tMessageView() = default;
+QWidget* tMessageView::Widget() { return fWindow.get(); }
+TForm& tMessageView::Form() { return fForm; }
+
+std::unique_ptr<tFormView> MakeFormView(TForm& aForm) {
+  if (auto* main = dynamic_cast<TFormMain*>(&aForm)) return std::make_unique<tMainWindowView>(*main);
+  if (auto* image = dynamic_cast<TFormShowImage*>(&aForm)) return std::make_unique<tImageWindowView>(*image);
+  if (auto* about = dynamic_cast<TAboutBox*>(&aForm)) return std::make_unique<tAboutView>(*about);
+  if (auto* message = dynamic_cast<TFormMessage*>(&aForm)) return std::make_unique<tMessageView>(*message);
+  return nullptr;
+}

@@ -1,0 +1,91 @@
+// The Qt windows that draw the program's forms: the main window with its
+// pages, the image window, the about box and the message window.
+#pragma once
+#include <QWidget>
+#include <memory>
+
+#include "gui/q_bindings.h"
+
+class TForm;
+class TFormMain;
+class TFormShowImage;
+class TAboutBox;
+class TFormMessage;
+class QTabWidget;
+class QPlainTextEdit;
+class QTableView;
+
+// One form drawn by one top-level widget.
+class tFormView {
+ public:
+  virtual ~tFormView() = default;
+  virtual QWidget* Widget() = 0;
+  virtual TForm& Form() = 0;
+  // Brings the widget up to the form's controls.
+  virtual void Sync();
+
+ protected:
+  tBindings fBindings;
+};
+
+// The view that draws aForm, or none for a form this front end does not know.
+std::unique_ptr<tFormView> MakeFormView(TForm& aForm);
+
+class tMainWindowView : public tFormView {
+ public:
+  explicit tMainWindowView(TFormMain& aForm);
+  ~tMainWindowView() override;
+  QWidget* Widget() override;
+  TForm& Form() override;
+  void Sync() override;
+
+  // For the window test: the page control, the report view and the Reva Zezo grid.
+  QTabWidget* Pages() const { return fPages; }
+  QPlainTextEdit* ReportView() const { return fReport; }
+  QTableView* ExifViewGrid() const { return fExifView; }
+
+ private:
+  TFormMain& fForm;
+  std::unique_ptr<QWidget> fWindow;
+  QTabWidget* fPages = nullptr;
+  QPlainTextEdit* fReport = nullptr;
+  QTableView* fExifView = nullptr;
+  std::unique_ptr<tBinding> fStatus;
+};
+
+class tImageWindowView : public tFormView {
+ public:
+  explicit tImageWindowView(TFormShowImage& aForm);
+  ~tImageWindowView() override;
+  QWidget* Widget() override;
+  TForm& Form() override;
+  void Sync() override;
+
+ private:
+  TFormShowImage& fForm;
+  std::unique_ptr<QWidget> fWindow;
+};
+
+class tAboutView : public tFormView {
+ public:
+  explicit tAboutView(TAboutBox& aForm);
+  ~tAboutView() override;
+  QWidget* Widget() override;
+  TForm& Form() override;
+
+ private:
+  TAboutBox& fForm;
+  std::unique_ptr<QWidget> fWindow;
+};
+
+class tMessageView : public tFormView {
+ public:
+  explicit tMessageView(TFormMessage& aForm);
+  ~tMessageView() override;
+  QWidget* Widget() override;
+  TForm& Form() override;
+
+ private:
+  TFormMessage& fForm;
+  std::unique_ptr<QWidget> fWindow;
+};

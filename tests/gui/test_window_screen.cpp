@@ -1,0 +1,145 @@
+// The real window: the Qt front end on the offscreen platform opens a file
+// through its New File command, and the grabbed window shows the file's report
+// and its Reva Zezo rows in their colours. The screenshots are saved.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "fixtures/exif_fixtures.h"
+#include "fixtures/temp_dir.h"
+#include "gui/q_platform.h"
+#include "gui/q_windows.h"
+#include "ui/e_application.h"
+#include "app/e_main.h"
+#include "app/e_program.h"
+
+namespace {
+// The Qt platform with the file dialog answered by the test and boxes recorded.
+class tTestPlatform : public tQtPlatform {
+ public:
+  bool OpenFile(TOpenDialog& aDialog) override {
+    aDialog.FileName = Answer;
+    return !Answer.empty();
+  }
+  void MessageBox(std::string_view aText, std::string_view, TMsgDlgType) override {
+    Boxes.emplace_back(aText);
+  }
+  std::string Answer;
+  std::vector<std::string> Boxes;
+};
+
+QAction* MenuAction(QWidget* aWindow, const QString& aText) {
+  for (QAction* a : aWindow->findChildren<QMenuBar*>().value(0)->actions())
+    if (a->text() == aText) return a;
+  return nullptr;
+}
+
+void Settle() {
+  for (int i = 0; i < 5; ++i) tQtApplication::ProcessEvents();
+}
+
+struct tCase {
+  const char* Name;
+  std::string File;
+  std::string Expected;  // a line the report holds
+};
+}  // namespace
+
+TEST(WindowScreen, ReportAndColouredGridOfAFile) {
+  tTempDir home;
+  setenv("QUARZLENS_HOME", home.Path().c_str(), 1);
+  int argc = 1;
+  char name[] = "quarzlens_gui_tests";
+  char* argv[] = {name, nullptr};
+  tQtApplication app(argc, argv);
+  tTestPlatform platform;
+  InstallPlatform(&platform);
+
+  tTempDir files;
+  std::vector<tCase> cases = {
+      {"fixture built in code", files.Write("fixture.jpg", MinimalExifJpeg(false)),
+       "Make                         :    Quarz"}};
+  const std::string corpus =
+      std::string(QL_SOURCE_DIR) + "/../shared/corpus/camera/exif-org_canon-ixus.jpg";
+  if (std::ifstream(corpus)) cases.push_back({"corpus file with a makernote", corpus,
+                                              "-- Maker Specific Data: Canon ----------"});
+  else std::fprintf(stderr, "corpus not found: only the fixture is shown\n");
+
+  {
+    tProgramWindows parts({});
+    auto* view = dynamic_cast<tMainWindowView*>(platform.ViewOf(*parts.Main));
+    ASSERT_NE(view, nullptr);
+    QWidget* window = view->Widget();
+    window->resize(960, 600);
+    window->show();
+    Settle();
+    for (const tCase& c : cases) {
+      SCOPED_TRACE(c.Name);
+      platform.Answer = c.File;
+      QAction* open = MenuAction(window, "&New File");
+      ASSERT_NE(open, nullptr);
+      open->trigger();
+      Settle();
+      EXPECT_TRUE(platform.Boxes.empty());
+
+      // The report view holds the file's report as the model has it.
+      parts.Main->PageControlMain.SetActivePage(parts.Main->TabSheetReport);
+      platform.SyncAll();
+      Settle();
+      const QString report = view->ReportView()->toPlainText();
+      EXPECT_TRUE(report.startsWith("File = " + QString::fromStdString(c.File))) << report.left(80).toStdString();
+      EXPECT_TRUE(report.contains(QString::fromStdString(c.Expected))) << c.Expected;
+      EXPECT_EQ(report.count('\n') + 1, parts.Main->MemoReport.Lines.Count());
+      EXPECT_EQ(view->Pages()->currentIndex(), 1);
+      const QImage reportShot = window->grab().toImage();
+
+      // The Reva Zezo page: the grid's rows in the colours of their kinds.
+      parts.Main->PageControlMain.SetActivePage(parts.Main->TabSheetZQexifView);
+      platform.SyncAll();
+      Settle();
+      QTableView* grid = view->ExifViewGrid();
+      ASSERT_EQ(grid->model()->rowCount(), parts.Main->StringGridExifView.RowCount() - 1);
+      const QImage shot = window->grab().toImage();
+      // The first row is the selected one.
+      const QRect first = grid->visualRect(grid->model()->index(0, 1));
+      EXPECT_EQ(shot.pixelColor(grid->viewport()->mapTo(window, first.topLeft() + QPoint(1, 1))),
+                ToQColor(clHighlight, grid));
+      int checked = 0, subSections = 0, entries = 0;
+      for (int row = 1; row < grid->model()->rowCount() && checked < 12; ++row) {
+        const QRect cell = grid->visualRect(grid->model()->index(row, 1));
+        if (!grid->viewport()->rect().contains(cell)) break;
+        const QPoint at = grid->viewport()->mapTo(window, cell.topLeft() + QPoint(1, 1));
+        const TCellPaint want = parts.Main->StringGridExifViewDrawCell(1, row + 1, {}, {});
+        EXPECT_EQ(shot.pixelColor(at), ToQColor(want.Background, grid)) << "row " << row;
+        subSections += want.Background == 0xBBDD80;
+        entries += want.Background == 0xFFFFA0;
+        ++checked;
+      }
+      EXPECT_GE(checked, 8);
+      EXPECT_GE(subSections, 1);
+      EXPECT_GE(entries, 1);
+      EXPECT_EQ(grid->model()->index(0, 1).data().toString().toStdString(),
+                parts.Main->StringGridExifView.Cell(1, 1));
+
+      const std::string stem = std::string(QL_SCREENSHOT_DIR) + "/window-" +
+                               (c.File == corpus ? "corpus" : "fixture");
+      // Saved with a palette of 256 colours, which keeps the files small.
+      auto save = [](const QImage& aImage, const std::string& aPath) {
+        return aImage.convertToFormat(QImage::Format_Indexed8, Qt::AvoidDither)
+            .save(QString::fromStdString(aPath), "PNG", 0);
+      };
+      EXPECT_TRUE(save(reportShot, stem + "-report.png"));
+      EXPECT_TRUE(save(shot, stem + "-revazezo.png"));
+    }
+  }
+  InstallPlatform(nullptr);
+  unsetenv("QUARZLENS_HOME");
+}
