@@ -130,7 +130,7 @@ class MinoltaMakernote : public MakernoteFixture {
     std::vector<tIfdField> fields;
     auto add = [&](uint32_t aTag, uint32_t aType, uint32_t aSize, const std::string& aBytes) {
       const uint32_t at = static_cast<uint32_t>(kMnOffset + kDataAt + tail.size());
-      fields.push_back({aTag, aType, aBytes.size() / aSize, Le32(at)});
+      fields.push_back({aTag, aType, static_cast<uint32_t>(aBytes.size() / aSize), Le32(at)});
       tail += aBytes;
     };
     add(0x0001, 7, 1, a0001);

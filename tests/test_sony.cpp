@@ -189,9 +189,11 @@ TEST(SonyCorpus, FilesReadWhole) {
   makercorpus::ReadEach({"camera/t_Sony.jpg"}, [](const tImageInfo& aInfo) {
     makercorpus::MakernoteReadsClean(aInfo);
     EXPECT_EQ(aInfo.sMakernoteType, "Sony-1");
-    for (const tTagEntry& e : aInfo.Tags)
-      if (e.SectionCode == scMakernote && e.SubTag == TagNone)
+    for (const tTagEntry& e : aInfo.Tags) {
+      if (e.SectionCode == scMakernote && e.SubTag == TagNone) {
         EXPECT_GE(FindTagIndex(e.Tag, TagTable_Sony_1), 0) << e.sKey;
+      }
+    }
   });
 }
 
