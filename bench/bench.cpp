@@ -1,5 +1,7 @@
 // Benchmark: the report of every regular file below a folder, and the time per
-// file. Usage: quarzlens_bench FOLDER [REPORT_OUT]
+// file; or the peak memory of reading 200 MB files.
+// Usage: quarzlens_bench FOLDER [REPORT_OUT]
+//        quarzlens_bench --peak-memory [SCRATCH_FOLDER]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -10,15 +12,20 @@
 #include "app/e_main.h"
 #include "core/e_trace.h"
 #include "core/e_options.h"
+#include "peak_memory.h"
 #include "reader/e_imgdata.h"
 
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "Usage: quarzlens_bench FOLDER [REPORT_OUT]\n");
+    std::fprintf(stderr,
+                 "Usage: quarzlens_bench FOLDER [REPORT_OUT]\n"
+                 "       quarzlens_bench --peak-memory [SCRATCH_FOLDER]\n");
     return 2;
   }
+  if (std::string(argv[1]) == "--peak-memory")
+    return MeasurePeakMemory(argc > 2 ? argv[2] : fs::temp_directory_path().string());
   std::vector<std::string> files;
   std::error_code ec;
   for (fs::recursive_directory_iterator it(argv[1], ec), end; it != end; it.increment(ec))

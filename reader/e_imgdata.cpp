@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/e_bytereader.h"
 #include "core/e_display.h"
 #include "core/e_errors.h"
 #include "core/e_files.h"
@@ -160,10 +161,10 @@ bool tImgData::ReadImageFile(const std::string& aFileName) {
 
 bool tImgData::ReadJpegFile(const std::string& aFileName) {
   IsTiffFile = 0;
-  std::string file;
-  if (!ReadFileBytes(aFileName, file)) return false;
+  tByteReader bytes;
+  if (!bytes.Open(aFileName)) return false;
   try {
-    return ReadJpegSections(file);
+    return ReadJpegSections(bytes);
   } catch (const std::exception&) {
     return false;
   }
@@ -193,12 +194,50 @@ bool tImgData::HasMakernoteThumbnail() const {
          !ExifObj->sMakernoteThumb.empty();
 }
 
+namespace {
+struct tSegmentHead {
+  int32_t Marker = 0;
+  int32_t Length = 0;  // the stored length; 0 for a marker without one
+};
+
+bool HasLength(int32_t aMarker) {
+  return (aMarker >= 0xC0 && aMarker <= 0xCF) || (aMarker >= 0xDA && aMarker <= 0xFE);
+}
+
+// Finds the next segment from aPos on: the next FF, then fill bytes skipped;
+// the byte after them is the marker. A marker that is no segment (a stuffed
+// 0x00 after FF, for one) is passed over. aPos ends after the marker and its
+// length bytes. False when the data ends first (inside the scan, or with no
+// room for the length bytes).
+bool NextSegmentHead(tByteReader& aBytes, int64_t& aPos, tSegmentHead& aHead) {
+  const int64_t size = aBytes.Size();
+  for (;;) {
+    while (aPos < size && aBytes.At(aPos) != 0xFF) ++aPos;
+    while (aPos < size && aBytes.At(aPos) == 0xFF) ++aPos;
+    if (aPos >= size) return false;
+    aHead.Marker = aBytes.At(aPos++);
+    aHead.Length = 0;
+    if (HasLength(aHead.Marker)) {
+      if (aPos + 2 > size) return false;
+      aHead.Length = aBytes.At(aPos) * 256 + aBytes.At(aPos + 1);
+      aPos += 2;
+      return true;
+    }
+    if (aHead.Marker >= 0xD0 && aHead.Marker <= 0xD9) return true;
+  }
+}
+}  // namespace
+
 bool tImgData::ReadJpegSections(std::string_view aFile) {
+  tByteReader bytes(aFile);
+  return ReadJpegSections(bytes);
+}
+
+bool tImgData::ReadJpegSections(tByteReader& aBytes) {
   ActivateImageState(State);
   ResetResultDisplay();
-  const int64_t size = static_cast<int64_t>(aFile.size());
-  auto byteAt = [&](int64_t p) { return static_cast<uint8_t>(aFile[static_cast<size_t>(p)]); };
-  if (size < 2 || byteAt(0) != 0xFF || byteAt(1) != 0xD8) return false;
+  const int64_t size = aBytes.Size();
+  if (size < 2 || aBytes.At(0) != 0xFF || aBytes.At(1) != 0xD8) return false;
 
   rSection& soi = Sections[1];
   soi = rSection();
@@ -211,20 +250,10 @@ bool tImgData::ReadJpegSections(std::string_view aFile) {
   int64_t pos = 2;
   while (SectionCount < kMaxSections) {
     Display().ProcessMessages();
-    if (pos >= size) break;
-    // Find the next FF, then skip fill bytes; the byte after them is the marker.
-    while (pos < size && byteAt(pos) != 0xFF) ++pos;
-    while (pos < size && byteAt(pos) == 0xFF) ++pos;
-    if (pos >= size) break;  // the data ended inside the scan
-    const int32_t marker = byteAt(pos++);
-    int32_t length = 0;
-    if ((marker >= 0xC0 && marker <= 0xCF) || (marker >= 0xDA && marker <= 0xFE)) {
-      if (pos + 2 > size) break;  // no room for the length bytes
-      length = byteAt(pos) * 256 + byteAt(pos + 1);
-      pos += 2;
-    } else if (!(marker >= 0xD0 && marker <= 0xD9)) {
-      continue;  // not a segment (a stuffed 0x00 after FF, for one)
-    }
+    tSegmentHead head;
+    if (!NextSegmentHead(aBytes, pos, head)) break;
+    const int32_t marker = head.Marker;
+    const int32_t length = head.Length;
     Display().StepProgress();
     ++SectionCount;
     rSection& rec = Sections[static_cast<size_t>(SectionCount)];
@@ -236,11 +265,11 @@ bool tImgData::ReadJpegSections(std::string_view aFile) {
     rec.FilePos = static_cast<int32_t>(pos - 2);
     if (length >= 3) {
       const int64_t want = length - 2;
-      const int64_t got = std::min(want, size - pos);
+      const int64_t got = std::max<int64_t>(0, std::min(want, size - pos));
       rec.sData.reserve(static_cast<size_t>(got) + 2);
       rec.sData.push_back(static_cast<char>(length >> 8));
       rec.sData.push_back(static_cast<char>(length & 0xFF));
-      rec.sData.append(aFile.substr(static_cast<size_t>(pos), static_cast<size_t>(got)));
+      rec.sData.append(aBytes.Read(pos, got));
       pos += got;
     } else {
       rec.sData.assign(static_cast<size_t>(length), '\0');
@@ -263,9 +292,7 @@ bool tImgData::ReadJpegSections(std::string_view aFile) {
   if (SectionThumbPending) {
     const int64_t off = SectionThumbOffset;
     const int64_t len = int64_t{SectionThumbLength} + 16;
-    if (off >= 0 && off < size && len > 0)
-      sSectionThumb = std::string(aFile.substr(static_cast<size_t>(off),
-                                               static_cast<size_t>(std::min(len, size - off))));
+    if (off >= 0 && off < size && len > 0) sSectionThumb = aBytes.Read(off, std::min(len, size - off));
   }
   return HasMetadata();
 }

@@ -12,6 +12,7 @@
 #include "core/e_jpeg.h"
 #include "core/e_result.h"
 
+class tByteReader;
 class tImageInfo;
 class tApp00obj;
 class tApp01_XMP_obj;
@@ -52,7 +53,9 @@ class tImgData : public tAppSectionBaseClass {
   bool ReadImageFile(const std::string& aFileName);
   void ReadFileInfo(const std::string& aFileName);
   bool ReadJpegFile(const std::string& aFileName);
-  // The segment walker over a whole file held in memory.
+  // The segment walker, over the bytes of a file as it asks for them, or
+  // over a whole file held in memory.
+  bool ReadJpegSections(tByteReader& aBytes);
   bool ReadJpegSections(std::string_view aFile);
   // Up to aCount bytes of the file from aOffset; empty for aCount <= 0 or past the end.
   std::string ReadFileRange(const std::string& aFileName, int64_t aOffset, int64_t aCount);

@@ -1,0 +1,91 @@
+#include "peak_memory.h"
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "app/e_main.h"
+#include "reader/e_imgdata.h"
+
+namespace {
+constexpr int64_t kLargeSize = 200 * 1024 * 1024;
+
+// A small complete JPEG: SOI, an APP1 Exif segment with an empty directory,
+// a scan and the end marker.
+std::string SmallJpeg() {
+  std::string tiff("II*\0\x08\0\0\0\0\0\0\0\0\0", 14);
+  std::string app1 = std::string("Exif\0\0", 6) + tiff;
+  std::string jpeg = "\xFF\xD8\xFF\xE1";
+  jpeg += static_cast<char>((app1.size() + 2) >> 8);
+  jpeg += static_cast<char>((app1.size() + 2) & 0xFF);
+  jpeg += app1;
+  jpeg += std::string("\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00\x12\x34\xFF\xD9", 14);
+  return jpeg;
+}
+
+bool WriteFile(const std::string& aPath, const std::string& aHead, int64_t aZeros) {
+  const int fd = open(aPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  bool ok = write(fd, aHead.data(), aHead.size()) == static_cast<ssize_t>(aHead.size());
+  const std::string block(1024 * 1024, '\0');
+  for (int64_t left = aZeros; ok && left > 0;) {
+    const size_t n = static_cast<size_t>(std::min<int64_t>(left, static_cast<int64_t>(block.size())));
+    ok = write(fd, block.data(), n) == static_cast<ssize_t>(n);
+    left -= static_cast<int64_t>(n);
+  }
+  return close(fd) == 0 && ok;
+}
+
+// The peak resident memory in kB of a child that reads aPath and ends; -1 when
+// it could not be measured.
+long PeakOfOneRead(const std::string& aPath) {
+  const pid_t pid = fork();
+  if (pid < 0) return -1;
+  if (pid == 0) {
+    TFormMain form;
+    form.ProcessFile(aPath, false);
+    _exit(0);
+  }
+  int status = 0;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status)) return -1;
+  return usage.ru_maxrss;
+}
+}  // namespace
+
+int MeasurePeakMemory(const std::string& aFolder) {
+  const struct {
+    const char* Name;
+    std::string Head;
+    int64_t Zeros;
+  } files[] = {
+      {"small.jpg", SmallJpeg(), 0},
+      {"zeros-200MB.jpg", "", kLargeSize},
+      {"trailing-200MB.jpg", SmallJpeg(), kLargeSize},
+  };
+  int result = 0;
+  for (const auto& f : files) {
+    const std::string path = aFolder + "/" + f.Name;
+    if (!WriteFile(path, f.Head, f.Zeros)) {
+      std::fprintf(stderr, "quarzlens_bench: cannot write %s\n", path.c_str());
+      unlink(path.c_str());
+      result = 1;
+      continue;
+    }
+    const long peak = PeakOfOneRead(path);
+    unlink(path.c_str());
+    if (peak < 0) {
+      std::fprintf(stderr, "quarzlens_bench: no measurement for %s\n", path.c_str());
+      result = 1;
+      continue;
+    }
+    std::printf("%9ld kB peak  %12lld bytes  %s\n", peak,
+                static_cast<long long>(f.Head.size() + f.Zeros), f.Name);
+  }
+  return result;
+}

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "core/e_bytereader.h"
+#include "fixtures/temp_dir.h"
+
+namespace {
+// Bytes that differ from their neighbours, so a slip of one shows.
+std::string Pattern(size_t aSize) {
+  std::string s(aSize, '\0');
+  for (size_t i = 0; i < aSize; ++i) s[i] = static_cast<char>((i * 7 + i / 251) & 0xFF);
+  return s;
+}
+
+// The same questions to a reader over a file and over the bytes in memory.
+void ExpectSameBytes(tByteReader& aReader, const std::string& aWant) {
+  const int64_t size = static_cast<int64_t>(aWant.size());
+  ASSERT_EQ(aReader.Size(), size);
+  const int64_t w = static_cast<int64_t>(tByteReader::kWindowSize);
+  // Forward, backward across a window edge, and far jumps.
+  for (const int64_t p : {int64_t{0}, int64_t{1}, w - 1, w, w + 1, w - 2000, 3 * w + 5, size - 1,
+                          int64_t{17}, size / 2})
+    ASSERT_EQ(aReader.At(p), static_cast<uint8_t>(aWant[static_cast<size_t>(p)])) << p;
+  struct {
+    int64_t Pos, Count;
+  } reads[] = {{0, 10}, {w - 3, 10}, {5, 3 * w}, {size - 4, 100}, {size, 1}, {-1, 5}, {10, 0}};
+  for (const auto& r : reads) {
+    const std::string want = r.Pos < 0 || r.Pos >= size || r.Count <= 0
+                                 ? std::string()
+                                 : aWant.substr(static_cast<size_t>(r.Pos), static_cast<size_t>(r.Count));
+    EXPECT_EQ(aReader.Read(r.Pos, r.Count), want) << r.Pos << "+" << r.Count;
+  }
+}
+}  // namespace
+
+TEST(ByteReader, FileAndMemoryGiveTheSameBytes) {
+  const tTempDir dir;
+  const std::string bytes = Pattern(5 * tByteReader::kWindowSize + 123);
+  tByteReader file;
+  ASSERT_TRUE(file.Open(dir.Write("p.bin", bytes)));
+  ExpectSameBytes(file, bytes);
+  tByteReader memory(bytes);
+  ExpectSameBytes(memory, bytes);
+}
+
+TEST(ByteReader, OnlyRegularFilesAreOpened) {
+  const tTempDir dir;
+  const std::string fifo = dir / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  struct {
+    std::string Path;
+    int Error;
+  } cases[] = {
+      {dir / "missing.jpg", ENOENT},
+      {dir.Path(), EISDIR},
+      {fifo, EINVAL},  // opened without waiting for a writer, then refused
+      {"/dev/zero", EINVAL},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Path);
+    tByteReader r;
+    EXPECT_FALSE(r.Open(c.Path));
+    EXPECT_EQ(r.LastError(), c.Error);
+    EXPECT_EQ(r.Size(), 0);
+  }
+  tByteReader empty;
+  EXPECT_TRUE(empty.Open(dir.Write("empty", "")));
+  EXPECT_EQ(empty.Size(), 0);
+  EXPECT_EQ(empty.Read(0, 10), "");
+}
+
+TEST(ByteReader, AFileThatShrinksWhileOpenReadsAsZeros) {
+  const tTempDir dir;
+  const std::string bytes = Pattern(3 * tByteReader::kWindowSize);
+  const std::string path = dir.Write("shrinks.bin", bytes);
+  tByteReader r;
+  ASSERT_TRUE(r.Open(path));
+  ASSERT_EQ(truncate(path.c_str(), 100), 0);
+  EXPECT_EQ(r.Size(), static_cast<int64_t>(bytes.size()));  // the size at opening
+  EXPECT_EQ(r.At(50), static_cast<uint8_t>(bytes[50]));
+  EXPECT_EQ(r.At(2 * static_cast<int64_t>(tByteReader::kWindowSize)), 0);
+  EXPECT_EQ(r.Read(90, 20), bytes.substr(90, 10) + std::string(10, '\0'));
+}
