@@ -380,6 +380,9 @@ void TFormMain::ReportImage(bool aDisplay) {
     ReportAdd(exif->sExifReport);
   } else {
     ReportHeader("-- No EXIF -");
+    // The error text stays out of a report without EXIF data, but a walk
+    // that left segments unread is said in every report.
+    if (img.SegmentsLeftUnread > 0) ReportAdd(img.SegmentLimitText());
   }
 
   if (exif != nullptr && exif->MakernoteFound) {

@@ -88,6 +88,7 @@ void tImgData::Clear() {
   App15obj.reset();
   App02Count = App04Count = App05Count = App06Count = 0;
   SectionCount = 0;
+  SegmentsLeftUnread = 0;
   for (rSection& s : Sections) s = rSection();
   ComSection = XmpSection = App13Section = App10Section = nullptr;
   DqtSection = DriSection = Sof0Section = SofnSection = SosSection = nullptr;
@@ -226,11 +227,30 @@ bool NextSegmentHead(tByteReader& aBytes, int64_t& aPos, tSegmentHead& aHead) {
     if (aHead.Marker >= 0xD0 && aHead.Marker <= 0xD9) return true;
   }
 }
+
+// The segments from aPos up to and including the start of the scan (or the
+// end of the image, or of the data): what a walk that stopped at its record
+// limit left unread.
+int64_t CountSegmentsToScan(tByteReader& aBytes, int64_t aPos) {
+  int64_t count = 0;
+  tSegmentHead head;
+  while (NextSegmentHead(aBytes, aPos, head)) {
+    ++count;
+    if (head.Marker == 0xDA || head.Marker == 0xD9) break;
+    if (head.Length >= 3) aPos += head.Length - 2;
+  }
+  return count;
+}
 }  // namespace
 
 bool tImgData::ReadJpegSections(std::string_view aFile) {
   tByteReader bytes(aFile);
   return ReadJpegSections(bytes);
+}
+
+std::string tImgData::SegmentLimitText() const {
+  return "Segment limit of " + IntToStr(kMaxSections) + " reached: " + IntToStr(SegmentsLeftUnread) +
+         (SegmentsLeftUnread == 1 ? " segment" : " segments") + " before the image data left unread";
 }
 
 bool tImgData::ReadJpegSections(tByteReader& aBytes) {
@@ -248,7 +268,12 @@ bool tImgData::ReadJpegSections(tByteReader& aBytes) {
   SectionCount = 1;
 
   int64_t pos = 2;
-  while (SectionCount < kMaxSections) {
+  bool limitReached = false;
+  for (;;) {
+    if (SectionCount >= kMaxSections) {
+      limitReached = true;
+      break;
+    }
     Display().ProcessMessages();
     tSegmentHead head;
     if (!NextSegmentHead(aBytes, pos, head)) break;
@@ -287,6 +312,12 @@ bool tImgData::ReadJpegSections(tByteReader& aBytes) {
       const int64_t skip = std::max((size - pos) / 3, size - 100000 - pos);
       if (skip > 0) pos += skip;
     }
+  }
+  // The records are full before the scan: say how much of the file's
+  // metadata the report leaves out.
+  if (limitReached && SosSection == nullptr) {
+    SegmentsLeftUnread = CountSegmentsToScan(aBytes, pos);
+    if (SegmentsLeftUnread > 0) AddError(SegmentLimitText(), 1);
   }
 
   if (SectionThumbPending) {

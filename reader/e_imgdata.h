@@ -57,6 +57,8 @@ class tImgData : public tAppSectionBaseClass {
   // over a whole file held in memory.
   bool ReadJpegSections(tByteReader& aBytes);
   bool ReadJpegSections(std::string_view aFile);
+  // The error line of a walk that filled its records before the scan.
+  std::string SegmentLimitText() const;
   // Up to aCount bytes of the file from aOffset; empty for aCount <= 0 or past the end.
   std::string ReadFileRange(const std::string& aFileName, int64_t aOffset, int64_t aCount);
   bool ReadTiffFile(const std::string& aFileName);
@@ -95,6 +97,8 @@ class tImgData : public tAppSectionBaseClass {
   std::array<rSection, kMaxSections + 1> Sections;  // 1-based use: Sections[1..20]
   uint8_t IsTiffFile = 0;
   int32_t SectionCount = 0;
+  // Segments before the scan that a walk stopped at its record limit left out.
+  int64_t SegmentsLeftUnread = 0;
   rSection* ComSection = nullptr;
   rSection* XmpSection = nullptr;
   rSection* App13Section = nullptr;

@@ -192,3 +192,49 @@ TEST_F(ReportTest, ObjectListingColumns) {
   // Without an EXIF object the camera column is blank.
   EXPECT_EQ(rows[1].substr(96, 68), std::string(68, ' '));
 }
+
+TEST_F(ReportTest, WalkStoppedAtTheRecordLimitSaysHowMuchWasLeft) {
+  const std::string sos = Segment(0xDA, std::string("\x01\x01\x00\x00\x3F\x00", 6)) + "\x12\x34\xFF\xD9";
+  auto fill = [](int aCount) {
+    std::string s;
+    for (int i = 0; i < aCount; ++i) s += Segment(0xE9, "pad" + std::to_string(i));
+    return s;
+  };
+  const std::string comment = Segment(0xFE, "words");
+  struct {
+    const char* Name;
+    std::string File;
+    bool Exif;
+    int64_t Left;  // segments up to the scan that no record holds
+  } cases[] = {
+      // SOI, APP1 and 23 more before the scan: records 1 to 20, 5 and the SOS left.
+      {"25 before the scan", MakeExifJpeg(MinimalExifTiff(false), fill(23)), true, 6},
+      {"the scan as record 21", MakeExifJpeg(MinimalExifTiff(false), fill(18)), true, 1},
+      {"the scan as record 20", MakeExifJpeg(MinimalExifTiff(false), fill(17)), true, 0},
+      {"no EXIF, 25 before the scan", "\xFF\xD8" + comment + fill(23) + sos, false, 6},
+      {"no scan at all", "\xFF\xD8" + comment + fill(30), false, 12},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Process("many.jpg", c.File);
+    const tImgData& read = *ImgData;
+    EXPECT_EQ(read.SectionCount, 20);
+    EXPECT_EQ(read.HasExif(), c.Exif);
+    EXPECT_EQ(read.SegmentsLeftUnread, c.Left);
+    const std::string line = "Segment limit of 20 reached: " + std::to_string(c.Left) +
+                             (c.Left == 1 ? " segment" : " segments") +
+                             " before the image data left unread";
+    const std::string report = form.MemoReport.Lines.Text();
+    if (c.Left > 0) {
+      // One error line, right under the first block's header, with or without EXIF data.
+      const size_t at = read.sErrorText.find(line);
+      EXPECT_NE(at, std::string::npos) << read.sErrorText;
+      EXPECT_EQ(read.sErrorText.find(line, at + 1), std::string::npos);
+      const std::string header = c.Exif ? "-- EXIF-Info ---------------------------\r\n"
+                                        : "-- No EXIF -----------------------------\r\n";
+      EXPECT_NE(report.find(header + line + "\r\n"), std::string::npos) << report;
+    } else {
+      EXPECT_EQ(report.find("Segment limit"), std::string::npos);
+    }
+  }
+}
