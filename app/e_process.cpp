@@ -7,6 +7,7 @@
 #include "core/e_format.h"
 #include "core/e_jpeg.h"
 #include "core/e_options.h"
+#include "core/e_run_files.h"
 #include "core/e_revazezo.h"
 #include "core/e_strings.h"
 #include "core/e_trace.h"
@@ -164,7 +165,7 @@ void TFormMain::ReportSummaries() {
 
 void TFormMain::ReportSectionList() {
   tImgData& img = *ImgData;
-  ReportAdd("File = " + img.sFileName);
+  ReportAdd("File = " + img.sRequestedName);
   if (!SectionInformation) return;
   ReportAdd(" ");
   ReportAdd("-- Section information -----------------");
@@ -345,6 +346,11 @@ void TFormMain::ProcessFile(const std::string& aPath, bool aDisplay) {
   if (ImgData != nullptr) ImgData->Clear();
   else ImgData = new tImgData();
   if (aPath.empty()) return;
+  // No output of this file replaces it: the window's run is this one file,
+  // unless a driver's run (that holds every input) is in force already.
+  tRunFiles run;
+  run.AddInput(aPath);
+  const tRunFilesScope runScope(run);
   tImgData& img = *ImgData;
   if (DebugMode) {
     btnWrite.Enabled = false;

@@ -16,6 +16,7 @@
 #include "core/e_options.h"
 #include "devtools/e_download.h"
 #include "devtools/e_make_html.h"
+#include "core/e_run_files.h"
 #include "reader/e_imageinfo.h"
 #include "reader/e_imgdata.h"
 #include "reader/e_writer.h"
@@ -44,7 +45,8 @@ const char* const kUsage =
     "  --sort-test DIR  one pass of the download sort test over the folder DIR: each\n"
     "                   image moves into a folder per camera below DIR\n"
     "  --help           this text\n"
-    "Exit status: 0 every file was read, 1 a file was missing or not an image, 2 usage.\n";
+    "Exit status: 0 every file was read and every output written; 1 a file was missing\n"
+    "or not an image, an output was not written, or the comment not set; 2 usage.\n";
 
 std::string StemOf(const std::string& aPath) {
   std::string name = ExtractFileName(aPath);
@@ -107,24 +109,24 @@ int RunSortTest(const std::string& aDir, bool aRaw) {
   return 0;
 }
 
-// Saves the thumbnails the report found; false when one could not be written.
-bool SaveThumbnails(const std::string& aDir, const std::string& aImagePath) {
+// Saves the thumbnails the report found. A thumbnail that could not be
+// written, or would have replaced an input, counts in the run's outputs not
+// written; the writer has said why.
+void SaveThumbnails(const tRunFiles& aRun, const std::string& aDir, const std::string& aImagePath) {
   const tImgData& img = *ImgData;
   const tJpegImage* images[3] = {img.ExifThumbImage.get(), img.PreviewThumbImage.get(),
                                  img.IPTCobj ? img.IPTCobj->ThumbImage.get() : nullptr};
-  bool ok = true;
   for (int k = 0; k < 3; ++k) {
     if (images[k] == nullptr) continue;
     const std::string out = aDir + "/" + StemOf(aImagePath) + "_thumb" + std::to_string(k + 1) + ".jpg";
-    if (IsSameFile(out, aImagePath) || !WriteWholeFile(out, images[k]->Data)) {
+    const int32_t notWritten = aRun.OutputsNotWritten();
+    if (!WriteWholeFile(out, images[k]->Data)) {
       std::fprintf(stderr, "quarzlens: cannot write %s\n", out.c_str());
-      ok = false;
-      continue;
+    } else if (aRun.OutputsNotWritten() == notWritten) {
+      std::fprintf(stderr, "quarzlens: thumbnail %d (%d x %d) saved to %s\n", k + 1,
+                   images[k]->Width, images[k]->Height, out.c_str());
     }
-    std::fprintf(stderr, "quarzlens: thumbnail %d (%d x %d) saved to %s\n", k + 1,
-                 images[k]->Width, images[k]->Height, out.c_str());
   }
-  return ok;
 }
 
 // The Comment command: only a located UserComment value can take the text,
@@ -207,29 +209,47 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (haveComment && !raw) comment = Utf8ToCp1252(comment);
+
+  // Every file named is an input of this run: no output replaces one of them.
+  tRunFiles run;
+  for (const std::string& f : files) run.AddInput(f);
+  InstallRunFiles(&run);
   if (!thumbsDir.empty() && CreateFolderIfMissing(thumbsDir) != 0) return 1;
 
   RotateTraceFile();  // the trace holds this run and the one before
   TFormMain form;
   int status = 0;
   for (const std::string& f : files) {
+    const int32_t notWritten = run.OutputsNotWritten();
     form.ProcessFile(f, false);
-    if (!ImgData->ReadOk) status = 1;
-    if (!thumbsDir.empty() && !SaveThumbnails(thumbsDir, f)) status = 1;
-    if (haveComment && !SetComment(form, f, comment)) status = 1;
-    if (!smallOut.empty()) {
-      try {
-        WriteSmallCopy(*ImgData, smallOut);
-        std::fprintf(stderr, "quarzlens: half-size copy written to %s\n", smallOut.c_str());
-      } catch (const std::exception& e) {
-        std::fprintf(stderr, "quarzlens: %s\n", e.what());
-        status = 1;
+    // A file that was read is a success whatever metadata it holds; one that
+    // was not gets one line that says why, and nothing more is done with it.
+    bool ok = ImgData->ImageRead;
+    if (!ok) {
+      std::fprintf(stderr, "quarzlens: %s: %s\n", f.c_str(), ImgData->sNotReadReason.c_str());
+    } else {
+      if (!thumbsDir.empty()) SaveThumbnails(run, thumbsDir, f);
+      if (haveComment && !SetComment(form, f, comment)) ok = false;
+      if (!smallOut.empty()) {
+        try {
+          const int32_t before = run.OutputsNotWritten();
+          WriteSmallCopy(*ImgData, smallOut);
+          if (run.OutputsNotWritten() == before)
+            std::fprintf(stderr, "quarzlens: half-size copy written to %s\n", smallOut.c_str());
+        } catch (const std::exception& e) {
+          std::fprintf(stderr, "quarzlens: %s\n", e.what());
+          ok = false;
+        }
       }
     }
+    // Every output of the file that could not be written fails it.
+    if (run.OutputsNotWritten() != notWritten) ok = false;
+    if (!ok) status = 1;
     const std::string text = form.MemoReport.Lines.Text();
     const std::string out = raw ? text : Cp1252ToUtf8(text);
     std::fwrite(out.data(), 1, out.size(), stdout);
   }
+  InstallRunFiles(nullptr);
   delete ImgData;
   ImgData = nullptr;
   FreeCameraLists();

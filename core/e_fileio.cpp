@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "core/e_files.h"
 
@@ -23,11 +24,13 @@ bool ReadAt(int aFd, int64_t aOffset, uint64_t aCount, std::string& aOut) {
 }
 
 int OpenRegular(const std::string& aFileName, uint64_t& aSize) {
-  const int fd = ::open(aFileName.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so that a FIFO put in the file's place cannot hold the open.
+  const int fd = ::open(aFileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return -1;
   struct stat st {};
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
+    errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
     return -1;
   }
   aSize = static_cast<uint64_t>(st.st_size);

@@ -14,6 +14,7 @@
 
 #include "core/e_display.h"
 #include "core/e_errors.h"
+#include "core/e_run_files.h"
 
 namespace {
 
@@ -124,20 +125,39 @@ int RenameNoReplace(const std::string& aFrom, const std::string& aTo) {
 
 tOutputFile::~tOutputFile() { Discard(); }
 
+void tOutputFile::Fail() {
+  fFailed = true;
+  if (fCounted) return;
+  fCounted = true;
+  if (tRunFiles* run = CurrentRunFiles()) run->NoteOutputNotWritten();
+}
+
 bool tOutputFile::Open(const std::string& aPath) {
   Discard();
   fError = 0;
   fFailed = false;
+  fCounted = false;
+  if (tRunFiles* run = CurrentRunFiles(); run != nullptr && run->IsInput(aPath)) {
+    Display().ShowProblem(ProblemKind::Error,
+                          "Not written: " + aPath + " is an input file of this run");
+    fCounted = true;
+    run->NoteOutputNotWritten();
+    fSkipped = true;
+    fPath = aPath;
+    return true;
+  }
   struct stat st;
   if (stat(aPath.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) {
       fError = EISDIR;
+      Fail();
       return false;
     }
     // A read-only file keeps its content, also for a user whom the system would
     // let remove it.
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(aPath.c_str(), W_OK) != 0) {
       fError = EACCES;
+      Fail();
       return false;
     }
   }
@@ -145,6 +165,7 @@ bool tOutputFile::Open(const std::string& aPath) {
   const int fd = CreateTempBeside(aPath, temp);
   if (fd < 0) {
     fError = errno;
+    Fail();
     return false;
   }
   fFd = fd;
@@ -161,7 +182,7 @@ void tOutputFile::Flush() {
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       fError = n < 0 ? errno : EIO;
-      fFailed = true;
+      Fail();
       fBuffer.clear();
       throw EInOutError(fError);
     }
@@ -171,6 +192,7 @@ void tOutputFile::Flush() {
 }
 
 void tOutputFile::Write(std::string_view aText) {
+  if (fSkipped) return;
   if (fFd < 0 || fFailed) throw EInOutError(fError != 0 ? fError : EBADF);
   fBuffer.append(aText);
   if (fBuffer.size() >= kFlushAt) Flush();
@@ -182,6 +204,10 @@ void tOutputFile::WriteLn(std::string_view aText) {
 }
 
 bool tOutputFile::Commit() {
+  if (fSkipped) {
+    fSkipped = false;
+    return true;
+  }
   if (fFd < 0) return false;
   if (!fFailed) {
     try {
@@ -193,7 +219,7 @@ bool tOutputFile::Commit() {
   fFd = -1;
   if (close(fd) != 0 && !fFailed) {
     fError = errno;
-    fFailed = true;
+    Fail();
   }
   if (!fFailed) {
     // The earlier output of this name goes first; the rename then refuses to
@@ -201,7 +227,7 @@ bool tOutputFile::Commit() {
     struct stat st;
     if (lstat(fPath.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) unlink(fPath.c_str());
     fError = RenameNoReplace(fTempPath, fPath);
-    fFailed = fError != 0;
+    if (fError != 0) Fail();
   }
   if (fFailed) unlink(fTempPath.c_str());
   fTempPath.clear();
@@ -209,6 +235,7 @@ bool tOutputFile::Commit() {
 }
 
 void tOutputFile::Discard() {
+  fSkipped = false;
   if (fFd < 0) return;
   close(fFd);
   fFd = -1;

@@ -48,16 +48,21 @@ class tOutputFile {
 
   // Starts the file aPath (any file opened before is discarded). Fails, with the
   // error code in LastError(), when the folder cannot take a new file or aPath is
-  // a folder or a read-only file.
+  // a folder or a read-only file. A path that names an input of the run in force
+  // (core/e_run_files.h) is skipped: the display is told once, and the file
+  // takes the writes and commits without touching the disk.
   bool Open(const std::string& aPath);
-  bool IsOpen() const { return fFd >= 0; }
+  bool IsOpen() const { return fFd >= 0 || fSkipped; }
+  // Whether this output is skipped because it would replace an input.
+  bool Skipped() const { return fSkipped; }
   // Appends bytes; an I/O error throws EInOutError and the file can then only be
   // discarded.
   void Write(std::string_view aText);
   // aText and CR LF.
   void WriteLn(std::string_view aText);
   // Puts the complete file in place of an earlier file of that name. False, with
-  // nothing left behind, when any write, the close or the rename failed.
+  // nothing left behind, when any write, the close or the rename failed. Every
+  // failure, from Open on, counts once as an output of the run not written.
   bool Commit();
   // Drops the file; an earlier file of that name stays as it was.
   void Discard();
@@ -65,9 +70,13 @@ class tOutputFile {
 
  private:
   void Flush();
+  // Records a failure (fError holds its code) and counts it for the run once.
+  void Fail();
   int fFd = -1;
   int fError = 0;
   bool fFailed = false;
+  bool fCounted = false;
+  bool fSkipped = false;
   std::string fPath;
   std::string fTempPath;
   std::string fBuffer;

@@ -11,6 +11,7 @@
 #include "core/e_errors.h"
 #include "core/e_files.h"
 #include "core/e_options.h"
+#include "core/e_run_files.h"
 
 namespace {
 
@@ -55,9 +56,18 @@ bool SameFile(const std::string& a, const std::string& b) {
          sa.st_ino == sb.st_ino;
 }
 
+// Whether a trace file is an input of the run in force; such a run keeps no
+// trace, since appending or rotating would change the input.
+bool TraceIsInput() {
+  const tRunFiles* run = CurrentRunFiles();
+  return run != nullptr && (run->IsInput(InProgramFolder(kTraceFileName)) ||
+                            run->IsInput(InProgramFolder(kPreviousTraceFileName)));
+}
+
 }  // namespace
 
 void WriteTrace(std::string_view aLine) {
+  if (TraceIsInput()) return;
   const std::string path = InProgramFolder(kTraceFileName);
   int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
@@ -71,6 +81,12 @@ void WriteTrace(std::string_view aLine) {
 void RotateTraceFile() {
   const std::string current = InProgramFolder(kTraceFileName);
   const std::string previous = InProgramFolder(kPreviousTraceFileName);
+  if (TraceIsInput()) {
+    Display().ShowProblem(ProblemKind::Warning,
+                          "No trace in this run: a trace file (" + current + ", " + previous +
+                              ") is an input file of this run");
+    return;
+  }
   unlink(previous.c_str());
   struct stat st;
   if (lstat(current.c_str(), &st) != 0) return;

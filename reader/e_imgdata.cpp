@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "core/e_bytereader.h"
 #include "core/e_display.h"
@@ -93,6 +95,9 @@ void tImgData::Clear() {
   ComSection = XmpSection = App13Section = App10Section = nullptr;
   DqtSection = DriSection = Sof0Section = SofnSection = SosSection = nullptr;
   sFileName.clear();
+  sRequestedName.clear();
+  ImageRead = false;
+  sNotReadReason.clear();
   FileDate = 0;
   FileSize = 0;
   sCiffMake.clear();
@@ -130,14 +135,29 @@ void tImgData::ReadFileInfo(const std::string& aFileName) {
   }
 }
 
+namespace {
+// Why a path names no file that can be read as an image, for the user; empty
+// for a regular file.
+std::string NotARegularFile(const std::string& aFileName) {
+  struct stat st {};
+  if (::stat(aFileName.c_str(), &st) != 0) return std::strerror(errno);
+  if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
+  if (!S_ISREG(st.st_mode)) return "Not a regular file";
+  return std::string();
+}
+}  // namespace
+
 bool tImgData::ReadImageFile(const std::string& aFileName) {
   WriteTrace("----- Start  " + aFileName);
   ActivateImageState(State);
   Clear();
+  sRequestedName = aFileName;
   if (!FileExists(aFileName)) {
     const std::string tail = aFileName + " (" + BytesToHex(aFileName, "-", 128) + ")";
     AddError("File does not exist: " + tail, 1);
     WriteTrace("#### File does not exist: " + tail);
+    sNotReadReason = NotARegularFile(aFileName);
+    if (sNotReadReason.empty()) sNotReadReason = std::strerror(ENOENT);
     return false;
   }
   ReadFileInfo(aFileName);
@@ -149,12 +169,14 @@ bool tImgData::ReadImageFile(const std::string& aFileName) {
     ok = tiff ? ReadTiffFile(aFileName) : ReadJpegFile(aFileName);
     if (!ok) {
       AddError("Not an EXIF file", 1);
+      if (!ImageRead && sNotReadReason.empty()) sNotReadReason = "Not a JPEG or TIFF image";
       return false;
     }
   } catch (const std::exception&) {
     AddError("Illegal Exif construction", 1);
     ok = false;
   }
+  if (!ImageRead && sNotReadReason.empty()) sNotReadReason = "Not a JPEG or TIFF image";
   WriteTrace(FinishLine());
   ReadOk = ok;
   return ok;
@@ -163,7 +185,10 @@ bool tImgData::ReadImageFile(const std::string& aFileName) {
 bool tImgData::ReadJpegFile(const std::string& aFileName) {
   IsTiffFile = 0;
   tByteReader bytes;
-  if (!bytes.Open(aFileName)) return false;
+  if (!bytes.Open(aFileName)) {
+    sNotReadReason = std::strerror(bytes.LastError());
+    return false;
+  }
   try {
     return ReadJpegSections(bytes);
   } catch (const std::exception&) {
@@ -258,6 +283,7 @@ bool tImgData::ReadJpegSections(tByteReader& aBytes) {
   ResetResultDisplay();
   const int64_t size = aBytes.Size();
   if (size < 2 || aBytes.At(0) != 0xFF || aBytes.At(1) != 0xD8) return false;
+  ImageRead = true;
 
   rSection& soi = Sections[1];
   soi = rSection();
@@ -434,6 +460,7 @@ bool tImgData::ReadTiffFile(const std::string& aFileName) {
   constexpr uint64_t kTiffReadCap = 256000;
   const bool opened = ReadFileBytes(aFileName, head, kTiffReadCap);
   if (!opened) {
+    sNotReadReason = std::strerror(errno);
     IsTiffFile = 0;
     throw EQlError("Cannot open file " + aFileName);
   }
@@ -453,6 +480,7 @@ bool tImgData::ReadTiff(std::string_view aFile) {
   if (aFile.size() < 2) return false;
   const std::string_view order = aFile.substr(0, 2);
   if (order != "II" && order != "MM") return false;
+  ImageRead = true;
   const size_t n = std::min<size_t>(aFile.size(), 256000);
   rSection& rec = Sections[1];
   rec = rSection();

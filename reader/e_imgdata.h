@@ -117,7 +117,15 @@ class tImgData : public tAppSectionBaseClass {
   // with each file; active from the start of each file read (and from the
   // image's making) until another image starts a file or this one dies.
   tImageState State;
-  bool ReadOk = false;  // the last ReadImageFile succeeded
+  bool ReadOk = false;  // the last ReadImageFile succeeded (found metadata)
+  // The path as given to ReadImageFile, also when it names no file to read.
+  std::string sRequestedName;
+  // The file was read as a JPEG or TIFF image, whatever metadata it holds.
+  bool ImageRead = false;
+  // Why the last file was not read as an image, for the user ("No such file
+  // or directory", "Is a directory", "Not a JPEG or TIFF image", ...); empty
+  // when it was.
+  std::string sNotReadReason;
 
   std::unique_ptr<tApp00obj> App00obj;
   std::unique_ptr<tImageInfo> ExifObj;

@@ -2,10 +2,17 @@
 // standard error and the report on standard output.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "fixtures/driver_run.h"
+#include "fixtures/exif_fixtures.h"
+#include "fixtures/jpeg_fixtures.h"
 #include "fixtures/temp_home.h"
 #include "fixtures/tiff_builder.h"
 
@@ -20,6 +27,29 @@ std::string JpegWithUserComment(const std::string& aValue) {
   b.AddPointer(0, 0x8769, exif);
   b.AddUndefined(exif, 0x9286, aValue);
   return MakeExifJpeg(b.Build());
+}
+
+std::vector<std::string> Lines(const std::string& aText) {
+  std::vector<std::string> out;
+  size_t from = 0;
+  while (from < aText.size()) {
+    size_t end = aText.find('\n', from);
+    if (end == std::string::npos) end = aText.size();
+    std::string line = aText.substr(from, end - from);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    out.push_back(line);
+    from = end + 1;
+  }
+  return out;
+}
+
+// A 64-bit FNV-1a checksum of a file's bytes; 0 for no readable file.
+uint64_t Checksum(const std::string& aPath) {
+  const std::optional<std::string> bytes = ReadFileBytes(aPath);
+  if (!bytes) return 0;
+  uint64_t h = 0xcbf29ce484222325ULL;
+  for (const char c : *bytes) h = (h ^ static_cast<uint8_t>(c)) * 0x100000001b3ULL;
+  return h;
 }
 
 bool HasLine(const std::string& aText, const std::string& aLine) {
@@ -65,5 +95,115 @@ TEST(DriverComment, TheReportShowsWhatWasStored) {
     } else {
       EXPECT_EQ(run.Err, "");
     }
+  }
+}
+
+// Runs of the driver with argument lists that name an output as an input,
+// paths that are no image, outputs that cannot be written and an image
+// without metadata: the exit status, every line on standard error, and the
+// inputs unchanged.
+TEST(DriverRuns, StatusErrorLinesAndInputsKept) {
+  const std::string photo = MakeDecodableExifJpeg(MinimalExifTiff(false), 16, 16);
+  const std::string other = MakeDecodableExifJpeg(MinimalExifTiff(true), 24, 8);
+  using tSetup = std::function<void(const tTempDir&)>;
+  auto files = [](std::map<std::string, std::string> aFiles) -> tSetup {
+    return [aFiles](const tTempDir& aDir) {
+      for (const auto& [name, bytes] : aFiles) aDir.Write(name, bytes);
+    };
+  };
+  struct {
+    const char* Name;
+    tSetup Setup;
+    std::vector<std::string> Args;
+    int Status;
+    std::vector<std::string> Err;       // every line, in order; "@" stands for the folder
+    std::vector<std::string> Reported;  // the files whose report is printed
+  } cases[] = {
+      {"a thumbnail that is an input", files({{"photo.jpg", photo}, {"photo_thumb1.jpg", other}}),
+       {"--thumbs", ".", "photo.jpg", "photo_thumb1.jpg"}, 1,
+       {"Error: Not written: ./photo_thumb1.jpg is an input file of this run",
+        "quarzlens: thumbnail 1 (16 x 8) saved to ./photo_thumb1_thumb1.jpg"},
+       {"photo.jpg", "photo_thumb1.jpg"}},
+      {"the same input spelt otherwise",
+       [&](const tTempDir& aDir) {
+         aDir.Write("photo.jpg", photo);
+         aDir.Write("photo_thumb1.jpg", other);
+         mkdir((aDir / "sub").c_str(), 0755);
+       },
+       {"--thumbs", "sub/..", "photo.jpg", "./photo_thumb1.jpg"}, 1,
+       {"Error: Not written: sub/../photo_thumb1.jpg is an input file of this run",
+        "quarzlens: thumbnail 1 (16 x 8) saved to sub/../photo_thumb1_thumb1.jpg"},
+       {"photo.jpg", "./photo_thumb1.jpg"}},
+      {"a report that is an input", files({{"b.jpg", photo}, {"b.rpt", "my notes"}}),
+       {"--rpt", "b.jpg", "b.rpt"}, 1,
+       {"Error: Not written: b.rpt is an input file of this run",
+        "Error: Not written: b.rpt is an input file of this run",
+        "quarzlens: b.rpt: Not a JPEG or TIFF image"},
+       {"b.jpg", "b.rpt"}},
+      {"a report that is another input by a link",
+       [&](const tTempDir& aDir) {
+         aDir.Write("a.jpg", photo);
+         aDir.Write("c.jpg", other);
+         link((aDir / "a.jpg").c_str(), (aDir / "c.rpt").c_str());
+       },
+       {"--rpt", "a.jpg", "c.jpg"}, 1, {"Error: Not written: c.rpt is an input file of this run"},
+       {"a.jpg", "c.jpg"}},
+      {"a dump that is an input", files({{"d.jpg", photo}, {"d.rApp01", "my dump"}}),
+       {"--debug", "--dumps", "d.jpg", "d.rApp01"}, 1,
+       {"Error: Not written: d.rApp01 is an input file of this run",
+        "quarzlens: d.rApp01: Not a JPEG or TIFF image"},
+       {"d.jpg", "d.rApp01"}},
+      {"the trace file as an input",
+       files({{"_Quarzlens.rpt", "last trace"}, {"_Quarzlens.rpt2", "older"}}), {"_Quarzlens.rpt"}, 1,
+       {"Warning: No trace in this run: a trace file (@/_Quarzlens.rpt, @/_Quarzlens.rpt2) is an "
+        "input file of this run",
+        "quarzlens: _Quarzlens.rpt: Not a JPEG or TIFF image"},
+       {"_Quarzlens.rpt"}},
+      {"a missing file", files({{"photo.jpg", photo}}), {"photo.jpg", "nothere.jpg"}, 1,
+       {"quarzlens: nothere.jpg: No such file or directory"}, {"photo.jpg", "nothere.jpg"}},
+      {"a directory", [](const tTempDir& aDir) { mkdir((aDir / "sub").c_str(), 0755); }, {"sub"}, 1,
+       {"quarzlens: sub: Is a directory"}, {"sub"}},
+      {"a FIFO", [](const tTempDir& aDir) { mkfifo((aDir / "pipe.jpg").c_str(), 0600); },
+       {"pipe.jpg"}, 1, {"quarzlens: pipe.jpg: Not a regular file"}, {"pipe.jpg"}},
+      {"a device", files({}), {"/dev/zero"}, 1, {"quarzlens: /dev/zero: Not a regular file"},
+       {"/dev/zero"}},
+      {"not an image", files({{"text.jpg", "plain words"}}), {"text.jpg"}, 1,
+       {"quarzlens: text.jpg: Not a JPEG or TIFF image"}, {"text.jpg"}},
+      {"an image without metadata", files({{"plain.jpg", MakeTinyJpeg(8, 8)}}), {"plain.jpg"}, 0,
+       {}, {"plain.jpg"}},
+      {"a report that cannot be written",
+       [&](const tTempDir& aDir) {
+         aDir.Write("photo.jpg", photo);
+         mkdir((aDir / "photo.rpt").c_str(), 0755);  // a folder holds the name, also for root
+       },
+       {"--rpt", "photo.jpg"}, 1, {"Error: Unable to write the report file photo.rpt"},
+       {"photo.jpg"}},
+      {"a thumbnail folder that cannot be made", files({{"photo.jpg", photo}}),
+       {"--thumbs", "photo.jpg/thumbs", "photo.jpg"}, 1,
+       {"Warning: Cannot create directory: photo.jpg/thumbs"}, {}},
+      {"a copy that cannot be written", files({{"photo.jpg", photo}}),
+       {"--write-small", "photo.jpg/small.jpg", "photo.jpg"}, 1,
+       {"quarzlens: Cannot create file photo.jpg/small.jpg: Not a directory"}, {"photo.jpg"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const tTempHome home;
+    c.Setup(home.Dir);
+    // The inputs: every argument that names a regular file, and the files made.
+    std::map<std::string, uint64_t> before;
+    for (const auto& entry : std::filesystem::directory_iterator(home.Dir.Path()))
+      if (entry.is_regular_file()) before[entry.path().string()] = Checksum(entry.path().string());
+    const tDriverRun run = RunDriver(c.Args, home.Dir.Path(), 20);
+    EXPECT_EQ(run.Status, c.Status);
+    std::vector<std::string> err = c.Err;
+    for (std::string& line : err)
+      for (size_t at; (at = line.find('@')) != std::string::npos;) line.replace(at, 1, home.Dir.Path());
+    EXPECT_EQ(Lines(run.Err), err) << run.Err;
+    for (const auto& [path, sum] : before) EXPECT_EQ(Checksum(path), sum) << path;
+    // Every file named is still read and reported, under the name given.
+    std::vector<std::string> reported;
+    for (const std::string& line : Lines(run.Out))
+      if (line.rfind("File = ", 0) == 0) reported.push_back(line.substr(7));
+    EXPECT_EQ(reported, c.Reported);
   }
 }

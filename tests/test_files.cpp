@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "core/e_errors.h"
+#include "core/e_fileio.h"
 #include "core/e_files.h"
+#include "core/e_run_files.h"
 #include "fixtures/scripted_gui.h"
 #include "fixtures/temp_home.h"
 
@@ -172,6 +175,48 @@ TEST(OutputFile, ReadOnlyFileAndMissingFolder) {
   EXPECT_FALSE(missing.OpenWrite(true));
   missing.CloseFile();  // closing a file that never opened does nothing
   EXPECT_EQ(gui.Errors.size(), 1u);
+}
+
+// An output that names an input of the run, by any spelling or by another
+// name of the same file, is skipped: said once, counted, the input untouched,
+// and the writer goes on as if it had been written.
+TEST(OutputFile, InputsOfTheRunAreNeverReplaced) {
+  tTempDir dir;
+  tScriptedGui gui;
+  WriteFileBytes(dir / "in.jpg", "image");
+  ASSERT_EQ(mkdir((dir / "sub").c_str(), 0755), 0);
+  ASSERT_EQ(symlink((dir / "in.jpg").c_str(), (dir / "sym.rpt").c_str()), 0);
+  ASSERT_EQ(link((dir / "in.jpg").c_str(), (dir / "hard.rpt").c_str()), 0);
+  tRunFiles run;
+  run.AddInput(dir / "in.jpg");
+  run.AddInput(dir / "not-yet.jpg");  // named, though no file has that name
+  const tRunFilesScope scope(run);
+  const std::string refused[] = {dir / "in.jpg", dir / "sub/../in.jpg", dir.Path() + "//in.jpg",
+                                 dir / "sym.rpt", dir / "hard.rpt", dir / "not-yet.jpg"};
+  for (const std::string& path : refused) {
+    SCOPED_TRACE(path);
+    gui.Errors.clear();
+    const int32_t counted = run.OutputsNotWritten();
+    tOutputFile out;
+    ASSERT_TRUE(out.Open(path));
+    EXPECT_TRUE(out.Skipped());
+    out.WriteLn("report");
+    EXPECT_TRUE(out.Commit());
+    EXPECT_EQ(gui.Errors, std::vector<std::string>{"Not written: " + path + " is an input file of this run"});
+    EXPECT_EQ(run.OutputsNotWritten(), counted + 1);
+  }
+  EXPECT_EQ(ReadFileBytes(dir / "in.jpg"), "image");
+  EXPECT_FALSE(ReadFileBytes(dir / "not-yet.jpg"));
+
+  // Other outputs are written; those that fail count once each.
+  gui.Errors.clear();
+  const int32_t counted = run.OutputsNotWritten();
+  EXPECT_TRUE(WriteWholeFile(dir / "in.rpt", "report"));
+  EXPECT_FALSE(WriteWholeFile(dir / "sub", "a folder"));
+  EXPECT_FALSE(WriteWholeFile(dir / "in.jpg/x.rpt", "below a file"));
+  EXPECT_EQ(run.OutputsNotWritten(), counted + 2);
+  EXPECT_TRUE(gui.Errors.empty());
+  EXPECT_EQ(ReadFileBytes(dir / "in.rpt"), "report");
 }
 
 TEST(RenameNoReplace, NeverReplaces) {

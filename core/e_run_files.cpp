@@ -1,0 +1,51 @@
+#include "core/e_run_files.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace {
+tRunFiles* gCurrentRun = nullptr;
+
+// The path made absolute and lexically normal, so that two spellings of one
+// path compare equal without asking the file system.
+std::string NormalPath(const std::string& aPath) {
+  std::filesystem::path p(aPath);
+  if (p.is_relative()) {
+    std::error_code ec;
+    const std::filesystem::path cwd = std::filesystem::current_path(ec);
+    if (!ec) p = cwd / p;
+  }
+  return p.lexically_normal().string();
+}
+}  // namespace
+
+void tRunFiles::AddInput(const std::string& aPath) {
+  if (aPath.empty()) return;
+  fPaths.insert(aPath);
+  fPaths.insert(NormalPath(aPath));
+  struct stat st {};
+  if (::stat(aPath.c_str(), &st) == 0) fIdentities.emplace(st.st_dev, st.st_ino);
+}
+
+bool tRunFiles::IsInput(const std::string& aPath) const {
+  if (aPath.empty()) return false;
+  if (fPaths.count(aPath) != 0 || fPaths.count(NormalPath(aPath)) != 0) return true;
+  struct stat st {};
+  return ::stat(aPath.c_str(), &st) == 0 && fIdentities.count({st.st_dev, st.st_ino}) != 0;
+}
+
+tRunFiles* CurrentRunFiles() { return gCurrentRun; }
+
+void InstallRunFiles(tRunFiles* aRun) { gCurrentRun = aRun; }
+
+tRunFilesScope::tRunFilesScope(tRunFiles& aRun) {
+  if (gCurrentRun != nullptr) return;
+  gCurrentRun = &aRun;
+  fInstalled = true;
+}
+
+tRunFilesScope::~tRunFilesScope() {
+  if (fInstalled) gCurrentRun = nullptr;
+}

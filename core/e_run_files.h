@@ -1,0 +1,55 @@
+// The files named as inputs of one run of the program, and what became of the
+// run's outputs.
+//
+// No output of a run (report, thumbnails, dumps, hex file, copy, trace) may
+// replace a file the user named as an input of that run, whether by the same
+// path or by another name of the same file. The run (the command-line driver
+// for all its files, the window for the file it reads) owns one tRunFiles and
+// installs it; every output file consults it when it is opened
+// (tOutputFile::Open), so that no writer needs a check of its own. A refused
+// output is skipped: it is said once on the display and counted, and the
+// writer goes on as if it had been written, so that the input is still read and
+// nothing else speaks of it.
+#pragma once
+#include <sys/types.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
+
+class tRunFiles {
+ public:
+  // Records aPath and, when it names an existing file, that file's identity.
+  void AddInput(const std::string& aPath);
+  // Whether writing aPath would replace an input: the same path (also spelt
+  // differently, "./a.jpg" for "a.jpg") or the same file (a link to it).
+  bool IsInput(const std::string& aPath) const;
+
+  // An output that could not be written, or was skipped as an input.
+  void NoteOutputNotWritten() { ++fOutputsNotWritten; }
+  int32_t OutputsNotWritten() const { return fOutputsNotWritten; }
+
+ private:
+  std::set<std::string> fPaths;                  // as given and lexically normal
+  std::set<std::pair<dev_t, ino_t>> fIdentities;  // st_dev and st_ino
+  int32_t fOutputsNotWritten = 0;
+};
+
+// The run in force, or nullptr outside a run.
+tRunFiles* CurrentRunFiles();
+// Installs aRun (not owned); nullptr ends the run.
+void InstallRunFiles(tRunFiles* aRun);
+
+// Makes aRun the run in force for the lifetime of the object unless another
+// run is in force already (a driver's run holds every input of the window's).
+class tRunFilesScope {
+ public:
+  explicit tRunFilesScope(tRunFiles& aRun);
+  ~tRunFilesScope();
+  tRunFilesScope(const tRunFilesScope&) = delete;
+  tRunFilesScope& operator=(const tRunFilesScope&) = delete;
+
+ private:
+  bool fInstalled = false;
+};
