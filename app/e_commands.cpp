@@ -10,6 +10,7 @@
 #include "core/e_options.h"
 #include "core/e_strings.h"
 #include "devtools/e_download.h"
+#include "devtools/e_html_db.h"
 #include "devtools/e_make_html.h"
 #include "reader/e_imageinfo.h"
 #include "reader/e_imgdata.h"
@@ -142,8 +143,42 @@ void TFormMain::ButtonCreateHtmlPageClick() {
   });
 }
 
+namespace {
+// The message window's lines as the Html DB tool's progress log.
+class tMemoHtmlDbLog : public tHtmlDbLog {
+ public:
+  explicit tMemoHtmlDbLog(TStrings& aLines) : fLines(aLines) {}
+  void AddLine(const std::string& aLine) override { fLines.Add(aLine); }
+  int32_t Count() const override { return fLines.Count(); }
+  std::string Line(int32_t aIndex) const override {
+    return aIndex >= 0 && aIndex < fLines.Count() ? fLines[aIndex] : std::string();
+  }
+  void SetLine(int32_t aIndex, const std::string& aLine) override { fLines.Set(aIndex, aLine); }
+  void Repaint() override { Application().ProcessMessages(); }
+
+ private:
+  TStrings& fLines;
+};
+}  // namespace
+
 void TFormMain::ButtonHtmlDbMakernotesClick() {
-  RunFileCommand([this] { ToolNotAvailable("Html Db Makernotes"); });
+  RunFileCommand([this] {
+    if (FormMessage == nullptr) return;
+    tBusyCursor cursor;
+    TStrings& lines = FormMessage->MemoMessage.Lines;
+    const std::string fixed = HtmlDbFixedFolder();
+    lines.Clear();
+    lines.Add("Check logfile \"" + fixed + "Read_Html_BD_Files.log\"");
+    lines.Add("for missing lines in \"" + fixed + "Html_DB.ini\"");
+    lines.Add("and running log \"" + fixed + "Html_DB_Logging.ini\"");
+    FormMessage->Show();
+    ShowStatus(1, "Create html makernotes started");
+    tMemoHtmlDbLog log(lines);
+    CreateHtmlDbMakernotes(log);
+    ShowStatus(1, "Create html finished");
+    lines.SaveToFile(fixed + "Html_DB.log");
+    FormMessage->Hide();
+  });
 }
 
 namespace {

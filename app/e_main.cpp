@@ -1,8 +1,7 @@
 #include "app/e_main.h"
 
-#include <ctime>
-
 #include "app/e_units.h"
+#include "core/e_civil.h"
 #include "core/e_display.h"
 #include "cameradb/e_camera_list.h"
 #include "core/e_format.h"
@@ -14,18 +13,6 @@
 
 TFormMain* FormMain = nullptr;
 const char* const kZqMainVersion = "1.07 2015-05-05  1728";
-
-namespace {
-// The current local date and time in the program's fixed format.
-std::string NowText() {
-  const std::time_t now = std::time(nullptr);
-  std::tm t{};
-  localtime_r(&now, &t);
-  return Format("%.4d-%.2d-%.2d %.2d:%.2d:%.2d",
-                {int64_t{t.tm_year} + 1900, int64_t{t.tm_mon} + 1, int64_t{t.tm_mday},
-                 int64_t{t.tm_hour}, int64_t{t.tm_min}, int64_t{t.tm_sec}});
-}
-}  // namespace
 
 tResultPages::tResultPages() {
   Debug.Caption = "Segment debug";

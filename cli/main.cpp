@@ -16,6 +16,7 @@
 #include "core/e_options.h"
 #include "core/e_run_files.h"
 #include "devtools/e_download.h"
+#include "devtools/e_html_db.h"
 #include "devtools/e_make_html.h"
 #include "reader/e_imageinfo.h"
 #include "reader/e_imgdata.h"
@@ -42,6 +43,8 @@ const char* const kUsage =
     "                   metadata segments and the EXIF dates moved one day back and\n"
     "                   1 h 10 min 10 s forward\n"
     "  --html-pages DIR write the HTML documentation pages into DIR/Html_Created\n"
+    "  --html-db DIR    the found-values pages of DIR/Html_DB/Html_DB.ini and the dumps\n"
+    "                   it names, into DIR/Html_DB/<date>-1\n"
     "  --sort-test DIR  one pass of the download sort test over the folder DIR: each\n"
     "                   image moves into a folder per camera below DIR\n"
     "  --help           this text\n"
@@ -68,6 +71,26 @@ int RunHtmlPages(const std::string& aDir) {
   if (r.PagesFailed > 0) std::fprintf(stderr, ", %d not written", r.PagesFailed);
   std::fputc('\n', stderr);
   return r.PagesFailed > 0 ? 1 : 0;
+}
+
+// The Html DB tool without a window: its progress lines on standard output.
+int RunHtmlDb(const std::string& aDir, bool aRaw) {
+  if (!FolderExists(aDir)) {
+    std::fprintf(stderr, "quarzlens: %s is not a folder\n", aDir.c_str());
+    return 1;
+  }
+  tHtmlDbLines log;
+  const tHtmlDbResult r = CreateHtmlDbMakernotesIn(aDir, log);
+  for (const std::string& line : log.Lines) {
+    const std::string out = (aRaw ? line : Cp1252ToUtf8(line)) + "\n";
+    std::fwrite(out.data(), 1, out.size(), stdout);
+  }
+  std::fprintf(stderr,
+               "quarzlens: Html DB: %d files read, %d missing, %d lines on %d pages in %s, %d new "
+               "lines\n",
+               r.FilesRead, r.FilesMissing, r.LinesSorted, r.PagesWritten, r.OutputFolder.c_str(),
+               r.NewLines);
+  return r.ControlFileFound && r.FilesMissing == 0 ? 0 : 1;
 }
 
 // The sort test without a window: one pass, no pause, each move on standard
@@ -165,11 +188,12 @@ int main(int argc, char** argv) {
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--html-pages" || a == "--sort-test") {
+    if (a == "--html-pages" || a == "--sort-test" || a == "--html-db") {
       if (i + 1 >= argc || argv[i + 1][0] == '\0') {
         std::fprintf(stderr, "quarzlens: %s needs a value\n%s", a.c_str(), kUsage);
         return 2;
       }
+      if (a == "--html-db") return RunHtmlDb(argv[i + 1], raw);
       return a == "--html-pages" ? RunHtmlPages(argv[i + 1]) : RunSortTest(argv[i + 1], raw);
     }
     if (a == "--thumbs" || a == "--comment" || a == "--write-small") {

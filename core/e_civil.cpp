@@ -1,5 +1,9 @@
 #include "core/e_civil.h"
 
+#include <ctime>
+
+#include "core/e_format.h"
+
 int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
   y -= m <= 2;
   const int64_t era = (y >= 0 ? y : y - 399) / 400;
@@ -19,4 +23,26 @@ void CivilFromDays(int64_t z, int64_t& y, int64_t& m, int64_t& d) {
   d = doy - (153 * mp + 2) / 5 + 1;
   m = mp + (mp < 10 ? 3 : -9);
   y = yoe + era * 400 + (m <= 2);
+}
+
+namespace {
+std::tm LocalNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm t{};
+  localtime_r(&now, &t);
+  return t;
+}
+}  // namespace
+
+std::string TodayText() {
+  const std::tm t = LocalNow();
+  return Format("%.4d-%.2d-%.2d",
+                {int64_t{t.tm_year} + 1900, int64_t{t.tm_mon} + 1, int64_t{t.tm_mday}});
+}
+
+std::string NowText() {
+  const std::tm t = LocalNow();
+  return Format("%.4d-%.2d-%.2d %.2d:%.2d:%.2d",
+                {int64_t{t.tm_year} + 1900, int64_t{t.tm_mon} + 1, int64_t{t.tm_mday},
+                 int64_t{t.tm_hour}, int64_t{t.tm_min}, int64_t{t.tm_sec}});
 }

@@ -1,7 +1,6 @@
 #include "devtools/e_html_frame.h"
 
-#include <ctime>
-
+#include "core/e_civil.h"
 #include "core/e_format.h"
 
 const char* const ke_make_htmlVersion = "1.09 2015-05-05  2348";
@@ -107,13 +106,7 @@ void GetHtmlStyleSheet(std::string& sHtml) {
   }
 }
 
-std::string HtmlPageDate() {
-  const std::time_t now = std::time(nullptr);
-  std::tm t{};
-  localtime_r(&now, &t);
-  return Format("%.4d-%.2d-%.2d",
-                {int64_t{t.tm_year} + 1900, int64_t{t.tm_mon} + 1, int64_t{t.tm_mday}});
-}
+std::string HtmlPageDate() { return TodayText(); }
 
 void tHtmlPage::Head(std::string_view aTitle, std::string_view aHeading, std::string_view aIntro) {
   Line("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">");

@@ -259,13 +259,7 @@ TEST_F(WindowTest, AboutBoxNamesTheVersionAndOpensOnlyRealLinks) {
                                                 "mailto:someone@example.invalid"}));
 }
 
-TEST_F(WindowTest, DeveloperToolsSayTheyAreNotAvailable) {
-  for (TButton* b : {&Form.ButtonHtmlDbMakernotes}) {
-    Gui.Messages.clear();
-    b->Click();
-    ASSERT_EQ(Gui.Messages.size(), 1u) << b->Caption;
-    EXPECT_NE(Gui.Messages[0].find("not available"), std::string::npos);
-  }
+TEST_F(WindowTest, DownLoadDirWithACancelledDialogStartsNothing) {
   Gui.Messages.clear();
   Form.ButtonDownLoadDir.Click();  // a cancelled folder dialog starts nothing
   EXPECT_TRUE(Gui.Messages.empty());

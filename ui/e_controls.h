@@ -22,6 +22,12 @@ class TStrings {
   void Add(std::string_view aText);
   int32_t Count() const { return static_cast<int32_t>(fLines.size()); }
   const std::string& operator[](int32_t i) const { return fLines[static_cast<size_t>(i)]; }
+  // Replaces line i (a progress mark appended to a line); no line outside the list.
+  void Set(int32_t i, std::string_view aText) {
+    if (i < 0 || i >= Count()) return;
+    fLines[static_cast<size_t>(i)] = aText;
+    Rewritten();
+  }
   const std::vector<std::string>& Lines() const { return fLines; }
   // All lines, each closed by CR LF.
   std::string Text() const;

@@ -1,0 +1,78 @@
+// The parts of the Html DB run: the control file's item list that maps dump
+// lines to page names, the pages collected during the run and their writer,
+// and the run log.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class tHtmlDbLog;
+
+// The lines of a text (LF or CR LF ends), and lines joined with CR LF ends.
+std::vector<std::string> SplitTextLines(const std::string& aText);
+std::string JoinTextLines(const std::vector<std::string>& aLines);
+
+// One control-file item: a dump line key and its target page.
+struct tItemObject {
+  std::string sPage;  // may start with a folder name and a backslash
+  std::string sKey;
+};
+
+// The items, sorted by key (byte order) once the control file is read.
+class tMyItemList {
+ public:
+  // Parses one ":ITEM|" line and appends its item; returns its index.
+  int32_t AddItemLine(std::string_view aLine);
+  void Sort();
+  // The page of a dump line: "" when none, "skip" for lines to drop.
+  void FindItem(std::string_view aLine, std::string& aPage);
+  int32_t Count() const { return static_cast<int32_t>(fItems.size()); }
+  int32_t Compares = 0;
+
+ private:
+  bool Matches(int32_t aIndex, const std::string& aKey) const;
+  void Take(int32_t aIndex, const std::string& aKey, std::string& aPage);
+  std::vector<tItemObject> fItems;
+  std::string sLastKey, sLastPage;
+  int32_t LastIndex = 0;
+};
+
+// One found-values page and its dump lines in the order added.
+struct tOutputObject {
+  std::string sName;
+  std::vector<std::string> Lines;
+};
+
+class tOutputList {
+ public:
+  // Appends aLine to the page named aName (created at the end when new).
+  void AddLine(const std::string& aName, const std::string& aLine);
+  // Writes every page with lines into aDir (ending in "/") and frees them;
+  // the number written.
+  int32_t WritePages(const std::string& aDir, tHtmlDbLog& aLog);
+  int32_t Count() const { return static_cast<int32_t>(fPages.size()); }
+
+ private:
+  std::vector<std::unique_ptr<tOutputObject>> fPages;
+  std::unordered_map<std::string, size_t> fIndex;
+};
+
+// Writes one page; false when its folder or file could not be made.
+bool WriteFoundValuesPage(const tOutputObject& aPage, const std::string& aDir, tHtmlDbLog& aLog);
+
+// The run log, an ini file with the section "Logging": one entry per call,
+// its key the date and time and the message. Two entries of one second and
+// message get keys of their own (" #2", " #3", ...), never the same key.
+class tHtmlDbRunLog {
+ public:
+  explicit tHtmlDbRunLog(std::string aFileName);
+  void LogHtmlDb(std::string_view aMessage, std::string_view aData);
+
+ private:
+  std::string fFileName;
+  std::map<std::string, int> fKeysUsed;  // keys of this run's second, and earlier ones
+};

@@ -1,0 +1,195 @@
+// The Html DB tool: a control file, two section-object dumps made from
+// corpus files, the found-values pages and the logs, with hostile page names
+// and missing files; and the item list's look-up rules.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "core/e_options.h"
+#include "devtools/e_html_db.h"
+#include "devtools/e_html_db_items.h"
+#include "fixtures/driver_run.h"
+#include "fixtures/html_check.h"
+#include "window_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Corpus(const std::string& aName) {
+  return std::string(QL_SOURCE_DIR) + "/../shared/corpus/camera/" + aName;
+}
+
+// The section-object dump ".rpas" the window writes for a file in developer
+// debug mode.
+std::string MakeDump(TFormMain& aForm, const tTempDir& aDir, const std::string& aCorpusName) {
+  const std::string copy = aDir / aCorpusName;
+  fs::copy_file(Corpus(aCorpusName), copy, fs::copy_options::overwrite_existing);
+  const bool debug = DebugMode, developer = DeveloperMode;
+  DebugMode = DeveloperMode = true;
+  aForm.ProcessFile(copy, false);
+  DebugMode = debug;
+  DeveloperMode = developer;
+  return tTempDir::ReadFile(copy.substr(0, copy.size() - 4) + ".rpas");
+}
+
+size_t Count(const std::string& aText, const std::string& aPart) {
+  size_t n = 0;
+  for (size_t at = aText.find(aPart); at != std::string::npos; at = aText.find(aPart, at + 1)) ++n;
+  return n;
+}
+
+}  // namespace
+
+// A control-file item line: the key in columns 7 to 35, " |", the page.
+std::string Item(const std::string& aKey, const std::string& aPage) {
+  std::string key = aKey;
+  key.resize(29, ' ');
+  return ":ITEM|" + key + " |" + aPage;
+}
+
+// Every file below aDir, as paths relative to it.
+std::set<std::string> FilesBelow(const std::string& aDir) {
+  std::set<std::string> files;
+  for (const auto& e : fs::recursive_directory_iterator(aDir))
+    if (e.is_regular_file()) files.insert(fs::relative(e.path(), aDir).string());
+  return files;
+}
+
+TEST_F(WindowTest, HtmlDbSortsDumpLinesIntoPagesThatStayInTheDatedFolder) {
+  tTempDir base;
+  fs::create_directory(base / "Html_DB");
+  const std::string canon = MakeDump(Form, base, "Canon_40D.jpg");
+  const std::string nikon = MakeDump(Form, base, "Nikon_D70.jpg");
+  ASSERT_NE(canon.find("Exif IFD-0       0x010f"), std::string::npos);
+  base.Write("Html_DB/canon.rpas", canon);
+  base.Write("Html_DB/nikon.rpas", nikon);
+  base.Write("outside.rpas", canon);  // not in the folder: never read
+  // A dump line whose value holds markup, in the layout of the dumps.
+  std::string hostile = canon.substr(canon.find("Exif IFD-0       0x0110"));
+  hostile = hostile.substr(0, hostile.find('\n'));
+  hostile = hostile.substr(0, hostile.find('|') + 23) + " <b>&\"x\" = <script>";
+  base.Write("Html_DB/hostile.rpas", hostile + "\r\n");
+  const std::string control = "# the test's control file\r\n"
+                              ":FILE|canon.rpas\r\n"
+                              ":FILE|nikon.rpas\r\n"
+                              ":FILE|hostile.rpas\r\n"
+                              ":FILE|missing.rpas\r\n"
+                              ":FILE|../outside.rpas\r\n" +
+                              Item("Exif IFD-0       0x010f", "exif\\exif-ifd0-0x010f") + "\r\n" +
+                              Item("Exif IFD-0       0x0110", "..\\..\\escape") + "\r\n" +
+                              Item("Exif IFD-0       0x0112", "/abs/<b>page&") + "\r\n" +
+                              Item("Exif IFD-0       0x0131", "exif-rest") + "\r\n" +
+                              "funny line\r\n\r\n";
+  base.Write("Html_DB/Html_DB.ini", control);
+
+  tHtmlDbLines log;
+  const tHtmlDbResult r = CreateHtmlDbMakernotesIn(base.Path(), log);
+  EXPECT_TRUE(r.ControlFileFound);
+  EXPECT_EQ(r.FilesRead, 3);
+  EXPECT_EQ(r.FilesMissing, 2);
+  EXPECT_EQ(r.PagesWritten, 3);
+  ASSERT_TRUE(r.OutputFolder.ends_with("-1/")) << r.OutputFolder;
+
+  const std::string out = r.OutputFolder;
+  const std::set<std::string> pages = FilesBelow(out);
+  EXPECT_EQ(pages, (std::set<std::string>{"exif/exif-ifd0-0x010f.html", "Unknown/.._escape.html",
+                                          "_abs_<b>page&.html"}));
+  const std::string makePage = tTempDir::ReadFile(out + "exif/exif-ifd0-0x010f.html");
+  EXPECT_NE(makePage.find("<title>EXIF fields: exif\\exif-ifd0-0x010f by Plimso</title>"),
+            std::string::npos);
+  EXPECT_NE(makePage.find("<h1>EXIF: Exif-ifd0-0x010f </h1>"), std::string::npos);
+  EXPECT_EQ(Count(makePage, "<tr><td class=TopSect"), 2u);  // one line of each dump
+  EXPECT_NE(makePage.find("<td class=TopSect1>"), std::string::npos);
+  const std::string modelPage = tTempDir::ReadFile(out + "Unknown/.._escape.html");
+  EXPECT_NE(modelPage.find("&lt;b&gt;&amp;&quot;x&quot; "), std::string::npos);
+  EXPECT_NE(modelPage.find("&lt;script&gt;"), std::string::npos);
+  EXPECT_EQ(modelPage.find("<script>"), std::string::npos);
+  EXPECT_NE(tTempDir::ReadFile(out + "_abs_<b>page&.html").find("EXIF fields: /abs/&lt;b&gt;page&amp;"),
+            std::string::npos);
+  for (const std::string& page : pages) {
+    const tHtmlCheck check = CheckHtml(tTempDir::ReadFile(out + page));
+    EXPECT_TRUE(check.Errors.empty()) << page << ": " << check.Errors.front();
+  }
+
+  // Progress lines: each file with its comparison count, the missing ones said.
+  ASSERT_GE(log.Lines.size(), 5u);
+  EXPECT_TRUE(log.Lines[0].starts_with("canon.rpas: [")) << log.Lines[0];
+  EXPECT_EQ(log.Lines[3].rfind("missing.rpas: missing [", 0), 0u) << log.Lines[3];
+  EXPECT_EQ(log.Lines[4].rfind("../outside.rpas: missing [", 0), 0u) << log.Lines[4];
+
+  // The logs: lines without a page, and two entries of one second kept apart.
+  const std::string missing = tTempDir::ReadFile(base / "Html_DB/Read_Html_missing.log");
+  EXPECT_TRUE(missing.starts_with(":ITEM|"));
+  EXPECT_GT(Count(missing, "\r\n"), 10u);
+  EXPECT_EQ(missing.find("0x010f"), std::string::npos);
+  const std::string ini = tTempDir::ReadFile(base / "Html_DB/Html_DB_Logging.ini");
+  EXPECT_TRUE(ini.starts_with("[Logging]\r\n"));
+  EXPECT_EQ(Count(ini, "Funny item line"), 2u);
+  EXPECT_NE(ini.find("Funny item line #2="), std::string::npos);
+  EXPECT_NE(ini.find("\"funny line\""), std::string::npos);
+  EXPECT_EQ(Count(ini, "Program started "), 1u);
+  EXPECT_EQ(Count(ini, "Program finished "), 1u);
+  EXPECT_NE(ini.find("File missing "), std::string::npos);
+
+  // A second run the same day adds to the log and writes the same pages.
+  tHtmlDbLines again;
+  EXPECT_EQ(CreateHtmlDbMakernotesIn(base.Path(), again).PagesWritten, 3);
+  EXPECT_EQ(Count(tTempDir::ReadFile(base / "Html_DB/Html_DB_Logging.ini"), "Program started "), 2u);
+}
+
+TEST(HtmlDbItems, AnItemKeyMatchesALineKeyThatItContinues) {
+  auto line = [](const std::string& aKey) {
+    std::string l = aKey;
+    l.resize(32, ' ');
+    return l + "Name                               : Size:     2     3=uShort16 Make Model";
+  };
+  tMyItemList empty;
+  std::string page = "x";
+  empty.FindItem(line("Exif IFD-0       0x010f"), page);
+  EXPECT_EQ(page, "");
+
+  tMyItemList items;
+  items.AddItemLine(Item("Canon  0x0001 Extra", "canon\\one"));
+  items.AddItemLine(Item("Canon  0x0002", "canon\\two-rest"));
+  items.AddItemLine(Item("Canon  0x0003", "canon\\three"));
+  items.Sort();
+  items.FindItem(line("Canon  0x0001"), page);
+  EXPECT_EQ(page, "canon\\one");
+  items.FindItem(line("Canon  0x0003"), page);
+  EXPECT_EQ(page, "canon\\three");
+  items.FindItem(line("Canon  0x0002"), page);
+  EXPECT_EQ(page, "skip");
+  items.FindItem(line("Canon  0x0003 More"), page);
+  EXPECT_EQ(page, "");
+}
+
+TEST_F(WindowTest, HtmlDbButtonShowsProgressAndSavesTheMessages) {
+  tTempDir dir;
+  const fs::path old = fs::current_path();
+  fs::current_path(dir.Path());
+  Form.ButtonHtmlDbMakernotes.Click();
+  fs::current_path(old);
+  const std::string fixed = Home.Dir.Path() + "/Html_DB/";
+  const std::vector<std::string> lines = Messages.MemoMessage.Lines.Lines();
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "Check logfile \"" + fixed + "Read_Html_BD_Files.log\"");
+  EXPECT_EQ(lines[1], "for missing lines in \"" + fixed + "Html_DB.ini\"");
+  EXPECT_EQ(lines[2], "and running log \"" + fixed + "Html_DB_Logging.ini\"");
+  EXPECT_TRUE(lines[3].starts_with("Control file missing: ")) << lines[3];
+  EXPECT_EQ(tTempDir::ReadFile(fixed + "Html_DB.log"), Messages.MemoMessage.Lines.Text());
+  EXPECT_FALSE(Messages.Visible);
+  EXPECT_EQ(Form.StatusBar.Panels[1].Text, "Create html finished");
+  EXPECT_TRUE(fs::exists(dir / "Html_DB/Html_DB_Logging.ini"));
+}
+
+TEST(HtmlDbDriver, TheDriverRunsTheToolOnAFolder) {
+  tTempDir dir;
+  const tDriverRun run = RunDriver({"--html-db", dir.Path()}, dir.Path());
+  EXPECT_EQ(run.Status, 1);  // no control file
+  EXPECT_NE(run.Out.find("Control file missing: "), std::string::npos) << run.Out;
+  EXPECT_NE(run.Err.find("0 files read"), std::string::npos) << run.Err;
+}
