@@ -1,7 +1,10 @@
-// Benchmark: the report of every regular file below a folder, and the time per
-// file; or the peak memory of reading 200 MB files.
+// Benchmark: the report of every regular file below a folder, the time per
+// file, and a closing line with the totals, the rate and the peak memory; or
+// the peak memory of reading 200 MB files.
 // Usage: quarzlens_bench FOLDER [REPORT_OUT]
 //        quarzlens_bench --peak-memory [SCRATCH_FOLDER]
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -16,6 +19,14 @@
 #include "reader/e_imgdata.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+// CPU seconds (user and system) of this process so far.
+double CpuSeconds(const rusage& aUsage) {
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return seconds(aUsage.ru_utime) + seconds(aUsage.ru_stime);
+}
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -33,6 +44,8 @@ int main(int argc, char** argv) {
   std::sort(files.begin(), files.end());
   FILE* out = argc > 2 ? std::fopen(argv[2], "wb") : nullptr;
 
+  rusage before{};
+  getrusage(RUSAGE_SELF, &before);
   RotateTraceFile();  // the trace holds this run and the one before
   TFormMain form;
   double totalMs = 0, worstMs = 0;
@@ -56,10 +69,17 @@ int main(int argc, char** argv) {
     std::printf("%9.3f ms  %3d errors  %s\n", ms, ImgData->State.ErrorCount, f.c_str());
   }
   if (out != nullptr) std::fclose(out);
-  std::printf("%zu files (%zu without error text), %.1f ms in all, %.3f ms per file, slowest %.3f ms (%s)\n",
-              files.size(), clean, totalMs, files.empty() ? 0.0 : totalMs / files.size(), worstMs,
-              worst.c_str());
   delete ImgData;
   ImgData = nullptr;
+
+  rusage after{};
+  getrusage(RUSAGE_SELF, &after);
+  const double n = static_cast<double>(files.size());
+  // ru_maxrss is in kilobytes on Linux; it covers the whole run, start-up included.
+  std::printf("%zu files (%zu without error text), %.1f ms in all, %.3f ms per file, "
+              "%.1f files per second, %.2f s CPU, peak memory %.1f MB, slowest %.3f ms (%s)\n",
+              files.size(), clean, totalMs, files.empty() ? 0.0 : totalMs / n,
+              totalMs > 0 ? n * 1000.0 / totalMs : 0.0, CpuSeconds(after) - CpuSeconds(before),
+              static_cast<double>(after.ru_maxrss) / 1024.0, worstMs, worst.c_str());
   return 0;
 }
