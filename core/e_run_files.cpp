@@ -27,6 +27,12 @@ void tRunFiles::AddInput(const std::string& aPath) {
   fPaths.insert(NormalPath(aPath));
   struct stat st {};
   if (::stat(aPath.c_str(), &st) == 0) fIdentities.emplace(st.st_dev, st.st_ino);
+  fSerial = NextSerial();
+}
+
+uint64_t tRunFiles::NextSerial() {
+  static uint64_t last = 0;
+  return ++last;
 }
 
 bool tRunFiles::IsInput(const std::string& aPath) const {

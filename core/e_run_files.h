@@ -26,6 +26,11 @@ class tRunFiles {
   // differently, "./a.jpg" for "a.jpg") or the same file (a link to it).
   bool IsInput(const std::string& aPath) const;
 
+  // A number that no other set of inputs has had in this process: it changes
+  // with every input added, so a caller may keep an answer of IsInput for as
+  // long as the run in force has the same serial.
+  uint64_t Serial() const { return fSerial; }
+
   // An output that could not be written, or was skipped as an input.
   void NoteOutputNotWritten() { ++fOutputsNotWritten; }
   int32_t OutputsNotWritten() const { return fOutputsNotWritten; }
@@ -34,6 +39,9 @@ class tRunFiles {
   std::set<std::string> fPaths;                  // as given and lexically normal
   std::set<std::pair<dev_t, ino_t>> fIdentities;  // st_dev and st_ino
   int32_t fOutputsNotWritten = 0;
+  uint64_t fSerial = NextSerial();
+
+  static uint64_t NextSerial();
 };
 
 // The run in force, or nullptr outside a run.

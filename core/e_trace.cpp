@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 
 #include "core/e_display.h"
 #include "core/e_errors.h"
@@ -56,32 +57,87 @@ bool SameFile(const std::string& a, const std::string& b) {
          sa.st_ino == sb.st_ino;
 }
 
-// Whether a trace file is an input of the run in force; such a run keeps no
-// trace, since appending or rotating would change the input.
-bool TraceIsInput() {
-  const tRunFiles* run = CurrentRunFiles();
-  return run != nullptr && (run->IsInput(InProgramFolder(kTraceFileName)) ||
-                            run->IsInput(InProgramFolder(kPreviousTraceFileName)));
+// The trace of this run: its two paths, resolved once, and the file held open
+// for appending. Each line goes to the file in one write call, so it is in the
+// file as soon as the call returns and a killed program loses none of it; what
+// a line costs is that call and nothing else.
+struct tTraceFile {
+  bool Resolved = false;
+  std::string Home;  // QUARZLENS_HOME when the paths were resolved
+  std::string Current;
+  std::string Previous;
+  int Fd = -1;
+  // Whether the run in force (by its serial; 0 for none) names a trace file as
+  // an input, as found when that run was last asked.
+  uint64_t CheckedRun = 0;
+  bool IsInput = false;
+
+  void Close() {
+    if (Fd >= 0) close(Fd);
+    Fd = -1;
+  }
+
+  // The program folder is looked up once per run of the trace. It moves only
+  // with QUARZLENS_HOME (a test pointing the program at a folder of its own),
+  // which a getenv sees without asking the file system.
+  void Resolve() {
+    const char* home = std::getenv("QUARZLENS_HOME");
+    const std::string_view homeNow = home != nullptr ? home : "";
+    if (Resolved && homeNow == Home) return;
+    Close();
+    Home = homeNow;
+    Current = InProgramFolder(kTraceFileName);
+    Previous = InProgramFolder(kPreviousTraceFileName);
+    CheckedRun = 0;
+    Resolved = true;
+  }
+
+  // A run that names a trace file as an input keeps no trace, since appending
+  // or rotating would change the input. The answer is kept while the run in
+  // force keeps its inputs.
+  bool TraceIsInput() {
+    const tRunFiles* run = CurrentRunFiles();
+    if (run == nullptr) return false;
+    if (run->Serial() != CheckedRun) {
+      CheckedRun = run->Serial();
+      IsInput = run->IsInput(Current) || run->IsInput(Previous);
+    }
+    return IsInput;
+  }
+
+  bool Open() {
+    if (Fd >= 0) return true;
+    Fd = open(Current.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (Fd < 0) Fd = open(Current.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    return Fd >= 0;
+  }
+};
+
+tTraceFile& TraceFile() {
+  static tTraceFile trace;
+  return trace;
 }
 
 }  // namespace
 
 void WriteTrace(std::string_view aLine) {
-  if (TraceIsInput()) return;
-  const std::string path = InProgramFolder(kTraceFileName);
-  int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return;
-  std::string line(aLine);
-  line += "\r\n";
-  WriteAll(fd, line);
-  close(fd);
+  tTraceFile& trace = TraceFile();
+  trace.Resolve();
+  if (trace.TraceIsInput() || !trace.Open()) return;
+  std::string line;
+  line.reserve(aLine.size() + 2);
+  line.append(aLine).append("\r\n");
+  if (!WriteAll(trace.Fd, line)) trace.Close();  // the next line tries a new open
 }
 
 void RotateTraceFile() {
-  const std::string current = InProgramFolder(kTraceFileName);
-  const std::string previous = InProgramFolder(kPreviousTraceFileName);
-  if (TraceIsInput()) {
+  tTraceFile& trace = TraceFile();
+  // A new run of the trace: the folder is looked up again and the file reopened.
+  trace.Resolved = false;
+  trace.Resolve();
+  const std::string& current = trace.Current;
+  const std::string& previous = trace.Previous;
+  if (trace.TraceIsInput()) {
     Display().ShowProblem(ProblemKind::Warning,
                           "No trace in this run: a trace file (" + current + ", " + previous +
                               ") is an input file of this run");

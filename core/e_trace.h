@@ -10,14 +10,18 @@
 inline constexpr std::string_view kTraceFileName = "_Quarzlens.rpt";
 inline constexpr std::string_view kPreviousTraceFileName = "_Quarzlens.rpt2";
 
-// Appends aLine and CR LF to the trace file in the program folder; the file is
-// closed again at once, so every line is on disk when the call returns. A trace
-// that cannot be written is skipped: it never fails the caller. A run that
-// names a trace file as an input keeps no trace (core/e_run_files.h).
+// Appends aLine and CR LF to the trace file in the program folder. The folder
+// is looked up once per run and the file stays open for appending; each line
+// is handed to the file in one write, so every line is in the file when the
+// call returns, also when the program is killed after it. A trace that cannot
+// be written is skipped: it never fails the caller. A run that names a trace
+// file as an input keeps no trace (core/e_run_files.h).
 void WriteTrace(std::string_view aLine);
 // Keeps the previous run's trace as "_Quarzlens.rpt2"; once, at program start.
-// A failed rename is shown in an error box and the run goes on; a run that
-// names a trace file as an input says so and leaves both files alone.
+// It starts a new run of the trace: the file held open is closed and the
+// program folder looked up again. A failed rename is shown in an error box and
+// the run goes on; a run that names a trace file as an input says so and
+// leaves both files alone.
 void RotateTraceFile();
 
 // Writes aData as an error dump: the line "=====> " + aImageFileName, then one

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <string>
 
 #include "app/e_units.h"
@@ -24,14 +26,36 @@ class Trace : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(Trace, EveryLineIsOnDiskAndClosed) {
+TEST_F(Trace, EveryLineIsInTheFileWhenTheCallReturns) {
+  RotateTraceFile();
   WriteTrace("===== Program started");
   WriteTrace("----- Start  x.jpg");
   EXPECT_EQ(TraceBytes(), "===== Program started\r\n----- Start  x.jpg\r\n");
-  // The file is not held open: removing it between two lines starts a new one.
-  ASSERT_EQ(unlink((Home.Dir / "_Quarzlens.rpt").c_str()), 0);
   WriteTrace(std::string("bin\0\xB0", 5));
-  EXPECT_EQ(TraceBytes(), std::string("bin\0\xB0\r\n", 7));
+  EXPECT_EQ(TraceBytes(), "===== Program started\r\n----- Start  x.jpg\r\n" + std::string("bin\0\xB0\r\n", 7));
+
+  // A program killed right after its last line has lost none of them.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    WriteTrace("child line 1");
+    WriteTrace("child line 2");
+    kill(getpid(), SIGKILL);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  const std::string t = TraceBytes();
+  EXPECT_EQ(t.substr(t.size() - 28), "child line 1\r\nchild line 2\r\n");
+}
+
+TEST_F(Trace, FollowsTheProgramFolderToANewHome) {
+  WriteTrace("here");
+  tTempHome other;
+  WriteTrace("there");
+  EXPECT_EQ(TraceBytes(), "here\r\n");
+  EXPECT_EQ(ReadFileBytes(other.Dir / "_Quarzlens.rpt"), "there\r\n");
 }
 
 TEST_F(Trace, RotationKeepsExactlyThePreviousRun) {
