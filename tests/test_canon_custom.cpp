@@ -184,6 +184,12 @@ const tGroupedCase kGroupedCases[] = {
      "16"},
     {"typo kept", "Canon EOS 7D", {0x0516, 0}, "Orientation Linked AF Point",
      "Same for verical and horizontal"},
+    // The shared value routines these rows name.
+    {"bit string", "Canon EOS 50D", {0x0109, 1, 5}, "Usable Shooting Modes Flags",
+     "0b0000-0000-0000-0000-0000-0000-0000-0101"},
+    {"shutter speed formula", "Canon EOS 50D", {0x010C, 1, 56, 160}, "Shutter Speed Range Hi",
+     "1.0 sec"},
+    {"aperture formula", "Canon EOS 50D", {0x010D, 1, 24, 56}, "Aperture Range Open", "8"},
 };
 
 TEST_F(CanonCustomFunctions, GroupedFunctionsAreNamedAndTranslated) {
