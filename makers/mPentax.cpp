@@ -812,8 +812,11 @@ void TranslatePentaxSensorSize(tRoutineContext& aCtx, const std::string& aValue,
                                uint8_t aTypeCode, std::string& aResult) {
   const size_t comma = aValue.find(',');
   const std::string width = Trim(aValue.substr(0, comma));
-  const std::string height =
-      comma == std::string::npos ? std::string() : Trim(aValue.substr(comma + 1));
+  std::string height;
+  if (comma != std::string::npos) {
+    const size_t next = aValue.find(',', comma + 1);
+    height = Trim(aValue.substr(comma + 1, next == std::string::npos ? next : next - comma - 1));
+  }
   std::string w, h;
   TranslateFormula(aCtx, width + "/508|#0.1f x ", aRaw, aPos, aTag, aTypeCode, w);
   TranslateFormula(aCtx, height + "/508|#0.1f mm", aRaw, aPos, aTag, aTypeCode, h);

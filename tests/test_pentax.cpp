@@ -1,9 +1,11 @@
 // Pentax main makernote table: a small directory walked through it.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/e_options.h"
 #include "maker_corpus.h"
 #include "makernote_fixture.h"
 #include "makernotes/m_common.h"
@@ -73,6 +75,29 @@ TEST_F(PentaxTable, ModelFilteredRowStandsBeforeTheGeneralRowOfItsTag) {
     ++seen;
   }
   EXPECT_EQ(seen, 2);
+}
+
+TEST_F(PentaxTable, ThumbnailRowsRecordThePreviewOnlyWithDecodeOn) {
+  for (const char* model : {"PENTAX K10D", "PENTAX Q"}) {
+    for (bool decode : {true, false}) {
+      SCOPED_TRACE(std::string(model) + (decode ? " decode" : " no decode"));
+      Info = std::make_unique<tImageInfo>(Img.get());
+      Decode = decode;
+      // The PENTAX Q stores the offset from the makernote's first byte, minus one.
+      const uint32_t stored = std::string(model) == "PENTAX Q" ? 49 : kMnOffset + 50;
+      Place(Ifd({{0x0003, 4, 1, Le32(150)}, {0x0004, 4, 1, Le32(stored)}}, 0,
+                std::string(300, 'x')));
+      Camera("PENTAX", model);
+      Walk();
+      if (decode) {
+        EXPECT_EQ(Info->MakernoteThumbStart, 50);
+        EXPECT_EQ(Info->MakernoteThumbLength, 150);
+        EXPECT_EQ(Info->sMakernoteThumb, Info->sMakernote);
+      } else {
+        EXPECT_TRUE(Info->sMakernoteThumb.empty());
+      }
+    }
+  }
 }
 
 TEST(PentaxCorpus, K10DFileReadsWholeWithEveryEntryInTheTable) {

@@ -47,6 +47,8 @@ TEST(PentaxValueRoutines, ShowTheirValues) {
       {"firmware text", TranslatePentaxFirmwareVersion, "", "1.00\0"s, "1.00"},
       {"no firmware bytes", TranslatePentaxFirmwareVersion, "", "", ""},
       {"sensor size", TranslatePentaxSensorSize, "11968, 7966", "", "23.6 x 15.7 mm"},
+      {"sensor size of the first two fields", TranslatePentaxSensorSize, "11968,7966, 5", "",
+       "23.6 x 15.7 mm"},
   };
   for (const tValueCase& c : cases)
     EXPECT_EQ(CallValueRoutine(c.Proc, c.Value, c.Raw), c.Shown) << c.What;
