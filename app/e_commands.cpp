@@ -246,9 +246,7 @@ void TFormMain::ShowImageWindow(const tJpegImage* aImage, int32_t aCaptionWidth,
     w.ImageShowImage.Picture.Clear();
     w.Hide();
   } else {
-    w.ImageShowImage.Picture.Jpeg = aImage->Data;
-    w.ImageShowImage.Picture.Width = aImage->Width;
-    w.ImageShowImage.Picture.Height = aImage->Height;
+    w.ImageShowImage.Picture.Assign(aImage->Data, aImage->Width, aImage->Height);
     // Height before width, as the hints show sizes.
     w.Caption = Format("Quarzlens image: %d x %d", {int64_t{aCaptionHeight}, int64_t{aCaptionWidth}});
     if (aShow) w.Show();

@@ -100,14 +100,21 @@ void TFormMain::ShowThumbnail(int aIndex, const tJpegImage* aImage) {
   TImage* pairs[3][2] = {{&ImageReport1, &ImageExifView1},
                          {&ImageReport2, &ImageExifView2},
                          {&ImageReport3, &ImageExifView3}};
-  if (aIndex < 1 || aIndex > 3) return;
-  const std::unique_ptr<tJpegImage> copy = ScaleToThumbnail(aImage, kThumbnailSize);
-  if (!copy) return;
-  for (TImage* i : pairs[aIndex - 1]) {
-    i->Picture.Jpeg = copy->Data;
-    i->Picture.Width = copy->Width;
-    i->Picture.Height = copy->Height;
-  }
+  if (aIndex < 1 || aIndex > 3 || aImage == nullptr) return;
+  // Scaling is most of the cost of a thumbnail, and only a window that shows
+  // it needs it: the picture is scaled when it is first drawn (or read), once
+  // for both controls. It keeps its own copy of the stream, since the image
+  // data is cleared with the next file.
+  TPicture picture;
+  picture.AssignDeferred([source = std::make_shared<const tJpegImage>(*aImage)](
+                             std::string& aJpeg, int32_t& aWidth, int32_t& aHeight) {
+    const std::unique_ptr<tJpegImage> copy = ScaleToThumbnail(source.get(), kThumbnailSize);
+    if (!copy) return;
+    aJpeg = std::move(copy->Data);
+    aWidth = copy->Width;
+    aHeight = copy->Height;
+  });
+  for (TImage* i : pairs[aIndex - 1]) i->Picture = picture;
 }
 
 void TFormMain::ReportThumbnails() {

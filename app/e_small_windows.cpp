@@ -27,8 +27,8 @@ void TFormShowImage::FormCreate() {
 
 void TFormShowImage::FormResize() {
   const TPicture& p = ImageShowImage.Picture;
-  ImageShowImage.Top = p.Height < ClientHeight ? (ClientHeight - p.Height) / 2 : 0;
-  ImageShowImage.Left = p.Width < ClientWidth ? (ClientWidth - p.Width) / 2 : 0;
+  ImageShowImage.Top = p.Height() < ClientHeight ? (ClientHeight - p.Height()) / 2 : 0;
+  ImageShowImage.Left = p.Width() < ClientWidth ? (ClientWidth - p.Width()) / 2 : 0;
 }
 
 TFormMessage::TFormMessage() {

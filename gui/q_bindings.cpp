@@ -30,7 +30,7 @@ QString HintText(const std::string& aHint) {
 QPixmap ToPixmap(const TPicture& aPicture) {
   tBitmap bitmap;
   std::string error;
-  if (aPicture.Empty() || !JpegDecode(aPicture.Jpeg, bitmap, error)) return {};
+  if (aPicture.Empty() || !JpegDecode(aPicture.Jpeg(), bitmap, error)) return {};
   const QImage image(bitmap.Pixels.data(), bitmap.Width, bitmap.Height, bitmap.Width * 3,
                      QImage::Format_RGB888);
   return QPixmap::fromImage(image.copy());
@@ -148,8 +148,8 @@ class tImageBinding : public tBinding {
     aView->OnClick = [this] { RunUserCommand([this] { fImage.Click(); }); };
   }
   void Sync() override {
-    if (fImage.Picture.Jpeg != fShown) {
-      fShown = fImage.Picture.Jpeg;
+    if (fImage.Picture.Jpeg() != fShown) {
+      fShown = fImage.Picture.Jpeg();
       const QPixmap pixmap = ToPixmap(fImage.Picture);
       fView->setPixmap(pixmap);
       if (!fFixedSize) fView->resize(pixmap.isNull() ? QSize(1, 1) : pixmap.size());

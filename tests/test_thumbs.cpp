@@ -322,10 +322,12 @@ TEST(ProcessFileThumbnails, HintsAndScaledCopies) {
     form.ProcessFile(dir.Write("t.jpg", MinimalExifJpeg(false)), false);
     ASSERT_TRUE(ImgData->ExifThumbImage);
     EXPECT_EQ(form.ImageReport1.Hint, "Click thumb\r8 x 16");
+    // Nothing has drawn the thumbnail yet, so it is not scaled yet.
+    EXPECT_FALSE(form.ImageReport1.Picture.IsMade());
+    EXPECT_FALSE(form.ImageExifView1.Picture.IsMade());
+    const TPicture first = form.ImageReport1.Picture;
+    const TPicture firstView = form.ImageExifView1.Picture;
     EXPECT_EQ(form.ImageExifView1.Hint, form.ImageReport1.Hint);
-    EXPECT_EQ(form.ImageReport1.Picture.Width, 160);
-    EXPECT_EQ(form.ImageReport1.Picture.Height, 80);
-    EXPECT_EQ(form.ImageExifView1.Picture.Jpeg, form.ImageReport1.Picture.Jpeg);
     EXPECT_EQ(form.ImageReport2.Hint, "No 2nd thumb");
     EXPECT_TRUE(form.ImageReport2.Picture.Empty());
     EXPECT_EQ(form.ImageReport3.Hint, "No 3rd thumb");
@@ -340,8 +342,15 @@ TEST(ProcessFileThumbnails, HintsAndScaledCopies) {
     EXPECT_EQ(ImgData->PreviewThumbImage->Width, 40);
     // The APP6 decoder names no label.
     EXPECT_EQ(form.ImageReport2.Hint, "Click Thumb (" + ImgData->sPreviewThumbLabel + ")\r30 x 40");
-    EXPECT_EQ(form.ImageReport2.Picture.Width, 160);
-    EXPECT_EQ(form.ImageReport2.Picture.Height, 120);
+    EXPECT_EQ(form.ImageReport2.Picture.Width(), 160);
+    EXPECT_EQ(form.ImageReport2.Picture.Height(), 120);
+
+    // A picture first drawn after the next file was read shows the thumbnail it
+    // was given, scaled once for both controls.
+    EXPECT_EQ(first.Width(), 160);
+    EXPECT_EQ(first.Height(), 80);
+    EXPECT_TRUE(firstView.IsMade());
+    EXPECT_EQ(firstView.Jpeg(), first.Jpeg());
 
     // A file without EXIF: no thumbnails and the empty hints.
     std::string plain = MakeTinyJpeg(8, 8);

@@ -230,7 +230,7 @@ TEST_F(WindowTest, ThumbnailClicksShowTheFullImageWithItsSize) {
   // The third thumbnail's caption gives the size of the image shown.
   Form.ImageReport3.Click();
   EXPECT_EQ(ImageWindow.Caption, "Quarzlens image: 225 x 300");
-  EXPECT_EQ(ImageWindow.ImageShowImage.Picture.Width, 300);
+  EXPECT_EQ(ImageWindow.ImageShowImage.Picture.Width(), 300);
   EXPECT_TRUE(ImageWindow.Visible);
   ImageWindow.ClientWidth = 200;  // larger than the window: at the left edge
   ImageWindow.FormResize();

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -117,12 +118,51 @@ struct TMainMenu {
 };
 
 // A picture held as JPEG bytes with its pixel size; empty when there is none.
-struct TPicture {
-  std::string Jpeg;
-  int32_t Width = 0;
-  int32_t Height = 0;
-  bool Empty() const { return Jpeg.empty(); }
+//
+// A picture may also be given as the way to make it (a thumbnail scaled down
+// from a larger image): it is made when it is first read, by whoever shows it,
+// so a picture that nothing shows or saves costs nothing. Copies of a picture
+// share what was made; a maker that gives nothing leaves the picture empty.
+class TPicture {
+ public:
+  using tMaker = std::function<void(std::string& aJpeg, int32_t& aWidth, int32_t& aHeight)>;
+
+  const std::string& Jpeg() const { return Made().Jpeg; }
+  int32_t Width() const { return Made().Width; }
+  int32_t Height() const { return Made().Height; }
+  bool Empty() const { return Jpeg().empty(); }
   void Clear() { *this = TPicture(); }
+  void Assign(std::string aJpeg, int32_t aWidth, int32_t aHeight) {
+    fState = std::make_shared<tState>();
+    fState->Jpeg = std::move(aJpeg);
+    fState->Width = aWidth;
+    fState->Height = aHeight;
+  }
+  void AssignDeferred(tMaker aMaker) {
+    fState = std::make_shared<tState>();
+    fState->Maker = std::move(aMaker);
+  }
+  // Whether the picture is there without making it: false while only its maker is.
+  bool IsMade() const { return !fState || !fState->Maker; }
+
+ private:
+  struct tState {
+    tMaker Maker;
+    std::string Jpeg;
+    int32_t Width = 0;
+    int32_t Height = 0;
+  };
+  const tState& Made() const {
+    static const tState kNone;
+    if (!fState) return kNone;
+    if (fState->Maker) {
+      const tMaker maker = std::move(fState->Maker);
+      fState->Maker = nullptr;
+      maker(fState->Jpeg, fState->Width, fState->Height);
+    }
+    return *fState;
+  }
+  std::shared_ptr<tState> fState;
 };
 
 struct TImage : TControl {
