@@ -12,6 +12,8 @@
 #include "core/e_options.h"
 #include "core/e_trace.h"
 #include "core/e_trans.h"
+#include "devtools/e_download.h"
+#include "devtools/e_html_frame.h"
 #include "segments/App01_XMP.h"
 #include "segments/App02_ICC.h"
 #include "segments/App04.h"
@@ -48,10 +50,10 @@ constexpr tUnitVersion kUnitVersions[] = {
     {"e_CalcParser", nullptr},
     {"e_camera_list", &ke_camera_listVersion},
     {"e_const_type", &ke_const_typeVersion},
-    {"e_download", nullptr},
+    {"e_download", &ke_downloadVersion},
     {"e_file", nullptr},
     {"e_gui", &ke_guiVersion},
-    {"e_make_html", nullptr},
+    {"e_make_html", &ke_make_htmlVersion},
     {"e_Message", &ke_MessageVersion},
     {"e_options_ini", nullptr},
     {"e_process", &ke_processText},

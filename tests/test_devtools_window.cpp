@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/e_units.h"
 #include "fixtures/temp_dir.h"
 #include "window_fixture.h"
 
@@ -35,4 +36,13 @@ TEST_F(WindowTest, CreateHtmlPagesWritesTheSetBelowTheCurrentFolder) {
   }
   EXPECT_EQ(pages, 362u);
   EXPECT_EQ(Form.StatusBar.Panels[1].Text, "Create html finished");
+}
+
+TEST_F(WindowTest, TheToolUnitsLogTheirVersionsInDeveloperMode) {
+  DeveloperMode = true;
+  TraceUnitVersions();
+  DeveloperMode = false;
+  const std::string t = Trace();
+  EXPECT_NE(t.find("===== e_make_html     1.09 2015-05-05  2348\r\n"), std::string::npos);
+  EXPECT_NE(t.find("===== e_download      1.07 2014-06-11   813\r\n"), std::string::npos);
 }
