@@ -3,6 +3,7 @@
 
 #include "app/e_command_frame.h"
 #include "app/e_main.h"
+#include "app/e_options_dialog.h"
 #include "app/e_small_windows.h"
 #include "core/e_files.h"
 #include "core/e_format.h"
@@ -73,7 +74,7 @@ void TFormMain::MenuItemNewFileClick() {
 
 void TFormMain::MenuItemOptionsClick() {
   ShowStatus(1, "Options");
-  ToolNotAvailable("The options dialog");
+  if (FormOptions != nullptr) FormOptions->ShowModal();
 }
 
 void TFormMain::MenuItemAboutClick() {

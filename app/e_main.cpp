@@ -1,5 +1,6 @@
 #include "app/e_main.h"
 
+#include "app/e_options_ini.h"
 #include "app/e_units.h"
 #include "core/e_civil.h"
 #include "core/e_display.h"
@@ -32,7 +33,10 @@ TFormMain::TFormMain() {
 
 TFormMain::~TFormMain() {
   if (&Display() == this) InstallDisplay(nullptr);
-  if (FormMain == this) FormMain = nullptr;
+  if (FormMain == this) {
+    FormMain = nullptr;
+    Application().OnActivate = nullptr;
+  }
 }
 
 void TFormMain::SetupControls() {
@@ -171,8 +175,7 @@ void TFormMain::FormCreate(const std::vector<std::string>& aArgs) {
   RotateTraceFile();
   WriteTrace("===== Program started: " + NowText() + " Quarzlens version " +
              GetFileVersionText(""));
-  DetectDeveloperMode();
-  ProgramVersion = GetFileVersionText("");
+  const tOptionsRead options = LoadOptions();
   EditLastDownloadDir.Text = LastDownloadDir;
   if (DeveloperMode) TraceUnitVersions();
   MemoReport.Lines.Clear();
@@ -180,8 +183,11 @@ void TFormMain::FormCreate(const std::vector<std::string>& aArgs) {
   if (ImgData == nullptr) ImgData = new tImgData();
   InitResultDisplay();
   PageControlMain.SetActivePage(TabSheetReport);
-  // A file named on the command line is read without the display flag.
-  if (!aArgs.empty() && !aArgs[0].empty()) RunFileCommand([&] { ProcessFile(aArgs[0], false); });
+  // A damaged options file is told where the user looks, not only in the trace.
+  if (!options.Problem.empty()) StatusBar.Panels[1].Text = options.Problem;
+  ProcessCommandLine(aArgs);
+  // Last, so the clipboard is first looked at when the program is activated after start.
+  Application().OnActivate = [this] { AppOnActivate(); };
 }
 
 void TFormMain::FormClose() {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/e_handoff.h"
 #include "core/e_display.h"
 #include "ui/e_application.h"
 #include "ui/e_controls.h"
@@ -55,9 +56,18 @@ class TFormMain : public TForm, public tDisplay {
   void ShowProblem(ProblemKind aKind, std::string_view aText) override;
 
   // Start: the trace, the options, the display names, the image data, the
-  // result display and the file named in aArgs (the program's arguments
-  // after its name).
+  // result display, the file named in aArgs (the program's arguments after
+  // its name) and last the activation hook.
   void FormCreate(const std::vector<std::string>& aArgs);
+  // The command line at start: a path (two arguments joined by a blank), or
+  // a browser's download hand-off; read without the display flag.
+  void ProcessCommandLine(const std::vector<std::string>& aArgs);
+  // Waits for the downloaded file, reads it and renames it and its siblings.
+  void BrowserHandoff(const std::string& aArg1);
+  // At each activation: a clipboard text that is the path of an existing
+  // file is read, and then its report replaces the text.
+  void AppOnActivate();
+  tHandoffWait HandoffWait;
   // End: the image data, the Reva Zezo list and the camera lists are freed.
   void FormDestroy();
 

@@ -1,6 +1,7 @@
 #include "app/e_program.h"
 
 #include "app/e_main.h"
+#include "app/e_options_dialog.h"
 #include "app/e_small_windows.h"
 
 namespace {
@@ -26,6 +27,8 @@ tProgramWindows::tProgramWindows(const std::vector<std::string>& aArgs) {
   Main = MakeWindow<TFormMain>();
   Main->FormCreate(aArgs);
   About = MakeWindow<TAboutBox>();
+  Options = MakeWindow<TFormOptions>();
+  Options->FormCreate();
   Image = MakeWindow<TFormShowImage>();
   Image->FormCreate();
   Message = MakeWindow<TFormMessage>();
@@ -34,6 +37,9 @@ tProgramWindows::tProgramWindows(const std::vector<std::string>& aArgs) {
 tProgramWindows::~tProgramWindows() {
   ReleaseWindow(Message);
   ReleaseWindow(Image);
+  // The options file is written as the dialog goes.
+  if (Options) Options->FormDestroy();
+  ReleaseWindow(Options);
   ReleaseWindow(About);
   if (Main) Main->FormDestroy();
   ReleaseWindow(Main);

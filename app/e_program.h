@@ -9,6 +9,7 @@ class TFormMain;
 class TAboutBox;
 class TFormShowImage;
 class TFormMessage;
+class TFormOptions;
 
 // The program's windows while they live: made in their order (the main window
 // with its start, which reads the file of aArgs before the others exist), and
@@ -22,6 +23,7 @@ class tProgramWindows {
 
   std::unique_ptr<TFormMain> Main;
   std::unique_ptr<TAboutBox> About;
+  std::unique_ptr<TFormOptions> Options;
   std::unique_ptr<TFormShowImage> Image;
   std::unique_ptr<TFormMessage> Message;
 };

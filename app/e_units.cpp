@@ -1,6 +1,7 @@
 #include "app/e_units.h"
 
 #include "app/e_main.h"
+#include "app/e_options_ini.h"
 #include "app/e_small_windows.h"
 
 #include <string>
@@ -55,7 +56,7 @@ constexpr tUnitVersion kUnitVersions[] = {
     {"e_gui", &ke_guiVersion},
     {"e_make_html", &ke_make_htmlVersion},
     {"e_Message", &ke_MessageVersion},
-    {"e_options_ini", nullptr},
+    {"e_options_ini", &ke_options_iniVersion},
     {"e_process", &ke_processText},
     {"e_ShowImageWindow", &ke_ShowImageWindowVersion},
     {"e_tools", nullptr},

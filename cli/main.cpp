@@ -2,11 +2,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/e_main.h"
+#include "app/e_options_ini.h"
 #include "core/e_trace.h"
 #include "cameradb/e_camera_list.h"
 #include "core/e_encoding.h"
@@ -48,6 +50,8 @@ const char* const kUsage =
     "  --sort-test DIR  one pass of the download sort test over the folder DIR: each\n"
     "                   image moves into a folder per camera below DIR\n"
     "  --help           this text\n"
+    "The options of the window's options file (Quarzlens.ini) hold when it exists;\n"
+    "the switches above override them.\n"
     "Exit status: 0 every file was read and every output written; 1 a file was missing\n"
     "or not an image, an output was not written, or the comment not set; 2 usage.\n";
 
@@ -186,6 +190,8 @@ int main(int argc, char** argv) {
   bool haveComment = false;
   std::string thumbsDir, comment, smallOut;
   std::vector<std::string> files;
+  // The switches are applied over the options file once the arguments are known good.
+  std::vector<std::function<void()>> switches;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--html-pages" || a == "--sort-test" || a == "--html-db") {
@@ -208,12 +214,12 @@ int main(int argc, char** argv) {
         comment = value;
         haveComment = true;
       }
-    } else if (a == "--rpt") FileOutputRPT = true;
-    else if (a == "--no-decode") Decode = false;
-    else if (a == "--no-fulltrace") FullTrace = false;
-    else if (a == "--section-info") SectionInformation = true;
-    else if (a == "--debug") DebugMode = true;
-    else if (a == "--dumps") SetAllDumps();
+    } else if (a == "--rpt") switches.push_back([] { FileOutputRPT = true; });
+    else if (a == "--no-decode") switches.push_back([] { Decode = false; });
+    else if (a == "--no-fulltrace") switches.push_back([] { FullTrace = false; });
+    else if (a == "--section-info") switches.push_back([] { SectionInformation = true; });
+    else if (a == "--debug") switches.push_back([] { DebugMode = true; });
+    else if (a == "--dumps") switches.push_back(SetAllDumps);
     else if (a == "--raw") raw = true;
     else if (a == "--help") {
       std::fputs(kUsage, stdout);
@@ -241,6 +247,9 @@ int main(int argc, char** argv) {
   if (!thumbsDir.empty() && CreateFolderIfMissing(thumbsDir) != 0) return 1;
 
   RotateTraceFile();  // the trace holds this run and the one before
+  const tOptionsRead options = ReadOptionsFile(OptionsFilePath());
+  if (!options.Problem.empty()) std::fprintf(stderr, "quarzlens: %s\n", options.Problem.c_str());
+  for (const auto& apply : switches) apply();
   TFormMain form;
   int status = 0;
   for (const std::string& f : files) {

@@ -1,6 +1,7 @@
 #include "gui/q_bindings.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QImage>
@@ -57,6 +58,11 @@ class tMemoBinding : public tBinding {
     fRewrites = lines.Rewrites();
     if (fMemo.TopLine == 0) {
       fView->moveCursor(QTextCursor::Start);
+      if (fMemo.SelStart > 0) {
+        QTextCursor caret = fView->textCursor();
+        caret.setPosition(std::min(fMemo.SelStart, fView->document()->characterCount() - 1));
+        fView->setTextCursor(caret);
+      }
       fView->ensureCursorVisible();
     }
   }
@@ -251,6 +257,27 @@ class tGridBinding : public tBinding {
   bool fApplying = false;
 };
 
+// A click toggles the box's state in the control and runs its handler; the
+// view then shows the control's state (a disabled box cannot be clicked).
+class tCheckBoxBinding : public tBinding {
+ public:
+  tCheckBoxBinding(TCheckBox& aBox, QCheckBox* aView) : fBox(aBox), fView(aView) {
+    QObject::connect(aView, &QCheckBox::clicked, aView,
+                     [this] { RunUserCommand([this] { fBox.Click(); }); });
+  }
+  void Sync() override {
+    const QString caption = ToQt(fBox.Caption);
+    if (fView->text() != caption) fView->setText(caption);
+    if (fView->isChecked() != fBox.Checked) fView->setChecked(fBox.Checked);
+    fView->setEnabled(fBox.Enabled);
+    fView->setVisible(fBox.Visible);
+  }
+
+ private:
+  TCheckBox& fBox;
+  QCheckBox* fView;
+};
+
 class tVisibleBinding : public tBinding {
  public:
   tVisibleBinding(TControl& aControl, QWidget* aView) : fControl(aControl), fView(aView) {}
@@ -323,6 +350,9 @@ void tBindings::Pages(TPageControl& aPages, QTabWidget* aView) {
 }
 void tBindings::Grid(TStringGrid& aGrid, QTableView* aView) {
   fItems.push_back(std::make_unique<tGridBinding>(aGrid, aView));
+}
+void tBindings::CheckBox(TCheckBox& aBox, QCheckBox* aView) {
+  fItems.push_back(std::make_unique<tCheckBoxBinding>(aBox, aView));
 }
 void tBindings::Visible(TControl& aControl, QWidget* aView) {
   fItems.push_back(std::make_unique<tVisibleBinding>(aControl, aView));

@@ -23,6 +23,7 @@ class QTableView;
 class QWidget;
 class QAction;
 class QGroupBox;
+class QCheckBox;
 
 class tBinding {
  public:
@@ -61,6 +62,7 @@ class tBindings {
   void Label(TLabel& aLabel, QLabel* aView);
   void Edit(TEdit& aEdit, QLineEdit* aView);
   void Button(TButton& aButton, QPushButton* aView);
+  void CheckBox(TCheckBox& aBox, QCheckBox* aView);
   void Menu(TMenuItem& aItem, QAction* aAction);
   void Image(TImage& aImage, tClickLabel* aView, bool aFixedSize);
   void Pages(TPageControl& aPages, QTabWidget* aView);

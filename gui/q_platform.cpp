@@ -7,12 +7,14 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QUrl>
 
 // No header of the window model here: the Qt application headers declare an
 // X11 type named like the reading layers' display function.
 #include "gui/q_text.h"
+#include "ui/e_clipboard.h"
 
 namespace {
 // "Name|*.a;*.b|Other|*.c" as Qt's filter list "Name (*.a *.b);;Other (*.c)".
@@ -28,6 +30,17 @@ QString QtFilter(const std::string& aFilter) {
   }
   return filters.join(";;");
 }
+// The desktop's clipboard: a path is read as the file system names it, the
+// program's texts go on it as Unicode.
+class tQtClipboard : public tClipboard {
+ public:
+  bool HasText() override {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data != nullptr && data->hasText();
+  }
+  std::string PathText() override { return PathFromQt(QGuiApplication::clipboard()->text()); }
+  void SetText(std::string_view aText) override { QGuiApplication::clipboard()->setText(ToQt(aText)); }
+};
 }  // namespace
 
 tQtApplication::tQtApplication(int& aArgc, char** aArgv)
@@ -37,9 +50,20 @@ void tQtApplication::ProcessEvents() { QCoreApplication::processEvents(); }
 
 tQtPlatform::tQtPlatform() {
   SetAfterUserCommand([this] { SyncAll(); });
+  static tQtClipboard clipboard;
+  InstallClipboard(&clipboard);
+  // The program's activation event: the user switched to one of its windows.
+  if (qApp != nullptr)
+    fActivation = QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp,
+                                   [](Qt::ApplicationState aState) {
+                                     if (aState == Qt::ApplicationActive && Application().OnActivate)
+                                       RunUserCommand(Application().OnActivate);
+                                   });
 }
 
 tQtPlatform::~tQtPlatform() {
+  QObject::disconnect(fActivation);
+  InstallClipboard(nullptr);
   SetAfterUserCommand(nullptr);
   fViews.clear();
 }
@@ -162,12 +186,6 @@ bool tQtPlatform::InputQuery(std::string_view aCaption, std::string_view aPrompt
                                                QLineEdit::Normal, ToQt(aValue), &ok);
   if (ok) aValue = FromQt(answer);
   return ok;
-}
-
-std::string tQtPlatform::ClipboardText() { return FromQt(QGuiApplication::clipboard()->text()); }
-
-void tQtPlatform::SetClipboardText(std::string_view aText) {
-  QGuiApplication::clipboard()->setText(ToQt(aText));
 }
 
 void tQtPlatform::SetCursor(TCursor aCursor) {

@@ -1,5 +1,6 @@
 // The desktop through Qt: the program's forms drawn as Qt windows, the message
-// pump and loop, the dialogs, boxes, clipboard, cursor and links.
+// pump and loop, the activation event, the dialogs, boxes, clipboard, cursor
+// and links.
 #pragma once
 #include <chrono>
 #include <map>
@@ -45,8 +46,6 @@ class tQtPlatform : public tPlatform {
   std::string SelectFolder(std::string_view aTitle, std::string_view aStartFolder) override;
   void MessageBox(std::string_view aText, std::string_view aCaption, TMsgDlgType aType) override;
   bool InputQuery(std::string_view aCaption, std::string_view aPrompt, std::string& aValue) override;
-  std::string ClipboardText() override;
-  void SetClipboardText(std::string_view aText) override;
   void SetCursor(TCursor aCursor) override;
   bool OpenUrl(std::string_view aUrl) override;
 
@@ -58,5 +57,6 @@ class tQtPlatform : public tPlatform {
  private:
   std::map<const TForm*, std::unique_ptr<tFormView>> fViews;
   bool fHourGlass = false;
+  QMetaObject::Connection fActivation;
   std::chrono::steady_clock::time_point fLastPump;
 };

@@ -1,5 +1,6 @@
 #include "gui/q_windows.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGridLayout>
@@ -18,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "app/e_main.h"
+#include "app/e_options_dialog.h"
 #include "app/e_small_windows.h"
 #include "gui/q_text.h"
 
@@ -363,10 +365,44 @@ tMessageView::~tMessageView() = default;
 QWidget* tMessageView::Widget() { return fWindow.get(); }
 TForm& tMessageView::Form() { return fForm; }
 
+tOptionsView::tOptionsView(TFormOptions& aForm) : fForm(aForm) {
+  auto* dialog = new tClosingWindow<QDialog>(aForm);
+  fWindow.reset(dialog);
+  auto* l = new QVBoxLayout(dialog);
+  auto group = [&](TGroupBox& aGroup, const std::vector<TFormOptions::tFlagBox>& aBoxes) {
+    auto* box = new QGroupBox(ToQt(aGroup.Caption), dialog);
+    auto* gl = new QVBoxLayout(box);
+    for (const TFormOptions::tFlagBox& b : aBoxes) {
+      auto* check = new QCheckBox(box);
+      fBindings.CheckBox(*b.Box, check);
+      gl->addWidget(check);
+    }
+    fBindings.Visible(aGroup, box);
+    l->addWidget(box);
+  };
+  group(aForm.GroupBoxStandardOptions, aForm.StandardBoxes());
+  group(aForm.GroupBoxFileOutput, aForm.FileOutputBoxes());
+  auto* advanced = new QCheckBox(dialog);
+  fBindings.CheckBox(aForm.CheckBoxAdvancedOptions, advanced);
+  l->addWidget(advanced);
+  group(aForm.GroupBoxAdvancedOptions, aForm.AdvancedBoxes());
+  auto* ok = new QPushButton(dialog);
+  ok->setDefault(true);
+  fBindings.Button(aForm.ButtonOptionsOK, ok);
+  l->addWidget(ok, 0, Qt::AlignRight);
+  l->setSizeConstraint(QLayout::SetFixedSize);  // the dialog follows the Advanced group
+  dialog->setModal(true);
+}
+
+tOptionsView::~tOptionsView() = default;
+QWidget* tOptionsView::Widget() { return fWindow.get(); }
+TForm& tOptionsView::Form() { return fForm; }
+
 std::unique_ptr<tFormView> MakeFormView(TForm& aForm) {
   if (auto* main = dynamic_cast<TFormMain*>(&aForm)) return std::make_unique<tMainWindowView>(*main);
   if (auto* image = dynamic_cast<TFormShowImage*>(&aForm)) return std::make_unique<tImageWindowView>(*image);
   if (auto* about = dynamic_cast<TAboutBox*>(&aForm)) return std::make_unique<tAboutView>(*about);
   if (auto* message = dynamic_cast<TFormMessage*>(&aForm)) return std::make_unique<tMessageView>(*message);
+  if (auto* options = dynamic_cast<TFormOptions*>(&aForm)) return std::make_unique<tOptionsView>(*options);
   return nullptr;
 }

@@ -1,5 +1,6 @@
 // The Qt windows that draw the program's forms: the main window with its
-// pages, the image window, the about box and the message window.
+// pages, the image window, the about box, the message window and the
+// options dialog.
 #pragma once
 #include <QWidget>
 #include <memory>
@@ -11,6 +12,7 @@ class TFormMain;
 class TFormShowImage;
 class TAboutBox;
 class TFormMessage;
+class TFormOptions;
 class QTabWidget;
 class QPlainTextEdit;
 class QTableView;
@@ -87,5 +89,17 @@ class tMessageView : public tFormView {
 
  private:
   TFormMessage& fForm;
+  std::unique_ptr<QWidget> fWindow;
+};
+
+class tOptionsView : public tFormView {
+ public:
+  explicit tOptionsView(TFormOptions& aForm);
+  ~tOptionsView() override;
+  QWidget* Widget() override;
+  TForm& Form() override;
+
+ private:
+  TFormOptions& fForm;
   std::unique_ptr<QWidget> fWindow;
 };

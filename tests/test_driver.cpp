@@ -207,3 +207,27 @@ TEST(DriverRuns, StatusErrorLinesAndInputsKept) {
     EXPECT_EQ(reported, c.Reported);
   }
 }
+
+TEST(DriverOptions, TheWindowsOptionsFileHoldsAndTheSwitchesOverrideIt) {
+  const tTempHome home;
+  const std::string image = home.Dir.Write("o.jpg", JpegWithUserComment(kAsciiHead + "abc"));
+  WriteFileBytes(home.Dir / "Quarzlens.ini", "[FileOutput]\r\nFileOutputRPT=1\r\n[StandardOption]\r\nShortSummery=0\r\n");
+  const tDriverRun plain = RunDriver({"--raw", image}, home.Dir.Path());
+  EXPECT_EQ(plain.Status, 0);
+  EXPECT_EQ(plain.Err, "");
+  EXPECT_EQ(ReadFileBytes(home.Dir / "o.rpt"), plain.Out);  // the report file of the options
+  // The driver only reads the file.
+  EXPECT_EQ(ReadFileBytes(home.Dir / "Quarzlens.ini"),
+            "[FileOutput]\r\nFileOutputRPT=1\r\n[StandardOption]\r\nShortSummery=0\r\n");
+
+  const tDriverRun debug = RunDriver({"--raw", "--section-info", image}, home.Dir.Path());
+  EXPECT_NE(debug.Out, plain.Out);  // a switch adds to what the file says
+
+  // A damaged file is told on standard error, and kept.
+  WriteFileBytes(home.Dir / "Quarzlens.ini", std::string("[FileOutput]\r\n\0\0", 16));
+  const tDriverRun damaged = RunDriver({"--raw", image}, home.Dir.Path());
+  EXPECT_EQ(damaged.Status, 0);
+  EXPECT_EQ(damaged.Err.rfind("quarzlens: Options file \"" + (home.Dir / "Quarzlens.ini") + "\" has 1 line(s)", 0), 0u)
+      << damaged.Err;
+  EXPECT_EQ(ReadFileBytes(home.Dir / "Quarzlens.ini.damaged"), std::string("[FileOutput]\r\n\0\0", 16));
+}

@@ -116,7 +116,8 @@ TEST_F(Trace, UnitVersionLinesOnlyInDeveloperMode) {
   for (size_t p = t.find("\r\n"); p != std::string::npos; p = t.find("\r\n", p + 2)) ++lines;
   EXPECT_EQ(lines, UnitVersions().size());
   EXPECT_EQ(t.substr(0, t.find("\r\n")), "===== ZqMain          1.07 2015-05-05  1728");  // filled to 15, then a blank
-  EXPECT_NE(t.find("\r\n===== e_options_ini   \r\n"), std::string::npos);  // a unit without a text
+  EXPECT_NE(t.find("\r\n===== e_tools         \r\n"), std::string::npos);  // a unit without a text
+  EXPECT_NE(t.find("\r\n===== e_options_ini   1.02 2013-04-02   345\r\n"), std::string::npos);
   EXPECT_NE(t.find("\r\n===== e_const_type    1.06 2014-04-29  1806\r\n"), std::string::npos);
   EXPECT_NE(t.find("\r\n===== e_ShowImageWindow 1.02 2018-03-02    67\r\n"), std::string::npos);  // longer names stay whole
 }

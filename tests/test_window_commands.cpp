@@ -283,10 +283,10 @@ TEST(Program, WindowsComeAndGoInTheirOrder) {
   for (const std::string& e : gui.Events)
     if (e.rfind("pump", 0) != 0) windows.push_back(e);
   const std::vector<std::string> want = {
-      "created Quarzlens", "created About", "created Quarzlens image",
+      "created Quarzlens", "created About", "created Quarzlens Options", "created Quarzlens image",
       "show Quarzlens image", "created FormMessage", "loop Quarzlens - [arg.jpg]",
-      "destroying FormMessage", "destroying Quarzlens image", "destroying About",
-      "destroying Quarzlens - [arg.jpg]"};
+      "destroying FormMessage", "destroying Quarzlens image", "destroying Quarzlens Options",
+      "destroying About", "destroying Quarzlens - [arg.jpg]"};
   EXPECT_EQ(windows, want);
   EXPECT_EQ(captionInLoop, "Quarzlens - [arg.jpg]");
   EXPECT_EQ(Application().Title, "Quarzlens: File: arg.jpg");

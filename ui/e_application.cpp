@@ -58,8 +58,6 @@ void tPlatform::MessageBox(std::string_view aText, std::string_view, TMsgDlgType
 }
 
 bool tPlatform::InputQuery(std::string_view, std::string_view, std::string&) { return false; }
-std::string tPlatform::ClipboardText() { return fClipboard; }
-void tPlatform::SetClipboardText(std::string_view aText) { fClipboard = aText; }
 void tPlatform::SetCursor(TCursor) {}
 bool tPlatform::OpenUrl(std::string_view) { return false; }
 
@@ -104,9 +102,6 @@ void ShowMessageBox(std::string_view aText, std::string_view aCaption, TMsgDlgTy
 bool InputQuery(std::string_view aCaption, std::string_view aPrompt, std::string& aValue) {
   return Platform().InputQuery(aCaption, aPrompt, aValue);
 }
-
-std::string ClipboardText() { return Platform().ClipboardText(); }
-void SetClipboardText(std::string_view aText) { Platform().SetClipboardText(aText); }
 
 std::string SelectFolderDialog(std::string_view aStartFolder) {
   std::string start(aStartFolder);

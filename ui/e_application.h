@@ -1,9 +1,9 @@
 // The application object, forms, and everything the windows ask of the
-// desktop: the message pump, dialogs, message and input boxes, the clipboard,
-// the cursor and opening a link. All of it goes through one installed
+// desktop: the message pump, dialogs, message and input boxes, the cursor and
+// opening a link. All of it goes through one installed
 // platform, so the whole program runs without a display: the default platform
-// answers every dialog with "cancelled", prints boxes to standard error and
-// keeps the clipboard in memory; the Qt front end and the tests install their own.
+// answers every dialog with "cancelled" and prints boxes to standard error;
+// the Qt front end and the tests install their own.
 #pragma once
 #include <exception>
 #include <string>
@@ -83,14 +83,9 @@ class tPlatform {
   // An input box; true with aValue changed when the user confirmed.
   virtual bool InputQuery(std::string_view aCaption, std::string_view aPrompt, std::string& aValue);
 
-  virtual std::string ClipboardText();
-  virtual void SetClipboardText(std::string_view aText);
   virtual void SetCursor(TCursor aCursor);
   // Hands a link ("http://...", "mailto:...") to the desktop; false when nothing opened it.
   virtual bool OpenUrl(std::string_view aUrl);
-
- private:
-  std::string fClipboard;
 };
 
 // The platform in force: the installed one, else the headless default.
@@ -119,11 +114,9 @@ TApplication& Application();
 void SetScreenCursor(TCursor aCursor);
 TCursor ScreenCursor();
 
-// The common boxes and the clipboard, through the platform.
+// The common boxes, through the platform (the clipboard: ui/e_clipboard.h).
 void ShowMessageBox(std::string_view aText, std::string_view aCaption, TMsgDlgType aType);
 bool InputQuery(std::string_view aCaption, std::string_view aPrompt, std::string& aValue);
-std::string ClipboardText();
-void SetClipboardText(std::string_view aText);
 // The folder dialog "Select Directory": starts at aStartFolder or its nearest
 // ancestor that can be entered; the empty text when the user cancels.
 std::string SelectFolderDialog(std::string_view aStartFolder);

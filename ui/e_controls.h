@@ -68,6 +68,7 @@ struct TControl {
 struct TMemo : TControl {
   TStrings Lines;
   int32_t TopLine = 0;  // first visible line
+  int32_t SelStart = 0;  // the caret: characters before it
 };
 using TRichEdit = TMemo;
 

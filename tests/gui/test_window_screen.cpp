@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QCheckBox>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -19,7 +20,9 @@
 #include "gui/q_windows.h"
 #include "ui/e_application.h"
 #include "app/e_main.h"
+#include "app/e_options_dialog.h"
 #include "app/e_program.h"
+#include "core/e_options.h"
 
 namespace {
 // The Qt platform with the file dialog answered by the test and boxes recorded.
@@ -139,6 +142,22 @@ TEST(WindowScreen, ReportAndColouredGridOfAFile) {
       EXPECT_TRUE(save(reportShot, stem + "-report.png"));
       EXPECT_TRUE(save(shot, stem + "-revazezo.png"));
     }
+
+    // The options dialog: one box per flag, a click sets the flag at once.
+    tFormView* options = platform.ViewOf(*parts.Options);
+    ASSERT_NE(options, nullptr);
+    const QList<QCheckBox*> boxes = options->Widget()->findChildren<QCheckBox*>();
+    EXPECT_EQ(boxes.size(), 24);
+    QCheckBox* decode = nullptr;
+    for (QCheckBox* b : boxes)
+      if (b->text() == "Decode") decode = b;
+    ASSERT_NE(decode, nullptr);
+    EXPECT_TRUE(decode->isChecked());
+    decode->click();
+    EXPECT_FALSE(Decode);
+    EXPECT_FALSE(decode->isChecked());
+    decode->click();
+    EXPECT_TRUE(Decode);
   }
   InstallPlatform(nullptr);
   unsetenv("QUARZLENS_HOME");

@@ -1,0 +1,123 @@
+// The options dialog through the control layer: each box sets its flag at
+// once, Debug Mode enables the dump boxes and shows the Options tab, and
+// what was clicked is in the options file at the end of the run.
+#include "app/e_options_dialog.h"
+#include "app/e_program.h"
+#include "core/e_options.h"
+#include "window_fixture.h"
+
+namespace {
+class OptionsDialogTest : public WindowTest {
+ protected:
+  TFormOptions Options;
+};
+}  // namespace
+
+TEST_F(OptionsDialogTest, EachBoxSetsItsFlagTheMomentItIsClicked) {
+  Options.CheckBoxDebugMode.Click();  // the dump boxes can be clicked only in debug mode
+  ASSERT_TRUE(DebugMode);
+  for (const auto& group : {Options.StandardBoxes(), Options.FileOutputBoxes(), Options.AdvancedBoxes()}) {
+    for (const TFormOptions::tFlagBox& b : group) {
+      if (b.Box == &Options.CheckBoxDebugMode) continue;
+      SCOPED_TRACE(b.Box->Caption);
+      const bool before = *b.Flag;
+      EXPECT_EQ(b.Box->Checked, before);
+      b.Box->Click();
+      EXPECT_EQ(*b.Flag, !before);
+      b.Box->Click();
+      EXPECT_EQ(*b.Flag, before);
+    }
+  }
+  EXPECT_EQ(Options.StandardBoxes().size() + Options.FileOutputBoxes().size() + Options.AdvancedBoxes().size(),
+            23u);
+}
+
+TEST_F(OptionsDialogTest, DebugModeEnablesTheDumpBoxesAndShowsTheOptionsTab) {
+  EXPECT_FALSE(Options.CheckBoxCreateApp13IPTC.Enabled);
+  Options.CheckBoxCreateApp13IPTC.Click();  // disabled: nothing happens
+  EXPECT_FALSE(FileOutputApp13);
+  Form.TabSheetOptions.Visible = false;
+  Options.CheckBoxDebugMode.Click();
+  EXPECT_TRUE(DebugMode);
+  for (TCheckBox* b : Options.DebugDependentBoxes()) EXPECT_TRUE(b->Enabled) << b->Caption;
+  EXPECT_TRUE(Options.CheckBoxCreateRpt.Enabled);
+  EXPECT_TRUE(Form.TabSheetOptions.Visible);
+  Options.CheckBoxCreateApp13IPTC.Click();
+  EXPECT_TRUE(FileOutputApp13);
+
+  // Cleared: the boxes are disabled and keep their states; the tab is shown too.
+  Form.TabSheetOptions.Visible = false;
+  Options.CheckBoxDebugMode.Click();
+  EXPECT_FALSE(DebugMode);
+  for (TCheckBox* b : Options.DebugDependentBoxes()) EXPECT_FALSE(b->Enabled) << b->Caption;
+  EXPECT_TRUE(Options.CheckBoxCreateApp13IPTC.Checked);
+  EXPECT_TRUE(FileOutputApp13);
+  EXPECT_TRUE(Form.TabSheetOptions.Visible);
+  EXPECT_EQ(Options.DebugDependentBoxes().size(), 14u);
+}
+
+TEST_F(OptionsDialogTest, TheAdvancedGroupShowsWhileItsBoxIsChecked) {
+  EXPECT_FALSE(Options.GroupBoxAdvancedOptions.Visible);
+  Options.CheckBoxAdvancedOptions.Click();
+  EXPECT_TRUE(Options.GroupBoxAdvancedOptions.Visible);
+  Options.CheckBoxAdvancedOptions.Click();
+  EXPECT_FALSE(Options.GroupBoxAdvancedOptions.Visible);
+}
+
+TEST_F(OptionsDialogTest, TheCreationHandlerSetsTheBoxesFromTheReadOptions) {
+  Decode = false;
+  DebugMode = true;
+  FileOutputApp01Maker = true;
+  Options.FormCreate();
+  EXPECT_FALSE(Options.CheckBoxDecode.Checked);
+  EXPECT_TRUE(Options.CheckBoxDebugMode.Checked);
+  EXPECT_TRUE(Options.CheckBoxCreateApp01Maker.Checked);
+  EXPECT_TRUE(Options.CheckBoxCreateApp01Maker.Enabled);
+  EXPECT_FALSE(Decode);  // the handlers copied the same states back
+  EXPECT_TRUE(FileOutputApp01Maker);
+}
+
+TEST_F(OptionsDialogTest, TheMenuShowsTheDialogAndOkClosesIt) {
+  Gui.OnModal = [this](TForm& aForm) {
+    EXPECT_EQ(&aForm, &Options);
+    Options.CheckBoxFullTrace.Click();
+    Options.ButtonOptionsOK.Click();
+  };
+  Form.MenuItemOptions.Click();
+  EXPECT_EQ(Form.StatusBar.Panels[1].Text, "Options");
+  EXPECT_FALSE(FullTrace);
+  EXPECT_TRUE(Options.Closed);
+  EXPECT_EQ(Options.ModalResult, TModalResult::mrOk);
+}
+
+// A run of the program: the options are read at start, the dialog changes
+// one, and the end writes the file with it.
+TEST(OptionsRun, WhatWasClickedIsInTheFileAtTheEndOfTheRun) {
+  ResetOptionsToDefaults();
+  tTempHome home;
+  tScriptedGui gui;
+  WriteFileBytes(home.Dir / "Quarzlens.ini", "[StandardOption]\r\nDecode=0\r\n[Mine]\r\nX=y\r\n");
+  gui.OnLoop = [](TForm& aMain) {
+    ASSERT_NE(FormOptions, nullptr);
+    EXPECT_TRUE(FormOptions->CheckBoxClearOnLoad.Checked);
+    EXPECT_FALSE(FormOptions->CheckBoxDecode.Checked);
+    FormOptions->CheckBoxClearOnLoad.Click();
+    aMain.Close();
+  };
+  EXPECT_EQ(RunProgram({}), 0);
+  const std::string ini = ReadFileBytes(home.Dir / "Quarzlens.ini").value_or("");
+  EXPECT_NE(ini.find("ClearOnLoad=0\r\n"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("Decode=0\r\n"), std::string::npos);
+  EXPECT_NE(ini.find("[Mine]\r\nX=y\r\n"), std::string::npos);
+  EXPECT_NE(ini.find("2012.06.04.94=1\r\n"), std::string::npos);
+  // The options file is written after the stop line, when the dialog goes.
+  const std::string trace = ReadFileBytes(home.Dir / "_Quarzlens.rpt").value_or("");
+  EXPECT_NE(trace.find("===== Program stopped: "), std::string::npos);
+  const std::vector<std::string> order = {"created Quarzlens", "created About", "created Quarzlens Options",
+                                          "created Quarzlens image"};
+  size_t at = 0;
+  for (const std::string& e : gui.Events)
+    if (at < order.size() && e.rfind(order[at], 0) == 0) ++at;
+  EXPECT_EQ(at, order.size());
+  ResetOptionsToDefaults();
+}
