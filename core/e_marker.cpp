@@ -5,10 +5,12 @@
 
 #include "core/e_display.h"
 #include "core/e_fileio.h"
+#include "core/e_options.h"
 #include "core/e_trace.h"
 
 namespace {
 constexpr unsigned char kNoTag = 255;
+bool gMapsInEveryMode = false;
 
 void PutAt(std::string& aLine, size_t aColumn, char aChar) {  // 1-based column
   if (aLine.size() < aColumn) aLine.resize(aColumn, ' ');
@@ -16,7 +18,13 @@ void PutAt(std::string& aLine, size_t aColumn, char aChar) {  // 1-based column
 }
 }  // namespace
 
-tBufferMarker::tBufferMarker(int32_t aSize, std::string_view aLabel) : sLabel(aLabel) {
+bool CoverageMapsWanted() { return DebugMode || gMapsInEveryMode; }
+
+void SetCoverageMapsInEveryMode(bool aOn) { gMapsInEveryMode = aOn; }
+
+tBufferMarker::tBufferMarker(int32_t aSize, std::string_view aLabel)
+    : sLabel(aLabel), fRecording(CoverageMapsWanted()) {
+  if (!fRecording) return;
   const int32_t size = std::clamp(aSize, 0, kMaxPosition);
   sMarkX.assign(static_cast<size_t>(size) + 1, ' ');
   sMarkTag.assign(static_cast<size_t>(size) + 1, static_cast<char>(kNoTag));
@@ -24,14 +32,14 @@ tBufferMarker::tBufferMarker(int32_t aSize, std::string_view aLabel) : sLabel(aL
 
 void tBufferMarker::Grow(int32_t aSize) {
   const int32_t size = std::min(aSize, kMaxPosition);
-  if (size < 0 || static_cast<size_t>(size) + 1 <= sMarkX.size()) return;
+  if (!fRecording || size < 0 || static_cast<size_t>(size) + 1 <= sMarkX.size()) return;
   sMarkX.resize(static_cast<size_t>(size) + 1, ' ');
   sMarkTag.resize(static_cast<size_t>(size) + 1, static_cast<char>(kNoTag));
 }
 
 void tBufferMarker::DoneExpl(int32_t aTagIndex, int32_t aCount, int32_t aOffset,
                              std::string_view aName, char aFill) {
-  if (aCount < 0 || aOffset < 0) return;
+  if (!fRecording || aCount < 0 || aOffset < 0) return;
   if (aCount > kMaxPosition) aCount = 65520 - aOffset;
   const int64_t end = static_cast<int64_t>(aOffset) + aCount;
   if (static_cast<int64_t>(aOffset) + 1 > kMaxPosition || end > kMaxPosition || aCount < 0) return;

@@ -7,13 +7,22 @@
 #include <string>
 #include <string_view>
 
+// Whether maps made from now on record their marks. Only a debug-mode run ever
+// writes a map out, so outside it a map allocates nothing and ignores every
+// mark; the tests of the marking itself ask for maps in every mode.
+bool CoverageMapsWanted();
+void SetCoverageMapsInEveryMode(bool aOn);
+
 class tBufferMarker {
  public:
   // The map never covers more than 65,535 bytes (block positions 0 to 65534).
   static constexpr int32_t kMaxPosition = 65534;
 
+  // Records only where CoverageMapsWanted() holds when it is made.
   tBufferMarker(int32_t aSize, std::string_view aLabel);
   virtual ~tBufferMarker() = default;
+
+  bool Recording() const { return fRecording; }
 
   // Extends the map to aSize + 1 positions (aSize capped at 65,534).
   void Grow(int32_t aSize);
@@ -35,6 +44,7 @@ class tBufferMarker {
   std::string sMarkTag;  // per byte: tag index of the item beginning there, 255 none
 
  private:
+  bool fRecording;
   // Names are sparse (one per item start), so they are kept by position.
   std::map<int32_t, std::string> fNames;
 };

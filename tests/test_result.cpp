@@ -92,6 +92,30 @@ TEST(BufferMarker, MarksAndDumpLines) {
   EXPECT_EQ(dump.substr(l2 + 2, l3 - l2 - 2).substr(105), "Exif");  // starts at position 2
 }
 
+// Outside debug mode nothing writes a map out, so a map then costs nothing:
+// no positions, no marks, and a dump asked for all the same still comes out.
+TEST(BufferMarker, RecordsOnlyWhereAMapCanBeWritten) {
+  const bool savedDebug = DebugMode;
+  SetCoverageMapsInEveryMode(false);
+  DebugMode = false;
+  tBufferMarker off(12, "x");
+  off.DoneExpl(255, 2, 0, "Length", '-');
+  off.Grow(100);
+  EXPECT_FALSE(off.Recording());
+  EXPECT_EQ(off.Positions(), 0);
+  EXPECT_EQ(off.NamesAt(0), "");
+  EXPECT_NE(off.DumpText(std::string(4, 'a'), 0, 0).find("Dump string"), std::string::npos);
+
+  DebugMode = true;
+  tBufferMarker on(12, "x");
+  on.DoneExpl(255, 2, 0, "Length", '-');
+  EXPECT_TRUE(on.Recording());
+  EXPECT_EQ(on.sMarkX.substr(0, 3), "x- ");
+  EXPECT_EQ(on.NamesAt(0), "Length");
+  DebugMode = savedDebug;
+  SetCoverageMapsInEveryMode(true);
+}
+
 TEST(BufferMarker, TwelveSameItemsShareALine) {
   tBufferMarker m(20, "x");
   for (int i = 0; i < 13; ++i) m.DoneExpl(3, 1, i, "", '-');
