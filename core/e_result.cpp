@@ -1,20 +1,32 @@
 #include "core/e_result.h"
 
+#include <utility>
+
 #include "core/e_errors.h"
 #include "core/e_format.h"
 #include "core/e_tagvalue.h"
 #include "core/e_options.h"
 #include "core/e_strings.h"
 
-bool tResultTagArray::AddTag(const tTagEntry& aEntry) {
-  if (Count() >= kCapacity) {
-    if (!fFullReported) {
-      fFullReported = true;
-      AddImageError("Result array full (15001 entries), further entries skipped", 1);
-    }
-    return false;
+bool tResultTagArray::HasRoom() {
+  if (Count() < kCapacity) return true;
+  if (!fFullReported) {
+    fFullReported = true;
+    AddImageError("Result array full (15001 entries), further entries skipped", 1);
   }
+  return false;
+}
+
+bool tResultTagArray::AddTag(const tTagEntry& aEntry) {
+  if (!HasRoom()) return false;
   Tags.push_back(aEntry);
+  Tags.back().Index = static_cast<uint16_t>(Tags.size() - 1);
+  return true;
+}
+
+bool tResultTagArray::AddTag(tTagEntry&& aEntry) {
+  if (!HasRoom()) return false;
+  Tags.push_back(std::move(aEntry));
   Tags.back().Index = static_cast<uint16_t>(Tags.size() - 1);
   return true;
 }

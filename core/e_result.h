@@ -1,6 +1,7 @@
 // Result tag arrays and the section decoder base.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,15 +14,20 @@ struct rSection;
 
 // The decoded entries of one section, in the order they were added. The
 // capacity of 15,001 entries is a limit, not memory: the array grows on demand.
+// Tags is a deque so that growing never copies or moves the entries already
+// in it (an entry is large), and a reference to an added entry stays valid
+// while later ones are added.
 class tResultTagArray {
  public:
   static constexpr int32_t kCapacity = 15001;
 
   virtual ~tResultTagArray() = default;
 
-  // Appends a copy with its Index set. A full array keeps what it has, adds one
-  // error line (once) and returns false; the caller's walk goes on.
+  // Appends the entry with its Index set. A full array keeps what it has, adds
+  // one error line (once) and returns false; the caller's walk goes on. The
+  // rvalue form moves the entry in, and leaves it untouched when it returns false.
   bool AddTag(const tTagEntry& aEntry);
+  bool AddTag(tTagEntry&& aEntry);
   int32_t Count() const { return static_cast<int32_t>(Tags.size()); }
   void ClearTags();
 
@@ -34,9 +40,12 @@ class tResultTagArray {
   // Rounded to the nearest integer; outside the 32-bit range raises ERangeError.
   int32_t GetIntByName(std::string_view aName) const;
 
-  std::vector<tTagEntry> Tags;
+  std::deque<tTagEntry> Tags;
 
  private:
+  // Whether one more entry fits; says once when the array is full.
+  bool HasRoom();
+
   bool fFullReported = false;
 };
 

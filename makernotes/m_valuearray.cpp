@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "core/e_files.h"
 #include "core/e_format.h"
@@ -197,16 +198,24 @@ void WalkValueArray(const tDecodeRequest& aReq, tValueArrayKind aKind,
     if (canon) CanonItemRules(aCtx, e, aReq.ParentTag, key, length);
 
     const bool listed = !IsNoPrint(e);
-    if (listed) {
-      aResults.AddTag(e);
-      ExifViewList.AddTagRecord(3, e);
-    }
+    // A listed entry is final here: it moves into the results and the rest
+    // reads the stored one (which later entries never move).
+    const tTagEntry& item = listed && aResults.AddTag(std::move(e)) ? aResults.Tags.back() : e;
+    if (listed) ExifViewList.AddTagRecord(3, item);
     const int64_t subBase = bufferRules ? 0 : pos;
     std::string result;
-    if (RunSubRecordRoutine(aCtx, e, "xx", e.sData, base + pos, subBase, offset, e.Count,
-                               result))
-      e.sDecoded = result;
-    if (listed) aReport += "\r\n" + FormatTraceLine(e);
+    const bool sub = RunSubRecordRoutine(aCtx, item, "xx", item.sData, base + pos, subBase,
+                                         offset, item.Count, result);
+    if (listed) {
+      // The trace line shows the sub-record's text; the stored entry keeps its own.
+      if (sub) {
+        tTagEntry traced = item;
+        traced.sDecoded = std::move(result);
+        aReport += "\r\n" + FormatTraceLine(traced);
+      } else {
+        aReport += "\r\n" + FormatTraceLine(item);
+      }
+    }
     if (ReportLimitReached(aReport)) break;
     offset += size;
   }

@@ -1,5 +1,7 @@
 #include "segments/App01_XMP.h"
 
+#include <utility>
+
 #include "core/e_options.h"
 #include "core/e_strings.h"
 #include "reader/e_imgdata.h"
@@ -23,7 +25,7 @@ std::string tApp01_XMP_obj::DecodeSegment() {
     seg.Mark(kNoIndex, pos - line.Start, line.Start, name);
     tTagEntry e = seg.Entry(name, line.Text, line.Start, line.Text);
     e.ByteSize = static_cast<int32_t>(line.Text.size()) + 1;
-    seg.Add(e);
+    seg.Add(std::move(e));
   }
   seg.Dump(FileOutputApp01XMP, ".rApp01XMP", 0, -17);
   sReport = seg.Report;

@@ -1,6 +1,7 @@
 #include "segments/App02_ICC.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/e_errors.h"
 #include "core/e_format.h"
@@ -50,7 +51,7 @@ std::string tApp02obj::DecodeSegment() {
       const std::string label = Format("ICC_PROFILE %d.%d", {chunk, chunks});
       tTagEntry type = seg.Entry("Type", label, 2, label);
       type.ByteSize = 14;
-      seg.Add(type);
+      seg.Add(std::move(type));
       // A profile split into chunks has its header only at the start of the
       // first chunk; the bytes at the same place of later chunks are element data.
       if (chunk == 1) DecodeProfileHeader(seg);
@@ -78,7 +79,7 @@ void tApp02obj::DecodeProfileHeader(tSegmentDecode& aSeg) {
     aSeg.Mark(255, aSize, at, aMapLabel.empty() ? aLabel : aMapLabel);
     tTagEntry e = aSeg.Entry(aLabel, GetBytes(at, aSize), at, std::move(aValue), std::move(aDecoded));
     e.ByteSize = static_cast<int32_t>(aSize);
-    aSeg.Add(e);
+    aSeg.Add(std::move(e));
   };
   auto chars = [&](int64_t aProfileOffset) { return GetBytes(kProfileStart + aProfileOffset, 4); };
   auto bytes = [&](int64_t aProfileOffset, int64_t aSize) {

@@ -1,5 +1,7 @@
 #include "segments/App04.h"
 
+#include <utility>
+
 #include "core/e_format.h"
 #include "core/e_options.h"
 #include "core/e_strings.h"
@@ -87,7 +89,7 @@ void AddField(tSegmentDecode& aSeg, tTagEntry aEntry, int64_t aSize) {
   aEntry.FieldType = 0;
   aEntry.TypeCode = ftUnknown;
   aEntry.ByteSize = static_cast<int32_t>(aSize);
-  aSeg.Add(aEntry);
+  aSeg.Add(std::move(aEntry));
 }
 
 // Length, identifier and a hex dump of the data.

@@ -1,6 +1,7 @@
 #include "segments/App12.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/e_format.h"
 #include "core/e_options.h"
@@ -79,7 +80,7 @@ class tFileInfoWalk {
     }
     fSeg.Mark(kNoIndex, static_cast<int64_t>(bytes.size()), aPos - 1,
               Format("Line-%d", {fLine}));
-    fSeg.Add(e);
+    fSeg.Add(std::move(e));
   }
 
   tSegmentDecode& fSeg;
@@ -169,7 +170,7 @@ std::string tApp12obj::DecodeSegment() {
     e.ByteSize = static_cast<int32_t>(clean.size()) + 1;
     e.sGroup = "APP12" + suffix;
     RecogniseCamera(clean);
-    seg.Add(e);
+    seg.Add(std::move(e));
     if (StartsWith(clean, "[file info]")) {
       tFileInfoWalk(seg, length, line).Run(pos);
       break;

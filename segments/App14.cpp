@@ -1,5 +1,7 @@
 #include "segments/App14.h"
 
+#include <utility>
+
 #include "core/e_format.h"
 #include "core/e_options.h"
 #include "core/e_strings.h"
@@ -51,7 +53,7 @@ std::string tApp14obj::DecodeSegment() {
     const std::string text = id.Text + TextWithoutNuls(seg.Data(), p, length);
     tTagEntry e = seg.Entry("Unknown", text, p, text);
     e.ByteSize = 1;
-    seg.Add(e);
+    seg.Add(std::move(e));
   }
   seg.Dump(FileOutputApp14, ".rApp14", pSection != nullptr ? pSection->FilePos : 0, 0);
   sReport = seg.Report;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "core/e_format.h"
 #include "core/e_options.h"
@@ -64,6 +65,17 @@ bool tSegmentDecode::Store(const tTagEntry& aEntry, int32_t aRowKind) {
 void tSegmentDecode::Add(const tTagEntry& aEntry, int32_t aRowKind) {
   Store(aEntry, aRowKind);
   AddLine(FormatTraceLine(aEntry));
+}
+
+void tSegmentDecode::Add(tTagEntry&& aEntry, int32_t aRowKind) {
+  // A full array leaves the entry with the caller; its line is still written.
+  if (!fObj.AddTag(std::move(aEntry))) {
+    AddLine(FormatTraceLine(aEntry));
+    return;
+  }
+  const tTagEntry& stored = fObj.Tags.back();
+  ExifViewList.AddTagRecord(aRowKind, stored);
+  AddLine(FormatTraceLine(stored));
 }
 
 void tSegmentDecode::AddLengthField(int64_t aLength, int64_t aStart, FieldTypeCode aTypeCode) {

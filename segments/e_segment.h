@@ -71,6 +71,8 @@ class tSegmentDecode {
   // and appends its trace line to Report. A full result array stores nothing
   // more (it reports that once); the report still gets the line.
   void Add(const tTagEntry& aEntry, int32_t aRowKind = 2);
+  // As above, moving the entry in: for callers that are done with it.
+  void Add(tTagEntry&& aEntry, int32_t aRowKind = 2);
   // Only the storing part of Add: false when the result array is full.
   bool Store(const tTagEntry& aEntry, int32_t aRowKind = 2);
   // Appends a line to Report (CR LF in front unless Report is empty).

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "core/e_errors.h"
 #include "core/e_image_state.h"
 #include "core/e_marker.h"
@@ -56,6 +59,38 @@ TEST(ResultArray, LookupsAndTheLimit) {
   EXPECT_EQ(a.Count(), tResultTagArray::kCapacity);
   EXPECT_EQ(ImageState().ErrorCount, errorsBefore + 1);  // one line, not one per refused entry
   EXPECT_EQ(a.Tags.back().Index, tResultTagArray::kCapacity - 1);
+}
+
+// Walkers move their entries in and go on reading the stored one while later
+// entries are added, so growing must leave added entries where they are, and
+// a refused entry must stay with the caller.
+TEST(ResultArray, MovedEntriesStayPutAndARefusedOneStaysWithTheCaller) {
+  ResetOptionsToDefaults();
+  ImageState().StartFile();
+  tResultTagArray a;
+  tTagEntry first = DefaultTagEntry();
+  first.sData = std::string(100, 'a');  // too long for the string's own buffer
+  ASSERT_TRUE(a.AddTag(std::move(first)));
+  const tTagEntry& stored = a.Tags.back();
+  for (int i = 1; i < tResultTagArray::kCapacity; ++i) {
+    tTagEntry e = DefaultTagEntry();
+    e.sData = std::to_string(i);
+    ASSERT_TRUE(a.AddTag(std::move(e)));
+  }
+  EXPECT_EQ(&a.Tags.front(), &stored);
+  EXPECT_EQ(stored.sData, std::string(100, 'a'));
+  EXPECT_EQ(a.Tags[7].Index, 7);
+  EXPECT_EQ(a.Tags[7].sData, "7");
+  EXPECT_EQ(a.Tags.back().Index, tResultTagArray::kCapacity - 1);
+
+  const int32_t errorsBefore = ImageState().ErrorCount;
+  tTagEntry refused = DefaultTagEntry();
+  refused.sData = std::string(100, 'r');
+  EXPECT_FALSE(a.AddTag(std::move(refused)));
+  EXPECT_EQ(refused.sData, std::string(100, 'r'));
+  EXPECT_FALSE(a.AddTag(refused));
+  EXPECT_EQ(ImageState().ErrorCount, errorsBefore + 1);
+  EXPECT_EQ(a.Count(), tResultTagArray::kCapacity);
 }
 
 TEST(SectionScope, RestoresOnException) {

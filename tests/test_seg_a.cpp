@@ -291,7 +291,9 @@ TEST_F(SegATest, HostileSegmentsGiveAnErrorLineAndNoCrash) {
          const std::string report = DecodeRecord(xmp, rec);
          EXPECT_EQ(xmp.Count(), 15001);
          EXPECT_LE(ExifViewList.Count(), 15001);
-         EXPECT_EQ(ReportLines(report).size(), 65001u);  // the report keeps every line
+         const std::vector<std::string> lines = ReportLines(report);
+         EXPECT_EQ(lines.size(), 65001u);  // the report keeps every line
+         EXPECT_NE(lines.back().find("Line-65000"), std::string::npos) << lines.back();
          return report;
        },
        "Result array full (15001 entries), further entries skipped"},
