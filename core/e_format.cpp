@@ -29,19 +29,17 @@ constexpr int kMaxFieldWidth = 9999;
   throw EConvertError("No argument for format '" + std::string(aFormat) + "'");
 }
 
-// Digits of |aValue| with at least aMinDigits digits.
-std::string UnsignedDigits(uint64_t aValue, int aBase, bool aUpper, int aMinDigits) {
+// Digits of |aValue| with at least aMinDigits digits, written at the end of
+// aBuf (which holds kDigitBuffer characters); returns the first of them.
+constexpr int kDigitBuffer = 24;
+const char* UnsignedDigits(char* aBuf, uint64_t aValue, int aBase, bool aUpper) {
   const char* digits = aUpper ? "0123456789ABCDEF" : "0123456789abcdef";
-  char buf[24];
-  int n = 0;
+  char* p = aBuf + kDigitBuffer;
   do {
-    buf[n++] = digits[aValue % aBase];
+    *--p = digits[aValue % aBase];
     aValue /= aBase;
   } while (aValue != 0);
-  std::string r;
-  if (aMinDigits > n) r.assign(static_cast<size_t>(aMinDigits - n), '0');
-  while (n > 0) r += buf[--n];
-  return r;
+  return p;
 }
 
 // The unsigned pattern of a signed argument: 32 bits when it fits 32 bits.
@@ -118,17 +116,20 @@ int ReadNumber(std::string_view aFormat, size_t& aPos) {
 }
 }  // namespace
 
-std::string Format(std::string_view aFormat, std::span<const tFmtArg> aArgs) {
-  std::string out;
-  out.reserve(aFormat.size() + 16);
+void AppendFormat(std::string& aOut, std::string_view aFormat, std::span<const tFmtArg> aArgs) {
+  std::string& out = aOut;
   size_t argIndex = 0;
   size_t i = 0;
   while (i < aFormat.size()) {
-    const char c = aFormat[i++];
-    if (c != '%') {
-      out += c;
+    // Plain text up to the next specifier goes in as one piece.
+    const size_t percent = aFormat.find('%', i);
+    if (percent != i) {
+      const size_t stop = percent == std::string_view::npos ? aFormat.size() : percent;
+      out.append(aFormat.substr(i, stop - i));
+      i = stop;
       continue;
     }
+    ++i;
     if (i < aFormat.size() && aFormat[i] == '%') {
       out += '%';
       ++i;
@@ -153,33 +154,51 @@ std::string Format(std::string_view aFormat, std::span<const tFmtArg> aArgs) {
       ThrowInvalid(aFormat);
     if (argIndex >= aArgs.size()) ThrowNoArgument(aFormat);
     const tFmtArg& arg = aArgs[argIndex++];
-    std::string text;
     switch (type) {
       case 'd':
       case 'u':
       case 'x': {
         if (arg.Kind() != tFmtArg::tKind::Int) ThrowInvalid(aFormat);
         const int64_t v = arg.Int();
-        const int minDigits = precision < 0 ? 0 : precision;
+        char buf[kDigitBuffer];
+        const char* first;
+        bool negative = false;
         if (type == 'd') {
-          const uint64_t mag = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
-          text = (v < 0 ? "-" : "") + UnsignedDigits(mag, 10, false, minDigits);
+          negative = v < 0;
+          const uint64_t mag = negative ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+          first = UnsignedDigits(buf, mag, 10, false);
         } else {
-          text = UnsignedDigits(UnsignedPattern(v), type == 'x' ? 16 : 10, true, minDigits);
+          first = UnsignedDigits(buf, UnsignedPattern(v), type == 'x' ? 16 : 10, true);
         }
+        // Sign, leading zeros up to the precision, digits: padded as one text.
+        const int64_t digits = buf + kDigitBuffer - first;
+        const int64_t zeros = std::max<int64_t>(precision - digits, 0);
+        const int64_t fill = width - (negative ? 1 : 0) - zeros - digits;
+        if (fill > 0 && !leftAlign) out.append(static_cast<size_t>(fill), ' ');
+        if (negative) out += '-';
+        out.append(static_cast<size_t>(zeros), '0');
+        out.append(first, static_cast<size_t>(digits));
+        if (fill > 0 && leftAlign) out.append(static_cast<size_t>(fill), ' ');
         break;
       }
       case 'f':
         if (arg.Kind() != tFmtArg::tKind::Real) ThrowInvalid(aFormat);
-        text = FixedText(arg.Real(), precision < 0 ? 2 : precision);
+        AppendPadded(out, FixedText(arg.Real(), precision < 0 ? 2 : precision), width, leftAlign);
         break;
-      case 's':
+      case 's': {
         if (arg.Kind() != tFmtArg::tKind::Text) ThrowInvalid(aFormat);
-        text = precision < 0 ? std::string(arg.Text())
-                             : std::string(arg.Text().substr(0, static_cast<size_t>(precision)));
+        const std::string_view text = arg.Text();
+        AppendPadded(out, precision < 0 ? text : text.substr(0, static_cast<size_t>(precision)),
+                     width, leftAlign);
         break;
+      }
     }
-    AppendPadded(out, text, width, leftAlign);
   }
+}
+
+std::string Format(std::string_view aFormat, std::span<const tFmtArg> aArgs) {
+  std::string out;
+  out.reserve(aFormat.size() + 16);
+  AppendFormat(out, aFormat, aArgs);
   return out;
 }

@@ -67,6 +67,14 @@ std::string Format(std::string_view aFormat, std::span<const tFmtArg> aArgs);
 inline std::string Format(std::string_view aFormat, std::initializer_list<tFmtArg> aArgs = {}) {
   return Format(aFormat, std::span<const tFmtArg>(aArgs.begin(), aArgs.size()));
 }
+// Format's text appended to aOut, for lines built piece by piece without a
+// temporary per piece. When it raises EConvertError, aOut may already hold the
+// text before the failing specifier.
+void AppendFormat(std::string& aOut, std::string_view aFormat, std::span<const tFmtArg> aArgs);
+inline void AppendFormat(std::string& aOut, std::string_view aFormat,
+                         std::initializer_list<tFmtArg> aArgs) {
+  AppendFormat(aOut, aFormat, std::span<const tFmtArg>(aArgs.begin(), aArgs.size()));
+}
 
 // Program-wide separators.
 inline constexpr std::string_view ValueSeparator = ", ";   // between components of a value
@@ -130,6 +138,8 @@ std::string BytesToHex(std::string_view aBytes, std::string_view aSeparator, int
 std::string BytesToText(std::string_view aBytes, int64_t aMaxCount);
 // As BytesToText, and LF and CR also become ".".
 std::string BytesToTextLine(std::string_view aBytes, int64_t aMaxCount);
+// BytesToTextLine's text appended to aOut.
+void AppendTextLine(std::string& aOut, std::string_view aBytes, int64_t aMaxCount);
 
 // --- Text helpers ---------------------------------------------------------------
 // Appends aChar until the text has at least aLength characters; never shortens.

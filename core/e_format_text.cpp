@@ -51,12 +51,19 @@ constexpr std::array<bool, 256> MakeReadable(bool aWithLineEnds) {
 constexpr std::array<bool, 256> kReadable = MakeReadable(true);
 constexpr std::array<bool, 256> kReadableInLine = MakeReadable(false);
 
-std::string Readable(std::string_view aBytes, int64_t aMaxCount, const std::array<bool, 256>& aSet) {
-  if (aMaxCount <= 0) return std::string();
+void AppendReadable(std::string& aOut, std::string_view aBytes, int64_t aMaxCount,
+                    const std::array<bool, 256>& aSet) {
+  if (aMaxCount <= 0) return;
   const size_t n = std::min<uint64_t>(static_cast<uint64_t>(aMaxCount), aBytes.size());
-  std::string r(aBytes.substr(0, n));
-  for (char& c : r)
-    if (!aSet[static_cast<uint8_t>(c)]) c = '.';
+  const size_t from = aOut.size();
+  aOut.append(aBytes.substr(0, n));
+  for (size_t i = from; i < aOut.size(); ++i)
+    if (!aSet[static_cast<uint8_t>(aOut[i])]) aOut[i] = '.';
+}
+
+std::string Readable(std::string_view aBytes, int64_t aMaxCount, const std::array<bool, 256>& aSet) {
+  std::string r;
+  AppendReadable(r, aBytes, aMaxCount, aSet);
   return r;
 }
 
@@ -171,6 +178,10 @@ std::string BytesToText(std::string_view aBytes, int64_t aMaxCount) {
 
 std::string BytesToTextLine(std::string_view aBytes, int64_t aMaxCount) {
   return Readable(aBytes, aMaxCount, kReadableInLine);
+}
+
+void AppendTextLine(std::string& aOut, std::string_view aBytes, int64_t aMaxCount) {
+  AppendReadable(aOut, aBytes, aMaxCount, kReadableInLine);
 }
 
 std::string PadRight(std::string_view aText, uint8_t aLength, char aChar) {

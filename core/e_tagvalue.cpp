@@ -57,6 +57,9 @@ std::string FormatComponents(tTagEntry& e) {
   const std::string_view raw = e.sRaw;
   std::string display;
   std::string numbers;  // the untranslated numbers of the integer codes
+  // Untranslated numbers are sValue as they stand; nothing in their loop can
+  // raise, so sValue is set once at the end instead of after every component.
+  bool valueIsDisplay = false;
   for (size_t i = 0; i < count; ++i) {
     if (!display.empty()) display += ValueSeparator;
     if (!numbers.empty()) numbers += ValueSeparator;
@@ -72,7 +75,7 @@ std::string FormatComponents(tTagEntry& e) {
         e.sDecoded = display;
       } else {
         display += number;
-        e.sValue = display;
+        valueIsDisplay = true;
       }
     } else if (IsRationalCode(code)) {
       const std::string_view num = part.substr(0, size / 2), den = part.substr(size / 2);
@@ -88,11 +91,12 @@ std::string FormatComponents(tTagEntry& e) {
     } else if (code == ftSingle || code == ftDouble) {
       display += Format("%.10f", {code == ftSingle ? BytesToSingle(part, bigEndian)
                                                    : BytesToDouble(part, bigEndian)});
-      e.sValue = display;
+      valueIsDisplay = true;
     } else {
       display += "?";
     }
   }
+  if (valueIsDisplay) e.sValue = display;
   return display;
 }
 
@@ -232,29 +236,42 @@ std::string ApplyReplaceRule(std::string_view aRule, std::string_view aText) {
   return ReplaceAll(oldText, newText, aText);
 }
 
-std::string FormatTraceLine(const tTagEntry& aEntry) {
+void AppendTraceLine(std::string& aOut, std::string_view aLead, const tTagEntry& aEntry) {
   const tTagEntry& e = aEntry;
-  std::string line;
+  // The range check may raise; it runs first so that a failed line leaves
+  // aOut as it was (building the line has no other effect).
+  CheckValueRange(e);
+  std::string& line = aOut;
+  line.append(aLead);
   if (DebugFullTrace) {
-    line += Format("[%-16s ", {PCopy(e.sGroup, 1, 16)});
+    AppendFormat(line, "[%-16.16s ", {e.sGroup});
     line += TagColumn(e);
     const int64_t size = e.ByteSize > 0
                              ? e.ByteSize
                              : int64_t{TypeSizes[SafeCode(e.TypeCode)]} * e.Count;
-    line += Format("Size:%6d ", {size});
-    line += Format("Start:%7d] ", {e.Start});
+    AppendFormat(line, "Size:%6d Start:%7d] ", {size, e.Start});
   }
-  line += Format("%-29s", {PCopy(e.sKey, 1, 29)});
+  AppendFormat(line, "%-29.29s", {e.sKey});
   line += KeySeparator;
   if (DebugFullTrace)
-    line += Format("%-20s=", {e.sRaw.empty() ? std::string("-") : "0x" + BytesToHex(e.sRaw, "", 8)});
-  line += Format("%8s", {BytesToTextLine(e.sValue, 256)});
+    AppendFormat(line, "%-20s=", {e.sRaw.empty() ? std::string("-") : "0x" + BytesToHex(e.sRaw, "", 8)});
+  // The readable value, right-aligned in 8 columns.
+  constexpr size_t kMaxShown = 256;
+  const size_t shown = std::min(e.sValue.size(), kMaxShown);
+  if (shown < 8) line.append(8 - shown, ' ');
+  AppendTextLine(line, e.sValue, kMaxShown);
   if (Decode && !e.sDecoded.empty() && e.sDecoded != e.sValue) {
     if (!StartsWith(e.sDecoded, "\r\n")) line += "=";
     // A sub-record's text may span lines and is shown whole.
-    line += e.SubDecodeProc != nullptr ? e.sDecoded : BytesToTextLine(e.sDecoded, 256);
+    if (e.SubDecodeProc != nullptr) line += e.sDecoded;
+    else AppendTextLine(line, e.sDecoded, kMaxShown);
   }
-  CheckValueRange(e);
+}
+
+std::string FormatTraceLine(const tTagEntry& aEntry) {
+  std::string line;
+  line.reserve(64);
+  AppendTraceLine(line, {}, aEntry);
   return line;
 }
 

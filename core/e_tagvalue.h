@@ -28,6 +28,9 @@ std::string ApplyReplaceRule(std::string_view aRule, std::string_view aText);
 // One report line of a tag (long form with the DebugFullTrace option); runs
 // CheckValueRange on the entry.
 std::string FormatTraceLine(const tTagEntry& aEntry);
+// aLead (a line break, or nothing) and the entry's report line appended to
+// aOut, without a temporary line; when the range check raises, aOut is unchanged.
+void AppendTraceLine(std::string& aOut, std::string_view aLead, const tTagEntry& aEntry);
 
 // Adds an error line when sValue lies outside sRange ("-32768,-200->999").
 // Raises EConvertError when sValue or a bound is not a decimal or "0x" number.

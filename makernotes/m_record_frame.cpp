@@ -201,7 +201,7 @@ void tRecordFrame::AddEntry(int32_t aKind, const tTagEntry& aEntry) {
 
 void tRecordFrame::AppendLine(const tTagEntry& aEntry) {
   Report += "\r\n";
-  Report += FormatTraceLine(aEntry);
+  AppendTraceLine(Report, {}, aEntry);
 }
 
 void tRecordFrame::AddPlainDirectoryRows() {

@@ -211,9 +211,9 @@ void WalkValueArray(const tDecodeRequest& aReq, tValueArrayKind aKind,
       if (sub) {
         tTagEntry traced = item;
         traced.sDecoded = std::move(result);
-        aReport += "\r\n" + FormatTraceLine(traced);
+        AppendTraceLine(aReport, "\r\n", traced);
       } else {
-        aReport += "\r\n" + FormatTraceLine(item);
+        AppendTraceLine(aReport, "\r\n", item);
       }
     }
     if (ReportLimitReached(aReport)) break;

@@ -469,7 +469,7 @@ void tImageInfo::ProcessEntry(int32_t aIndex, int64_t aEntryPos, uint8_t aKind,
       break;
     default: break;
   }
-  AppendLine(aKind == dkThumbTag ? sThumbnailReport : sExifReport, FormatTraceLine(entry));
+  AppendTraceLine(aKind == dkThumbTag ? sThumbnailReport : sExifReport, "\r\n", entry);
 }
 
 void tImageInfo::ProcessIptcNaa(int64_t aStart, const std::string& aName, int64_t aLength) {
@@ -558,7 +558,7 @@ void tImageInfo::AddCalculatedFocalLength35() {
     entry.sGroup = "Exif Calculated";
     if (!AddTag(entry)) return;
     ExifViewList.AddTagRecord(2, entry);
-    AppendLine(sExifReport, FormatTraceLine(entry));
+    AppendTraceLine(sExifReport, "\r\n", entry);
   } catch (const std::exception& ex) {
     // An out-of-range value in the inputs leaves the results as they are.
     AddImageError(std::string("Error Detected = ") + ex.what(), 1);

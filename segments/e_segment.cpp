@@ -64,18 +64,18 @@ bool tSegmentDecode::Store(const tTagEntry& aEntry, int32_t aRowKind) {
 
 void tSegmentDecode::Add(const tTagEntry& aEntry, int32_t aRowKind) {
   Store(aEntry, aRowKind);
-  AddLine(FormatTraceLine(aEntry));
+  AppendTraceLine(Report, Report.empty() ? "" : "\r\n", aEntry);
 }
 
 void tSegmentDecode::Add(tTagEntry&& aEntry, int32_t aRowKind) {
   // A full array leaves the entry with the caller; its line is still written.
   if (!fObj.AddTag(std::move(aEntry))) {
-    AddLine(FormatTraceLine(aEntry));
+    AppendTraceLine(Report, Report.empty() ? "" : "\r\n", aEntry);
     return;
   }
   const tTagEntry& stored = fObj.Tags.back();
   ExifViewList.AddTagRecord(aRowKind, stored);
-  AddLine(FormatTraceLine(stored));
+  AppendTraceLine(Report, Report.empty() ? "" : "\r\n", stored);
 }
 
 void tSegmentDecode::AddLengthField(int64_t aLength, int64_t aStart, FieldTypeCode aTypeCode) {

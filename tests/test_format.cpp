@@ -524,3 +524,19 @@ TEST_F(TagValue, RangeCheck) {
   out.sRange = "1->x";
   EXPECT_THROW(CheckValueRange(out), EConvertError);
 }
+
+// A report grows line by line in place; a line whose range check raises must
+// leave no part of itself (nor its line break) in the report.
+TEST_F(TagValue, AppendedTraceLineIsWholeOrNothing) {
+  tTagEntry e = Entry(3, B({1, 0}));
+  e.sKey = "Mode";
+  e.sValue = "1";
+  e.sDecoded = "On";
+  std::string report = "head";
+  AppendTraceLine(report, "\r\n", e);
+  EXPECT_EQ(report, "head\r\n" + FormatTraceLine(e));
+  e.sRange = "1->x";
+  const std::string before = report;
+  EXPECT_THROW(AppendTraceLine(report, "\r\n", e), EConvertError);
+  EXPECT_EQ(report, before);
+}
