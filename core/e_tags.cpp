@@ -83,14 +83,15 @@ tTagRow& tTagTable::MutableRow(int64_t aIndex) const {
 
 tTagEntry::tTagEntry(const tTagRow& r)
     : IptcRecord(r.IptcRecord), Tag(r.Tag), SubTag(r.SubTag), sName(r.sName), sKey(r.sKey),
-      sMakerList(r.sMakerList), sModelList(r.sModelList), ByteSize(r.ByteSize),
+      sMakerList(Text(r.sMakerList)), sModelList(Text(r.sModelList)), ByteSize(r.ByteSize),
       HeaderSize(r.HeaderSize), TypeCode(r.TypeCode), RequiredType(r.RequiredType),
-      BitMask(r.BitMask), sTrans(r.sTrans), sTrans2(r.sTrans2), sTransDoc(r.sTransDoc),
-      sFormat(r.sFormat), sRange(r.sRange), TransProc(r.TransProc),
-      SubDecodeProc(r.SubDecodeProc), SubDirKind(r.SubDirKind),
-      ByteOrderOverride(r.ByteOrderOverride), sTagId(r.sTagId), sBytes(r.sBytes),
-      sFieldType(r.sFieldType), sExplain(r.sExplain), sDetailsLink(r.sDetailsLink),
-      sFoundLink(r.sFoundLink), sExplain2(r.sExplain2) {}
+      BitMask(r.BitMask), sTrans(Text(r.sTrans)), sTrans2(Text(r.sTrans2)),
+      sTransDoc(Text(r.sTransDoc)), sFormat(r.sFormat), sRange(Text(r.sRange)),
+      TransProc(r.TransProc), SubDecodeProc(r.SubDecodeProc), SubDirKind(r.SubDirKind),
+      ByteOrderOverride(r.ByteOrderOverride), sTagId(r.sTagId), sBytes(Text(r.sBytes)),
+      sFieldType(Text(r.sFieldType)), sExplain(Text(r.sExplain)),
+      sDetailsLink(Text(r.sDetailsLink)), sFoundLink(Text(r.sFoundLink)),
+      sExplain2(Text(r.sExplain2)) {}
 
 tTagEntry DefaultTagEntry() {
   // Built from string_views: GCC 12 warns falsely (-Wrestrict) on short literal assigns.

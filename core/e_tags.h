@@ -5,8 +5,11 @@
 // initialisers in field order, so every table is constant-initialised data
 // with no start-up cost. The only run-time write to a row is the one-time fill
 // of the display name (sKey), which points the row's own slot at interned text
-// (SetRowKey). A decoded tag is a tTagEntry: the same fields with owned,
-// binary-safe strings plus the decoded fields; tTagEntry(row) copies a row.
+// (SetRowKey). A decoded tag is a tTagEntry: the row's fields plus the decoded
+// ones. What decoding writes (names, key, format, group, bytes, values) it
+// owns as binary-safe strings; the texts only the row gives (lists, filters,
+// documentation) it views in place as tRowText, so building an entry from a
+// row copies no text.
 // A table travels as one tTagTable value that knows its registry name and last
 // index; rows are read through tTagTable::Row, which range-checks.
 //
@@ -100,7 +103,9 @@ enum TagSectionCode : uint8_t {
 constexpr int kSectionCodeCount = 21;
 
 // One row of a tag table. Fields are in the declaration order of tTagEntry
-// (row fields only), so designated initialisers list them in this order.
+// (row fields only), so designated initialisers list them in this order. Its
+// texts are string literals: entries built from the row view some of them in
+// place (tRowText), so a row text must never point at text that may go away.
 struct tTagRow {
   uint16_t IptcRecord = 0;
   int32_t Tag = TagNone;
@@ -151,7 +156,34 @@ constexpr tTagTable MakeTagTable(const char* aName, tTagRow (&aRows)[N]) {
   return tTagTable{aName, aRows, static_cast<int32_t>(N) - 1};
 }
 
-// One decoded tag (a filled-in copy of a row).
+// A text of a tag row as a decoded entry holds it: a view of the row's own
+// text, not a copy (an entry is built for every decoded tag, and these texts
+// are long and rarely read). Row texts are string literals, so a view of one
+// lives as long as the program. The same must hold for everything put into
+// such a field, or an entry would outlive its text: only a literal converts
+// (the converting constructor is consteval, so a pointer known only at run
+// time, like c_str() of a string, does not compile), strings and views do not
+// convert at all, and an entry takes a row's own texts in tTagEntry(row).
+class tRowText {
+ public:
+  constexpr tRowText() = default;
+  consteval tRowText(const char* aLiteral) : fText(aLiteral != nullptr ? aLiteral : "") {}
+  tRowText(const std::string&) = delete;
+  tRowText(std::string_view) = delete;
+
+  std::string_view View() const { return fText; }
+  operator std::string_view() const { return fText; }
+  bool empty() const { return *fText == '\0'; }
+
+ private:
+  friend struct tTagEntry;
+  struct tOfRow {};
+  constexpr tRowText(tOfRow, const char* aRowText) : fText(aRowText != nullptr ? aRowText : "") {}
+
+  const char* fText = "";
+};
+
+// One decoded tag (a filled-in row).
 struct tTagEntry {
   uint16_t Index = 0;
   TagSectionCode SectionCode = scUndefined;
@@ -161,8 +193,8 @@ struct tTagEntry {
   int32_t SubTag = 0;
   std::string sName;
   std::string sKey;
-  std::string sMakerList;
-  std::string sModelList;
+  tRowText sMakerList;
+  tRowText sModelList;
   int32_t Count = 0;
   int32_t ByteSize = 0;
   int32_t HeaderSize = 0;
@@ -176,26 +208,32 @@ struct tTagEntry {
   FieldTypeCode TypeCode = ftUnknown;
   FieldTypeCode RequiredType = ftUnknown;
   uint32_t BitMask = 0;
-  std::string sTrans;
-  std::string sTrans2;
-  std::string sTransDoc;
+  tRowText sTrans;
+  tRowText sTrans2;
+  tRowText sTransDoc;
   std::string sFormat;
-  std::string sRange;
+  tRowText sRange;
   tTransProc TransProc = nullptr;
   tSubDecodeProc SubDecodeProc = nullptr;
   uint8_t SubDirKind = 0;
   uint8_t BigEndian = 0;
   uint8_t ByteOrderOverride = 0;
   std::string sTagId;
-  std::string sBytes;
-  std::string sFieldType;
-  std::string sExplain;
-  std::string sDetailsLink;
-  std::string sFoundLink;
-  std::string sExplain2;
+  tRowText sBytes;
+  tRowText sFieldType;
+  tRowText sExplain;
+  tRowText sDetailsLink;
+  tRowText sFoundLink;
+  tRowText sExplain2;
 
   tTagEntry() = default;
   explicit tTagEntry(const tTagRow& aRow);
+
+ private:
+  // A row's text (a literal, see tRowText).
+  static constexpr tRowText Text(const char* aRowText) {
+    return tRowText(tRowText::tOfRow{}, aRowText);
+  }
 };
 
 // The entry decoders start from for a tag that no row describes.

@@ -18,7 +18,7 @@ constexpr size_t kMaxComponents = 128;
 // past the size table.
 int SafeCode(uint8_t aTypeCode) { return std::min<int>(aTypeCode, ftError); }
 
-bool TranslatesBy(const std::string& aList) { return !aList.empty() && Decode; }
+bool TranslatesBy(std::string_view aList) { return !aList.empty() && Decode; }
 
 // Trailing NULs go, inner NULs show as dots; one pass, whatever the size.
 void ShowNuls(std::string& aText) {
@@ -291,6 +291,6 @@ void CheckValueRange(const tTagEntry& aEntry) {
     begin = end + 1;
   }
   AddImageError("Error: " + aEntry.sName + " (" + aEntry.sValue + ") is not in range (" +
-                    aEntry.sRange + ")",
+                    std::string(range) + ")",
                 1);
 }

@@ -234,8 +234,10 @@ std::string B(std::initializer_list<int> aBytes) {
 
 class TagValue : public CleanOptionsTest {
  protected:
-  static tTagEntry Entry(uint8_t aCode, const std::string& aRaw, bool aBigEndian = false) {
-    tTagEntry e;
+  // aRow gives the row texts (lists, range) where a case needs them at run time.
+  static tTagEntry Entry(uint8_t aCode, const std::string& aRaw, bool aBigEndian = false,
+                         const tTagRow& aRow = {}) {
+    tTagEntry e(aRow);
     e.sKey = "Key";
     e.sName = "Name";
     e.FieldType = aCode;
@@ -506,8 +508,7 @@ TEST_F(TagValue, RangeCheck) {
   };
   for (const Case& c : cases) {
     FallbackErrorText.clear();
-    tTagEntry e = Entry(3, "");
-    e.sRange = c.range;
+    tTagEntry e = Entry(3, "", false, {.sRange = c.range});
     e.sValue = c.value;
     FormatTraceLine(e);
     EXPECT_EQ(FallbackErrorText.empty(), c.inRange) << c.range << " " << c.value;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/e_tags.h"
@@ -126,4 +128,33 @@ TEST(UnknownTagTemplates, TraceLines) {
   };
   EXPECT_EQ(sub, wantSub);
   EXPECT_TRUE(UnknownSubTagTemplateLines(0x12, 0, "Name", "Grp", "Key").empty());
+}
+
+// Entries view their row texts in place; nothing built at run time may go in.
+static_assert(!std::is_constructible_v<tRowText, std::string>);
+static_assert(!std::is_constructible_v<tRowText, const std::string&>);
+static_assert(!std::is_constructible_v<tRowText, std::string_view>);
+
+TEST(RowTexts, EntriesKeepTheirRowTextsAfterTheRowAndArrayGo) {
+  const tTagEntry blank;
+  const tTagEntry unknown = DefaultTagEntry();
+  for (const tTagEntry* e : {&blank, &unknown}) {
+    EXPECT_TRUE(e->sTrans.empty());
+    EXPECT_EQ(e->sRange.View(), "");
+    EXPECT_EQ(std::string_view(e->sExplain2), "");
+  }
+  std::vector<tTagEntry> kept;
+  {
+    // A row of the stack: the entry must view its texts, not the row's slots.
+    const tTagRow row{.Tag = 7, .sName = "Seven", .sTrans = "1:One|", .sRange = "0->9",
+                      .sExplain = "A row that goes out of scope"};
+    std::vector<tTagEntry> built{tTagEntry(row)};
+    kept.push_back(built.front());
+  }
+  EXPECT_EQ(kept[0].sTrans.View(), "1:One|");
+  EXPECT_EQ(kept[0].sRange.View(), "0->9");
+  EXPECT_EQ(kept[0].sExplain.View(), "A row that goes out of scope");
+  EXPECT_EQ(kept[0].sName, "Seven");
+  kept[0].sTrans = "2:Two|";  // a literal may still be set
+  EXPECT_EQ(kept[0].sTrans.View(), "2:Two|");
 }
