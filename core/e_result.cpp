@@ -64,7 +64,9 @@ std::string tResultTagArray::GetTextByName(std::string_view aName) const {
 }
 
 double tResultTagArray::GetFloatByName(std::string_view aName) const {
-  const tTagEntry e = GetEntryByName(aName);
+  static const tTagEntry kNone = DefaultTagEntry();
+  const int32_t i = IndexOfName(aName);
+  const tTagEntry& e = i < 0 ? kNone : Tags[static_cast<size_t>(i)];
   if (e.Tag == 0) return 0;
   return RawToFloat(e.sRaw, e.TypeCode, e.BigEndian != 0);
 }

@@ -48,26 +48,27 @@ std::string tZQexifViewList::SectionText(const tTagEntry& aEntry) {
 
 void tZQexifViewList::AddTagRecord(int32_t aKind, const tTagEntry& aEntry) {
   std::string kind;
-  std::string name;
+  std::string unknownName;
+  std::string_view name = aEntry.sKey;
   if (aEntry.sKey == "Skip" || aEntry.sKey == "Unknown") {
     kind = aEntry.sKey == "Skip" ? "4" : "5";
-    name = aEntry.sKey + Format(" (0x%.4x", {aEntry.Tag}) +
-           (aEntry.SubTag < 0 ? std::string(")") : Format("-0x%.2x)", {aEntry.SubTag})) +
-           Format("%d,%d", {int64_t{aEntry.FieldType}, int64_t{aEntry.Count}});
+    unknownName = aEntry.sKey + Format(" (0x%.4x", {aEntry.Tag}) +
+                  (aEntry.SubTag < 0 ? std::string(")") : Format("-0x%.2x)", {aEntry.SubTag})) +
+                  Format("%d,%d", {int64_t{aEntry.FieldType}, int64_t{aEntry.Count}});
+    name = unknownName;
   } else {
     kind = IntToStr(aKind);
-    name = aEntry.sKey;
   }
   NameWidth = std::min(std::max(NameWidth, TextWidth(aEntry.sKey)), kMaxTextColumn);
 
   std::string value;
   if (Decode) {
-    std::string text = Trim(aEntry.sDecoded);
-    if (text.empty()) text = Trim(aEntry.sValue);
+    std::string_view text = TrimView(aEntry.sDecoded);
+    if (text.empty()) text = TrimView(aEntry.sValue);
     value = text.empty() ? std::string(" ") : BytesToText(text, 256);
     ValueWidth = std::max(ValueWidth, TextWidth(text));
   } else {
-    value = Trim(aEntry.sValue).empty() ? std::string(" ") : aEntry.sValue;
+    value = TrimView(aEntry.sValue).empty() ? std::string(" ") : aEntry.sValue;
     ValueWidth = std::max(ValueWidth, TextWidth(aEntry.sValue));
   }
   ValueWidth = std::min(ValueWidth, kMaxTextColumn);

@@ -76,7 +76,14 @@ std::string TrimRight(std::string_view s) {
   return std::string(s.substr(0, e));
 }
 
-std::string Trim(std::string_view s) { return TrimLeft(TrimRight(s)); }
+std::string_view TrimView(std::string_view s) {
+  size_t b = 0, e = s.size();
+  while (e > 0 && IsBlank(s[e - 1])) --e;
+  while (b < e && IsBlank(s[b])) ++b;
+  return s.substr(b, e - b);
+}
+
+std::string Trim(std::string_view s) { return std::string(TrimView(s)); }
 
 std::string UpperCase(std::string_view s) {
   std::string r(s);

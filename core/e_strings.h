@@ -23,6 +23,7 @@ void PInsert(std::string_view aSub, std::string& s, int64_t aIndex);
 char PChar(std::string_view s, int64_t aIndex);
 
 std::string Trim(std::string_view s);       // removes bytes <= 32 at both ends
+std::string_view TrimView(std::string_view s);  // as Trim, a view into s
 std::string TrimLeft(std::string_view s);
 std::string TrimRight(std::string_view s);
 std::string UpperCase(std::string_view s);  // ASCII letters only

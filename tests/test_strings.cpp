@@ -40,6 +40,8 @@ TEST(PascalStrings, BinarySafe) {
   const std::string bin("a\0b\0c", 5);
   EXPECT_EQ(PCopy(bin, 2, 3), std::string("\0b\0", 3));
   EXPECT_EQ(Trim(std::string("\0 x \0", 5)), "x");
+  EXPECT_EQ(Trim(" \t\r\n "), "");  // all blank: both ends meet
+  EXPECT_EQ(TrimView("  a b\x01"), "a b");
 }
 
 TEST(PascalStrings, NumbersAndRounding) {
