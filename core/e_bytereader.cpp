@@ -79,3 +79,20 @@ std::string tByteReader::Read(int64_t aPos, int64_t aCount) {
   ReadInto(aPos, out.data(), count);
   return out;
 }
+
+int64_t tByteReader::Find(int64_t aPos, uint8_t aByte) {
+  aPos = std::max<int64_t>(aPos, 0);
+  while (aPos < fSize) {
+    uint64_t rel = static_cast<uint64_t>(aPos - fWindowStart);
+    if (rel >= fWindowLength) {
+      // Bytes in memory are all in the window; only a file loads another.
+      if (fFd < 0) return fSize;
+      Fill(aPos);
+      rel = static_cast<uint64_t>(aPos - fWindowStart);
+    }
+    const void* hit = std::memchr(fWindow + rel, aByte, fWindowLength - rel);
+    if (hit != nullptr) return fWindowStart + (static_cast<const char*>(hit) - fWindow);
+    aPos = fWindowStart + static_cast<int64_t>(fWindowLength);
+  }
+  return fSize;
+}

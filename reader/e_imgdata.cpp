@@ -238,7 +238,7 @@ bool HasLength(int32_t aMarker) {
 bool NextSegmentHead(tByteReader& aBytes, int64_t& aPos, tSegmentHead& aHead) {
   const int64_t size = aBytes.Size();
   for (;;) {
-    while (aPos < size && aBytes.At(aPos) != 0xFF) ++aPos;
+    if (aPos < size) aPos = aBytes.Find(aPos, 0xFF);
     while (aPos < size && aBytes.At(aPos) == 0xFF) ++aPos;
     if (aPos >= size) return false;
     aHead.Marker = aBytes.At(aPos++);

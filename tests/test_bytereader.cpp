@@ -48,6 +48,28 @@ TEST(ByteReader, FileAndMemoryGiveTheSameBytes) {
   ExpectSameBytes(memory, bytes);
 }
 
+// A search must cross window edges and stop at the end, for a file as for
+// bytes in memory.
+TEST(ByteReader, FindLooksAcrossWindows) {
+  const int64_t w = static_cast<int64_t>(tByteReader::kWindowSize);
+  std::string bytes(static_cast<size_t>(4 * w), '\0');
+  bytes[static_cast<size_t>(w + 10)] = '\xFF';
+  bytes[static_cast<size_t>(3 * w + 7)] = '\xFF';
+  const int64_t size = static_cast<int64_t>(bytes.size());
+  const tTempDir dir;
+  tByteReader file;
+  ASSERT_TRUE(file.Open(dir.Write("sparse.bin", bytes)));
+  tByteReader memory(bytes);
+  struct {
+    int64_t From, Want;
+  } cases[] = {{0, w + 10},         {-5, w + 10},       {w + 10, w + 10}, {w + 11, 3 * w + 7},
+               {3 * w + 8, size},   {size, size},       {size + 9, size}};
+  for (tByteReader* reader : {&file, &memory}) {
+    for (const auto& c : cases) EXPECT_EQ(reader->Find(c.From, 0xFF), c.Want) << c.From;
+    EXPECT_EQ(reader->At(3 * w + 7), 0xFF);  // the window a search leaves behind still reads right
+  }
+}
+
 TEST(ByteReader, OnlyRegularFilesAreOpened) {
   const tTempDir dir;
   const std::string fifo = dir / "fifo";
