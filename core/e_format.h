@@ -138,7 +138,8 @@ std::string BytesToHex(std::string_view aBytes, std::string_view aSeparator, int
 std::string BytesToText(std::string_view aBytes, int64_t aMaxCount);
 // As BytesToText, and LF and CR also become ".".
 std::string BytesToTextLine(std::string_view aBytes, int64_t aMaxCount);
-// BytesToTextLine's text appended to aOut.
+// BytesToText's and BytesToTextLine's texts appended to aOut.
+void AppendText(std::string& aOut, std::string_view aBytes, int64_t aMaxCount);
 void AppendTextLine(std::string& aOut, std::string_view aBytes, int64_t aMaxCount);
 
 // --- Text helpers ---------------------------------------------------------------

@@ -180,6 +180,10 @@ std::string BytesToTextLine(std::string_view aBytes, int64_t aMaxCount) {
   return Readable(aBytes, aMaxCount, kReadableInLine);
 }
 
+void AppendText(std::string& aOut, std::string_view aBytes, int64_t aMaxCount) {
+  AppendReadable(aOut, aBytes, aMaxCount, kReadable);
+}
+
 void AppendTextLine(std::string& aOut, std::string_view aBytes, int64_t aMaxCount) {
   AppendReadable(aOut, aBytes, aMaxCount, kReadableInLine);
 }

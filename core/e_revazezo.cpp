@@ -26,7 +26,8 @@ int32_t (*tZQexifViewList::TextWidth)(std::string_view) = FixedPitchWidth;
 
 tZQexifViewList::tZQexifViewList() = default;
 
-std::string tZQexifViewList::SectionText(const tTagEntry& aEntry) {
+namespace {
+std::string_view SectionName(const tTagEntry& aEntry) {
   switch (aEntry.SectionCode) {
     case scIfd0: return "Exif";
     case scExif: case scComputed: return "Exif Ext";
@@ -45,37 +46,54 @@ std::string tZQexifViewList::SectionText(const tTagEntry& aEntry) {
     default: return "Undefined";
   }
 }
+}  // namespace
 
+std::string tZQexifViewList::SectionText(const tTagEntry& aEntry) {
+  return std::string(SectionName(aEntry));
+}
+
+// The row is written in one text, piece by piece: a decoded tag costs one
+// allocation here.
 void tZQexifViewList::AddTagRecord(int32_t aKind, const tTagEntry& aEntry) {
-  std::string kind;
-  std::string unknownName;
-  std::string_view name = aEntry.sKey;
-  if (aEntry.sKey == "Skip" || aEntry.sKey == "Unknown") {
-    kind = aEntry.sKey == "Skip" ? "4" : "5";
-    unknownName = aEntry.sKey + Format(" (0x%.4x", {aEntry.Tag}) +
-                  (aEntry.SubTag < 0 ? std::string(")") : Format("-0x%.2x)", {aEntry.SubTag})) +
-                  Format("%d,%d", {int64_t{aEntry.FieldType}, int64_t{aEntry.Count}});
-    name = unknownName;
-  } else {
-    kind = IntToStr(aKind);
-  }
-  NameWidth = std::min(std::max(NameWidth, TextWidth(aEntry.sKey)), kMaxTextColumn);
+  const std::string_view key = aEntry.sKey;
+  const bool skip = key == "Skip";
+  const bool listedUnknown = skip || key == "Unknown";
+  NameWidth = std::min(std::max(NameWidth, TextWidth(key)), kMaxTextColumn);
 
-  std::string value;
+  std::string_view value;
+  bool readable = false;  // the value is shown through BytesToText
   if (Decode) {
     std::string_view text = TrimView(aEntry.sDecoded);
     if (text.empty()) text = TrimView(aEntry.sValue);
-    value = text.empty() ? std::string(" ") : BytesToText(text, 256);
+    value = text.empty() ? std::string_view(" ") : text;
+    readable = !text.empty();
     ValueWidth = std::max(ValueWidth, TextWidth(text));
   } else {
-    value = TrimView(aEntry.sValue).empty() ? std::string(" ") : aEntry.sValue;
+    value = TrimView(aEntry.sValue).empty() ? std::string_view(" ") : std::string_view(aEntry.sValue);
     ValueWidth = std::max(ValueWidth, TextWidth(aEntry.sValue));
   }
   ValueWidth = std::min(ValueWidth, kMaxTextColumn);
 
-  const std::string section = SectionText(aEntry);
+  const std::string_view section = SectionName(aEntry);
   SectionWidth = std::max(SectionWidth, TextWidth(section));
-  Items.push_back(Join4(kind, name, value, section));
+
+  std::string row;
+  row.reserve(key.size() + std::min<size_t>(value.size(), 256) + section.size() + 40);
+  if (listedUnknown) {
+    row += skip ? '4' : '5';
+    row.append("\r\n").append(key);
+    AppendFormat(row, " (0x%.4x", {aEntry.Tag});
+    if (aEntry.SubTag < 0) row += ')';
+    else AppendFormat(row, "-0x%.2x)", {aEntry.SubTag});
+    AppendFormat(row, "%d,%d", {int64_t{aEntry.FieldType}, int64_t{aEntry.Count}});
+  } else {
+    row.append(IntToStr(aKind)).append("\r\n").append(key);
+  }
+  row.append("\r\n");
+  if (readable) AppendText(row, value, 256);
+  else row.append(value);
+  row.append("\r\n").append(section);
+  Items.push_back(std::move(row));
 }
 
 void tZQexifViewList::AddSection(std::string_view aName, std::string_view aText) {
