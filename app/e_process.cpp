@@ -1,6 +1,7 @@
 #include "app/e_main.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/e_outputs.h"
 #include "core/e_files.h"
@@ -354,10 +355,14 @@ void TFormMain::ProcessFile(const std::string& aPath, bool aDisplay) {
   else ImgData = new tImgData();
   if (aPath.empty()) return;
   // No output of this file replaces it: the window's run is this one file,
-  // unless a driver's run (that holds every input) is in force already.
-  tRunFiles run;
-  run.AddInput(aPath);
-  const tRunFilesScope runScope(run);
+  // unless a driver's run (that holds every input) is in force already; then
+  // no run of its own is made, as it would never be consulted.
+  std::optional<tRunFiles> run;
+  std::optional<tRunFilesScope> runScope;
+  if (CurrentRunFiles() == nullptr) {
+    run.emplace().AddInput(aPath);
+    runScope.emplace(*run);
+  }
   tImgData& img = *ImgData;
   if (DebugMode) {
     btnWrite.Enabled = false;

@@ -8,18 +8,25 @@
 namespace {
 tRunFiles* gCurrentRun = nullptr;
 
+}  // namespace
+
 // The path made absolute and lexically normal, so that two spellings of one
-// path compare equal without asking the file system.
-std::string NormalPath(const std::string& aPath) {
+// path compare equal without asking the file system. The working folder is
+// asked for once per run, when the first relative path needs it (the program
+// never changes it while it runs).
+std::string tRunFiles::NormalPath(const std::string& aPath) const {
   std::filesystem::path p(aPath);
   if (p.is_relative()) {
-    std::error_code ec;
-    const std::filesystem::path cwd = std::filesystem::current_path(ec);
-    if (!ec) p = cwd / p;
+    if (!fWorkingFolderAsked) {
+      std::error_code ec;
+      fWorkingFolder = std::filesystem::current_path(ec);
+      if (ec) fWorkingFolder.clear();
+      fWorkingFolderAsked = true;
+    }
+    if (!fWorkingFolder.empty()) p = fWorkingFolder / p;
   }
   return p.lexically_normal().string();
 }
-}  // namespace
 
 void tRunFiles::AddInput(const std::string& aPath) {
   if (aPath.empty()) return;

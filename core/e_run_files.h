@@ -14,6 +14,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <utility>
@@ -38,9 +39,14 @@ class tRunFiles {
  private:
   std::set<std::string> fPaths;                  // as given and lexically normal
   std::set<std::pair<dev_t, ino_t>> fIdentities;  // st_dev and st_ino
+  // The working folder relative paths are read against (empty when it could
+  // not be found); asked for once.
+  mutable std::filesystem::path fWorkingFolder;
+  mutable bool fWorkingFolderAsked = false;
   int32_t fOutputsNotWritten = 0;
   uint64_t fSerial = NextSerial();
 
+  std::string NormalPath(const std::string& aPath) const;
   static uint64_t NextSerial();
 };
 

@@ -219,6 +219,28 @@ TEST(OutputFile, InputsOfTheRunAreNeverReplaced) {
   EXPECT_EQ(ReadFileBytes(dir / "in.rpt"), "report");
 }
 
+// Relative inputs are read against the working folder of the run: another
+// spelling, relative or absolute, names the same input, also for a file that
+// does not exist yet (only its path can tell).
+TEST(OutputFile, RelativeInputsAreReadAgainstTheWorkingFolder) {
+  tTempDir dir;
+  ASSERT_EQ(mkdir((dir / "sub").c_str(), 0755), 0);
+  const std::filesystem::path old = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Path());
+  const std::string here = std::filesystem::current_path().string();
+  tRunFiles run;
+  run.AddInput("a.jpg");
+  run.AddInput("sub/../b.jpg");
+  const bool inputs[] = {run.IsInput("a.jpg"),     run.IsInput("./a.jpg"),
+                         run.IsInput(here + "/a.jpg"), run.IsInput("sub/../a.jpg"),
+                         run.IsInput("b.jpg"),     run.IsInput(here + "/sub/../b.jpg")};
+  const bool others[] = {run.IsInput("sub/a.jpg"), run.IsInput(here + "/sub/b.jpg"),
+                         run.IsInput("c.jpg")};
+  std::filesystem::current_path(old);
+  for (const bool b : inputs) EXPECT_TRUE(b);
+  for (const bool b : others) EXPECT_FALSE(b);
+}
+
 TEST(RenameNoReplace, NeverReplaces) {
   tTempDir dir;
   WriteFileBytes(dir / "a", "A");
