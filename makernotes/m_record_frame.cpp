@@ -39,17 +39,19 @@ void SetRecordTags(tTagEntry& aEntry, int32_t aParentTag, int64_t aKey) {
 
 std::string UnknownRowKey(std::string_view aLabel, int32_t aParentTag,
                           std::string_view aParentText, int64_t aTag) {
-  std::string key(aLabel);
-  key += "-";
+  std::string key;
+  key.reserve(aLabel.size() + aParentText.size() + 12);
+  key.append(aLabel).append("-");
   if (aParentTag >= 0) key.append(aParentText).append("-");
-  return key + HexStr(aTag, 4);
+  key += HexStr(aTag, 4);
+  return key;
 }
 
 std::string MarkPrefix(int32_t aParentTag, std::string_view aParentText) {
   return aParentTag < 0 ? std::string("Tag-") : "Tag-" + std::string(aParentText) + "-";
 }
 
-bool IsNoPrint(const tTagEntry& aEntry) { return UpperCase(aEntry.sKey) == "NOPRINT"; }
+bool IsNoPrint(const tTagEntry& aEntry) { return SameText(aEntry.sKey, "NOPRINT"); }
 
 std::string HeaderMarkLabel(int32_t aParentTag, std::string_view aParentText) {
   return aParentTag < 0 ? std::string("Sub-Header") : "Sub-" + std::string(aParentText) + " Header";
@@ -185,6 +187,14 @@ void tRecordFrame::Mark(int32_t aIndex, int64_t aCount, int64_t aOffset, char aF
                         std::string_view aLabel) {
   if (fMap == nullptr) return;
   MarkRegion(Info, fMap, Req.BaseOffset, aIndex, aCount, aOffset, aFill, aLabel);
+}
+
+bool tRecordFrame::MarksRecorded() const {
+  const auto recording = [](const tBufferMarker* aMap) {
+    return aMap != nullptr && aMap->Recording();
+  };
+  return fMap != nullptr && (recording(fMap) || recording(Info.MakernoteMarker.get()) ||
+                             recording(Info.SectionMarker.get()));
 }
 
 void tRecordFrame::MarkHeader() {
