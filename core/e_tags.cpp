@@ -57,9 +57,28 @@ bool ListItemOccurs(std::string_view aList, std::string_view aText, std::string_
   return false;
 }
 
+// The first row a search for aTag has to read. Rows before it hold smaller
+// tags, so they can neither match nor end the search. The ascending start of
+// the table is searched by halves; past it rows are read one by one, so a
+// table out of order finds the row it always found.
+int32_t FirstCandidateRow(int32_t aTag, const tTagTable& aTable) {
+  if (aTable.Rows == nullptr || aTable.LastIndex < 0) return 0;
+  if (aTable.AscendingRows < 0) {
+    int32_t n = 1;
+    while (n <= aTable.LastIndex && aTable.Rows[n].Tag >= aTable.Rows[n - 1].Tag) ++n;
+    aTable.AscendingRows = n;
+  }
+  const tTagRow* first = aTable.Rows;
+  const tTagRow* last = first + std::min(aTable.AscendingRows, aTable.LastIndex + 1);
+  return static_cast<int32_t>(
+      std::lower_bound(first, last, aTag,
+                       [](const tTagRow& aRow, int32_t aValue) { return aRow.Tag < aValue; }) -
+      first);
+}
+
 int32_t FindRow(int32_t aTag, const tTagTable& aTable, bool aUseType, uint8_t aFieldType,
                 std::string_view aMake, std::string_view aModel) {
-  for (int32_t i = 0; i <= aTable.LastIndex; ++i) {
+  for (int32_t i = FirstCandidateRow(aTag, aTable); i <= aTable.LastIndex; ++i) {
     const tTagRow& row = aTable.Rows[i];
     if (row.Tag == aTag) {
       if (aUseType && row.RequiredType != 0 && row.RequiredType != aFieldType) continue;

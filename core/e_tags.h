@@ -144,6 +144,9 @@ struct tTagTable {
   const char* Name = "";
   tTagRow* Rows = nullptr;
   int32_t LastIndex = -1;
+  // How many rows from the first stand in ascending tag order; worked out by
+  // the first search of the table (-1 until then). Tags never change at run time.
+  mutable int32_t AscendingRows = -1;
 
   int32_t Count() const { return LastIndex + 1; }
   // Range-checked row access; an index outside the table raises ERangeError.

@@ -20,14 +20,16 @@ std::string tApp01_XMP_obj::DecodeSegment() {
   seg.AddLengthField(length, 1);
   int64_t pos = 2;
   for (int32_t n = 1; pos < length; ++n) {
-    const tSegmentLine line = NextSegmentLine(seg.Data(), pos, length);
+    tSegmentLine line = NextSegmentLine(seg.Data(), pos, length);
     const std::string name = "Line-" + IntToStr(n);
     seg.Mark(kNoIndex, pos - line.Start, line.Start, name);
-    tTagEntry e = seg.Entry(name, line.Text, line.Start, line.Text);
-    e.ByteSize = static_cast<int32_t>(line.Text.size()) + 1;
+    const int32_t size = static_cast<int32_t>(line.Text.size()) + 1;
+    std::string raw = line.Text;
+    tTagEntry e = seg.Entry(name, std::move(raw), line.Start, std::move(line.Text));
+    e.ByteSize = size;
     seg.Add(std::move(e));
   }
   seg.Dump(FileOutputApp01XMP, ".rApp01XMP", 0, -17);
-  sReport = seg.Report;
+  sReport = std::move(seg.Report);
   return sReport;
 }

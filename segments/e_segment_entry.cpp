@@ -1,5 +1,7 @@
 #include "segments/e_segment_entry.h"
 
+#include <utility>
+
 #include "core/e_files.h"
 #include "core/e_format.h"
 #include "core/e_options.h"
@@ -14,7 +16,7 @@ int32_t Clamp32(int64_t aValue) {
 }
 }  // namespace
 
-tTagEntry MakeSegmentEntry(tTagEntry aBase, const tSegmentField& aField, std::string_view aGroup,
+tTagEntry MakeSegmentEntry(tTagEntry aBase, tSegmentField aField, std::string_view aGroup,
                            TagSectionCode aSectionCode) {
   tTagEntry e = std::move(aBase);
   e.Tag = TagEndOfTable;
@@ -22,14 +24,14 @@ tTagEntry MakeSegmentEntry(tTagEntry aBase, const tSegmentField& aField, std::st
   e.sName = e.sKey = std::string(aField.Label);
   e.sGroup = std::string(aGroup);
   e.SectionCode = aSectionCode;
-  e.sRaw = aField.Raw;
   e.sRawHex = BytesToHex(aField.Raw, "", 16);
+  e.sRaw = std::move(aField.Raw);
   e.ByteSize = Clamp32(aField.Size);
   e.Start = Clamp32(aField.Start);
   e.FieldType = ftAscii;
   e.TypeCode = ftAscii;
-  e.sValue = aField.Value;
-  e.sDecoded = aField.Decoded;
+  e.sValue = std::move(aField.Value);
+  e.sDecoded = std::move(aField.Decoded);
   return e;
 }
 

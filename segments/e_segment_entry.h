@@ -27,7 +27,7 @@ struct tSegmentField {
 // The field's entry on top of aBase (a table row or DefaultTagEntry): no tag
 // number, no sub-tag, the decoder's group and section code, field type and
 // type code 2 unless the caller changes them afterwards.
-tTagEntry MakeSegmentEntry(tTagEntry aBase, const tSegmentField& aField, std::string_view aGroup,
+tTagEntry MakeSegmentEntry(tTagEntry aBase, tSegmentField aField, std::string_view aGroup,
                            TagSectionCode aSectionCode);
 // Appends a line to a report: the first line as it is, later ones after CR LF.
 void AppendReportLine(std::string& aReport, std::string_view aLine);

@@ -70,6 +70,36 @@ TEST_F(Lookups, RequiredTypeAndOrdering) {
   EXPECT_EQ(FoundName(FindTagIndex(TagEndOfTable, gFilterTable)), "EndOfTable");
 }
 
+// A table whose rows leave the ascending order: a search finds what reading the
+// rows one by one from the first finds, up to the first larger tag. The rows
+// past the ascending start are still reached, filters and all.
+TEST_F(Lookups, TablesOutOfOrderFindWhatTheRowByRowSearchFinds) {
+  static tTagRow rows[] = {
+      {.Tag = 2, .sName = "Two"},
+      {.Tag = 9, .sName = "Nine"},
+      {.Tag = 4, .sName = "FourAfterNine"},
+      {.Tag = 5, .sName = "FiveAfterNine"},
+      {.Tag = 12, .sName = "TwelveForOptio", .sModelList = "Optio 30#|"},
+      {.Tag = 12, .sName = "Twelve"},
+      {.Tag = 0x181101, .sName = "Large"},
+      {.Tag = TagEndOfTable, .sName = "EndOfTable"},
+  };
+  const tTagTable table = MakeTagTable("Test-Unordered", rows);
+  struct Case { int32_t tag; const char* model; const char* want; };
+  const Case cases[] = {
+      {9, "", "Nine"},          {2, "", "Two"},
+      {4, "", "-"},             {5, "", "-"},
+      {1, "", "-"},
+      {10, "", "-"},            {12, "", "Twelve"},
+      {12, "Optio 30", "TwelveForOptio"}, {0x181101, "", "Large"},
+      {TagEndOfTable, "", "-"},
+  };
+  for (const Case& c : cases) {
+    const int32_t i = FindTagIndex(c.tag, table, "", c.model);
+    EXPECT_EQ(i < 0 ? std::string("-") : std::string(table.Row(i).sName), c.want) << c.tag;
+  }
+}
+
 TEST_F(Lookups, LookupTagEntryFillsKnownAndUnknownTags) {
   SetCurrentCamera("PENTAX Corporation", "Optio 30");
   const tTagEntry known = LookupTagEntry(-1, 2, "Pentax", gFilterTable, 3);
