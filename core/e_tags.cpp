@@ -63,13 +63,8 @@ bool ListItemOccurs(std::string_view aList, std::string_view aText, std::string_
 // table out of order finds the row it always found.
 int32_t FirstCandidateRow(int32_t aTag, const tTagTable& aTable) {
   if (aTable.Rows == nullptr || aTable.LastIndex < 0) return 0;
-  if (aTable.AscendingRows < 0) {
-    int32_t n = 1;
-    while (n <= aTable.LastIndex && aTable.Rows[n].Tag >= aTable.Rows[n - 1].Tag) ++n;
-    aTable.AscendingRows = n;
-  }
   const tTagRow* first = aTable.Rows;
-  const tTagRow* last = first + std::min(aTable.AscendingRows, aTable.LastIndex + 1);
+  const tTagRow* last = first + std::min(AscendingRowCount(aTable), aTable.LastIndex + 1);
   return static_cast<int32_t>(
       std::lower_bound(first, last, aTag,
                        [](const tTagRow& aRow, int32_t aValue) { return aRow.Tag < aValue; }) -
@@ -160,6 +155,15 @@ bool RowFitsCamera(const tTagRow& aRow, std::string_view aMake, std::string_view
   const std::string_view makers = aRow.sMakerList;
   if (makers.empty()) return true;
   return ListItemOccurs(makers, std::string(aMake) + " ", " ");
+}
+
+int32_t AscendingRowCount(const tTagTable& aTable) {
+  if (aTable.AscendingRows < 0) {
+    int32_t n = aTable.Rows == nullptr || aTable.LastIndex < 0 ? 0 : 1;
+    while (n > 0 && n <= aTable.LastIndex && aTable.Rows[n].Tag >= aTable.Rows[n - 1].Tag) ++n;
+    aTable.AscendingRows = n;
+  }
+  return aTable.AscendingRows;
 }
 
 int32_t FindTagIndex(int32_t aTag, const tTagTable& aTable) {

@@ -268,6 +268,9 @@ bool RowFitsCamera(const tTagRow& aRow, std::string_view aMake, std::string_view
 // Index of the first row with aTag whose filters fit the current camera, or -1;
 // stops at the first larger tag.
 int32_t FindTagIndex(int32_t aTag, const tTagTable& aTable);
+// How many rows from the first stand in ascending tag order, worked out once
+// and kept in the table (copies made afterwards share it).
+int32_t AscendingRowCount(const tTagTable& aTable);
 int32_t FindTagIndex(int32_t aTag, const tTagTable& aTable, std::string_view aMake,
                      std::string_view aModel);
 // As FindTagIndex, plus the RequiredType filter against the clamped field type.

@@ -41,7 +41,9 @@ std::string ReadTiffRelativeBytes(const tRoutineContext& aCtx, int64_t aOffset, 
 }
 
 tTagTable RequestTable(const tDecodeRequest& aReq) {
-  tTagTable t = aReq.Table != nullptr ? *aReq.Table : NoKnownTagsTable;
+  const tTagTable& source = aReq.Table != nullptr ? *aReq.Table : NoKnownTagsTable;
+  AscendingRowCount(source);  // worked out once in the table itself, not in every copy
+  tTagTable t = source;
   if (aReq.LastIndex >= 0 && aReq.LastIndex < t.LastIndex) t.LastIndex = aReq.LastIndex;
   return t;
 }
