@@ -279,8 +279,12 @@ int main(int argc, char** argv) {
     if (run.OutputsNotWritten() != notWritten) ok = false;
     if (!ok) status = 1;
     const std::string text = form.MemoReport.Lines.Text();
-    const std::string out = raw ? text : Cp1252ToUtf8(text);
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    if (raw) {
+      std::fwrite(text.data(), 1, text.size(), stdout);
+    } else {
+      const std::string out = Cp1252ToUtf8(text);
+      std::fwrite(out.data(), 1, out.size(), stdout);
+    }
   }
   InstallRunFiles(nullptr);
   delete ImgData;

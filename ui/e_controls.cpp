@@ -22,7 +22,11 @@ void TStrings::Add(std::string_view aText) {
 }
 
 std::string TStrings::Text() const {
+  // Sized first: a long report is copied once, not again at every doubling.
+  size_t size = 0;
+  for (const std::string& l : fLines) size += l.size() + 2;
   std::string out;
+  out.reserve(size);
   for (const std::string& l : fLines) out.append(l).append("\r\n");
   return out;
 }
