@@ -87,7 +87,9 @@ void tZQexifViewList::AddTagRecord(int32_t aKind, const tTagEntry& aEntry) {
     else AppendFormat(row, "-0x%.2x)", {aEntry.SubTag});
     AppendFormat(row, "%d,%d", {int64_t{aEntry.FieldType}, int64_t{aEntry.Count}});
   } else {
-    row.append(IntToStr(aKind)).append("\r\n").append(key);
+    if (aKind >= 0 && aKind <= 9) row += static_cast<char>('0' + aKind);
+    else row.append(IntToStr(aKind));
+    row.append("\r\n").append(key);
   }
   row.append("\r\n");
   if (readable) AppendText(row, value, 256);

@@ -366,7 +366,8 @@ void tImageInfo::ProcessEntry(int32_t aIndex, int64_t aEntryPos, uint8_t aKind,
     valuePos = Get32u(e + 8);
     if (tag == 0x927C && valuePos == 536 && UpperCase(Trim(sModel)) == "MD511Z3") valuePos = 916;
     map.DoneExpl(aIndex, 4, static_cast<int32_t>(e + 8), "", '-');
-    if (TiffOffset + valuePos <= INT32_MAX)
+    // The label is built only for a map that keeps it.
+    if (map.Recording() && TiffOffset + valuePos <= INT32_MAX)
       map.DoneExpl(aIndex, static_cast<int32_t>(std::min<int64_t>(size, INT32_MAX)),
                    static_cast<int32_t>(TiffOffset + valuePos),
                    aName + " field-" + IntToStr(aIndex + 1), '-');
@@ -389,10 +390,10 @@ void tImageInfo::ProcessEntry(int32_t aIndex, int64_t aEntryPos, uint8_t aKind,
     entry.sData = entry.sDecoded;
   } else {
     entry.sData = BytesToText(entry.sData, 60);
-    if (Trim(entry.sDecoded).empty()) entry.sDecoded = entry.sData;
+    if (TrimView(entry.sDecoded).empty()) entry.sDecoded = entry.sData;
   }
 
-  if (UpperCase(entry.sKey) == "NOPRINT") return;
+  if (SameText(entry.sKey, "NOPRINT")) return;
   AddTag(entry);
   ExifViewList.AddTagRecord(2, entry);
 
