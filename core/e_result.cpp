@@ -18,10 +18,7 @@ bool tResultTagArray::HasRoom() {
 }
 
 bool tResultTagArray::AddTag(const tTagEntry& aEntry) {
-  if (!HasRoom()) return false;
-  Tags.push_back(aEntry);
-  Tags.back().Index = static_cast<uint16_t>(Tags.size() - 1);
-  return true;
+  return HasRoom() && AddTag(tTagEntry(aEntry));
 }
 
 bool tResultTagArray::AddTag(tTagEntry&& aEntry) {

@@ -189,14 +189,6 @@ void tRecordFrame::Mark(int32_t aIndex, int64_t aCount, int64_t aOffset, char aF
   MarkRegion(Info, fMap, Req.BaseOffset, aIndex, aCount, aOffset, aFill, aLabel);
 }
 
-bool tRecordFrame::MarksRecorded() const {
-  const auto recording = [](const tBufferMarker* aMap) {
-    return aMap != nullptr && aMap->Recording();
-  };
-  return fMap != nullptr && (recording(fMap) || recording(Info.MakernoteMarker.get()) ||
-                             recording(Info.SectionMarker.get()));
-}
-
 void tRecordFrame::MarkHeader() {
   if (HeaderLength() > 0)
     Mark(255, HeaderLength(), 0, '-', HeaderMarkLabel(Req.ParentTag, ParentText));

@@ -103,8 +103,6 @@ class tRecordFrame {
   // Marks bytes at data-relative aOffset in the record map, the makernote map
   // and the EXIF segment map.
   void Mark(int32_t aIndex, int64_t aCount, int64_t aOffset, char aFill, std::string_view aLabel);
-  // Whether Mark reaches a map that keeps marks.
-  bool MarksRecorded() const;
   // The header bytes, when there are any: "Sub-Header" or "Sub-" + parent
   // text + " Header".
   void MarkHeader();

@@ -71,23 +71,15 @@ std::string tSelfDecodingSection::DecodeValueArray(const tDecodeRequest& aReq, t
     tSectionScope scope(*this, aReq.Data, BigEndian, &map);
     ArrayOffset = Clamp32(aReq.BaseOffset);
     tRoutineContext ctx{aImage, exif, this};
-    const auto recording = [](const tBufferMarker* aMap) {
-      return aMap != nullptr && aMap->Recording();
+    const tArrayMarkFn mark = [&](int32_t aIndex, int64_t aCount, int64_t aOffset, char aFill,
+                                  std::string_view aLabel) {
+      MarkInMap(SectionMarker.get(), aIndex, aCount, aOffset, aFill, aLabel);
+      if (MarkMode == 4) return;
+      MarkInMap(&map, aIndex, aCount, aOffset, aFill, aLabel);
+      if (exif != nullptr)
+        MarkInMap(exif->SectionMarker.get(), aIndex, aCount,
+                  aReq.BaseOffset + aOffset + exif->TiffOffset, aFill, aLabel);
     };
-    const tArrayMarks mark{
-        [&](int32_t aIndex, int64_t aCount, int64_t aOffset, char aFill, std::string_view aLabel) {
-          MarkInMap(SectionMarker.get(), aIndex, aCount, aOffset, aFill, aLabel);
-          if (MarkMode == 4) return;
-          MarkInMap(&map, aIndex, aCount, aOffset, aFill, aLabel);
-          if (exif != nullptr)
-            MarkInMap(exif->SectionMarker.get(), aIndex, aCount,
-                      aReq.BaseOffset + aOffset + exif->TiffOffset, aFill, aLabel);
-        },
-        [&] {
-          return recording(SectionMarker.get()) ||
-                 (MarkMode != 4 && (recording(&map) ||
-                                    (exif != nullptr && recording(exif->SectionMarker.get()))));
-        }};
     try {
       WalkValueArray(aReq, tValueArrayKind::Section, tagText, table, *this, ctx, mark, report);
     } catch (const std::exception& ex) {

@@ -7,6 +7,7 @@
 #include "core/e_files.h"
 #include "core/e_format.h"
 #include "core/e_image_state.h"
+#include "core/e_marker.h"
 #include "core/e_options.h"
 #include "core/e_revazezo.h"
 #include "core/e_strings.h"
@@ -136,7 +137,7 @@ std::string CanonFileNumberLine(std::string_view aModel, std::string_view aValue
 void WalkValueArray(const tDecodeRequest& aReq, tValueArrayKind aKind,
                     const std::string& aTagText, const tTagTable& aTable,
                     tResultTagArray& aResults, tRoutineContext& aCtx,
-                    const tArrayMarks& aMarks, std::string& aReport) {
+                    const tArrayMarkFn& aMark, std::string& aReport) {
   const bool bufferRules = aKind == tValueArrayKind::InBuffer;
   // The parent's text inside unknown keys: the buffer variant uses its tag
   // text, the others always the parent tag in hex.
@@ -146,8 +147,10 @@ void WalkValueArray(const tDecodeRequest& aReq, tValueArrayKind aKind,
   const int64_t h = std::max<int32_t>(aReq.HeaderLength, 0);
   const int64_t base = aReq.BaseOffset;
 
-  if (h > 0 && aMarks.Recording())
-    aMarks.Mark(255, h, 0, '-', HeaderMarkLabel(aReq.ParentTag, aTagText));
+  // Maps keep marks only where one can be written out; without them the walk
+  // builds no mark labels.
+  const bool marking = CoverageMapsWanted();
+  if (h > 0 && marking) aMark(255, h, 0, '-', HeaderMarkLabel(aReq.ParentTag, aTagText));
   AddRecordSubSection(aReq.Label, aReq.ParentTag, aTagText);
 
   // The budget counts the field-type code, not the item size.
@@ -187,10 +190,9 @@ void WalkValueArray(const tDecodeRequest& aReq, tValueArrayKind aKind,
     size = std::clamp<int64_t>(size, 1, std::numeric_limits<int32_t>::max());
 
     const int64_t pos = h + offset;
-    if (aMarks.Recording())
-      aMarks.Mark(static_cast<int32_t>(std::min<int64_t>(number, 255)), size, pos,
-                  known ? '-' : '?',
-                  prefix + HexStr(key, 4) + (known ? " " + e.sKey : std::string(" ???")));
+    if (marking)
+      aMark(static_cast<int32_t>(std::min<int64_t>(number, 255)), size, pos, known ? '-' : '?',
+            prefix + HexStr(key, 4) + (known ? " " + e.sKey : std::string(" ???")));
 
     e.BigEndian = ResolveByteOrder(e.ByteOrderOverride, aReq.BigEndian);
     e.ByteSize = static_cast<int32_t>(size);
@@ -230,10 +232,9 @@ std::string DecodeValueArray(tImageInfo& aInfo, const tDecodeRequest& aReq) {
   std::string tagText = aReq.TagText.empty() ? std::string() : HexStr(aReq.ParentTag, 4);
   return RunRecordDecoder(aInfo, aReq, tagText, nullptr, true, true, [&](tRecordFrame& f) {
     WalkValueArray(aReq, tValueArrayKind::Plain, f.ParentText, f.Table, aInfo, f.Ctx,
-                   {[&f](int32_t i, int64_t n, int64_t o, char c, std::string_view l) {
-                      f.Mark(i, n, o, c, l);
-                    },
-                    [&f] { return f.MarksRecorded(); }},
+                   [&f](int32_t i, int64_t n, int64_t o, char c, std::string_view l) {
+                     f.Mark(i, n, o, c, l);
+                   },
                    f.Report);
   });
 }
@@ -242,10 +243,9 @@ std::string DecodeValueArrayInBuffer(tImageInfo& aInfo, const tDecodeRequest& aR
   std::string tagText = aReq.TagText.empty() ? HexStr(aReq.ParentTag, 4) : aReq.TagText;
   return RunRecordDecoder(aInfo, aReq, tagText, aReq.Buffer, true, true, [&](tRecordFrame& f) {
     WalkValueArray(aReq, tValueArrayKind::InBuffer, f.ParentText, f.Table, aInfo, f.Ctx,
-                   {[&f](int32_t i, int64_t n, int64_t o, char c, std::string_view l) {
-                      f.Mark(i, n, o, c, l);
-                    },
-                    [&f] { return f.MarksRecorded(); }},
+                   [&f](int32_t i, int64_t n, int64_t o, char c, std::string_view l) {
+                     f.Mark(i, n, o, c, l);
+                   },
                    f.Report);
   });
 }

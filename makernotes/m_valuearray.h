@@ -38,13 +38,6 @@ enum class tValueArrayKind : uint8_t {
 using tArrayMarkFn =
     std::function<void(int32_t aIndex, int64_t aCount, int64_t aOffset, char aFill,
                        std::string_view aLabel)>;
-// Where a walk's marks go: Mark, and Recording, whether a map behind Mark
-// keeps marks at all. Outside debug mode no map does, and the walk then builds
-// no mark labels.
-struct tArrayMarks {
-  tArrayMarkFn Mark;
-  std::function<bool()> Recording;
-};
 
 // One walk over a value array: the header mark, the Reva Zezo sub-section
 // row, the directory and header rows and the items. aTagText is the tag text
@@ -53,4 +46,4 @@ struct tArrayMarks {
 void WalkValueArray(const tDecodeRequest& aReq, tValueArrayKind aKind,
                     const std::string& aTagText, const tTagTable& aTable,
                     tResultTagArray& aResults, tRoutineContext& aCtx,
-                    const tArrayMarks& aMarks, std::string& aReport);
+                    const tArrayMarkFn& aMark, std::string& aReport);

@@ -64,18 +64,22 @@ bool tSegmentDecode::Store(const tTagEntry& aEntry, int32_t aRowKind) {
 
 void tSegmentDecode::Add(const tTagEntry& aEntry, int32_t aRowKind) {
   Store(aEntry, aRowKind);
-  AppendTraceLine(Report, Report.empty() ? "" : "\r\n", aEntry);
+  AddEntryLine(aEntry);
 }
 
 void tSegmentDecode::Add(tTagEntry&& aEntry, int32_t aRowKind) {
   // A full array leaves the entry with the caller; its line is still written.
   if (!fObj.AddTag(std::move(aEntry))) {
-    AppendTraceLine(Report, Report.empty() ? "" : "\r\n", aEntry);
+    AddEntryLine(aEntry);
     return;
   }
   const tTagEntry& stored = fObj.Tags.back();
   ExifViewList.AddTagRecord(aRowKind, stored);
-  AppendTraceLine(Report, Report.empty() ? "" : "\r\n", stored);
+  AddEntryLine(stored);
+}
+
+void tSegmentDecode::AddEntryLine(const tTagEntry& aEntry) {
+  AppendTraceLine(Report, Report.empty() ? "" : "\r\n", aEntry);
 }
 
 void tSegmentDecode::AddLengthField(int64_t aLength, int64_t aStart, FieldTypeCode aTypeCode) {

@@ -97,6 +97,9 @@ class tSegmentDecode {
   std::string Report;
 
  private:
+  // The entry's trace line appended to Report, as AddLine does.
+  void AddEntryLine(const tTagEntry& aEntry);
+
   tAppSectionBaseClass& fObj;
   tImgData* fOwner;
   const tSegmentKind& fKind;

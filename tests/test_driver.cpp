@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "devtools/e_html_db_items.h"
 #include "fixtures/driver_run.h"
 #include "fixtures/exif_fixtures.h"
 #include "fixtures/jpeg_fixtures.h"
@@ -27,20 +28,6 @@ std::string JpegWithUserComment(const std::string& aValue) {
   b.AddPointer(0, 0x8769, exif);
   b.AddUndefined(exif, 0x9286, aValue);
   return MakeExifJpeg(b.Build());
-}
-
-std::vector<std::string> Lines(const std::string& aText) {
-  std::vector<std::string> out;
-  size_t from = 0;
-  while (from < aText.size()) {
-    size_t end = aText.find('\n', from);
-    if (end == std::string::npos) end = aText.size();
-    std::string line = aText.substr(from, end - from);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    out.push_back(line);
-    from = end + 1;
-  }
-  return out;
 }
 
 // A 64-bit FNV-1a checksum of a file's bytes; 0 for no readable file.
@@ -198,11 +185,11 @@ TEST(DriverRuns, StatusErrorLinesAndInputsKept) {
     std::vector<std::string> err = c.Err;
     for (std::string& line : err)
       for (size_t at; (at = line.find('@')) != std::string::npos;) line.replace(at, 1, home.Dir.Path());
-    EXPECT_EQ(Lines(run.Err), err) << run.Err;
+    EXPECT_EQ(SplitTextLines(run.Err), err) << run.Err;
     for (const auto& [path, sum] : before) EXPECT_EQ(Checksum(path), sum) << path;
     // Every file named is still read and reported, under the name given.
     std::vector<std::string> reported;
-    for (const std::string& line : Lines(run.Out))
+    for (const std::string& line : SplitTextLines(run.Out))
       if (line.rfind("File = ", 0) == 0) reported.push_back(line.substr(7));
     EXPECT_EQ(reported, c.Reported);
   }
