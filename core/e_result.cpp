@@ -18,13 +18,16 @@ bool tResultTagArray::HasRoom() {
 }
 
 bool tResultTagArray::AddTag(const tTagEntry& aEntry) {
-  return HasRoom() && AddTag(tTagEntry(aEntry));
+  if (!HasRoom()) return false;
+  const auto index = static_cast<uint16_t>(Tags.size());
+  Tags.emplace_back(aEntry).Index = index;
+  return true;
 }
 
 bool tResultTagArray::AddTag(tTagEntry&& aEntry) {
   if (!HasRoom()) return false;
-  Tags.push_back(std::move(aEntry));
-  Tags.back().Index = static_cast<uint16_t>(Tags.size() - 1);
+  const auto index = static_cast<uint16_t>(Tags.size());
+  Tags.emplace_back(std::move(aEntry)).Index = index;
   return true;
 }
 

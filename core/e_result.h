@@ -1,12 +1,12 @@
 // Result tag arrays and the section decoder base.
 #pragma once
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/e_chunked_array.h"
 #include "core/e_marker.h"
 #include "core/e_tags.h"
 
@@ -14,9 +14,9 @@ struct rSection;
 
 // The decoded entries of one section, in the order they were added. The
 // capacity of 15,001 entries is a limit, not memory: the array grows on demand.
-// Tags is a deque so that growing never copies or moves the entries already
-// in it (an entry is large), and a reference to an added entry stays valid
-// while later ones are added.
+// Tags keeps its entries in chunks, so growing never copies or moves the
+// entries already in it (an entry is large), most additions allocate nothing,
+// and a reference to an added entry stays valid while later ones are added.
 class tResultTagArray {
  public:
   static constexpr int32_t kCapacity = 15001;
@@ -40,7 +40,7 @@ class tResultTagArray {
   // Rounded to the nearest integer; outside the 32-bit range raises ERangeError.
   int32_t GetIntByName(std::string_view aName) const;
 
-  std::deque<tTagEntry> Tags;
+  tChunkedArray<tTagEntry> Tags;
 
  private:
   // Whether one more entry fits; says once when the array is full.
