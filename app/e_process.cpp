@@ -363,6 +363,9 @@ void TFormMain::ProcessFile(const std::string& aPath, bool aDisplay) {
     run.emplace().AddInput(aPath);
     runScope.emplace(*run);
   }
+  // Only a shown file's Reva Zezo rows are ever read (by the grid); the rows
+  // of any other file would be built and cleared with the next file.
+  const tExifViewRowsScope rows(ExifViewList, aDisplay);
   tImgData& img = *ImgData;
   if (DebugMode) {
     btnWrite.Enabled = false;

@@ -11,6 +11,7 @@
 #include "core/e_files.h"
 #include "core/e_format.h"
 #include "core/e_options.h"
+#include "core/e_revazezo.h"
 #include "core/e_strings.h"
 #include "core/e_trace.h"
 #include "reader/e_imageinfo.h"
@@ -124,7 +125,9 @@ void TFormMain::WalkFile(const std::string& aPath, const std::string& aName) {
     tImgData& img = *ImgData;
     // Each file counts its own errors (the image state starts fresh with each
     // file): the summary of a good file after a bad one shows none, and the
-    // makernote walk is not cut short by the last file's count.
+    // makernote walk is not cut short by the last file's count. Nothing
+    // shows a walked file's Reva Zezo rows.
+    const tExifViewRowsScope rows(ExifViewList, false);
     img.ReadImageFile(aPath);
     std::string line;
     if (img.HasMetadata()) {

@@ -52,31 +52,36 @@ std::string tZQexifViewList::SectionText(const tTagEntry& aEntry) {
   return std::string(SectionName(aEntry));
 }
 
+namespace {
+// The value text a row shows, before it is made readable: the decoded text or
+// else the value, trimmed, when decoding is on; the value as it stands otherwise.
+std::string_view RowValue(const tTagEntry& aEntry) {
+  if (!Decode) return aEntry.sValue;
+  const std::string_view text = TrimView(aEntry.sDecoded);
+  return text.empty() ? TrimView(aEntry.sValue) : text;
+}
+}  // namespace
+
 // The row is written in one text, piece by piece: a decoded tag costs one
-// allocation here.
+// allocation here, and none when rows are not kept.
 void tZQexifViewList::AddTagRecord(int32_t aKind, const tTagEntry& aEntry) {
   const std::string_view key = aEntry.sKey;
-  const bool skip = key == "Skip";
-  const bool listedUnknown = skip || key == "Unknown";
-  NameWidth = std::min(std::max(NameWidth, TextWidth(key)), kMaxTextColumn);
-
-  std::string_view value;
-  bool readable = false;  // the value is shown through BytesToText
-  if (Decode) {
-    std::string_view text = TrimView(aEntry.sDecoded);
-    if (text.empty()) text = TrimView(aEntry.sValue);
-    value = text.empty() ? std::string_view(" ") : text;
-    readable = !text.empty();
-    ValueWidth = std::max(ValueWidth, TextWidth(text));
-  } else {
-    value = TrimView(aEntry.sValue).empty() ? std::string_view(" ") : std::string_view(aEntry.sValue);
-    ValueWidth = std::max(ValueWidth, TextWidth(aEntry.sValue));
-  }
-  ValueWidth = std::min(ValueWidth, kMaxTextColumn);
-
+  // A width at its bound stays there, so its text need not be measured.
+  if (NameWidth != kMaxTextColumn)
+    NameWidth = std::min(std::max(NameWidth, TextWidth(key)), kMaxTextColumn);
+  if (ValueWidth != kMaxTextColumn)
+    ValueWidth = std::min(std::max(ValueWidth, TextWidth(RowValue(aEntry))), kMaxTextColumn);
   const std::string_view section = SectionName(aEntry);
   SectionWidth = std::max(SectionWidth, TextWidth(section));
+  if (!KeepRows) return;
 
+  std::string_view value = RowValue(aEntry);
+  // Decoded text is shown through BytesToText; a blank value as one blank.
+  const bool readable = Decode && !value.empty();
+  if (Decode ? value.empty() : TrimView(value).empty()) value = " ";
+
+  const bool skip = key == "Skip";
+  const bool listedUnknown = skip || key == "Unknown";
   std::string row;
   row.reserve(key.size() + std::min<size_t>(value.size(), 256) + section.size() + 40);
   if (listedUnknown) {
@@ -99,16 +104,17 @@ void tZQexifViewList::AddTagRecord(int32_t aKind, const tTagEntry& aEntry) {
 }
 
 void tZQexifViewList::AddSection(std::string_view aName, std::string_view aText) {
-  Items.push_back(Join4("0", aName, aText, "Section"));
+  if (KeepRows) Items.push_back(Join4("0", aName, aText, "Section"));
   SectionWidth = std::max(SectionWidth, TextWidth("Section"));
 }
 
 void tZQexifViewList::AddSubSect(std::string_view aName, std::string_view aText) {
-  Items.push_back(Join4("1", aName, aText, "Sub-Section"));
+  if (KeepRows) Items.push_back(Join4("1", aName, aText, "Sub-Section"));
   SectionWidth = std::max(SectionWidth, TextWidth("Sub-Section"));
 }
 
 void tZQexifViewList::AddExif(std::string_view aName, std::string_view aValue) {
+  if (!KeepRows) return;
   std::string r("2");
   r.append("\r\n").append(aName).append("\r\n").append(aValue);
   Items.push_back(std::move(r));
@@ -116,7 +122,7 @@ void tZQexifViewList::AddExif(std::string_view aName, std::string_view aValue) {
 
 void tZQexifViewList::AddAny(std::string_view a1, std::string_view a2, std::string_view a3,
                              std::string_view a4) {
-  Items.push_back(Join4(a1, a2, a3, a4));
+  if (KeepRows) Items.push_back(Join4(a1, a2, a3, a4));
 }
 
 std::vector<std::string> tZQexifViewList::CellsOf(int32_t aIndex) const {

@@ -21,6 +21,11 @@ class tZQexifViewList {
               std::string_view a4);
   // Plain clear of the rows; the kept widths stay.
   void Clear() { Items.clear(); }
+  // Whether rows are kept. A file read that nothing will show turns this off:
+  // its rows would only be built and cleared with the next file. The kept
+  // widths still follow every row, so a later shown file gets the columns it
+  // always got.
+  bool KeepRows = true;
   int32_t Count() const { return static_cast<int32_t>(Items.size()); }
 
   // The grid cells of row i: the text split at its line breaks (CR LF, CR or
@@ -42,3 +47,20 @@ class tZQexifViewList {
 };
 
 extern tZQexifViewList ExifViewList;
+
+// Sets whether the list keeps rows for as long as it lives, then restores the
+// setting it found.
+class tExifViewRowsScope {
+ public:
+  tExifViewRowsScope(tZQexifViewList& aList, bool aKeepRows)
+      : fList(aList), fSaved(aList.KeepRows) {
+    fList.KeepRows = aKeepRows;
+  }
+  ~tExifViewRowsScope() { fList.KeepRows = fSaved; }
+  tExifViewRowsScope(const tExifViewRowsScope&) = delete;
+  tExifViewRowsScope& operator=(const tExifViewRowsScope&) = delete;
+
+ private:
+  tZQexifViewList& fList;
+  bool fSaved;
+};

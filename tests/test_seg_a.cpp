@@ -351,7 +351,7 @@ TEST_F(SegBTest, App1XmpApp12App14AndThreeApp15InTheReport) {
       Segment(0xEC, "Type=SR45\n") + Segment(0xEE, std::string("Adobe\0\x64\0\0\0\0\x01", 12)) +
       Segment(0xEF, "first") + Segment(0xEF, "second") + Segment(0xEF, "third");
   DebugMode = FileOutputApp01XMP = FileOutputApp12 = FileOutputApp14 = true;
-  Process(Jpeg(segments), "four.jpg");
+  Process(Jpeg(segments), "four.jpg", true);
 
   EXPECT_EQ(Block("-- APP01: XMP Segment Data -------------"),
             (std::vector<std::string>{EntryLine("Length", "35") + "=35 bytes",

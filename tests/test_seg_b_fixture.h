@@ -29,11 +29,13 @@ class SegBTest : public CleanOptionsTest {
     return MakeExifJpeg(b.Build(), aSegments);
   }
 
-  // Processes the file and returns the report lines.
+  // Processes the file and returns the report lines. Only a shown file keeps
+  // its Reva Zezo rows.
   const std::vector<std::string>& Process(const std::string& aFileBytes,
-                                          const std::string& aName = "seg.jpg") {
+                                          const std::string& aName = "seg.jpg",
+                                          bool aDisplay = false) {
     form.MemoReport.Lines.Clear();
-    form.ProcessFile(dir.Write(aName, aFileBytes), false);
+    form.ProcessFile(dir.Write(aName, aFileBytes), aDisplay);
     return form.MemoReport.Lines.Lines();
   }
 

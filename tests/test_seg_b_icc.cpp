@@ -89,7 +89,7 @@ TEST_F(IccTest, OnlyTheFirstChunkCarriesTheProfileHeader) {
   const std::string profile = Profile("prtr", kTwoTags);
   const std::string half = profile.substr(0, 100);
   // The second chunk holds profile bytes that look like a header; they are no header.
-  Process(Jpeg(IccSegment(1, 2, half) + IccSegment(2, 2, profile)));
+  Process(Jpeg(IccSegment(1, 2, half) + IccSegment(2, 2, profile)), "seg.jpg", true);
   EXPECT_EQ(CountLines("-- APP02 Segment Data -"), 2);
   const std::vector<std::string> first = Block("-- APP02 Segment Data -", 1);
   const std::vector<std::string> second = Block("-- APP02 Segment Data -", 2);

@@ -251,7 +251,7 @@ TEST_F(SegBTest, App13BlockAndDumpInTheReport) {
   std::string jpeg = "\xFF\xD8" + Segment(0xED, payload);
   jpeg += Segment(0xDA, std::string("\x01\x01\x00\x00\x3F\x00", 6)) + "\xFF\xD9";
   DebugMode = FileOutputApp13 = true;
-  const std::vector<std::string>& lines = Process(jpeg, "iptc.jpg");
+  const std::vector<std::string>& lines = Process(jpeg, "iptc.jpg", true);
   const auto header = std::find(lines.begin(), lines.end(), "-- APP13: IPTC Segment Data ------------");
   ASSERT_NE(header, lines.end());
   EXPECT_EQ(*(header - 1), " ");

@@ -150,6 +150,40 @@ TEST_F(CorpusCopyTest, TheRevaZezoGridHoldsTheListAndItsRowsTheirColours) {
   EXPECT_EQ(g.Changes(), before);
 }
 
+// A file read without the display keeps no Reva Zezo rows (nothing would
+// read them) but widens the kept widths as a shown file does; the next shown
+// file gets its rows as before.
+TEST_F(CorpusCopyTest, AFileReadWithoutTheDisplayKeepsNoRevaZezoRowsButItsWidths) {
+  const std::string path = Copy("exif-org_canon-ixus.jpg");
+  if (path.empty()) GTEST_SKIP() << "corpus not found";
+  const tZQexifViewList saved = ExifViewList;
+  const auto startWidths = [] {
+    ExifViewList.NameWidth = 100;
+    ExifViewList.ValueWidth = 100;
+    ExifViewList.SectionWidth = 50;
+  };
+  const auto widths = [] {
+    return std::vector<int32_t>{ExifViewList.NameWidth, ExifViewList.ValueWidth,
+                                ExifViewList.SectionWidth};
+  };
+  startWidths();
+  Form.ProcessFile(path, true);
+  const std::vector<std::string> shown = ExifViewList.Items;
+  const std::vector<int32_t> shownWidths = widths();
+  ASSERT_GT(shown.size(), 50u);
+
+  startWidths();
+  Form.ProcessFile(path, false);
+  EXPECT_EQ(ExifViewList.Count(), 0);
+  EXPECT_EQ(widths(), shownWidths);
+  EXPECT_TRUE(ExifViewList.KeepRows);  // restored after the read
+
+  Form.ProcessFile(path, true);
+  EXPECT_EQ(ExifViewList.Items, shown);
+  EXPECT_EQ(Form.StringGridExifView.RowCount(), ExifViewList.Count() + 1);
+  ExifViewList = saved;
+}
+
 TEST_F(WindowTest, TheGridPainterColoursRowsByKind) {
   TStringGrid& g = Form.StringGridExifView;
   struct tCase {
