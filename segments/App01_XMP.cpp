@@ -1,5 +1,7 @@
 #include "segments/App01_XMP.h"
 
+#include <charconv>
+#include <string_view>
 #include <utility>
 
 #include "core/e_options.h"
@@ -19,14 +21,15 @@ std::string tApp01_XMP_obj::DecodeSegment() {
   const int64_t length = StoredSegmentLength(seg.Data());
   seg.AddLengthField(length, 1);
   int64_t pos = 2;
+  // "Line-<n>" is built in place: a packet has thousands of lines.
+  char name[32] = "Line-";
   for (int32_t n = 1; pos < length; ++n) {
-    tSegmentLine line = NextSegmentLine(seg.Data(), pos, length);
-    const std::string name = "Line-" + IntToStr(n);
-    seg.Mark(kNoIndex, pos - line.Start, line.Start, name);
-    const int32_t size = static_cast<int32_t>(line.Text.size()) + 1;
-    std::string raw = line.Text;
-    tTagEntry e = seg.Entry(name, std::move(raw), line.Start, std::move(line.Text));
-    e.ByteSize = size;
+    const tSegmentLine line = NextSegmentLine(seg.Data(), pos, length);
+    const char* const end = std::to_chars(name + 5, name + sizeof name, n).ptr;
+    const std::string_view label(name, static_cast<size_t>(end - name));
+    seg.Mark(kNoIndex, pos - line.Start, line.Start, label);
+    tTagEntry e = seg.Entry(label, std::string(line.Text), line.Start, std::string(line.Text));
+    e.ByteSize = static_cast<int32_t>(line.Text.size()) + 1;
     seg.Add(std::move(e));
   }
   seg.Dump(FileOutputApp01XMP, ".rApp01XMP", 0, -17);

@@ -34,7 +34,8 @@ std::string tApp15_Graph_Item_obj::DecodeSegment() {
     const tSegmentLine line = NextSegmentLine(seg.Data(), pos, length);
     // The entries are named "Quality-n"; their marks read "Line-n".
     seg.Mark(kNoIndex, pos - line.Start, line.Start, "Line-" + IntToStr(n));
-    seg.Add(seg.Entry("Quality-" + IntToStr(n), line.Text, line.Start, line.Text));
+    seg.Add(seg.Entry("Quality-" + IntToStr(n), std::string(line.Text), line.Start,
+                      std::string(line.Text)));
   }
   // Each item's dump is written in debug mode, whatever the file-output option.
   seg.Dump(true, Format(".rApp15-%.2d", {Number}), pSection != nullptr ? pSection->FilePos : 0,

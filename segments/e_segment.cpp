@@ -1,6 +1,7 @@
 #include "segments/e_segment.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -47,12 +48,23 @@ void MarkSection(tAppSectionBaseClass& aObj, int32_t aTagIndex, int64_t aCount, 
 
 tTagEntry tSegmentDecode::Entry(std::string_view aName, std::string aRaw, int64_t aStart,
                                 std::string aValue, std::string aExplain) const {
-  const int64_t size = static_cast<int64_t>(aRaw.size());
-  tTagEntry e = MakeSegmentEntry(DefaultTagEntry(),
-                                 {aName, std::move(aRaw), aStart, size, std::move(aValue),
-                                  std::move(aExplain)},
-                                 fKind.Group, fKind.SectionCode);
+  // Filled in place: an entry is built for every field and every text line, and
+  // a copy or a move of a whole entry costs more than filling it.
+  tTagEntry e = DefaultTagEntry();
+  e.Tag = TagEndOfTable;
+  e.SubTag = TagNone;
+  e.sName.assign(aName);
+  e.sKey.assign(aName);
+  e.sGroup.assign(fKind.Group);
+  e.SectionCode = fKind.SectionCode;
+  e.sRawHex = BytesToHex(aRaw, "", 16);
+  e.ByteSize = Clamp32(static_cast<int64_t>(aRaw.size()));
+  e.Start = Clamp32(aStart);
+  e.sRaw = std::move(aRaw);
   e.FieldType = fKind.FieldType;
+  e.TypeCode = ftAscii;
+  e.sValue = std::move(aValue);
+  e.sDecoded = std::move(aExplain);
   return e;
 }
 
@@ -124,11 +136,19 @@ tSegmentLine NextSegmentLine(std::string_view aData, int64_t& aPos, int64_t aLim
   const int64_t limit = std::min<int64_t>(aLimit, static_cast<int64_t>(aData.size()));
   line.Start = aPos;
   int64_t p = std::max<int64_t>(aPos, 0);
-  while (p < limit && aData[static_cast<size_t>(p)] != '\0' && aData[static_cast<size_t>(p)] != '\n')
-    ++p;
+  if (p < limit) {
+    // The line ends at the first LF, or at a NUL before it: a search for the
+    // LF, then one for a NUL in front of it, reads each byte at most twice.
+    const char* const first = aData.data() + p;
+    const size_t span = static_cast<size_t>(limit - p);
+    const void* lf = std::memchr(first, '\n', span);
+    const size_t toLf = lf != nullptr ? static_cast<size_t>(static_cast<const char*>(lf) - first) : span;
+    const void* nul = std::memchr(first, '\0', toLf);
+    p += static_cast<int64_t>(nul != nullptr ? static_cast<size_t>(static_cast<const char*>(nul) - first)
+                                             : toLf);
+  }
   if (line.Start < p)
-    line.Text = std::string(aData.substr(static_cast<size_t>(line.Start),
-                                         static_cast<size_t>(p - line.Start)));
+    line.Text = aData.substr(static_cast<size_t>(line.Start), static_cast<size_t>(p - line.Start));
   line.Terminated = p < limit;
   aPos = line.Terminated ? p + 1 : p;
   return line;

@@ -37,7 +37,7 @@ struct tSegmentIdentifier {
 // One text line of a segment whose lines end in NUL or LF.
 struct tSegmentLine {
   int64_t Start = 0;        // position of its first byte
-  std::string Text;         // its bytes without the terminator (CR kept)
+  std::string_view Text;    // its bytes without the terminator (CR kept), in the data
   bool Terminated = false;  // a NUL or LF ended it (else the limit did)
 };
 
@@ -116,7 +116,7 @@ tSegmentIdentifier ReadSegmentIdentifier(std::string_view aData);
 
 // The line that starts at aPos and ends before the first NUL or LF at or after
 // it, or at aLimit (exclusive; clamped to the data). aPos moves behind the
-// terminator. Call only while aPos < aLimit.
+// terminator. Call only while aPos < aLimit. The line's text is a view of aData.
 tSegmentLine NextSegmentLine(std::string_view aData, int64_t& aPos, int64_t aLimit);
 
 // The segment's stored length (first two bytes, big-endian), limited to the

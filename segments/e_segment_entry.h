@@ -1,6 +1,6 @@
-// What the APP segment decoders share: the entry of one segment field, the
-// report lines built from the entries, the decoder's number among the
-// repeated segments of its kind and the debug dump of its coverage map.
+// What the APP segment decoders share: the report lines built from the entries,
+// the decoder's number among the repeated segments of its kind and the debug
+// dump of its coverage map.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -13,22 +13,6 @@
 
 class tImgData;
 
-// One field of a segment as a decoded entry. Start and ByteSize are the
-// field's offset and length in the segment bytes (from the length bytes on).
-struct tSegmentField {
-  std::string_view Label;   // sName and sKey
-  std::string Raw;          // the field's bytes
-  int64_t Start = 0;
-  int64_t Size = 0;
-  std::string Value;
-  std::string Decoded;
-};
-
-// The field's entry on top of aBase (a table row or DefaultTagEntry): no tag
-// number, no sub-tag, the decoder's group and section code, field type and
-// type code 2 unless the caller changes them afterwards.
-tTagEntry MakeSegmentEntry(tTagEntry aBase, tSegmentField aField, std::string_view aGroup,
-                           TagSectionCode aSectionCode);
 // Appends a line to a report: the first line as it is, later ones after CR LF.
 void AppendReportLine(std::string& aReport, std::string_view aLine);
 

@@ -12,6 +12,7 @@
 #include "segments/App12.h"
 #include "segments/App14.h"
 #include "segments/App15.h"
+#include "segments/e_segment.h"
 #include "test_seg_a_fixture.h"
 
 namespace {
@@ -63,6 +64,38 @@ TEST_F(SegATest, XmpLengthPastTheDataDecodesWhatIsThere) {
   DecodeRecord(xmp, rec);
   EXPECT_EQ(Values(xmp), (std::vector<std::string>{"6", "a\r", "b"}));
   EXPECT_EQ(FallbackErrorText, "");
+}
+
+TEST(SegmentLines, EndAtTheFirstLfOrNulOrTheLimit) {
+  struct Case {
+    std::string Data;
+    int64_t Pos;
+    int64_t Limit;
+    const char* Text;
+    bool Terminated;
+    int64_t Next;
+  };
+  using namespace std::string_literals;
+  const Case cases[] = {
+      {"ab\ncd", 0, 5, "ab", true, 3},
+      {"ab\0c\nd"s, 0, 6, "ab", true, 3},      // a NUL before the LF ends the line
+      {"ab\nc\0d"s, 0, 6, "ab", true, 3},      // an LF before the NUL ends it
+      {"ab\r\ncd", 0, 6, "ab\r", true, 4},   // CR stays in the text
+      {"abcd", 1, 4, "bcd", false, 4},        // the limit ends it
+      {"abc\ndef", 0, 2, "ab", false, 2},     // a limit before the LF
+      {"abc", 0, 99, "abc", false, 3},        // a limit past the data
+      {"\n\n", 1, 2, "", true, 2},             // an empty line
+      {"\0"s, 0, 1, "", true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Data);
+    int64_t pos = c.Pos;
+    const tSegmentLine line = NextSegmentLine(c.Data, pos, c.Limit);
+    EXPECT_EQ(line.Start, c.Pos);
+    EXPECT_EQ(line.Text, c.Text);
+    EXPECT_EQ(line.Terminated, c.Terminated);
+    EXPECT_EQ(pos, c.Next);
+  }
 }
 
 // --- APP12 -------------------------------------------------------------------------
