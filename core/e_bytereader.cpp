@@ -61,9 +61,13 @@ uint8_t tByteReader::Fill(int64_t aPos) {
   // decoder may look back at the bytes just passed.
   const int64_t start = std::max<int64_t>(0, aPos - 1024);
   const uint64_t length = std::min<uint64_t>(kWindowSize, static_cast<uint64_t>(fSize - start));
-  fBuffer.resize(length);
-  ReadInto(start, fBuffer.data(), length);
-  fWindow = fBuffer.data();
+  if (fBufferCapacity < length) {
+    fBuffer.reset();
+    fBufferCapacity = std::min<uint64_t>(kWindowSize, static_cast<uint64_t>(fSize));
+    fBuffer.reset(new char[fBufferCapacity]);
+  }
+  ReadInto(start, fBuffer.get(), length);
+  fWindow = fBuffer.get();
   fWindowStart = start;
   fWindowLength = length;
   return static_cast<uint8_t>(fWindow[aPos - start]);

@@ -10,6 +10,7 @@
 // bytes that vanished because the file shrank read as 0.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -55,5 +56,9 @@ class tByteReader {
   const char* fWindow = nullptr;
   int64_t fWindowStart = 0;
   uint64_t fWindowLength = 0;
-  std::string fBuffer;
+  // The memory the file windows are read into, taken once per reader (the
+  // window's size, or the file's when that is smaller) and left uninitialised:
+  // a fill writes every byte of a window before any is read.
+  std::unique_ptr<char[]> fBuffer;
+  uint64_t fBufferCapacity = 0;
 };

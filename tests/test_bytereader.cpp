@@ -108,3 +108,23 @@ TEST(ByteReader, AFileThatShrinksWhileOpenReadsAsZeros) {
   EXPECT_EQ(r.At(2 * static_cast<int64_t>(tByteReader::kWindowSize)), 0);
   EXPECT_EQ(r.Read(90, 20), bytes.substr(90, 10) + std::string(10, '\0'));
 }
+
+// A reader opened again keeps its window memory but none of the bytes: a small
+// file after a large one, and a large one after a small one, read as themselves.
+TEST(ByteReader, AReaderOpenedAgainReadsOnlyTheNewFile) {
+  const tTempDir dir;
+  const std::string large = Pattern(4 * tByteReader::kWindowSize + 9);
+  const std::string small = "\x01\x02\x03\x04\x05";
+  const std::string largePath = dir.Write("large.bin", large);
+  const std::string smallPath = dir.Write("small.bin", small);
+  tByteReader r;
+  ASSERT_TRUE(r.Open(smallPath));
+  EXPECT_EQ(r.Read(0, 10), small);
+  ASSERT_TRUE(r.Open(largePath));
+  ExpectSameBytes(r, large);
+  ASSERT_TRUE(r.Open(smallPath));
+  EXPECT_EQ(r.At(4), 5);
+  EXPECT_EQ(r.At(5), 0);  // past the end: nothing of the large file shows
+  EXPECT_EQ(r.Read(0, 100), small);
+  EXPECT_EQ(r.Find(0, static_cast<uint8_t>(large[7])), r.Size());
+}
