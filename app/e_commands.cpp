@@ -152,7 +152,7 @@ class tMemoHtmlDbLog : public tHtmlDbLog {
   void AddLine(const std::string& aLine) override { fLines.Add(aLine); }
   int32_t Count() const override { return fLines.Count(); }
   std::string Line(int32_t aIndex) const override {
-    return aIndex >= 0 && aIndex < fLines.Count() ? fLines[aIndex] : std::string();
+    return aIndex >= 0 && aIndex < fLines.Count() ? std::string(fLines[aIndex]) : std::string();
   }
   void SetLine(int32_t aIndex, const std::string& aLine) override { fLines.Set(aIndex, aLine); }
   void Repaint() override { Application().ProcessMessages(); }

@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
       worst = f;
     }
     if (out != nullptr) {
-      const std::string text = form.MemoReport.Lines.Text();
+      const std::string& text = form.MemoReport.Lines.Text();
       std::fwrite(text.data(), 1, text.size(), out);
     }
     if (ImgData->sErrorText == "<none>") ++clean;

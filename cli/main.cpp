@@ -278,7 +278,7 @@ int main(int argc, char** argv) {
     // Every output of the file that could not be written fails it.
     if (run.OutputsNotWritten() != notWritten) ok = false;
     if (!ok) status = 1;
-    const std::string text = form.MemoReport.Lines.Text();
+    const std::string& text = form.MemoReport.Lines.Text();
     if (raw) {
       std::fwrite(text.data(), 1, text.size(), stdout);
     } else {

@@ -43,17 +43,18 @@ class tMemoBinding : public tBinding {
   void Sync() override {
     const TStrings& lines = fMemo.Lines;
     if (lines.Updating() || lines.Changes() == fChanges) return;
-    const std::vector<std::string>& all = lines.Lines();
-    const bool append = lines.Rewrites() == fRewrites && all.size() >= fShown;
+    const size_t count = static_cast<size_t>(lines.Count());
+    const bool append = lines.Rewrites() == fRewrites && count >= fShown;
     QStringList parts;
-    for (size_t i = append ? fShown : 0; i < all.size(); ++i) parts << ToQt(all[i]);
+    for (size_t i = append ? fShown : 0; i < count; ++i)
+      parts << ToQt(lines[static_cast<int32_t>(i)]);
     const QString text = parts.join(QChar('\n'));
     if (append) {
-      if (all.size() > fShown) fView->appendPlainText(text);
+      if (count > fShown) fView->appendPlainText(text);
     } else {
       fView->setPlainText(text);
     }
-    fShown = all.size();
+    fShown = count;
     fChanges = lines.Changes();
     fRewrites = lines.Rewrites();
     if (fMemo.TopLine == 0) {

@@ -31,7 +31,7 @@ class SegBTest : public CleanOptionsTest {
 
   // Processes the file and returns the report lines. Only a shown file keeps
   // its Reva Zezo rows.
-  const std::vector<std::string>& Process(const std::string& aFileBytes,
+  std::vector<std::string> Process(const std::string& aFileBytes,
                                           const std::string& aName = "seg.jpg",
                                           bool aDisplay = false) {
     form.MemoReport.Lines.Clear();

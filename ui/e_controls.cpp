@@ -1,37 +1,66 @@
 #include "ui/e_controls.h"
 
+#include <functional>
+
 #include "core/e_fileio.h"
 
+namespace {
+// A cleared list keeps its buffers for the next text, unless they grew this
+// large: one huge text does not hold its memory for the rest of the run.
+constexpr size_t kKeptCapacity = size_t{1} << 20;
+}  // namespace
+
 void TStrings::Clear() {
-  fLines.clear();
+  if (fText.capacity() > kKeptCapacity) {
+    std::string().swap(fText);
+    std::vector<size_t>().swap(fStarts);
+  } else {
+    fText.clear();
+    fStarts.clear();
+  }
   Rewritten();
 }
 
 void TStrings::Add(std::string_view aText) {
   ++fChanges;
-  size_t i = 0;
-  while (true) {
-    const size_t j = aText.find("\r\n", i);
-    if (j == std::string_view::npos) {
-      fLines.emplace_back(aText.substr(i));
-      return;
-    }
-    fLines.emplace_back(aText.substr(i, j - i));
-    i = j + 2;
-  }
+  // The text goes in as it stands: its CR LF are already the line ends the
+  // buffer holds, so only the starts of its lines are noted.
+  const size_t base = fText.size();
+  fText.append(aText);
+  const std::string_view added = std::string_view(fText).substr(base);
+  fStarts.push_back(base);
+  for (size_t j = added.find("\r\n"); j != std::string_view::npos; j = added.find("\r\n", j + 2))
+    fStarts.push_back(base + j + 2);
+  fText.append("\r\n");
 }
 
-std::string TStrings::Text() const {
-  // Sized first: a long report is copied once, not again at every doubling.
-  size_t size = 0;
-  for (const std::string& l : fLines) size += l.size() + 2;
-  std::string out;
-  out.reserve(size);
-  for (const std::string& l : fLines) out.append(l).append("\r\n");
-  return out;
+void TStrings::Set(int32_t i, std::string_view aText) {
+  if (i < 0 || i >= Count()) return;
+  const size_t index = static_cast<size_t>(i);
+  const size_t start = fStarts[index];
+  const size_t length = (*this)[i].size();
+  const size_t newLength = aText.size();
+  fText.replace(start, length, aText);
+  for (size_t k = index + 1; k < fStarts.size(); ++k) fStarts[k] = fStarts[k] - length + newLength;
+  Rewritten();
+}
+
+std::vector<std::string> TStrings::Lines() const {
+  std::vector<std::string> lines;
+  lines.reserve(fStarts.size());
+  for (int32_t i = 0; i < Count(); ++i) lines.emplace_back((*this)[i]);
+  return lines;
 }
 
 void TStrings::SetText(std::string_view aText) {
+  // A text taken from this list itself is copied before the list is cleared.
+  const std::less_equal<const char*> notAfter;
+  std::string own;
+  if (!aText.empty() && notAfter(fText.data(), aText.data()) &&
+      notAfter(aText.data(), fText.data() + fText.size())) {
+    own.assign(aText);
+    aText = own;
+  }
   Clear();
   if (aText.empty()) return;
   if (aText.size() >= 2 && aText.substr(aText.size() - 2) == "\r\n") aText.remove_suffix(2);
@@ -46,7 +75,7 @@ void TStrings::LoadFromFile(const std::string& aFileName) {
 }
 
 bool TStrings::SaveToFile(const std::string& aFileName) const {
-  return WriteWholeFile(aFileName, Text());
+  return WriteWholeFile(aFileName, fText);
 }
 
 TStringGrid::TStringGrid() {

@@ -14,6 +14,10 @@ using TNotifyEvent = std::function<void()>;
 
 // A list of text lines (memo, rich edit). Text with CR LF becomes several lines.
 //
+// All lines live in one buffer, each closed by CR LF, with the start of every
+// line beside it: a line costs no allocation of its own, and the list's text
+// is the buffer itself.
+//
 // The list counts its changes so a view can follow it cheaply: Changes() grows
 // with every change, Rewrites() only with those that are not an append at the
 // end. A view that saw n lines and the same Rewrites() adds lines n.. only.
@@ -21,17 +25,20 @@ class TStrings {
  public:
   void Clear();
   void Add(std::string_view aText);
-  int32_t Count() const { return static_cast<int32_t>(fLines.size()); }
-  const std::string& operator[](int32_t i) const { return fLines[static_cast<size_t>(i)]; }
-  // Replaces line i (a progress mark appended to a line); no line outside the list.
-  void Set(int32_t i, std::string_view aText) {
-    if (i < 0 || i >= Count()) return;
-    fLines[static_cast<size_t>(i)] = aText;
-    Rewritten();
+  int32_t Count() const { return static_cast<int32_t>(fStarts.size()); }
+  // Line i without its CR LF; valid until the list next changes.
+  std::string_view operator[](int32_t i) const {
+    const size_t index = static_cast<size_t>(i);
+    const size_t start = fStarts[index];
+    const size_t end = index + 1 < fStarts.size() ? fStarts[index + 1] : fText.size();
+    return std::string_view(fText).substr(start, end - start - 2);
   }
-  const std::vector<std::string>& Lines() const { return fLines; }
+  // Replaces line i (a progress mark appended to a line); no line outside the list.
+  void Set(int32_t i, std::string_view aText);
+  // A copy of the lines, for whoever wants them as separate texts.
+  std::vector<std::string> Lines() const;
   // All lines, each closed by CR LF.
-  std::string Text() const;
+  const std::string& Text() const { return fText; }
   void SetText(std::string_view aText);
   // Loads the file's bytes as lines; a missing file leaves the list empty.
   void LoadFromFile(const std::string& aFileName);
@@ -52,7 +59,8 @@ class TStrings {
     ++fChanges;
     ++fRewrites;
   }
-  std::vector<std::string> fLines;
+  std::string fText;  // every line followed by CR LF
+  std::vector<size_t> fStarts;  // where each line begins in fText
   int32_t fUpdateCount = 0;
   uint64_t fChanges = 0;
   uint64_t fRewrites = 0;
