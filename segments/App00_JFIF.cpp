@@ -3,6 +3,7 @@
 #include "core/e_routines.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/e_files.h"
 #include "core/e_format.h"
@@ -127,27 +128,28 @@ void CiffReadMakeModel(const tSubRecordCall& aCall, std::string& aResult) {
 }
 
 std::string tApp00obj::AddEntry(int32_t aTag, int32_t aSubTag, uint8_t aFieldType, int64_t aStart,
-                                int64_t aSize, const std::string& aDecoded,
-                                const std::string& aValue, const std::string& aRaw,
-                                const std::string& aName) {
+                                int64_t aSize, std::string aDecoded, std::string aValue,
+                                std::string aRaw, std::string_view aName) {
   tTagEntry e = DefaultTagEntry();
   e.Tag = aTag;
   e.SubTag = aSubTag;
-  e.sName = e.sKey = aName;
+  e.sName.assign(aName);
+  e.sKey.assign(aName);
   e.sGroup = sGroupName;
   e.FieldType = aFieldType;
   e.TypeCode = TypeCodeOf(aFieldType);
   e.Start = Clamp32(aStart);
   e.ByteSize = Clamp32(aSize);
-  e.sDecoded = aDecoded;
-  e.sValue = aValue;
-  e.sRaw = aRaw;
+  e.sDecoded = std::move(aDecoded);
+  e.sValue = std::move(aValue);
   e.sRawHex = BytesToHex(aRaw, "", 16);
+  e.sRaw = std::move(aRaw);
   e.BigEndian = BigEndian;
   e.SectionCode = scApp00;
-  AddTag(e);
-  ExifViewList.AddTagRecord(2, e);
-  return FormatTraceLine(e);
+  // Moved into the results; a full array leaves it here, and it is still listed.
+  const tTagEntry& kept = AddTag(std::move(e)) ? Tags.back() : e;
+  ExifViewList.AddTagRecord(2, kept);
+  return FormatTraceLine(kept);
 }
 
 tTagEntry tApp00obj::LookupCiffTag(int32_t aTag) const {

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/e_result.h"
 #include "makers/mCanon.h"
@@ -89,8 +90,8 @@ class tApp00obj : public tAppSectionBaseClass {
 
   // Lists one field; returns its report line.
   std::string AddEntry(int32_t aTag, int32_t aSubTag, uint8_t aFieldType, int64_t aStart,
-                       int64_t aSize, const std::string& aDecoded, const std::string& aValue,
-                       const std::string& aRaw, const std::string& aName);
+                       int64_t aSize, std::string aDecoded, std::string aValue,
+                       std::string aRaw, std::string_view aName);
   tTagEntry LookupCiffTag(int32_t aTag) const;
   void DecodeCiffHeader();
   // Walks the heap [aStart, aEnd) of the segment; aParentTag -1 for the root heap.

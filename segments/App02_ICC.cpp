@@ -32,6 +32,12 @@ std::string DeviceClassText(const std::string& aSignature) {
   return std::string();
 }
 
+// An entry's report line appended to the directory text, after CR LF unless it is the first.
+void AppendDirLine(std::string& aDirText, const tTagEntry& aEntry) {
+  using namespace std::string_view_literals;
+  AppendTraceLine(aDirText, aDirText.empty() ? ""sv : "\r\n"sv, aEntry);
+}
+
 int32_t ToPos32(int64_t aPos) { return static_cast<int32_t>(std::clamp<int64_t>(aPos, INT32_MIN, INT32_MAX)); }
 }  // namespace
 
@@ -137,8 +143,7 @@ void tApp02obj::DecodeTagDirectory(tSegmentDecode& aSeg, std::string& aDirText) 
                              kDirectoryStart, IntToStr(stored),
                              "Directory " + IntToStr(count) + " entries");
     e.Tag = TagDirectory;
-    aSeg.Store(e);
-    AppendReportLine(aDirText, FormatTraceLine(e));
+    AppendDirLine(aDirText, aSeg.Keep(std::move(e)));
   }
 
   tRoutineContext ctx{Owner, Owner != nullptr ? Owner->ExifObj.get() : nullptr, this};
@@ -153,7 +158,7 @@ void tApp02obj::DecodeTagDirectory(tSegmentDecode& aSeg, std::string& aDirText) 
     const int64_t dataPos = offset + kProfileStart;
     const bool inside = offset >= 0 && size >= 0;
     if (inside) aSeg.Mark(i, size, dataPos, Format("Tag-%d ", {i + 1}));
-    const std::string element = inside ? GetBytes(dataPos, size) : std::string();
+    std::string element = inside ? GetBytes(dataPos, size) : std::string();
 
     tTagEntry e = LookupTagByNameInKind(signature, dkIccTag);
     e.Tag = TagEndOfTable;
@@ -163,21 +168,21 @@ void tApp02obj::DecodeTagDirectory(tSegmentDecode& aSeg, std::string& aDirText) 
     e.SectionCode = scApp02;
     e.ByteSize = static_cast<int32_t>(size);
     e.Start = static_cast<int32_t>(offset);
-    e.sRaw = e.sValue = element;
     e.sRawHex = BytesToHex(element, " ", 16);
+    e.sRaw = element;
+    e.sValue = std::move(element);
     e.FieldType = ftAscii;
     e.TypeCode = ftAscii;
     if (e.TransProc != nullptr) {
       // The element routines explain the element itself, so they run whatever
       // the Decode option says.
       std::string result;
-      if (RunValueRoutine(ctx, e, signature, element, ToPos32(dataPos), static_cast<uint16_t>(i),
+      if (RunValueRoutine(ctx, e, signature, e.sRaw, ToPos32(dataPos), static_cast<uint16_t>(i),
                           result))
-        e.sDecoded = result;
+        e.sDecoded = std::move(result);
     } else {
       e.sDecoded = e.sRawHex;
     }
-    aSeg.Store(e);
-    AppendReportLine(aDirText, FormatTraceLine(e));
+    AppendDirLine(aDirText, aSeg.Keep(std::move(e)));
   }
 }

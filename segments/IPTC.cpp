@@ -1,5 +1,7 @@
 #include "segments/IPTC.h"
 
+#include <utility>
+
 #include "core/e_format.h"
 #include "core/e_strings.h"
 #include "core/e_tagvalue.h"
@@ -93,25 +95,29 @@ bool tResourceWalk::Resource(int32_t aIndex, int64_t& aPos) {
   e.sDecoded = FormatTagValue(e);
 
   switch (id) {
-    case kIptcNaaResource:
-      fSeg.Add(e);
-      if (StartsDataset(e.sRaw, 0)) Datasets(dataPos, dataEnd);
+    case kIptcNaaResource: {
+      const bool datasets = StartsDataset(e.sRaw, 0);
+      fSeg.Add(std::move(e));
+      if (datasets) Datasets(dataPos, dataEnd);
       break;
+    }
     case kUrlResource:
       e.sValue = e.sRaw;
       e.sDecoded = FormatTagValue(e);
-      fSeg.Add(e);
+      fSeg.Add(std::move(e));
       break;
     case kThumbnailResource:
-      fSeg.Add(e);
+      fSeg.Add(std::move(e));
       fIptc.ThumbOffset = static_cast<int32_t>(dataPos + kThumbnailHeader);
       fIptc.ThumbLength = static_cast<int32_t>(size - kThumbnailHeader);
       fSeg.Mark(kNoIndex, size, dataPos, "Data");
       break;
-    default:
-      fSeg.Add(e, e.sName == "???" ? 5 : 2);
+    default: {
+      const int32_t rowKind = e.sName == "???" ? 5 : 2;
+      fSeg.Add(std::move(e), rowKind);
       fSeg.Mark(kNoIndex, size, dataPos, "Data");
       break;
+    }
   }
   // The next resource follows the data, whatever the datasets in it covered.
   pos = dataEnd;
@@ -140,12 +146,14 @@ void tResourceWalk::Datasets(int64_t aFrom, int64_t aEnd) {
     ds.sValue = ds.sData;
     ds.BigEndian = 1;
     ds.sDecoded = FormatTagValue(ds);
-    if (ds.IptcRecord != 0) fSeg.Store(ds, 3);
-    else fIptc.AddTag(ds);
-    fSeg.AddLine(FormatTraceLine(ds));
+    // Moved into the results; a full array leaves it here, and it is still listed.
+    const tTagEntry* kept = &ds;
+    if (ds.IptcRecord != 0) kept = &fSeg.Keep(std::move(ds), 3);
+    else if (fIptc.AddTag(std::move(ds))) kept = &fIptc.Tags.back();
+    fSeg.AddEntryLine(*kept);
     if (p > aEnd) {
       fSeg.Error(Format("Error: APP13 dataset %d:%d length %d passes the end of its resource",
-                        {ds.IptcRecord, ds.SubTag & 0xFF, ds.ByteSize}));
+                        {kept->IptcRecord, kept->SubTag & 0xFF, kept->ByteSize}));
       break;
     }
   }

@@ -79,19 +79,22 @@ void tSegmentDecode::Add(const tTagEntry& aEntry, int32_t aRowKind) {
   AddEntryLine(aEntry);
 }
 
-void tSegmentDecode::Add(tTagEntry&& aEntry, int32_t aRowKind) {
-  // A full array leaves the entry with the caller; its line is still written.
-  if (!fObj.AddTag(std::move(aEntry))) {
-    AddEntryLine(aEntry);
-    return;
-  }
+const tTagEntry& tSegmentDecode::Keep(tTagEntry&& aEntry, int32_t aRowKind) {
+  // A full array leaves the entry with the caller.
+  if (!fObj.AddTag(std::move(aEntry))) return aEntry;
   const tTagEntry& stored = fObj.Tags.back();
   ExifViewList.AddTagRecord(aRowKind, stored);
-  AddEntryLine(stored);
+  return stored;
+}
+
+void tSegmentDecode::Add(tTagEntry&& aEntry, int32_t aRowKind) {
+  // Its line is written also when a full array did not take it.
+  AddEntryLine(Keep(std::move(aEntry), aRowKind));
 }
 
 void tSegmentDecode::AddEntryLine(const tTagEntry& aEntry) {
-  AppendTraceLine(Report, Report.empty() ? "" : "\r\n", aEntry);
+  using namespace std::string_view_literals;
+  AppendTraceLine(Report, Report.empty() ? ""sv : "\r\n"sv, aEntry);
 }
 
 void tSegmentDecode::AddLengthField(int64_t aLength, int64_t aStart, FieldTypeCode aTypeCode) {

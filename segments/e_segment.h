@@ -75,8 +75,13 @@ class tSegmentDecode {
   void Add(tTagEntry&& aEntry, int32_t aRowKind = 2);
   // Only the storing part of Add: false when the result array is full.
   bool Store(const tTagEntry& aEntry, int32_t aRowKind = 2);
+  // As Store, moving the entry in; returns the stored entry, or aEntry itself
+  // when the array is full (it then keeps its texts).
+  const tTagEntry& Keep(tTagEntry&& aEntry, int32_t aRowKind = 2);
   // Appends a line to Report (CR LF in front unless Report is empty).
   void AddLine(std::string_view aLine) { AppendReportLine(Report, aLine); }
+  // The entry's trace line appended to Report, as AddLine does.
+  void AddEntryLine(const tTagEntry& aEntry);
 
   // The "Length" field: the first two bytes, marked (index 255) and listed with
   // aLength in decimal and "<aLength> bytes"; aStart is the entry's Start.
@@ -97,9 +102,6 @@ class tSegmentDecode {
   std::string Report;
 
  private:
-  // The entry's trace line appended to Report, as AddLine does.
-  void AddEntryLine(const tTagEntry& aEntry);
-
   tAppSectionBaseClass& fObj;
   tImgData* fOwner;
   const tSegmentKind& fKind;

@@ -268,3 +268,26 @@ TEST_F(SegBTest, App13BlockAndDumpInTheReport) {
   EXPECT_NE(dump.find("Bim-marker"), std::string::npos);
   EXPECT_EQ(form.RichEditApp13IPTCdebug.Lines.Text(), dump);
 }
+
+// Entries move into the results; one that a full array refuses stays with the
+// decoder and is still listed, dataset error included.
+TEST_F(IptcTest, AFullResultArrayStillListsEveryDataset) {
+  const std::string data =
+      App13(Resource(0x0404, Dataset(2, 5, "Title") +
+                                 std::string("\x1C\x02\x19\x00\x09xy", 7)));  // length past the end
+  tIPTCdata fresh(nullptr);
+  const std::string want = fresh.DecodeSegment(data);
+  const std::string wantErrors = FallbackErrorText;
+  ASSERT_EQ(fresh.Count(), 5);
+  FallbackErrorText.clear();
+  // Room for the length, the identifier and the resource, none for its datasets.
+  while (obj.Count() < tResultTagArray::kCapacity - 3) obj.AddTag(DefaultTagEntry());
+  EXPECT_EQ(obj.DecodeSegment(data), want);
+  EXPECT_EQ(obj.Count(), tResultTagArray::kCapacity);
+  EXPECT_EQ(obj.Tags.back().sName, "IPTC/NAA");
+  EXPECT_NE(FallbackErrorText.find("Result array full"), std::string::npos) << FallbackErrorText;
+  EXPECT_NE(FallbackErrorText.find("Error: APP13 dataset 2:25 length 9 passes the end"),
+            std::string::npos)
+      << FallbackErrorText;
+  EXPECT_NE(wantErrors.find("Error: APP13 dataset 2:25 length 9"), std::string::npos) << wantErrors;
+}
