@@ -76,6 +76,10 @@ inline void AppendFormat(std::string& aOut, std::string_view aFormat,
   AppendFormat(aOut, aFormat, std::span<const tFmtArg>(aArgs.begin(), aArgs.size()));
 }
 
+// aText appended to aOut, padded with blanks to aWidth characters: in front,
+// or behind with aLeftAlign (Format's "%8s" and "%-8s"); never cut.
+void AppendPaddedText(std::string& aOut, std::string_view aText, int64_t aWidth, bool aLeftAlign);
+
 // Program-wide separators.
 inline constexpr std::string_view ValueSeparator = ", ";   // between components of a value
 inline constexpr std::string_view KeySeparator = ": ";     // after a display name

@@ -36,41 +36,46 @@ double ReadFloat(std::string_view aBytes, bool aBigEndian) {
   return f;
 }
 
-// Bytes that the text renderers keep; every other byte shows as ".".
-constexpr std::array<bool, 256> MakeReadable(bool aWithLineEnds) {
-  std::array<bool, 256> r{};
-  r[0x0A] = r[0x0D] = aWithLineEnds;
-  for (int c = 0x20; c <= 0x7C; ++c) r[c] = true;
-  r[0x7E] = true;
-  r[0x91] = r[0x92] = true;
-  for (int c = 0xA0; c <= 0xA4; ++c) r[c] = true;
-  for (int c = 0xA6; c <= 0xBD; ++c) r[c] = true;
-  for (int c = 0xBF; c <= 0xC8; ++c) r[c] = true;
+// What the text renderers show for each byte: readable bytes stay, every
+// other byte shows as "." (a table, so rendering is one load per byte).
+constexpr std::array<char, 256> MakeReadable(bool aWithLineEnds) {
+  std::array<bool, 256> keep{};
+  keep[0x0A] = keep[0x0D] = aWithLineEnds;
+  for (int c = 0x20; c <= 0x7C; ++c) keep[c] = true;
+  keep[0x7E] = true;
+  keep[0x91] = keep[0x92] = true;
+  for (int c = 0xA0; c <= 0xA4; ++c) keep[c] = true;
+  for (int c = 0xA6; c <= 0xBD; ++c) keep[c] = true;
+  for (int c = 0xBF; c <= 0xC8; ++c) keep[c] = true;
+  std::array<char, 256> r{};
+  for (int c = 0; c < 256; ++c) r[c] = keep[c] ? static_cast<char>(c) : '.';
   return r;
 }
-constexpr std::array<bool, 256> kReadable = MakeReadable(true);
-constexpr std::array<bool, 256> kReadableInLine = MakeReadable(false);
+constexpr std::array<char, 256> kReadable = MakeReadable(true);
+constexpr std::array<char, 256> kReadableInLine = MakeReadable(false);
 
 void AppendReadable(std::string& aOut, std::string_view aBytes, int64_t aMaxCount,
-                    const std::array<bool, 256>& aSet) {
+                    const std::array<char, 256>& aShown) {
   if (aMaxCount <= 0) return;
   const size_t n = std::min<uint64_t>(static_cast<uint64_t>(aMaxCount), aBytes.size());
   const size_t from = aOut.size();
-  aOut.append(aBytes.substr(0, n));
-  for (size_t i = from; i < aOut.size(); ++i)
-    if (!aSet[static_cast<uint8_t>(aOut[i])]) aOut[i] = '.';
+  aOut.append(aBytes.data(), n);
+  char* p = aOut.data() + from;
+  for (char* const end = p + n; p != end; ++p) *p = aShown[static_cast<uint8_t>(*p)];
 }
 
-std::string Readable(std::string_view aBytes, int64_t aMaxCount, const std::array<bool, 256>& aSet) {
+std::string Readable(std::string_view aBytes, int64_t aMaxCount, const std::array<char, 256>& aShown) {
   std::string r;
-  AppendReadable(r, aBytes, aMaxCount, aSet);
+  AppendReadable(r, aBytes, aMaxCount, aShown);
   return r;
 }
 
 constexpr char kHexDigits[] = "0123456789abcdef";
 
-void AppendHex16(std::string& aOut, uint32_t aValue) {
-  for (int shift = 12; shift >= 0; shift -= 4) aOut += kHexDigits[(aValue >> shift) & 0xF];
+// Four hex digits of the low 16 bits at p; returns the end.
+char* WriteHex16(char* p, uint32_t aValue) {
+  for (int shift = 12; shift >= 0; shift -= 4) *p++ = kHexDigits[(aValue >> shift) & 0xF];
+  return p;
 }
 
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
@@ -140,13 +145,18 @@ std::string HexStr(int64_t aValue, int32_t aDigits) {
   uint32_t high = pattern >> 16;
   const bool showHigh = aValue >= 65536 || aValue <= -65536 || aDigits > 4;
   if (aValue < 0 && aValue > -65536) high = 0;  // -1 with 8 digits is "0x0000ffff"
-  std::string r = "0x";
-  if (showHigh) AppendHex16(r, high);
-  AppendHex16(r, pattern & 0xFFFF);
-  return r;
+  // At most 10 characters: the text is built on the stack and never allocates.
+  char buf[10] = {'0', 'x'};
+  char* p = buf + 2;
+  if (showHigh) p = WriteHex16(p, high);
+  p = WriteHex16(p, pattern & 0xFFFF);
+  return std::string(buf, static_cast<size_t>(p - buf));
 }
 
-std::string HexDigits(int64_t aValue) { return HexStr(aValue, 0).substr(2); }
+std::string HexDigits(int64_t aValue) {
+  const std::string text = HexStr(aValue, 0);
+  return text.substr(2);
+}
 
 std::string BinDigits(int64_t aValue, int32_t aWidth) {
   std::string r;
@@ -160,16 +170,21 @@ std::string BinDigits(int64_t aValue, int32_t aWidth) {
 std::string BytesToHex(std::string_view aBytes, std::string_view aSeparator, int32_t aMaxCount) {
   const size_t shown = static_cast<size_t>(
       std::clamp<int64_t>(std::min<int64_t>(aMaxCount, 100), 0, static_cast<int64_t>(aBytes.size())));
-  std::string r;
-  r.reserve(shown * (2 + aSeparator.size()) + 2);
+  // The separator follows every shown byte but the last byte of aBytes.
+  const size_t separators = shown == aBytes.size() && shown > 0 ? shown - 1 : shown;
+  const bool cut = shown < aBytes.size();
+  std::string r(shown * 2 + separators * aSeparator.size() + (cut ? 2 : 0), '.');
+  char* p = r.data();
   for (size_t i = 0; i < shown; ++i) {
     const uint8_t b = ByteAt(aBytes, i);
-    r += kHexDigits[b >> 4];
-    r += kHexDigits[b & 0xF];
-    if (i + 1 != aBytes.size()) r.append(aSeparator);
+    *p++ = kHexDigits[b >> 4];
+    *p++ = kHexDigits[b & 0xF];
+    if (i < separators && !aSeparator.empty()) {
+      std::memcpy(p, aSeparator.data(), aSeparator.size());
+      p += aSeparator.size();
+    }
   }
-  if (shown < aBytes.size()) r += "..";
-  return r;
+  return r;  // a cut text ends in the ".." it was filled with
 }
 
 std::string BytesToText(std::string_view aBytes, int64_t aMaxCount) {
@@ -260,36 +275,52 @@ std::string GetField(std::string_view aText, std::string_view aSeparator, int32_
   return Trim(TextBefore(rest, aSeparator));
 }
 
-std::string SplitCamelCase(std::string_view aName) {
-  std::string r;
-  if (aName.empty()) return r;
-  r += aName[0];
+namespace {
+// SplitCamelCase's text written at aOut, which has room for twice the name's
+// bytes (every byte gives at most a blank and itself); returns the end.
+char* WriteSplitCamelCase(std::string_view aName, char* aOut) {
+  char* w = aOut;
+  *w++ = aName[0];
   bool capital = true;  // the previous kept character continues a run of capitals
   bool copy = false;    // the character after "-" is taken as it is
   for (size_t i = 1; i < aName.size(); ++i) {
     const char c = aName[i];
     if (c == '_') continue;
     if (copy) {
-      r += c;
+      *w++ = c;
       copy = false;
     } else if (c == '-') {
-      r += c;
+      *w++ = c;
       capital = copy = true;
     } else if (!IsUpper(c)) {
-      r += c;
+      *w++ = c;
       capital = false;
     } else if (!capital) {
-      r += ' ';
-      r += c;
+      *w++ = ' ';
+      *w++ = c;
       capital = true;
     } else {
       // Inside a run of capitals only its last one, when a word follows, starts that word.
       const bool last = i + 1 == aName.size();
       const char next = last ? '\0' : aName[i + 1];
-      if (!last && !IsUpper(next) && next != '-' && next != '_') r += ' ';
-      r += c;
+      if (!last && !IsUpper(next) && next != '-' && next != '_') *w++ = ' ';
+      *w++ = c;
     }
   }
+  return w;
+}
+}  // namespace
+
+std::string SplitCamelCase(std::string_view aName) {
+  if (aName.empty()) return std::string();
+  // Names are short: the text is built on the stack and copied once.
+  constexpr size_t kOnStack = 128;
+  if (aName.size() <= kOnStack) {
+    char buf[2 * kOnStack];
+    return std::string(buf, static_cast<size_t>(WriteSplitCamelCase(aName, buf) - buf));
+  }
+  std::string r(2 * aName.size(), '\0');
+  r.resize(static_cast<size_t>(WriteSplitCamelCase(aName, r.data()) - r.data()));
   return r;
 }
 

@@ -124,6 +124,18 @@ std::string StringOfChar(char c, int64_t aCount) {
 
 std::string IntToStr(int64_t aValue) { return std::to_string(aValue); }
 
+void AppendInt(std::string& aOut, int64_t aValue) {
+  char buf[20];  // "-9223372036854775808"
+  char* p = buf + sizeof buf;
+  uint64_t magnitude = aValue < 0 ? 0 - static_cast<uint64_t>(aValue) : static_cast<uint64_t>(aValue);
+  do {
+    *--p = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (aValue < 0) *--p = '-';
+  aOut.append(p, static_cast<size_t>(buf + sizeof buf - p));
+}
+
 bool TryStrToInt(std::string_view s, int32_t& aValue) {
   std::string t = Trim(s);
   if (t.empty()) return false;

@@ -34,6 +34,8 @@ bool EndsWith(std::string_view s, std::string_view aSuffix);
 std::string StringOfChar(char c, int64_t aCount);
 
 std::string IntToStr(int64_t aValue);
+// IntToStr's text appended to aOut, without a temporary text.
+void AppendInt(std::string& aOut, int64_t aValue);
 // Decimal integer text (optional sign, "$" or "0x" hex prefix); false when not a number
 // or outside 32-bit range.
 bool TryStrToInt(std::string_view s, int32_t& aValue);

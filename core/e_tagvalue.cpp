@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "core/e_format.h"
 #include "core/e_options.h"
@@ -56,32 +57,42 @@ std::string FormatComponents(tTagEntry& e) {
   const size_t count = std::min(e.sRaw.size() / size, kMaxComponents);
   const std::string_view raw = e.sRaw;
   std::string display;
-  std::string numbers;  // the untranslated numbers of the integer codes
-  // Untranslated numbers are sValue as they stand; nothing in their loop can
-  // raise, so sValue is set once at the end instead of after every component.
+  if ((IsUnsignedCode(code) || IsSignedCode(code)) && !translate) {
+    // Untranslated numbers are sValue as they stand; nothing in this loop can
+    // raise, so sValue is set once at the end instead of after every component.
+    constexpr size_t kTypicalNumber = 4;  // "12, "
+    if (count > 3) display.reserve(count * kTypicalNumber);
+    for (size_t i = 0; i < count; ++i) {
+      if (i > 0) display += ValueSeparator;
+      const std::string_view part = raw.substr(i * size, size);
+      AppendInt(display, IsUnsignedCode(code) ? BytesToUInt(part, bigEndian)
+                                              : BytesToInt(part, bigEndian));
+    }
+    if (count > 0) e.sValue = display;
+    return display;
+  }
+  std::string numbers;  // the untranslated numbers of translated integer codes
   bool valueIsDisplay = false;
   for (size_t i = 0; i < count; ++i) {
     if (!display.empty()) display += ValueSeparator;
     if (!numbers.empty()) numbers += ValueSeparator;
     const std::string_view part = raw.substr(i * size, size);
     if (IsUnsignedCode(code) || IsSignedCode(code)) {
+      // A translated number: sValue and sDecoded follow every component, as
+      // the translation may raise.
       const int32_t n = IsUnsignedCode(code) ? BytesToUInt(part, bigEndian)
                                              : BytesToInt(part, bigEndian);
       const std::string number = IntToStr(n);
-      if (translate) {
-        display += TranslateValue(e.sKey, e.sTrans, number);
-        numbers += number;
-        e.sValue = numbers;
-        e.sDecoded = display;
-      } else {
-        display += number;
-        valueIsDisplay = true;
-      }
+      display += TranslateValue(e.sKey, e.sTrans, number);
+      numbers += number;
+      e.sValue = numbers;
+      e.sDecoded = display;
     } else if (IsRationalCode(code)) {
       const std::string_view num = part.substr(0, size / 2), den = part.substr(size / 2);
       const bool u = UnsignedHalves(code);
-      display += Format("%d/%d", {u ? BytesToUInt(num, bigEndian) : BytesToInt(num, bigEndian),
-                                  u ? BytesToUInt(den, bigEndian) : BytesToInt(den, bigEndian)});
+      AppendInt(display, u ? BytesToUInt(num, bigEndian) : BytesToInt(num, bigEndian));
+      display += '/';
+      AppendInt(display, u ? BytesToUInt(den, bigEndian) : BytesToInt(den, bigEndian));
       e.sValue = display;
       if (translate) {
         // The whole text so far is one key: one component reads "100/100".
@@ -89,8 +100,8 @@ std::string FormatComponents(tTagEntry& e) {
         e.sDecoded = display;
       }
     } else if (code == ftSingle || code == ftDouble) {
-      display += Format("%.10f", {code == ftSingle ? BytesToSingle(part, bigEndian)
-                                                   : BytesToDouble(part, bigEndian)});
+      AppendFormat(display, "%.10f", {code == ftSingle ? BytesToSingle(part, bigEndian)
+                                                       : BytesToDouble(part, bigEndian)});
       valueIsDisplay = true;
     } else {
       display += "?";
@@ -236,41 +247,81 @@ std::string ApplyReplaceRule(std::string_view aRule, std::string_view aText) {
   return ReplaceAll(oldText, newText, aText);
 }
 
+namespace {
+constexpr size_t kKeyWidth = 29;     // the display name, cut and padded ("%-29.29s")
+constexpr size_t kValueWidth = 8;    // the readable value, right-aligned
+constexpr size_t kMaxShown = 256;    // bytes shown of a value or a decoded text
+constexpr size_t kMaxLeadInHead = 8;  // a longer lead is appended by itself
+
+bool ShowsDecoded(const tTagEntry& e) {
+  return Decode && !e.sDecoded.empty() && e.sDecoded != e.sValue;
+}
+
+// The readable value and, when it differs, the decoded text after "=".
+void AppendValueColumns(std::string& aLine, const tTagEntry& e) {
+  AppendTextLine(aLine, e.sValue, kMaxShown);
+  if (ShowsDecoded(e)) {
+    if (!StartsWith(e.sDecoded, "\r\n")) aLine += '=';
+    // A sub-record's text may span lines and is shown whole.
+    if (e.SubDecodeProc != nullptr) aLine += e.sDecoded;
+    else AppendTextLine(aLine, e.sDecoded, kMaxShown);
+  }
+}
+
+// The long form (DebugFullTrace): group, tag, size and start, the raw bytes.
+void AppendLongTraceLine(std::string& aLine, std::string_view aLead, const tTagEntry& e) {
+  aLine.append(aLead);
+  AppendFormat(aLine, "[%-16.16s ", {e.sGroup});
+  aLine += TagColumn(e);
+  const int64_t size = e.ByteSize > 0
+                           ? e.ByteSize
+                           : int64_t{TypeSizes[SafeCode(e.TypeCode)]} * e.Count;
+  AppendFormat(aLine, "Size:%6d Start:%7d] ", {size, e.Start});
+  AppendFormat(aLine, "%-29.29s", {e.sKey});
+  aLine += KeySeparator;
+  AppendFormat(aLine, "%-20s=", {e.sRaw.empty() ? std::string("-") : "0x" + BytesToHex(e.sRaw, "", 8)});
+  const size_t shown = std::min(e.sValue.size(), kMaxShown);
+  if (shown < kValueWidth) aLine.append(kValueWidth - shown, ' ');
+  AppendValueColumns(aLine, e);
+}
+}  // namespace
+
 void AppendTraceLine(std::string& aOut, std::string_view aLead, const tTagEntry& aEntry) {
   const tTagEntry& e = aEntry;
   // The range check may raise; it runs first so that a failed line leaves
   // aOut as it was (building the line has no other effect).
   CheckValueRange(e);
-  std::string& line = aOut;
-  line.append(aLead);
-  if (DebugFullTrace) {
-    AppendFormat(line, "[%-16.16s ", {e.sGroup});
-    line += TagColumn(e);
-    const int64_t size = e.ByteSize > 0
-                             ? e.ByteSize
-                             : int64_t{TypeSizes[SafeCode(e.TypeCode)]} * e.Count;
-    AppendFormat(line, "Size:%6d Start:%7d] ", {size, e.Start});
-  }
-  AppendFormat(line, "%-29.29s", {e.sKey});
-  line += KeySeparator;
-  if (DebugFullTrace)
-    AppendFormat(line, "%-20s=", {e.sRaw.empty() ? std::string("-") : "0x" + BytesToHex(e.sRaw, "", 8)});
-  // The readable value, right-aligned in 8 columns.
-  constexpr size_t kMaxShown = 256;
+  if (DebugFullTrace) return AppendLongTraceLine(aOut, aLead, e);
   const size_t shown = std::min(e.sValue.size(), kMaxShown);
-  if (shown < 8) line.append(8 - shown, ' ');
-  AppendTextLine(line, e.sValue, kMaxShown);
-  if (Decode && !e.sDecoded.empty() && e.sDecoded != e.sValue) {
-    if (!StartsWith(e.sDecoded, "\r\n")) line += "=";
-    // A sub-record's text may span lines and is shown whole.
-    if (e.SubDecodeProc != nullptr) line += e.sDecoded;
-    else AppendTextLine(line, e.sDecoded, kMaxShown);
+  const size_t valueFill = shown < kValueWidth ? kValueWidth - shown : 0;
+  const size_t decoded = !ShowsDecoded(e)              ? 0
+                         : e.SubDecodeProc != nullptr ? e.sDecoded.size() + 1
+                                                      : std::min(e.sDecoded.size(), kMaxShown) + 1;
+  aOut.reserve(aOut.size() + aLead.size() + kKeyWidth + KeySeparator.size() + valueFill + shown +
+               decoded);
+  // Lead, name column, separator and the value's padding go in as one piece.
+  char head[kMaxLeadInHead + kKeyWidth + KeySeparator.size() + kValueWidth];
+  size_t n = 0;
+  if (aLead.size() <= kMaxLeadInHead) {
+    std::memcpy(head, aLead.data(), aLead.size());
+    n = aLead.size();
+  } else {
+    aOut.append(aLead);
   }
+  const std::string_view key = std::string_view(e.sKey).substr(0, kKeyWidth);
+  std::memcpy(head + n, key.data(), key.size());
+  std::memset(head + n + key.size(), ' ', kKeyWidth - key.size());
+  n += kKeyWidth;
+  std::memcpy(head + n, KeySeparator.data(), KeySeparator.size());
+  n += KeySeparator.size();
+  std::memset(head + n, ' ', valueFill);
+  n += valueFill;
+  aOut.append(head, n);
+  AppendValueColumns(aOut, e);
 }
 
 std::string FormatTraceLine(const tTagEntry& aEntry) {
   std::string line;
-  line.reserve(64);
   AppendTraceLine(line, {}, aEntry);
   return line;
 }

@@ -71,6 +71,29 @@ TEST(Format, FollowsTheProgramsRules) {
   for (const FormatCase& c : cases) EXPECT_EQ(FormatOf(c), c.want) << c.format;
 }
 
+TEST(Format, RealsAtTheEdgesOfTheDigitRules) {
+  // Whole numbers below 1e17 take a shortcut; above it and for fractions the
+  // value is first cut to 18 significant digits, and carries and signs follow.
+  const FormatCase cases[] = {
+      {"%.2f", {4503599627370497.0}, "4503599627370497.00"},
+      {"%.3f", {99999999999999984.0}, "99999999999999984.000"},
+      {"%.0f", {1e17}, "100000000000000000"},
+      {"%.2f", {123456789012345678.0}, "123456789012345680.00"},
+      {"%.20f", {0.1}, "0.10000000000000000600"},
+      {"%.0f", {0.5}, "1"},
+      {"%.0f", {-0.5}, "-1"},
+      {"%.0f", {-0.4}, "0"},
+      {"%.1f", {-0.0}, "0.0"},
+      {"%.1f", {0.05}, "0.1"},
+      {"%.3f", {9.9996}, "10.000"},
+      {"%-8.1f|", {-2.25}, "-2.3    |"},
+      {"%8.3f", {1e-5}, "   0.000"},
+      {"%.2f", {-1e-300}, "0.00"},
+      {"%6f|%-6f|", {1.0 / 0.0, -1.0 / 0.0}, "   INF|-INF  |"},
+  };
+  for (const FormatCase& c : cases) EXPECT_EQ(FormatOf(c), c.want) << c.format;
+}
+
 TEST(Format, BinaryTextArgumentKeepsItsBytes) {
   const std::string bin("a\0b", 3);
   EXPECT_EQ(Format("[%s]", {bin}), std::string("[a\0b]", 5));
