@@ -245,7 +245,10 @@ void AppendFormat(std::string& aOut, std::string_view aFormat, std::span<const t
 
 std::string Format(std::string_view aFormat, std::span<const tFmtArg> aArgs) {
   std::string out;
-  out.reserve(aFormat.size() + 16);
+  // A short format mostly gives a text that fits the string itself; a longer
+  // one gets room for its text and a little more at once.
+  constexpr size_t kInPlace = 15;
+  if (aFormat.size() > kInPlace) out.reserve(aFormat.size() + 16);
   AppendFormat(out, aFormat, aArgs);
   return out;
 }

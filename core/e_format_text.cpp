@@ -61,7 +61,19 @@ void AppendReadable(std::string& aOut, std::string_view aBytes, int64_t aMaxCoun
   const size_t from = aOut.size();
   aOut.append(aBytes.data(), n);
   char* p = aOut.data() + from;
-  for (char* const end = p + n; p != end; ++p) *p = aShown[static_cast<uint8_t>(*p)];
+  char* const end = p + n;
+  // Eight bytes at a time: a word whose bytes all lie in 0x20..0x7C (plain
+  // text, which nearly every value is) stays as it is without a look-up.
+  constexpr uint64_t kOnes = 0x0101010101010101u, kHighBits = 0x8080808080808080u;
+  for (; end - p >= 8; p += 8) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    const uint64_t below = (w - kOnes * 0x20) & ~w & kHighBits;
+    const uint64_t above = ((w + kOnes * (127 - 0x7C)) | w) & kHighBits;
+    if ((below | above) != 0)
+      for (int i = 0; i < 8; ++i) p[i] = aShown[static_cast<uint8_t>(p[i])];
+  }
+  for (; p != end; ++p) *p = aShown[static_cast<uint8_t>(*p)];
 }
 
 std::string Readable(std::string_view aBytes, int64_t aMaxCount, const std::array<char, 256>& aShown) {

@@ -124,14 +124,30 @@ std::string StringOfChar(char c, int64_t aCount) {
 
 std::string IntToStr(int64_t aValue) { return std::to_string(aValue); }
 
+namespace {
+// "00" to "99": two digits per division.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+}  // namespace
+
 void AppendInt(std::string& aOut, int64_t aValue) {
   char buf[20];  // "-9223372036854775808"
   char* p = buf + sizeof buf;
   uint64_t magnitude = aValue < 0 ? 0 - static_cast<uint64_t>(aValue) : static_cast<uint64_t>(aValue);
-  do {
-    *--p = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
+  while (magnitude >= 100) {
+    const size_t pair = static_cast<size_t>(magnitude % 100) * 2;
+    magnitude /= 100;
+    *--p = kDigitPairs[pair + 1];
+    *--p = kDigitPairs[pair];
+  }
+  if (magnitude >= 10) {
+    *--p = kDigitPairs[magnitude * 2 + 1];
+    *--p = kDigitPairs[magnitude * 2];
+  } else {
+    *--p = static_cast<char>('0' + magnitude);
+  }
   if (aValue < 0) *--p = '-';
   aOut.append(p, static_cast<size_t>(buf + sizeof buf - p));
 }

@@ -303,8 +303,7 @@ void AppendTraceLine(std::string& aOut, std::string_view aLead, const tTagEntry&
   char head[kMaxLeadInHead + kKeyWidth + KeySeparator.size() + kValueWidth];
   size_t n = 0;
   if (aLead.size() <= kMaxLeadInHead) {
-    std::memcpy(head, aLead.data(), aLead.size());
-    n = aLead.size();
+    for (const char c : aLead) head[n++] = c;
   } else {
     aOut.append(aLead);
   }

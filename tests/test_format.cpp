@@ -199,6 +199,21 @@ TEST(ReadableText, CharacterSets) {
   EXPECT_EQ(BytesToText("abc", -1), "");
 }
 
+TEST(ReadableText, AByteAmongPlainTextIsShownAsOnItsOwn) {
+  // Long texts are checked a word at a time; every byte at every place of a
+  // word must come out as it does alone.
+  for (int c = 0; c < 256; ++c) {
+    const char alone = BytesToTextLine(std::string(1, static_cast<char>(c)), 1)[0];
+    for (size_t at = 0; at < 16; ++at) {
+      std::string s(19, 'a');
+      s[at] = static_cast<char>(c);
+      std::string want(19, 'a');
+      want[at] = alone;
+      EXPECT_EQ(BytesToTextLine(s, 100), want) << c << " at " << at;
+    }
+  }
+}
+
 TEST(TextHelpers, ReplaceAllStopsAfter255Replacements) {
   EXPECT_EQ(ReplaceAll("8, ", "", "1, 8, 2, 8, 3"), "1, 2, 3");
   EXPECT_EQ(ReplaceAll("a", "aa", "a"), std::string(256, 'a'));  // replaced again in place
