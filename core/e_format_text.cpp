@@ -84,6 +84,17 @@ std::string Readable(std::string_view aBytes, int64_t aMaxCount, const std::arra
 
 constexpr char kHexDigits[] = "0123456789abcdef";
 
+// The two hex digits of every byte, so that a byte is one look-up.
+constexpr std::array<char, 512> MakeHexPairs() {
+  std::array<char, 512> r{};
+  for (int b = 0; b < 256; ++b) {
+    r[2 * b] = kHexDigits[b >> 4];
+    r[2 * b + 1] = kHexDigits[b & 0xF];
+  }
+  return r;
+}
+constexpr std::array<char, 512> kHexPairs = MakeHexPairs();
+
 // Four hex digits of the low 16 bits at p; returns the end.
 char* WriteHex16(char* p, uint32_t aValue) {
   for (int shift = 12; shift >= 0; shift -= 4) *p++ = kHexDigits[(aValue >> shift) & 0xF];
@@ -188,9 +199,9 @@ std::string BytesToHex(std::string_view aBytes, std::string_view aSeparator, int
   std::string r(shown * 2 + separators * aSeparator.size() + (cut ? 2 : 0), '.');
   char* p = r.data();
   for (size_t i = 0; i < shown; ++i) {
-    const uint8_t b = ByteAt(aBytes, i);
-    *p++ = kHexDigits[b >> 4];
-    *p++ = kHexDigits[b & 0xF];
+    const size_t pair = 2 * size_t{ByteAt(aBytes, i)};
+    *p++ = kHexPairs[pair];
+    *p++ = kHexPairs[pair + 1];
     if (i < separators && !aSeparator.empty()) {
       std::memcpy(p, aSeparator.data(), aSeparator.size());
       p += aSeparator.size();

@@ -19,7 +19,7 @@ constexpr size_t kMaxComponents = 128;
 // past the size table.
 int SafeCode(uint8_t aTypeCode) { return std::min<int>(aTypeCode, ftError); }
 
-bool TranslatesBy(std::string_view aList) { return !aList.empty() && Decode; }
+bool TranslatesBy(const tRowText& aList) { return !aList.empty() && Decode; }
 
 // Trailing NULs go, inner NULs show as dots; one pass, whatever the size.
 void ShowNuls(std::string& aText) {
@@ -261,7 +261,7 @@ bool ShowsDecoded(const tTagEntry& e) {
 void AppendValueColumns(std::string& aLine, const tTagEntry& e) {
   AppendTextLine(aLine, e.sValue, kMaxShown);
   if (ShowsDecoded(e)) {
-    if (!StartsWith(e.sDecoded, "\r\n")) aLine += '=';
+    if (!e.sDecoded.starts_with("\r\n")) aLine += '=';
     // A sub-record's text may span lines and is shown whole.
     if (e.SubDecodeProc != nullptr) aLine += e.sDecoded;
     else AppendTextLine(aLine, e.sDecoded, kMaxShown);

@@ -26,19 +26,26 @@ class tListLookup {
 std::string tListLookup::LookupCode(std::string_view aCode) const {
   const std::string_view sep = fList.find('|') != std::string_view::npos ? FormulaSeparator
                                                                          : CommaSeparator;
-  std::string key;
-  key.append(sep).append(Trim(aCode)).append(":");
-  std::string searched;
-  searched.reserve(fList.size() + 2);
-  searched.append(sep).append(fList).append(sep);
-  const size_t at = searched.find(key);
-  if (at == std::string::npos) {
+  // The item is found as sep + code + ":" in the list with a separator added
+  // at both ends; the list is searched in place instead of copied so.
+  const std::string_view code = TrimView(aCode);
+  size_t begin = std::string_view::npos;  // the item's text starts here
+  if (fList.size() > code.size() && fList.starts_with(code) && fList[code.size()] == ':') {
+    begin = code.size() + 1;
+  } else {
+    std::string key;
+    key.reserve(sep.size() + code.size() + 1);
+    key.append(sep).append(code).append(":");
+    const size_t at = fList.find(key);
+    if (at != std::string_view::npos) begin = at + key.size();
+  }
+  if (begin == std::string_view::npos) {
     AddImageError("Error: " + std::string(fName) + ": Unknown (" + std::string(aCode) + ")", 1);
     return Format("%5s", {aCode}) + " ???";
   }
-  const size_t begin = at + key.size();
-  const size_t end = searched.find(sep, begin);  // found: the searched text ends with sep
-  std::string text = searched.substr(begin, end - begin);
+  size_t end = fList.find(sep, begin);  // the last item ends with the list
+  if (end == std::string_view::npos) end = fList.size();
+  std::string text(fList.substr(begin, end - begin));
   if (!DebugMode && (StartsWith(text, "Always") || StartsWith(text, "Sometimes"))) text.clear();
   return text;
 }
