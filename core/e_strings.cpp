@@ -110,14 +110,6 @@ bool SameText(std::string_view a, std::string_view b) {
   return true;
 }
 
-bool StartsWith(std::string_view s, std::string_view aPrefix) {
-  return s.substr(0, aPrefix.size()) == aPrefix;
-}
-
-bool EndsWith(std::string_view s, std::string_view aSuffix) {
-  return s.size() >= aSuffix.size() && s.substr(s.size() - aSuffix.size()) == aSuffix;
-}
-
 std::string StringOfChar(char c, int64_t aCount) {
   return aCount > 0 ? std::string(static_cast<size_t>(aCount), c) : std::string();
 }

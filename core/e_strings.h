@@ -29,8 +29,9 @@ std::string TrimRight(std::string_view s);
 std::string UpperCase(std::string_view s);  // ASCII letters only
 std::string LowerCase(std::string_view s);
 bool SameText(std::string_view a, std::string_view b);  // ASCII case-insensitive
-bool StartsWith(std::string_view s, std::string_view aPrefix);
-bool EndsWith(std::string_view s, std::string_view aSuffix);
+// Inline, so that a literal's length is known where it is written.
+inline bool StartsWith(std::string_view s, std::string_view aPrefix) { return s.starts_with(aPrefix); }
+inline bool EndsWith(std::string_view s, std::string_view aSuffix) { return s.ends_with(aSuffix); }
 std::string StringOfChar(char c, int64_t aCount);
 
 std::string IntToStr(int64_t aValue);

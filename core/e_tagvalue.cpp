@@ -290,7 +290,7 @@ void AppendTraceLine(std::string& aOut, std::string_view aLead, const tTagEntry&
   const tTagEntry& e = aEntry;
   // The range check may raise; it runs first so that a failed line leaves
   // aOut as it was (building the line has no other effect).
-  CheckValueRange(e);
+  if (!e.sRange.empty()) CheckValueRange(e);
   if (DebugFullTrace) return AppendLongTraceLine(aOut, aLead, e);
   const size_t shown = std::min(e.sValue.size(), kMaxShown);
   const size_t valueFill = shown < kValueWidth ? kValueWidth - shown : 0;
