@@ -59,7 +59,16 @@ void EnsureMakernoteHeader(tImageInfo& aInfo, std::string_view aLabel) {
 }
 
 std::string MakernoteGroup(std::string_view aLabel) {
-  return std::string(aLabel) + " Makernote";
+  std::string group;
+  SetMakernoteGroup(group, aLabel);
+  return group;
+}
+
+void SetMakernoteGroup(std::string& aGroup, std::string_view aLabel) {
+  constexpr std::string_view kSuffix = " Makernote";
+  aGroup.clear();
+  aGroup.reserve(aLabel.size() + kSuffix.size());
+  aGroup.append(aLabel).append(kSuffix);
 }
 
 namespace {

@@ -241,6 +241,8 @@ std::string MakernoteHeaderLine(std::string_view aTypeName);
 void EnsureMakernoteHeader(tImageInfo& aInfo, std::string_view aLabel);
 // aLabel + " Makernote": the group of a decoder's rows.
 std::string MakernoteGroup(std::string_view aLabel);
+// The same written into aGroup (an entry's own text): no temporary string.
+void SetMakernoteGroup(std::string& aGroup, std::string_view aLabel);
 // The image's makernote coverage map, created over aSize bytes when missing.
 tBufferMarker& EnsureMakernoteMarker(tImageInfo& aInfo, int64_t aSize);
 // A map of aSize bytes (clamped to the map's range) with aLabel.

@@ -40,11 +40,18 @@ void SetRecordTags(tTagEntry& aEntry, int32_t aParentTag, int64_t aKey) {
 std::string UnknownRowKey(std::string_view aLabel, int32_t aParentTag,
                           std::string_view aParentText, int64_t aTag) {
   std::string key;
-  key.reserve(aLabel.size() + aParentText.size() + 12);
-  key.append(aLabel).append("-");
-  if (aParentTag >= 0) key.append(aParentText).append("-");
-  key += HexStr(aTag, 4);
+  SetUnknownRowKey(key, aLabel, aParentTag, aParentText, aTag);
   return key;
+}
+
+void SetUnknownRowKey(std::string& aKey, std::string_view aLabel, int32_t aParentTag,
+                      std::string_view aParentText, int64_t aTag) {
+  const std::string hex = HexStr(aTag, 4);  // at most "0x" and 8 digits: no allocation
+  aKey.clear();
+  aKey.reserve(aLabel.size() + aParentText.size() + hex.size() + 2);
+  aKey.append(aLabel).append("-");
+  if (aParentTag >= 0) aKey.append(aParentText).append("-");
+  aKey += hex;
 }
 
 std::string MarkPrefix(int32_t aParentTag, std::string_view aParentText) {
@@ -79,25 +86,23 @@ tTagEntry LookupRecordEntry(const tDecodeRequest& aReq, const tTagTable& aTable,
                             std::string_view aName, std::string_view aKey, int32_t& aIndex) {
   const int32_t tag = ToInt32(aTag);
   aIndex = FindTagIndex(tag, aTable);
-  tTagEntry e;
-  if (aIndex >= 0) {
-    e = tTagEntry(aTable.Row(aIndex));
-  } else {
-    e = DefaultTagEntry();
-    e.sName = std::string(aName);
-    e.sKey = std::string(aKey);
+  // Built in place from the row or the default, never copied or moved.
+  tTagEntry e = aIndex >= 0 ? tTagEntry(aTable.Row(aIndex)) : DefaultTagEntry();
+  if (aIndex < 0) {
+    e.sName.assign(aName);
+    e.sKey.assign(aKey);
   }
   SetRecordTags(e, aReq.ParentTag, tag);
   e.SectionCode = aReq.SectionCode;
-  e.sGroup = MakernoteGroup(aReq.Label);
+  SetMakernoteGroup(e.sGroup, aReq.Label);
   e.BigEndian = aBufferRules ? ResolveByteOrder(e.ByteOrderOverride, aReq.BigEndian)
                              : aReq.BigEndian;
   e.FieldType = aReq.ItemType;
   if (e.TypeCode == ftUnknown) e.TypeCode = TypeCodeOf(aReq.ItemType);
   if (e.sName == "Unknown" && e.sKey.empty()) {
-    e.sKey = UnknownRowKey(aReq.Label, aReq.ParentTag, aParentText, tag);
+    SetUnknownRowKey(e.sKey, aReq.Label, aReq.ParentTag, aParentText, tag);
     if (aBufferRules) {
-      if (!aParentText.empty()) e.sTagId = std::string(aParentText);
+      if (!aParentText.empty()) e.sTagId.assign(aParentText);
       if (aReq.ParentTag < 0)
         LogUnknownTagTemplate(tag, e.sKey, aReq.Label);
       else if (tag < 100)

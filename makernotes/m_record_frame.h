@@ -39,6 +39,9 @@ void SetRecordTags(tTagEntry& aEntry, int32_t aParentTag, int64_t aKey);
 // aParentText between them when there is a parent.
 std::string UnknownRowKey(std::string_view aLabel, int32_t aParentTag,
                           std::string_view aParentText, int64_t aTag);
+// The same written into aKey (an entry's own key): no temporary strings.
+void SetUnknownRowKey(std::string& aKey, std::string_view aLabel, int32_t aParentTag,
+                      std::string_view aParentText, int64_t aTag);
 // Mark-label prefix: "Tag-", or "Tag-" + aParentText + "-" with a parent.
 std::string MarkPrefix(int32_t aParentTag, std::string_view aParentText);
 bool IsNoPrint(const tTagEntry& aEntry);

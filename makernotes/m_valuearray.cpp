@@ -182,7 +182,7 @@ void WalkValueArray(const tDecodeRequest& aReq, tValueArrayKind aKind,
     // A table row named "Unknown" shows the label key too (its own key is
     // lost); a key that no row has got that key from the lookup already.
     if (!bufferRules && known && e.sName == "Unknown")
-      e.sKey = UnknownRowKey(aReq.Label, aReq.ParentTag, keyText, key);
+      SetUnknownRowKey(e.sKey, aReq.Label, aReq.ParentTag, keyText, key);
 
     int64_t size = e.ByteSize != 0 ? e.ByteSize : TypeSizeOf(e.TypeCode);
     if (canon) size = CanonAfItemSize(e, aReq.ParentTag, size);

@@ -20,17 +20,21 @@
 #include "segments/IPTC_tables.h"
 
 namespace {
-// Points the slot at the entry being processed and clears it on every exit,
-// exceptions included, so it never outlives the entry.
-class tCurrentEntryScope {
+// Points the slot at the decoded text the trace line of the entry being
+// processed shows, and clears it on every exit, exceptions included, so it
+// never outlives that text.
+class tShownDecodedScope {
  public:
-  tCurrentEntryScope(tTagEntry*& aSlot, tTagEntry& aEntry) : fSlot(aSlot) { fSlot = &aEntry; }
-  ~tCurrentEntryScope() { fSlot = nullptr; }
-  tCurrentEntryScope(const tCurrentEntryScope&) = delete;
-  tCurrentEntryScope& operator=(const tCurrentEntryScope&) = delete;
+  tShownDecodedScope(std::optional<std::string>*& aSlot, std::optional<std::string>& aText)
+      : fSlot(aSlot) {
+    fSlot = &aText;
+  }
+  ~tShownDecodedScope() { fSlot = nullptr; }
+  tShownDecodedScope(const tShownDecodedScope&) = delete;
+  tShownDecodedScope& operator=(const tShownDecodedScope&) = delete;
 
  private:
-  tTagEntry*& fSlot;
+  std::optional<std::string>*& fSlot;
 };
 
 constexpr int64_t kLinkLimit = 25000000;  // next-IFD and thumbnail offsets above this are ignored
@@ -134,8 +138,8 @@ void tImageInfo::EnqueueDirectory(int32_t aTag, int64_t aOffset, const std::stri
   for (auto it = fProcessed.rbegin(); it != fProcessed.rend() && !seen; ++it) seen = same(*it);
   for (const oJob& j : fPending) seen = seen || same(j);
   if (seen) {
-    if (fCurrentEntry != nullptr)
-      fCurrentEntry->sDecoded = "Warning : pointer references an already processed directory";
+    if (fShownDecoded != nullptr)
+      *fShownDecoded = "Warning : pointer references an already processed directory";
     return;
   }
   if (aOffset < 0 || aOffset > INT32_MAX) return;
@@ -394,26 +398,31 @@ void tImageInfo::ProcessEntry(int32_t aIndex, int64_t aEntryPos, uint8_t aKind,
   }
 
   if (SameText(entry.sKey, "NOPRINT")) return;
-  AddTag(entry);
-  ExifViewList.AddTagRecord(2, entry);
+  // The entry is final here: it moves into the results and the rest reads the
+  // stored one (which later entries never move). A full array leaves it here.
+  const tTagEntry& item = AddTag(std::move(entry)) ? Tags.back() : entry;
+  ExifViewList.AddTagRecord(2, item);
 
-  if (entry.SubDecodeProc != nullptr) {
+  // What the trace line shows in place of the decoded text: the sub-record's
+  // text, or a warning about a repeated pointer; the stored entry keeps its own.
+  std::optional<std::string> shown;
+  if (item.SubDecodeProc != nullptr) {
     std::string result;
-    if (RunSubRecordRoutine(ctx, entry, Format("0x%.4x", {int64_t{tag}}), entry.sData,
-                            entry.Start, 0, static_cast<uint16_t>(tag),
-                            static_cast<uint16_t>(entry.Count), result))
-      entry.sDecoded = result;
+    if (RunSubRecordRoutine(ctx, item, Format("0x%.4x", {int64_t{tag}}), item.sData,
+                            item.Start, 0, static_cast<uint16_t>(tag),
+                            static_cast<uint16_t>(item.Count), result))
+      shown = std::move(result);
   }
-  const tCurrentEntryScope current(fCurrentEntry, entry);
-  if (entry.SubDirKind != 0)
-    EnqueueDirectory(tag, Get32u(TiffOffset + int64_t{entry.Start}), entry.sKey,
-                     entry.SubDirKind, aDirLength);
+  const tShownDecodedScope current(fShownDecoded, shown);
+  if (item.SubDirKind != 0)
+    EnqueueDirectory(tag, Get32u(TiffOffset + int64_t{item.Start}), item.sKey,
+                     item.SubDirKind, aDirLength);
 
-  if (tag == 0x0201) Ifd1ThumbOffset = static_cast<int32_t>(BytesToUInt(entry.sRaw, entry.BigEndian) & 0x7FFFFFFF);
+  if (tag == 0x0201) Ifd1ThumbOffset = static_cast<int32_t>(BytesToUInt(item.sRaw, item.BigEndian) & 0x7FFFFFFF);
   if (tag == 0x9286) {
-    sUserComment = PCopy(entry.sRaw, 9, size - 9);
-    UserCommentPos = entry.Start;
-    UserCommentLength = static_cast<int32_t>(std::max<int64_t>(0, std::min<int64_t>(size, entry.ByteSize) - 9));
+    sUserComment = PCopy(item.sRaw, 9, size - 9);
+    UserCommentPos = item.Start;
+    UserCommentLength = static_cast<int32_t>(std::max<int64_t>(0, std::min<int64_t>(size, item.ByteSize) - 9));
   }
 
   auto rounded = [&](const tTagEntry& aEntry) {
@@ -424,53 +433,60 @@ void tImageInfo::ProcessEntry(int32_t aIndex, int64_t aEntryPos, uint8_t aKind,
     case 0x0100: case 0xA002:
       if (ImageWidth == 0) {
         WidthValuePos = static_cast<int32_t>(aEntryPos + 8);
-        ImageWidth = rounded(entry);
+        ImageWidth = rounded(item);
       }
       break;
     case 0x0101: case 0xA003:
       if (ImageHeight == 0) {
         HeightValuePos = static_cast<int32_t>(aEntryPos + 8);
-        ImageHeight = rounded(entry);
+        ImageHeight = rounded(item);
       }
       break;
     case 0x0103:
-      if (aKind == dkInterop || aKind == dkThumbTag) Ifd1Compression = rounded(entry);
+      if (aKind == dkInterop || aKind == dkThumbTag) Ifd1Compression = rounded(item);
       break;
-    case 0x010F: SetMake(entry.sData); break;
-    case 0x0110: SetModel(Trim(entry.sData)); break;
+    case 0x010F: SetMake(item.sData); break;
+    case 0x0110: SetModel(Trim(item.sData)); break;
     case 0x0120:
-      sMakernote = entry.sRaw;
-      MakernoteOffset = entry.Start;
-      EnqueueDirectory(tag, entry.Start, entry.sName, dkMakerNoteTag, aDirLength);
+      sMakernote = item.sRaw;
+      MakernoteOffset = item.Start;
+      EnqueueDirectory(tag, item.Start, item.sName, dkMakerNoteTag, aDirLength);
       break;
     case 0x0132:
-      DateTimePos = entry.Start;
-      sPhotoDate = PCopy(entry.sData, 1, 20);
+      DateTimePos = item.Start;
+      sPhotoDate = PCopy(item.sData, 1, 20);
       break;
     case 0x83BB:
-      EnqueueDirectory(tag, entry.Start, entry.sName, dkIptcNaa, entry.Count);
+      EnqueueDirectory(tag, item.Start, item.sName, dkIptcNaa, item.Count);
       break;
     case 0x8825: HasGps = 1; break;
-    case 0x9000: sExifVersion = PCopy(entry.sRaw, 1, 6); break;
+    case 0x9000: sExifVersion = PCopy(item.sRaw, 1, 6); break;
     case 0x9003:
-      DateTimeOriginalPos = entry.Start;
-      sPhotoDate = PCopy(entry.sData, 1, 20);
+      DateTimeOriginalPos = item.Start;
+      sPhotoDate = PCopy(item.sData, 1, 20);
       break;
     case 0x9004:
-      DateTimeDigitizedPos = entry.Start;
-      if (sPhotoDate.empty()) sPhotoDate = PCopy(entry.sData, 1, 20);
+      DateTimeDigitizedPos = item.Start;
+      if (sPhotoDate.empty()) sPhotoDate = PCopy(item.sData, 1, 20);
       break;
-    case 0x9209: Flash = rounded(entry); break;
+    case 0x9209: Flash = rounded(item); break;
     case 0x927C: case 0x92D6:
-      if (!(entry.Count == 0 || (entry.Count > 4 && entry.sRawHex == "00000000"))) {
-        sMakernote = entry.sRaw;
-        MakernoteOffset = entry.Start;
-        EnqueueDirectory(tag, entry.Start, entry.sName, dkMakerNoteTag, aDirLength);
+      if (!(item.Count == 0 || (item.Count > 4 && item.sRawHex == "00000000"))) {
+        sMakernote = item.sRaw;
+        MakernoteOffset = item.Start;
+        EnqueueDirectory(tag, item.Start, item.sName, dkMakerNoteTag, aDirLength);
       }
       break;
     default: break;
   }
-  AppendTraceLine(aKind == dkThumbTag ? sThumbnailReport : sExifReport, "\r\n", entry);
+  std::string& report = aKind == dkThumbTag ? sThumbnailReport : sExifReport;
+  if (shown) {
+    tTagEntry traced = item;
+    traced.sDecoded = std::move(*shown);
+    AppendTraceLine(report, "\r\n", traced);
+  } else {
+    AppendTraceLine(report, "\r\n", item);
+  }
 }
 
 void tImageInfo::ProcessIptcNaa(int64_t aStart, const std::string& aName, int64_t aLength) {

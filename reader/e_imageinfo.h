@@ -137,7 +137,8 @@ class tImageInfo : public tAppSectionBaseClass {
   std::deque<oJob> fPending;
   std::vector<oJob> fProcessed;
   bool fWalking = false;
-  tTagEntry* fCurrentEntry = nullptr;  // the entry whose pointer is being queued
+  // While an EXIF entry's pointer is queued: the decoded text its trace line shows.
+  std::optional<std::string>* fShownDecoded = nullptr;
 };
 
 // The makernote job of a walk: identifies and decodes the makernote of aInfo

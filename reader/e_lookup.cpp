@@ -30,8 +30,6 @@ int32_t FirstRowWithName(const tTagTable& aTable, std::string_view aName, int32_
 }  // namespace
 
 tTagEntry LookupExifTag(int32_t aTag, uint8_t aKind) {
-  tTagEntry entry = DefaultTagEntry();
-  entry.Tag = aTag;
   int32_t row = -1;
   const tTagTable* table = nullptr;
   switch (aKind) {
@@ -49,7 +47,10 @@ tTagEntry LookupExifTag(int32_t aTag, uint8_t aKind) {
       break;
     default: break;
   }
-  if (table != nullptr && row >= 0) entry = tTagEntry(table->Row(row));
+  // Built in place from the row or the default, never copied.
+  if (table != nullptr && row >= 0) return tTagEntry(table->Row(row));
+  tTagEntry entry = DefaultTagEntry();
+  entry.Tag = aTag;
   return entry;
 }
 
