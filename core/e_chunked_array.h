@@ -22,6 +22,8 @@ class tChunkedArray {
   static_assert(std::has_single_bit(kFirstChunk) && std::has_single_bit(kLargestChunk) &&
                 kFirstChunk <= kLargestChunk);
 
+  // An iterator walks a chunk with a plain pointer and works the chunk out of
+  // the index only when it crosses into the next one or jumps.
   template <bool kConst>
   class tIterator {
     using tOwner = std::conditional_t<kConst, const tChunkedArray, tChunkedArray>;
@@ -34,20 +36,25 @@ class tChunkedArray {
     using reference = std::conditional_t<kConst, const T&, T&>;
 
     tIterator() = default;
-    tIterator(tOwner* aOwner, size_t aIndex) : fOwner(aOwner), fIndex(aIndex) {}
+    tIterator(tOwner* aOwner, size_t aIndex) : fOwner(aOwner), fIndex(aIndex) { Seek(); }
     // A mutable iterator converts to a const one.
     operator tIterator<true>() const { return tIterator<true>(fOwner, fIndex); }
 
-    reference operator*() const { return (*fOwner)[fIndex]; }
-    pointer operator->() const { return &(*fOwner)[fIndex]; }
+    reference operator*() const { return *fAt; }
+    pointer operator->() const { return fAt; }
     reference operator[](difference_type aOffset) const { return *(*this + aOffset); }
 
-    tIterator& operator++() { ++fIndex; return *this; }
-    tIterator operator++(int) { tIterator old = *this; ++fIndex; return old; }
-    tIterator& operator--() { --fIndex; return *this; }
-    tIterator operator--(int) { tIterator old = *this; --fIndex; return old; }
+    tIterator& operator++() {
+      ++fIndex;
+      if (++fAt == fChunkEnd) Seek();
+      return *this;
+    }
+    tIterator operator++(int) { tIterator old = *this; ++*this; return old; }
+    tIterator& operator--() { --fIndex; Seek(); return *this; }
+    tIterator operator--(int) { tIterator old = *this; --*this; return old; }
     tIterator& operator+=(difference_type aOffset) {
       fIndex = static_cast<size_t>(static_cast<difference_type>(fIndex) + aOffset);
+      Seek();
       return *this;
     }
     tIterator& operator-=(difference_type aOffset) { return *this += -aOffset; }
@@ -66,8 +73,22 @@ class tChunkedArray {
 
    private:
     friend class tChunkedArray;
+    // Points at the element of fIndex and the end of its chunk; past the last
+    // element there is nothing to point at.
+    void Seek() {
+      if (fOwner == nullptr || fIndex >= fOwner->fSize) {
+        fAt = fChunkEnd = nullptr;
+        return;
+      }
+      const tPlace place = Place(fIndex);
+      fAt = fOwner->fChunks[place.Chunk] + place.Offset;
+      fChunkEnd = fOwner->fChunks[place.Chunk] + ChunkSize(place.Chunk);
+    }
+
     tOwner* fOwner = nullptr;
     size_t fIndex = 0;
+    pointer fAt = nullptr;
+    pointer fChunkEnd = nullptr;
   };
 
  public:
@@ -170,14 +191,22 @@ class tChunkedArray {
     return aChunk < kDoublingChunks ? kFirstChunk << aChunk : kLargestChunk;
   }
 
-  T* Slot(size_t aIndex) const {
+  struct tPlace {
+    size_t Chunk;
+    size_t Offset;
+  };
+  static tPlace Place(size_t aIndex) {
     if (aIndex < kDoublingElements) {
       // Chunk k starts at kFirstChunk * (2^k - 1).
       const size_t k = static_cast<size_t>(std::bit_width(aIndex / kFirstChunk + 1)) - 1;
-      return fChunks[k] + (aIndex - kFirstChunk * ((size_t{1} << k) - 1));
+      return {k, aIndex - kFirstChunk * ((size_t{1} << k) - 1)};
     }
     const size_t rest = aIndex - kDoublingElements;
-    return fChunks[kDoublingChunks + rest / kLargestChunk] + rest % kLargestChunk;
+    return {kDoublingChunks + rest / kLargestChunk, rest % kLargestChunk};
+  }
+  T* Slot(size_t aIndex) const {
+    const tPlace place = Place(aIndex);
+    return fChunks[place.Chunk] + place.Offset;
   }
 
   void Grow() {

@@ -37,14 +37,21 @@ void tResultTagArray::ClearTags() {
 }
 
 int32_t tResultTagArray::IndexOfName(std::string_view aName) const {
-  for (size_t i = 0; i < Tags.size(); ++i)
-    if (SameText(Tags[i].sName, aName)) return static_cast<int32_t>(i);
+  int32_t i = 0;
+  for (const tTagEntry& e : Tags) {
+    // Lengths first: most names differ in length, and that needs no call.
+    if (e.sName.size() == aName.size() && SameText(e.sName, aName)) return i;
+    ++i;
+  }
   return -1;
 }
 
 int32_t tResultTagArray::IndexOfKey(std::string_view aKey) const {
-  for (size_t i = 0; i < Tags.size(); ++i)
-    if (SameText(Tags[i].sKey, aKey)) return static_cast<int32_t>(i);
+  int32_t i = 0;
+  for (const tTagEntry& e : Tags) {
+    if (e.sKey.size() == aKey.size() && SameText(e.sKey, aKey)) return i;
+    ++i;
+  }
   return -1;
 }
 

@@ -32,6 +32,13 @@ TEST(ChunkedArray, GrowingPastChunksKeepsEveryElementInPlaceAndInOrder) {
   EXPECT_EQ(a.end() - a.begin(), 60);
   const std::vector<std::string> tail(a.begin() + 57, a.end());
   EXPECT_EQ(tail, (std::vector<std::string>{Text(57), Text(58), Text(59)}));
+  auto it = a.begin() + 13;  // the last element of the third chunk
+  EXPECT_EQ(&*it, where[13]);
+  EXPECT_EQ(&*++it, where[14]);  // into the next chunk
+  EXPECT_EQ(&*--it, where[13]);  // and back
+  it += 30;
+  EXPECT_EQ(it->size(), Text(43).size());
+  EXPECT_EQ(&it[-42], where[1]);
   EXPECT_EQ(&a.front(), where[0]);
   EXPECT_THROW(a.at(60), std::out_of_range);
 }
