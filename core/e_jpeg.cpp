@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include <jpeglib.h>
 
@@ -278,21 +279,39 @@ tBitmap StretchBitmap(const tBitmap& aSource, int32_t aWidth, int32_t aHeight) {
   return out;
 }
 
-std::unique_ptr<tJpegImage> LoadJpegImage(std::string_view aBytes, std::string* aError) {
-  // Decoding at an eighth of the size still reads every entropy-coded byte, so
-  // a stream the decoder rejects is found here, for little memory.
+namespace {
+// Decoding at an eighth of the size still runs the entropy decoder over every
+// coded byte and reads the markers after the scan, so a stream fails here
+// where a full-size decode fails, with its message, for a fraction of the
+// work and memory; the size is the frame's own.
+bool CheckedImageSize(std::string_view aBytes, int32_t& aWidth, int32_t& aHeight,
+                      std::string* aError) {
   tBitmap check;
   std::string error;
-  int32_t w, h;
-  if (!DecodeChecked(aBytes, check, error, 8, w, h)) {
-    if (aError != nullptr) *aError = error;
-    return nullptr;
-  }
+  if (DecodeChecked(aBytes, check, error, 8, aWidth, aHeight)) return true;
+  if (aError != nullptr) *aError = error;
+  return false;
+}
+
+std::unique_ptr<tJpegImage> ImageOf(std::string aData, int32_t aWidth, int32_t aHeight) {
   auto image = std::make_unique<tJpegImage>();
-  image->Data = std::string(aBytes);
-  image->Width = w;
-  image->Height = h;
+  image->Data = std::move(aData);
+  image->Width = aWidth;
+  image->Height = aHeight;
   return image;
+}
+}  // namespace
+
+std::unique_ptr<tJpegImage> LoadJpegImage(std::string_view aBytes, std::string* aError) {
+  int32_t w, h;
+  if (!CheckedImageSize(aBytes, w, h, aError)) return nullptr;
+  return ImageOf(std::string(aBytes), w, h);
+}
+
+std::unique_ptr<tJpegImage> LoadJpegImage(std::string&& aBytes, std::string* aError) {
+  int32_t w, h;
+  if (!CheckedImageSize(aBytes, w, h, aError)) return nullptr;
+  return ImageOf(std::move(aBytes), w, h);
 }
 
 std::unique_ptr<tJpegImage> JpegImageFromBitmap(const tBitmap& aBitmap, int aQuality,

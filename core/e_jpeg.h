@@ -45,6 +45,8 @@ tBitmap StretchBitmap(const tBitmap& aSource, int32_t aWidth, int32_t aHeight);
 // Loads a stream as an image: the bytes must decode as a whole, otherwise
 // none, with the decoder's message in aError.
 std::unique_ptr<tJpegImage> LoadJpegImage(std::string_view aBytes, std::string* aError = nullptr);
+// As above, keeping aBytes as the image's data without a copy.
+std::unique_ptr<tJpegImage> LoadJpegImage(std::string&& aBytes, std::string* aError = nullptr);
 // A new image encoded from aBitmap at aQuality; none (with aError) on failure.
 std::unique_ptr<tJpegImage> JpegImageFromBitmap(const tBitmap& aBitmap, int aQuality,
                                                 std::string* aError = nullptr);

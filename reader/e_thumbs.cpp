@@ -96,7 +96,10 @@ std::string CutEmbeddedJpeg(std::string aBytes, int32_t aWhich, tThumbRules aRul
   const bool tablesFound = dqt != kNone && sof0 != kNone && dht != kNone;
   if (eoi == kNone || (aRules == tThumbRules::Ifd1 && !tablesFound)) return std::string();
   mark(2, soi + eoi, "End of Image", '+');
-  return std::string(rest.substr(0, static_cast<size_t>(eoi) + 2));
+  // The image is cut out of the copy itself rather than copied once more.
+  aBytes.resize(static_cast<size_t>(soi + eoi) + 2);
+  aBytes.erase(0, static_cast<size_t>(soi));
+  return aBytes;
 }
 
 std::string ExtractIfd1Thumbnail(tImgData& aImg, int32_t aWhich) {
@@ -181,7 +184,7 @@ std::unique_ptr<tJpegImage> tImgData::ThumbnailImage(int32_t aWhich) {
   }
   if (bytes.empty()) return nullptr;
   std::string error;
-  std::unique_ptr<tJpegImage> image = LoadJpegImage(bytes, &error);
+  std::unique_ptr<tJpegImage> image = LoadJpegImage(std::move(bytes), &error);
   if (!image) AddError("Error: Extract Thumbnail failure: " + error, 1);
   return image;
 }

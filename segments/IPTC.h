@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/e_jpeg.h"
 #include "core/e_result.h"
@@ -65,8 +66,8 @@ class tIPTCdata : public tAppSectionBaseClass {
   int32_t ThumbLength = 0;
   // The thumbnail as a new image, or none: no stream, or one the JPEG decoder rejects.
   std::unique_ptr<tJpegImage> GetThumbnailImage(int32_t aWhich) {
-    const std::string stream = ExtractThumbnail(aWhich);
-    return stream.empty() ? nullptr : LoadJpegImage(stream);
+    std::string stream = ExtractThumbnail(aWhich);
+    return stream.empty() ? nullptr : LoadJpegImage(std::move(stream));
   }
   std::unique_ptr<tJpegImage> ThumbImage;  // set by the main window
 };

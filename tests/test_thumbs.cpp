@@ -379,3 +379,70 @@ TEST_F(ThumbTest, MakernotePreviewMapIsDumpedInDebugMode) {
   EXPECT_NE(text.find("End of Image"), std::string::npos);
   ResetOptionsToDefaults();
 }
+
+// A thumbnail is checked by decoding it at an eighth of its size: the entropy
+// decoder still reads every coded byte, so a stream gives the outcome and the
+// error text that a full-size decode gives, and the image keeps the size from
+// its header. Truncated and damaged colour thumbnails, built here.
+TEST(LoadJpegImage, GivesTheOutcomeAndErrorOfAFullSizeDecode) {
+  tBitmap picture;
+  picture.Width = 160;
+  picture.Height = 120;
+  picture.Pixels.resize(160 * 120 * 3);
+  for (size_t i = 0; i < picture.Pixels.size(); ++i)
+    picture.Pixels[i] = static_cast<uint8_t>((i * 37) ^ (i / 480));
+  std::string jpeg, error;
+  ASSERT_TRUE(JpegEncode(picture, 90, jpeg, error)) << error;
+  const size_t sos = jpeg.find("\xFF\xDA");
+  const size_t eoi = jpeg.rfind("\xFF\xD9");
+  ASSERT_NE(sos, std::string::npos);
+  const size_t scan = sos + 2 + (uint8_t(jpeg[sos + 2]) << 8 | uint8_t(jpeg[sos + 3]));
+  const size_t middle = (scan + eoi) / 2;
+  auto with = [&](size_t aAt, const std::string& aBytes) {
+    std::string s = jpeg;
+    s.insert(aAt, aBytes);
+    return s;
+  };
+  auto garbled = [&](size_t aFrom, size_t aTo) {
+    std::string s = jpeg;
+    for (size_t i = aFrom; i < aTo; ++i) s[i] = static_cast<char>(i * 91 % 255);
+    return s;
+  };
+  const std::string sosSegment = jpeg.substr(sos, scan - sos);
+  struct Case {
+    const char* Name;
+    std::string Bytes;
+    bool Loads;
+  };
+  const Case cases[] = {
+      {"intact", jpeg, true},
+      {"cut in the tables", jpeg.substr(0, sos / 2), false},
+      {"cut after the scan header", jpeg.substr(0, scan), true},
+      {"cut in the scan", jpeg.substr(0, middle), true},
+      {"no end marker", jpeg.substr(0, eoi), true},
+      {"unknown marker in the scan", with(middle, std::string("\xFF\x02", 2)), false},
+      {"second scan of a one-scan image", with(eoi, sosSegment + "\x55\x55"), false},
+      {"second frame after the scan", with(eoi, jpeg.substr(jpeg.find("\xFF\xC0"), 19)), false},
+      {"garbled coded data", garbled(scan, eoi), true},
+      {"garbled tables", garbled(20, sos), false},
+      {"stray bytes after the end", jpeg + "trailing", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    tBitmap full;
+    std::string fullError;
+    const bool fullOk = JpegDecode(c.Bytes, full, fullError);
+    std::string loadError;
+    const std::unique_ptr<tJpegImage> image = LoadJpegImage(c.Bytes, &loadError);
+    EXPECT_EQ(fullOk, c.Loads) << fullError;
+    ASSERT_EQ(image != nullptr, fullOk) << loadError;
+    if (image) {
+      EXPECT_EQ(image->Width, full.Width);
+      EXPECT_EQ(image->Height, full.Height);
+      EXPECT_EQ(image->Data, c.Bytes);
+    } else {
+      EXPECT_EQ(loadError, fullError);
+      EXPECT_FALSE(loadError.empty());
+    }
+  }
+}
