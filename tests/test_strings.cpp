@@ -58,3 +58,14 @@ TEST(PascalStrings, NumbersAndRounding) {
   EXPECT_THROW(RoundHalfEven(1.0 / 0.0), ERangeError);
   EXPECT_THROW(Round32(3e9), ERangeError);
 }
+
+TEST(PascalStrings, AppendIntWritesWhatIntToStrGives) {
+  // Digits go two at a time; the edges of each pair and of the range matter.
+  const int64_t values[] = {0,   7,    9,     10,    99,    100,       101,      -1,
+                            -10, -100, 12345, 65535, -32768, INT32_MIN, INT64_MAX, INT64_MIN};
+  for (const int64_t v : values) {
+    std::string out = "x";
+    AppendInt(out, v);
+    EXPECT_EQ(out, "x" + IntToStr(v)) << v;
+  }
+}
