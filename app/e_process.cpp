@@ -442,9 +442,9 @@ void TFormMain::ReportImage(bool aDisplay) {
       btnCmt.Enabled = exif->UserCommentPos > 0;
     }
     ReportHeader("-- Show specific items found in image -");
-    ReportAddValue(" ** Widest Aperture is  ", exif->GetTextByName("MaxApertureValue"));
-    ReportAddValue(" ** Response Time is ", exif->GetTextByName("ShutterSpeedValue"));
-    ReportAddValue(" ** Light Meter mode is ", exif->GetTextByName("MeteringMode"));
+    ReportAddValue(" ** Widest Aperture is  ", exif->TextByName("MaxApertureValue"));
+    ReportAddValue(" ** Response Time is ", exif->TextByName("ShutterSpeedValue"));
+    ReportAddValue(" ** Light Meter mode is ", exif->TextByName("MeteringMode"));
     if (DebugMode) {
       if (ClearOnLoad) MemoReport.TopLine = 0;
       const std::string dump = ChangeFileExt(img.sFileName, ".rApp01");

@@ -36,28 +36,41 @@ void tResultTagArray::ClearTags() {
   fFullReported = false;
 }
 
-int32_t tResultTagArray::IndexOfName(std::string_view aName) const {
+namespace {
+// The index of the first entry whose aField text equals aText without regard to
+// ASCII case, or -1. Most entries differ in length or in their first letter,
+// so those are compared before the whole text: bytes that are equal without
+// regard to case differ at most in bit 0x20.
+template <class tField>
+int32_t IndexOfText(const tChunkedArray<tTagEntry>& aTags, tField aField, std::string_view aText) {
   int32_t i = 0;
-  for (const tTagEntry& e : Tags) {
-    // Lengths first: most names differ in length, and that needs no call.
-    if (e.sName.size() == aName.size() && SameText(e.sName, aName)) return i;
+  for (const tTagEntry& e : aTags) {
+    const std::string_view text = e.*aField;
+    if (text.size() == aText.size() &&
+        (text.empty() || ((text[0] ^ aText[0]) & ~0x20) == 0) && SameText(text, aText))
+      return i;
     ++i;
   }
   return -1;
+}
+}  // namespace
+
+int32_t tResultTagArray::IndexOfName(std::string_view aName) const {
+  return IndexOfText(Tags, &tTagEntry::sName, aName);
 }
 
 int32_t tResultTagArray::IndexOfKey(std::string_view aKey) const {
-  int32_t i = 0;
-  for (const tTagEntry& e : Tags) {
-    if (e.sKey.size() == aKey.size() && SameText(e.sKey, aKey)) return i;
-    ++i;
-  }
-  return -1;
+  return IndexOfText(Tags, &tTagEntry::sKey, aKey);
+}
+
+const tTagEntry* tResultTagArray::FindEntryByName(std::string_view aName) const {
+  const int32_t i = IndexOfName(aName);
+  return i < 0 ? nullptr : &Tags[static_cast<size_t>(i)];
 }
 
 tTagEntry tResultTagArray::GetEntryByName(std::string_view aName) const {
-  const int32_t i = IndexOfName(aName);
-  return i < 0 ? DefaultTagEntry() : Tags[static_cast<size_t>(i)];
+  const tTagEntry* e = FindEntryByName(aName);
+  return e == nullptr ? DefaultTagEntry() : *e;
 }
 
 tTagEntry tResultTagArray::GetEntryByKey(std::string_view aKey) const {
@@ -65,17 +78,20 @@ tTagEntry tResultTagArray::GetEntryByKey(std::string_view aKey) const {
   return i < 0 ? DefaultTagEntry() : Tags[static_cast<size_t>(i)];
 }
 
+std::string_view tResultTagArray::TextByName(std::string_view aName) const {
+  const tTagEntry* e = FindEntryByName(aName);
+  return e == nullptr ? std::string_view() : std::string_view(e->sData);
+}
+
 std::string tResultTagArray::GetTextByName(std::string_view aName) const {
-  const int32_t i = IndexOfName(aName);
-  return i < 0 ? std::string() : Tags[static_cast<size_t>(i)].sData;
+  return std::string(TextByName(aName));
 }
 
 double tResultTagArray::GetFloatByName(std::string_view aName) const {
-  static const tTagEntry kNone = DefaultTagEntry();
-  const int32_t i = IndexOfName(aName);
-  const tTagEntry& e = i < 0 ? kNone : Tags[static_cast<size_t>(i)];
-  if (e.Tag == 0) return 0;
-  return RawToFloat(e.sRaw, e.TypeCode, e.BigEndian != 0);
+  // A missing entry reads as 0, as the empty raw bytes of a default entry would.
+  const tTagEntry* e = FindEntryByName(aName);
+  if (e == nullptr || e->Tag == 0) return 0;
+  return RawToFloat(e->sRaw, e->TypeCode, e->BigEndian != 0);
 }
 
 int32_t tResultTagArray::GetIntByName(std::string_view aName) const {

@@ -31,10 +31,18 @@ class tResultTagArray {
   int32_t Count() const { return static_cast<int32_t>(Tags.size()); }
   void ClearTags();
 
-  int32_t IndexOfName(std::string_view aName) const;  // ASCII case-insensitive
+  // The lookups by name and key find the FIRST entry whose name (key) matches
+  // without regard to ASCII case.
+  int32_t IndexOfName(std::string_view aName) const;
   int32_t IndexOfKey(std::string_view aKey) const;
+  // The stored entry, or nullptr; valid while the entry stays in the array.
+  const tTagEntry* FindEntryByName(std::string_view aName) const;
   tTagEntry GetEntryByName(std::string_view aName) const;
   tTagEntry GetEntryByKey(std::string_view aKey) const;
+  // The entry's sData, "" when there is none. TextByName views the stored text
+  // (valid while the entry stays unchanged in the array) for callers that only
+  // read it; GetTextByName gives a copy.
+  std::string_view TextByName(std::string_view aName) const;
   std::string GetTextByName(std::string_view aName) const;
   double GetFloatByName(std::string_view aName) const;
   // Rounded to the nearest integer; outside the 32-bit range raises ERangeError.

@@ -274,7 +274,7 @@ void tMakernoteWalk::CorrectOffsetC1(int64_t aTag, int64_t& P, int64_t& Z, tTagE
     P += S;
   } else if (fCam.Make == "NIKON") {
     if (aTag == 0x0011) {
-      const std::string sw = fInfo.GetTextByName("Software");
+      const std::string_view sw = fInfo.TextByName("Software");
       if (sw == "E2100v1.0" || sw == "E3100v1.1") P -= 10;
     }
   } else if (fCam.Make == "PENTAX Corporation") {

@@ -19,55 +19,109 @@ std::string ShortDate(std::time_t aTime) {
 }
 
 // The head both summaries share: the error lines, the error count, an empty line.
-std::string SummaryHead(const tImgData* aOwner) {
-  std::string head;
-  if (aOwner != nullptr && aOwner->sErrorText != "<none>") head += aOwner->sErrorText + "\r\n";
+void AppendSummaryHead(std::string& aOut, const tImgData* aOwner) {
+  if (aOwner != nullptr && aOwner->sErrorText != "<none>") {
+    aOut += aOwner->sErrorText;
+    aOut += "\r\n";
+  }
   const int32_t errors = aOwner != nullptr ? aOwner->State.ErrorCount : ImageState().ErrorCount;
-  if (errors > 0) head += "Error Count: " + IntToStr(errors) + " errors\r\n";
-  return head + "\r\n";
+  if (errors > 0) {
+    aOut += "Error Count: ";
+    AppendInt(aOut, errors);
+    aOut += " errors\r\n";
+  }
+  aOut += "\r\n";
+}
+
+// The label filled to 20 characters and ": "; the value and CR LF follow.
+void AppendSummaryLabel(std::string& aOut, std::string_view aLabel) {
+  AppendPaddedText(aOut, aLabel, 20, true);
+  aOut += ": ";
+}
+
+// SummaryLine's text appended to aOut.
+void AppendSummaryLine(std::string& aOut, std::string_view aLabel, std::string_view aValue) {
+  if (aValue.empty()) return;
+  AppendSummaryLabel(aOut, aLabel);
+  aOut += aValue;
+  aOut += "\r\n";
 }
 
 bool FlashFired(int32_t aFlash) { return (aFlash & 1) != 0; }
+
+// Room for the head and the lines of a summary, so it is written without regrowing.
+constexpr size_t kSummaryRoom = 512;
 }  // namespace
 
 std::string SummaryLine(std::string_view aLabel, std::string_view aValue) {
-  if (aValue.empty()) return std::string();
-  return Format("%-20s", {aLabel}) + ": " + std::string(aValue) + "\r\n";
+  std::string line;
+  AppendSummaryLine(line, aLabel, aValue);
+  return line;
 }
 
 std::string tImageInfo::LongSummary() const {
   if (pSection == nullptr) return std::string();
-  std::string s = SummaryHead(Owner);
-  const std::string fileName = Owner != nullptr ? Owner->sFileName : std::string();
+  std::string s;
+  s.reserve(kSummaryRoom + (Owner != nullptr ? Owner->sErrorText.size() : 0));
+  AppendSummaryHead(s, Owner);
+  const std::string_view fileName = Owner != nullptr ? std::string_view(Owner->sFileName) : std::string_view();
   const int64_t fileSize = Owner != nullptr ? Owner->FileSize : 0;
-  s += SummaryLine("File Name", ExtractFileName(fileName));
-  s += SummaryLine("File Size", IntToStr(fileSize / 1024) + "k");
-  if (Owner != nullptr) s += SummaryLine("File Date", ShortDate(Owner->FileDate));
-  s += SummaryLine("Photo Date", sPhotoDate);
-  s += SummaryLine("Make (Model)", PCopy(sMake + " (" + sModel + ")", 1, 99));
-  s += SummaryLine("Dimensions", IntToStr(ImageWidth) + " x " + IntToStr(ImageHeight));
-  std::string exposure = GetTextByName("ExposureTime");
-  if (exposure.empty()) exposure = GetTextByName("ShutterSpeedValue");
-  s += SummaryLine("Exposure Time", exposure);
-  s += SummaryLine("Focal Length", GetTextByName("FocalLength"));
-  s += SummaryLine("Focal Length (35mm)", GetTextByName("FocalLengthIn35mmFilm"));
-  s += SummaryLine("F Number", GetTextByName("FNumber"));
-  s += SummaryLine("ISO", GetTextByName("ISO_Speed"));
-  s += SummaryLine("Flash", FlashFired(Flash) ? "Yes" : "No");
+  AppendSummaryLine(s, "File Name", ExtractFileName(fileName));
+  AppendSummaryLabel(s, "File Size");
+  AppendInt(s, fileSize / 1024);
+  s += "k\r\n";
+  if (Owner != nullptr) AppendSummaryLine(s, "File Date", ShortDate(Owner->FileDate));
+  AppendSummaryLine(s, "Photo Date", sPhotoDate);
+  // The make and model together, cut to 99 characters.
+  AppendSummaryLabel(s, "Make (Model)");
+  const size_t valueStart = s.size();
+  s += sMake;
+  s += " (";
+  s += sModel;
+  s += ")";
+  if (s.size() - valueStart > 99) s.resize(valueStart + 99);
+  s += "\r\n";
+  AppendSummaryLabel(s, "Dimensions");
+  AppendInt(s, ImageWidth);
+  s += " x ";
+  AppendInt(s, ImageHeight);
+  s += "\r\n";
+  std::string_view exposure = TextByName("ExposureTime");
+  if (exposure.empty()) exposure = TextByName("ShutterSpeedValue");
+  AppendSummaryLine(s, "Exposure Time", exposure);
+  AppendSummaryLine(s, "Focal Length", TextByName("FocalLength"));
+  AppendSummaryLine(s, "Focal Length (35mm)", TextByName("FocalLengthIn35mmFilm"));
+  AppendSummaryLine(s, "F Number", TextByName("FNumber"));
+  AppendSummaryLine(s, "ISO", TextByName("ISO_Speed"));
+  AppendSummaryLine(s, "Flash", FlashFired(Flash) ? "Yes" : "No");
   return s;
 }
 
 std::string tImageInfo::ShortSummary() const {
   if (pSection == nullptr) return std::string();
-  std::string s = SummaryHead(Owner);
-  const std::string fileName = Owner != nullptr ? Owner->sFileName : std::string();
+  std::string s;
+  s.reserve(kSummaryRoom + (Owner != nullptr ? Owner->sErrorText.size() : 0));
+  AppendSummaryHead(s, Owner);
+  const std::string_view fileName = Owner != nullptr ? std::string_view(Owner->sFileName) : std::string_view();
   const int64_t fileSize = Owner != nullptr ? Owner->FileSize : 0;
-  s += Format("%-50s ", {ExtractFileName(fileName)});
-  s += Format("%7s  ", {IntToStr(fileSize / 1024) + "k"});
-  s += Format("%-12s", {PCopy(sPhotoDate, 1, 10)});
-  s += Format("%-12s", {IntToStr(ImageWidth) + "w " + IntToStr(ImageHeight) + "h"});
-  s += Format("%-8s ", {GetTextByName("CompressedBitsPerPixel")});
-  s += Format("%-8s ", {GetTextByName("Qualility")});
+  AppendPaddedText(s, ExtractFileName(fileName), 50, true);
+  s += ' ';
+  std::string size;
+  AppendInt(size, fileSize / 1024);
+  size += 'k';
+  AppendPaddedText(s, size, 7, false);
+  s += "  ";
+  AppendPaddedText(s, std::string_view(sPhotoDate).substr(0, 10), 12, true);
+  std::string dimensions;
+  AppendInt(dimensions, ImageWidth);
+  dimensions += "w ";
+  AppendInt(dimensions, ImageHeight);
+  dimensions += 'h';
+  AppendPaddedText(s, dimensions, 12, true);
+  AppendPaddedText(s, TextByName("CompressedBitsPerPixel"), 8, true);
+  s += ' ';
+  AppendPaddedText(s, TextByName("Qualility"), 8, true);
+  s += ' ';
   if (FlashFired(Flash)) s += " Flash";
   return s;
 }

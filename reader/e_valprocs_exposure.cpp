@@ -310,8 +310,8 @@ void TranslateLensFocalRange(tRoutineContext& aCtx, const std::string& aValue, c
   }
   double shortFocal = 0, longFocal = 0;
   if (aCtx.Info != nullptr) {
-    shortFocal = StrToFloatDef(aCtx.Info->GetTextByName("ShortFocal"), 0);
-    longFocal = StrToFloatDef(aCtx.Info->GetTextByName("LongFocal"), 0);
+    shortFocal = StrToFloatDef(aCtx.Info->TextByName("ShortFocal"), 0);
+    longFocal = StrToFloatDef(aCtx.Info->TextByName("LongFocal"), 0);
   }
   aResult = Format("%2.1f-%2.1f mm lens", {shortFocal / units, longFocal / units});
 }

@@ -61,6 +61,49 @@ TEST(ResultArray, LookupsAndTheLimit) {
   EXPECT_EQ(a.Tags.back().Index, tResultTagArray::kCapacity - 1);
 }
 
+// A lookup by name or key gives the FIRST entry whose text matches without
+// regard to ASCII case, wherever it sits among entries of the same length.
+TEST(ResultArray, LookupsFindTheFirstMatchingEntry) {
+  ResetOptionsToDefaults();
+  ImageState().StartFile();
+  tResultTagArray a;
+  auto add = [&](std::string_view aName, std::string_view aData, int32_t aTag) {
+    tTagEntry e = DefaultTagEntry();
+    e.sName = std::string(aName);
+    e.sKey = std::string(aName) + " key";
+    e.sData = std::string(aData);
+    e.Tag = aTag;
+    ASSERT_TRUE(a.AddTag(std::move(e)));
+  };
+  for (int i = 0; i < 300; ++i) add("Fnumbex", std::to_string(i), 1);  // same length, other text
+  add("FNumber", "first", 0);
+  add("fnumber", "second", 2);
+  add("FNUMBER", "third", 3);
+  add("Fnumber\xE4", "longer", 4);
+  EXPECT_EQ(a.IndexOfName("fNuMbEr"), 300);
+  EXPECT_EQ(a.IndexOfKey("FNUMBER KEY"), 300);
+  EXPECT_EQ(a.TextByName("FNumber"), "first");
+  EXPECT_EQ(a.GetTextByName("FNumber"), "first");
+  EXPECT_EQ(a.FindEntryByName("FNumber"), &a.Tags[300]);
+  EXPECT_EQ(a.IndexOfName("FNumbe"), -1);
+  EXPECT_EQ(a.IndexOfName("FNumber\xC4"), -1);  // only ASCII letters fold
+  EXPECT_EQ(a.IndexOfName("Fnumber\xE4"), 303);
+  add("[x", "bracket", 6);
+  add("", "unnamed", 7);
+  EXPECT_EQ(a.IndexOfName("{x"), -1);  // differs in bit 0x20, but is no letter
+  EXPECT_EQ(a.TextByName("[X"), "bracket");
+  EXPECT_EQ(a.TextByName(""), "unnamed");
+  EXPECT_EQ(a.FindEntryByName("none"), nullptr);
+  EXPECT_EQ(a.TextByName("none"), "");
+  EXPECT_EQ(a.GetTextByName("none"), "");
+  EXPECT_EQ(a.GetFloatByName("none"), 0);
+  EXPECT_EQ(a.GetFloatByName("FNumber"), 0);  // an entry with tag 0 reads as 0
+  a.ClearTags();
+  EXPECT_EQ(a.IndexOfName("FNumber"), -1);
+  add("FNumber", "again", 5);
+  EXPECT_EQ(a.TextByName("fnumber"), "again");
+}
+
 // Walkers move their entries in and go on reading the stored one while later
 // entries are added, so growing must leave added entries where they are, and
 // a refused entry must stay with the caller.
