@@ -14,6 +14,7 @@
 
 #include "app/e_main.h"
 #include "core/e_trace.h"
+#include "core/e_heap.h"
 #include "core/e_options.h"
 #include "peak_memory.h"
 #include "reader/e_imgdata.h"
@@ -29,6 +30,7 @@ double CpuSeconds(const rusage& aUsage) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  KeepFreedHeapForNextFile();
   if (argc < 2) {
     std::fprintf(stderr,
                  "Usage: quarzlens_bench FOLDER [REPORT_OUT]\n"

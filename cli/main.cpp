@@ -13,6 +13,7 @@
 #include "cameradb/e_camera_list.h"
 #include "core/e_encoding.h"
 #include "core/e_files.h"
+#include "core/e_heap.h"
 #include "core/e_fileio.h"
 #include "core/e_jpeg.h"
 #include "core/e_options.h"
@@ -186,6 +187,7 @@ void SetAllDumps() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  KeepFreedHeapForNextFile();
   bool raw = false;
   bool haveComment = false;
   std::string thumbsDir, comment, smallOut;

@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "app/e_program.h"
+#include "core/e_heap.h"
 #include "gui/q_platform.h"
 
 int main(int argc, char** argv) {
+  KeepFreedHeapForNextFile();
   tQtApplication app(argc, argv);
   tQtPlatform platform;
   InstallPlatform(&platform);
