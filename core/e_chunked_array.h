@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -157,6 +158,15 @@ class tChunkedArray {
   T& emplace_back(A&&... aArgs) {
     if (fSize == fCapacity) Grow();
     T* slot = std::construct_at(Slot(fSize), std::forward<A>(aArgs)...);
+    ++fSize;
+    return *slot;
+  }
+  // Constructs the element at the end from what aMake returns, with no move in
+  // between: a function that returns its element by value builds it in the slot.
+  template <class F>
+  T& emplace_back_from(F&& aMake) {
+    if (fSize == fCapacity) Grow();
+    T* slot = ::new (static_cast<void*>(Slot(fSize))) T(std::forward<F>(aMake)());
     ++fSize;
     return *slot;
   }

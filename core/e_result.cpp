@@ -31,6 +31,10 @@ bool tResultTagArray::AddTag(tTagEntry&& aEntry) {
   return true;
 }
 
+tTagEntry* tResultTagArray::NewTag() {
+  return NewTagFrom([] { return DefaultTagEntry(); });
+}
+
 void tResultTagArray::ClearTags() {
   Tags.clear();
   fFullReported = false;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/e_chunked_array.h"
@@ -28,6 +29,21 @@ class tResultTagArray {
   // rvalue form moves the entry in, and leaves it untouched when it returns false.
   bool AddTag(const tTagEntry& aEntry);
   bool AddTag(tTagEntry&& aEntry);
+  // The next entry, built in the array's own slot for callers that fill it in
+  // field by field (a move of a whole entry costs more than filling it): a
+  // default entry (DefaultTagEntry), or the entry aMake returns, with its Index
+  // set. A full array gives nullptr and says so as AddTag does.
+  tTagEntry* NewTag();
+  template <class F>
+  tTagEntry* NewTagFrom(F&& aMake) {
+    if (!HasRoom()) return nullptr;
+    const auto index = static_cast<uint16_t>(Tags.size());
+    tTagEntry& e = Tags.emplace_back_from(std::forward<F>(aMake));
+    e.Index = index;
+    return &e;
+  }
+  // Takes back the last entry (one built in place that turned out unwanted).
+  void DropLastTag() { Tags.pop_back(); }
   int32_t Count() const { return static_cast<int32_t>(Tags.size()); }
   void ClearTags();
 

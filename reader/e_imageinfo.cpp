@@ -300,7 +300,30 @@ void tImageInfo::ProcessEntry(int32_t aIndex, int64_t aEntryPos, uint8_t aKind,
   tBufferMarker& map = *SectionMarker;
   const int64_t e = TiffOffset + aEntryPos;  // position in the section data
   const int32_t tag = Get16u(e);
-  tTagEntry entry = LookupExifTag(tag, aKind);
+  // The entry is built in the result array's own slot (a move of a whole entry
+  // costs more than its filling), unless a value routine will run on it: a
+  // routine may add entries of its own, which come before this one, so such an
+  // entry is built aside and moved in after it, as is one that meets a full
+  // array (which says so only then).
+  tTagEntry aside;
+  tTagEntry* slot = Count() < kCapacity
+                        ? NewTagFrom([&] { return LookupExifTag(tag, aKind); })
+                        : nullptr;
+  if (slot == nullptr) {
+    aside = LookupExifTag(tag, aKind);
+  } else if (slot->TransProc != nullptr && Decode) {
+    aside = std::move(*slot);
+    DropLastTag();
+    slot = nullptr;
+  }
+  // Takes the slot back when the entry is not finished (NOPRINT, an exception).
+  struct tSlotGuard {
+    tResultTagArray* Owner;
+    ~tSlotGuard() {
+      if (Owner != nullptr) Owner->DropLastTag();
+    }
+  } slotGuard{slot != nullptr ? this : nullptr};
+  tTagEntry& entry = slot != nullptr ? *slot : aside;
   if (entry.sName.empty() || entry.sName == "Unknown") {
     WriteTrace(Format("ProcessExifDir Tag: 0x%4x unknown, %s ",
                       {int64_t{tag}, Owner != nullptr ? Owner->sFileName : std::string()}));
@@ -398,9 +421,10 @@ void tImageInfo::ProcessEntry(int32_t aIndex, int64_t aEntryPos, uint8_t aKind,
   }
 
   if (SameText(entry.sKey, "NOPRINT")) return;
-  // The entry is final here: it moves into the results and the rest reads the
-  // stored one (which later entries never move). A full array leaves it here.
-  const tTagEntry& item = AddTag(std::move(entry)) ? Tags.back() : entry;
+  // The entry is final here: the rest reads the stored one (which later entries
+  // never move). A full array leaves it aside.
+  slotGuard.Owner = nullptr;
+  const tTagEntry& item = slot != nullptr ? *slot : AddTag(std::move(aside)) ? Tags.back() : aside;
   ExifViewList.AddTagRecord(2, item);
 
   // What the trace line shows in place of the decoded text: the sub-record's

@@ -28,9 +28,9 @@ std::string tApp01_XMP_obj::DecodeSegment() {
     const char* const end = std::to_chars(name + 5, name + sizeof name, n).ptr;
     const std::string_view label(name, static_cast<size_t>(end - name));
     seg.Mark(kNoIndex, pos - line.Start, line.Start, label);
-    tTagEntry e = seg.Entry(label, std::string(line.Text), line.Start, std::string(line.Text));
+    tTagEntry& e = seg.NewEntry(label, line.Text, line.Start, line.Text);
     e.ByteSize = static_cast<int32_t>(line.Text.size()) + 1;
-    seg.Add(std::move(e));
+    seg.Commit(e);
   }
   seg.Dump(FileOutputApp01XMP, ".rApp01XMP", 0, -17);
   sReport = std::move(seg.Report);

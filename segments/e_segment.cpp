@@ -46,26 +46,47 @@ void MarkSection(tAppSectionBaseClass& aObj, int32_t aTagIndex, int64_t aCount, 
                                aFill);
 }
 
-tTagEntry tSegmentDecode::Entry(std::string_view aName, std::string aRaw, int64_t aStart,
-                                std::string aValue, std::string aExplain) const {
-  // Filled in place: an entry is built for every field and every text line, and
-  // a copy or a move of a whole entry costs more than filling it.
+void tSegmentDecode::Fill(tTagEntry& aEntry, std::string_view aName, std::string_view aRaw,
+                          int64_t aStart, std::string_view aValue,
+                          std::string_view aExplain) const {
+  aEntry.Tag = TagEndOfTable;
+  aEntry.SubTag = TagNone;
+  aEntry.sName.assign(aName);
+  aEntry.sKey.assign(aName);
+  aEntry.sGroup.assign(fKind.Group);
+  aEntry.SectionCode = fKind.SectionCode;
+  aEntry.sRawHex = BytesToHex(aRaw, "", 16);
+  aEntry.ByteSize = Clamp32(static_cast<int64_t>(aRaw.size()));
+  aEntry.Start = Clamp32(aStart);
+  aEntry.sRaw.assign(aRaw);
+  aEntry.FieldType = fKind.FieldType;
+  aEntry.TypeCode = ftAscii;
+  aEntry.sValue.assign(aValue);
+  aEntry.sDecoded.assign(aExplain);
+}
+
+tTagEntry tSegmentDecode::Entry(std::string_view aName, std::string_view aRaw, int64_t aStart,
+                                std::string_view aValue, std::string_view aExplain) const {
   tTagEntry e = DefaultTagEntry();
-  e.Tag = TagEndOfTable;
-  e.SubTag = TagNone;
-  e.sName.assign(aName);
-  e.sKey.assign(aName);
-  e.sGroup.assign(fKind.Group);
-  e.SectionCode = fKind.SectionCode;
-  e.sRawHex = BytesToHex(aRaw, "", 16);
-  e.ByteSize = Clamp32(static_cast<int64_t>(aRaw.size()));
-  e.Start = Clamp32(aStart);
-  e.sRaw = std::move(aRaw);
-  e.FieldType = fKind.FieldType;
-  e.TypeCode = ftAscii;
-  e.sValue = std::move(aValue);
-  e.sDecoded = std::move(aExplain);
+  Fill(e, aName, aRaw, aStart, aValue, aExplain);
   return e;
+}
+
+tTagEntry& tSegmentDecode::NewEntry(std::string_view aName, std::string_view aRaw,
+                                    int64_t aStart, std::string_view aValue,
+                                    std::string_view aExplain) {
+  tTagEntry* e = fObj.NewTag();
+  if (e == nullptr) {
+    fScratch = DefaultTagEntry();
+    e = &fScratch;
+  }
+  Fill(*e, aName, aRaw, aStart, aValue, aExplain);
+  return *e;
+}
+
+void tSegmentDecode::Commit(const tTagEntry& aEntry, int32_t aRowKind) {
+  if (&aEntry != &fScratch) ExifViewList.AddTagRecord(aRowKind, aEntry);
+  AddEntryLine(aEntry);
 }
 
 bool tSegmentDecode::Store(const tTagEntry& aEntry, int32_t aRowKind) {

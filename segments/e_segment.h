@@ -65,8 +65,16 @@ class tSegmentDecode {
   // A field entry: no tag number, no sub-tag, named aName, of this kind's group,
   // section code and field type, with its bytes, position, value and
   // explanation; text type code.
-  tTagEntry Entry(std::string_view aName, std::string aRaw, int64_t aStart, std::string aValue,
-                  std::string aExplain = std::string()) const;
+  tTagEntry Entry(std::string_view aName, std::string_view aRaw, int64_t aStart,
+                  std::string_view aValue, std::string_view aExplain = {}) const;
+  // The same entry built in the result array's own slot, for a caller that may
+  // still adjust it before Commit: it costs no move of a whole entry. With a
+  // full array (said once) it is a scratch entry that Commit only traces.
+  tTagEntry& NewEntry(std::string_view aName, std::string_view aRaw, int64_t aStart,
+                      std::string_view aValue, std::string_view aExplain = {});
+  // Lists the entry from NewEntry with a Reva Zezo row of aRowKind (when the
+  // array took it) and appends its trace line to Report, as Add does.
+  void Commit(const tTagEntry& aEntry, int32_t aRowKind = 2);
   // Stores the entry in the object's results with a Reva Zezo row of aRowKind
   // and appends its trace line to Report. A full result array stores nothing
   // more (it reports that once); the report still gets the line.
@@ -104,8 +112,14 @@ class tSegmentDecode {
  private:
   tAppSectionBaseClass& fObj;
   tImgData* fOwner;
+  // Fills a default entry (DefaultTagEntry) as Entry describes.
+  void Fill(tTagEntry& aEntry, std::string_view aName, std::string_view aRaw, int64_t aStart,
+            std::string_view aValue, std::string_view aExplain) const;
+
   const tSegmentKind& fKind;
   uint8_t fSavedBigEndian;
+  // What NewEntry gives when the result array is full.
+  tTagEntry fScratch;
 };
 
 // Marks aCount bytes from aOffset in aObj's section map (when it has one);

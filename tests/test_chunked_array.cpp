@@ -85,3 +85,43 @@ TEST(ChunkedArray, EraseAndResize) {
   EXPECT_EQ(a.size(), 5u);
   EXPECT_EQ(a.back(), "");
 }
+
+namespace {
+// Counts its copies and moves, so a test sees whether an element was built in
+// its slot or moved there.
+struct tCounted {
+  static inline int Moves = 0;
+  static inline int Copies = 0;
+  std::string Text;
+  explicit tCounted(std::string aText) : Text(std::move(aText)) {}
+  tCounted(const tCounted& aOther) : Text(aOther.Text) { ++Copies; }
+  tCounted(tCounted&& aOther) noexcept : Text(std::move(aOther.Text)) { ++Moves; }
+  tCounted& operator=(const tCounted&) = default;
+  tCounted& operator=(tCounted&&) = default;
+};
+tCounted MakeCounted(size_t i) {
+  tCounted c(Text(i));
+  c.Text += '!';
+  return c;
+}
+}  // namespace
+
+// emplace_back_from builds what a function returns by value in the slot
+// itself, across chunk borders too, and the element stays where it was built.
+TEST(ChunkedArray, EmplaceFromBuildsInTheSlotWithNoMove) {
+  tChunkedArray<tCounted, 2, 8> a;
+  tCounted::Moves = tCounted::Copies = 0;
+  std::vector<const tCounted*> where;
+  for (size_t i = 0; i < 30; ++i)
+    where.push_back(&a.emplace_back_from([i] { return MakeCounted(i); }));
+  EXPECT_EQ(tCounted::Moves, 0);
+  EXPECT_EQ(tCounted::Copies, 0);
+  ASSERT_EQ(a.size(), 30u);
+  for (size_t i = 0; i < 30; ++i) {
+    EXPECT_EQ(&a[i], where[i]) << i;
+    EXPECT_EQ(a[i].Text, Text(i) + "!") << i;
+  }
+  a.pop_back();
+  EXPECT_EQ(&a.emplace_back_from([] { return MakeCounted(99); }), where[29]);
+  EXPECT_EQ(a.back().Text, Text(99) + "!");
+}

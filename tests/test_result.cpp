@@ -136,6 +136,47 @@ TEST(ResultArray, MovedEntriesStayPutAndARefusedOneStaysWithTheCaller) {
   EXPECT_EQ(a.Count(), tResultTagArray::kCapacity);
 }
 
+// An entry built in the array's own slot starts as the default entry with its
+// index; the last one can be taken back; a full array builds none and says so
+// once, as AddTag does.
+TEST(ResultArray, EntriesBuiltInPlaceAndTakenBack) {
+  ResetOptionsToDefaults();
+  ImageState().StartFile();
+  tResultTagArray a;
+  ASSERT_TRUE(a.AddTag(DefaultTagEntry()));
+  tTagEntry* e = a.NewTag();
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e, &a.Tags.back());
+  EXPECT_EQ(e->Index, 1);
+  const tTagEntry def = DefaultTagEntry();
+  EXPECT_EQ(e->sName, def.sName);
+  EXPECT_EQ(e->sGroup, def.sGroup);
+  EXPECT_EQ(e->sValue, def.sValue);
+  EXPECT_EQ(e->Tag, def.Tag);
+  EXPECT_EQ(e->SubTag, def.SubTag);
+  EXPECT_EQ(e->Count, def.Count);
+  e->sData = std::string(100, 'd');
+  a.DropLastTag();
+  EXPECT_EQ(a.Count(), 1);
+  tTagEntry* f = a.NewTagFrom([] {
+    tTagEntry made = DefaultTagEntry();
+    made.sName = "Made";
+    return made;
+  });
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->sName, "Made");
+  EXPECT_EQ(f->sData, "");  // nothing of the entry taken back is left
+  EXPECT_EQ(f->Index, 1);
+
+  while (a.Count() < tResultTagArray::kCapacity) ASSERT_NE(a.NewTag(), nullptr);
+  const int32_t errorsBefore = ImageState().ErrorCount;
+  EXPECT_EQ(a.NewTag(), nullptr);
+  EXPECT_FALSE(a.AddTag(DefaultTagEntry()));
+  EXPECT_EQ(a.NewTagFrom([] { return DefaultTagEntry(); }), nullptr);
+  EXPECT_EQ(ImageState().ErrorCount, errorsBefore + 1);
+  EXPECT_EQ(a.Tags.back().Index, tResultTagArray::kCapacity - 1);
+}
+
 TEST(SectionScope, RestoresOnException) {
   tAppSectionBaseClass s;
   s.sSectionData = "outer";

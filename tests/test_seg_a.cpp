@@ -66,6 +66,31 @@ TEST_F(SegATest, XmpLengthPastTheDataDecodesWhatIsThere) {
   EXPECT_EQ(FallbackErrorText, "");
 }
 
+// The lines are built in the result array's own slots; once it is full they
+// are still traced (the array says so once) and stored no more.
+TEST_F(SegATest, XmpLinesPastAFullResultArrayAreTracedNotStored) {
+  rSection rec = SegmentRecord("one\ntwo\nthree");
+  tApp01_XMP_obj full(nullptr);
+  while (full.Count() < tResultTagArray::kCapacity - 2) ASSERT_NE(full.NewTag(), nullptr);
+  tApp01_XMP_obj roomy(nullptr);
+  const std::string expected = DecodeRecord(roomy, rec);
+  ASSERT_EQ(roomy.Count(), 4);
+  EXPECT_EQ(FallbackErrorText, "");
+
+  EXPECT_EQ(DecodeRecord(full, rec), expected);
+  ASSERT_EQ(full.Count(), tResultTagArray::kCapacity);
+  const tTagEntry& line1 = full.Tags.back();
+  EXPECT_EQ(line1.Index, tResultTagArray::kCapacity - 1);
+  EXPECT_EQ(line1.sName, "Line-1");
+  EXPECT_EQ(line1.sKey, roomy.Tags[1].sKey);
+  EXPECT_EQ(line1.sRaw, "one");
+  EXPECT_EQ(line1.sRawHex, roomy.Tags[1].sRawHex);
+  EXPECT_EQ(line1.ByteSize, 4);
+  EXPECT_EQ(line1.Count, 1);
+  EXPECT_EQ(line1.Tag, roomy.Tags[1].Tag);
+  EXPECT_NE(FallbackErrorText.find("Result array full"), std::string::npos);
+}
+
 TEST(SegmentLines, EndAtTheFirstLfOrNulOrTheLimit) {
   struct Case {
     std::string Data;
