@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "core/e_errors.h"
 #include "core/e_format.h"
@@ -47,11 +48,25 @@ std::string UnknownRowKey(std::string_view aLabel, int32_t aParentTag,
 void SetUnknownRowKey(std::string& aKey, std::string_view aLabel, int32_t aParentTag,
                       std::string_view aParentText, int64_t aTag) {
   const std::string hex = HexStr(aTag, 4);  // at most "0x" and 8 digits: no allocation
-  aKey.clear();
-  aKey.reserve(aLabel.size() + aParentText.size() + hex.size() + 2);
-  aKey.append(aLabel).append("-");
-  if (aParentTag >= 0) aKey.append(aParentText).append("-");
-  aKey += hex;
+  // Put together on the stack and stored with one copy (and at most one allocation).
+  char buf[96];
+  const size_t n = aLabel.size() + 1 + (aParentTag >= 0 ? aParentText.size() + 1 : 0) + hex.size();
+  if (n > sizeof buf) {
+    aKey.clear();
+    aKey.reserve(n);
+    aKey.append(aLabel).append("-");
+    if (aParentTag >= 0) aKey.append(aParentText).append("-");
+    aKey += hex;
+    return;
+  }
+  char* p = std::copy(aLabel.begin(), aLabel.end(), buf);
+  *p++ = '-';
+  if (aParentTag >= 0) {
+    p = std::copy(aParentText.begin(), aParentText.end(), p);
+    *p++ = '-';
+  }
+  p = std::copy(hex.begin(), hex.end(), p);
+  aKey.assign(buf, n);
 }
 
 std::string MarkPrefix(int32_t aParentTag, std::string_view aParentText) {
@@ -81,6 +96,32 @@ void MarkInMap(tBufferMarker* aMap, int32_t aIndex, int64_t aCount, int64_t aOff
                  aFill);
 }
 
+namespace {
+// What LookupRecordEntry gives every entry once it holds its row (or the
+// default with the caller's name and key).
+void FillRecordEntry(tTagEntry& e, const tDecodeRequest& aReq, std::string_view aParentText,
+                     bool aBufferRules, int32_t aTag) {
+  SetRecordTags(e, aReq.ParentTag, aTag);
+  e.SectionCode = aReq.SectionCode;
+  SetMakernoteGroup(e.sGroup, aReq.Label);
+  e.BigEndian = aBufferRules ? ResolveByteOrder(e.ByteOrderOverride, aReq.BigEndian)
+                             : aReq.BigEndian;
+  e.FieldType = aReq.ItemType;
+  if (e.TypeCode == ftUnknown) e.TypeCode = TypeCodeOf(aReq.ItemType);
+  if (e.sName == "Unknown" && e.sKey.empty()) {
+    SetUnknownRowKey(e.sKey, aReq.Label, aReq.ParentTag, aParentText, aTag);
+    if (aBufferRules) {
+      if (!aParentText.empty()) e.sTagId.assign(aParentText);
+      if (aReq.ParentTag < 0)
+        LogUnknownTagTemplate(aTag, e.sKey, aReq.Label);
+      else if (aTag < 100)
+        LogUnknownSubTagTemplate(aTag, TagNone, "Unknown",
+                                 aReq.Label + "-" + std::string(aParentText), "Unknown");
+    }
+  }
+}
+}  // namespace
+
 tTagEntry LookupRecordEntry(const tDecodeRequest& aReq, const tTagTable& aTable,
                             std::string_view aParentText, bool aBufferRules, int64_t aTag,
                             std::string_view aName, std::string_view aKey, int32_t& aIndex) {
@@ -92,25 +133,55 @@ tTagEntry LookupRecordEntry(const tDecodeRequest& aReq, const tTagTable& aTable,
     e.sName.assign(aName);
     e.sKey.assign(aKey);
   }
-  SetRecordTags(e, aReq.ParentTag, tag);
-  e.SectionCode = aReq.SectionCode;
-  SetMakernoteGroup(e.sGroup, aReq.Label);
-  e.BigEndian = aBufferRules ? ResolveByteOrder(e.ByteOrderOverride, aReq.BigEndian)
-                             : aReq.BigEndian;
-  e.FieldType = aReq.ItemType;
-  if (e.TypeCode == ftUnknown) e.TypeCode = TypeCodeOf(aReq.ItemType);
-  if (e.sName == "Unknown" && e.sKey.empty()) {
-    SetUnknownRowKey(e.sKey, aReq.Label, aReq.ParentTag, aParentText, tag);
-    if (aBufferRules) {
-      if (!aParentText.empty()) e.sTagId.assign(aParentText);
-      if (aReq.ParentTag < 0)
-        LogUnknownTagTemplate(tag, e.sKey, aReq.Label);
-      else if (tag < 100)
-        LogUnknownSubTagTemplate(tag, TagNone, "Unknown",
-                                 aReq.Label + "-" + std::string(aParentText), "Unknown");
-    }
-  }
+  FillRecordEntry(e, aReq, aParentText, aBufferRules, tag);
   return e;
+}
+
+tRecordSlot::tRecordSlot(tResultTagArray& aResults, const tDecodeRequest& aReq,
+                         const tTagTable& aTable, std::string_view aParentText,
+                         bool aBufferRules, int64_t aTag, std::string_view aName,
+                         std::string_view aKey, int32_t& aIndex)
+    : fResults(aResults) {
+  const int32_t tag = ToInt32(aTag);
+  aIndex = FindTagIndex(tag, aTable);
+  // A full array is left to Settle: AddTag says so only for an entry to be kept.
+  if (aResults.Count() >= tResultTagArray::kCapacity) {
+  } else if (aIndex >= 0) {
+    const tTagRow& row = aTable.Row(aIndex);
+    fSlot = aResults.NewTagFrom([&row] { return tTagEntry(row); });
+  } else if ((fSlot = aResults.NewTagFrom([] { return tTagEntry(); })) != nullptr) {
+    // DefaultTagEntry's fields that FillRecordEntry does not set.
+    fSlot->sName.assign(aName);
+    fSlot->sKey.assign(aKey);
+    fSlot->Count = 1;
+    fSlot->sValue.assign(1, ' ');
+  }
+  if (fSlot == nullptr) {
+    fAside.emplace(LookupRecordEntry(aReq, aTable, aParentText, aBufferRules, aTag, aName, aKey,
+                                     aIndex));
+    return;
+  }
+  FillRecordEntry(*fSlot, aReq, aParentText, aBufferRules, tag);
+}
+
+tRecordSlot::~tRecordSlot() {
+  if (fPending && fSlot != nullptr) fResults.DropLastTag();
+}
+
+const tTagEntry& tRecordSlot::Settle(bool aListed) {
+  const bool pending = std::exchange(fPending, false);
+  if (fSlot != nullptr) {
+    if (aListed || !pending) return *fSlot;
+    fAside.emplace(std::move(*fSlot));
+    fSlot = nullptr;
+    fResults.DropLastTag();
+    return *fAside;
+  }
+  if (pending && aListed && fResults.AddTag(std::move(*fAside))) {
+    fSlot = &fResults.Tags.back();
+    return *fSlot;
+  }
+  return *fAside;
 }
 
 void FormatRecordValue(tTagEntry& aEntry) {
@@ -123,8 +194,8 @@ void FormatRecordValue(tTagEntry& aEntry) {
 void TranslateRecordValue(tRoutineContext& aCtx, tTagEntry& aEntry, int64_t aPos, int64_t aTag) {
   std::string result;
   if (Decode && RunValueRoutine(aCtx, aEntry, aEntry.sData, aPos, aTag, result)) {
-    aEntry.sData = result;
     aEntry.sDecoded = result;
+    aEntry.sData = std::move(result);
   }
 }
 

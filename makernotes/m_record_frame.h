@@ -68,6 +68,32 @@ tTagEntry LookupRecordEntry(const tDecodeRequest& aReq, const tTagTable& aTable,
                             std::string_view aParentText, bool aBufferRules, int64_t aTag,
                             std::string_view aName, std::string_view aKey, int32_t& aIndex);
 
+// LookupRecordEntry's row built where it stays: in the next slot of aResults
+// (no move into the array). Nothing may add to aResults while the slot is
+// pending; Settle decides whether the entry stays, and a slot left unsettled
+// (an exception) takes its entry off again. With the array full the entry is
+// built aside and Settle tries AddTag, which says that the array is full.
+class tRecordSlot {
+ public:
+  tRecordSlot(tResultTagArray& aResults, const tDecodeRequest& aReq, const tTagTable& aTable,
+              std::string_view aParentText, bool aBufferRules, int64_t aTag,
+              std::string_view aName, std::string_view aKey, int32_t& aIndex);
+  ~tRecordSlot();
+  tRecordSlot(const tRecordSlot&) = delete;
+  tRecordSlot& operator=(const tRecordSlot&) = delete;
+
+  tTagEntry& Entry() { return fSlot != nullptr ? *fSlot : *fAside; }
+  // A listed entry stays in the results (an unlisted one is taken out of
+  // them); returns the entry the rest of the walk reads, valid while the slot
+  // lives (a kept one as long as the results keep it).
+  const tTagEntry& Settle(bool aListed);
+
+ private:
+  tResultTagArray& fResults;
+  tTagEntry* fSlot = nullptr;  // in the results while pending or kept
+  std::optional<tTagEntry> fAside;
+  bool fPending = true;
+};
 
 // The value texts of a filled row: sRawHex from sRaw, sValue and sDecoded
 // cleared, then sData = FormatTagValue.

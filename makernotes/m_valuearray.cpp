@@ -177,7 +177,9 @@ void WalkValueArray(const tDecodeRequest& aReq, tValueArrayKind aKind,
   int64_t offset = 0;
   for (int64_t number = 0; h + offset < budget; ++number) {
     const int64_t key = aReq.ItemKeys ? number : offset;
-    tTagEntry e = LookupRecordEntry(aReq, aTable, keyText, bufferRules, key, "Unknown", "", index);
+    // Built in the results' next slot: a listed entry stays there unmoved.
+    tRecordSlot slot(aResults, aReq, aTable, keyText, bufferRules, key, "Unknown", "", index);
+    tTagEntry& e = slot.Entry();
     const bool known = index >= 0;
     // A table row named "Unknown" shows the label key too (its own key is
     // lost); a key that no row has got that key from the lookup already.
@@ -204,9 +206,9 @@ void WalkValueArray(const tDecodeRequest& aReq, tValueArrayKind aKind,
     if (canon) CanonItemRules(aCtx, e, aReq.ParentTag, key, length);
 
     const bool listed = !IsNoPrint(e);
-    // A listed entry is final here: it moves into the results and the rest
+    // A listed entry is final here: it stays in the results and the rest
     // reads the stored one (which later entries never move).
-    const tTagEntry& item = listed && aResults.AddTag(std::move(e)) ? aResults.Tags.back() : e;
+    const tTagEntry& item = slot.Settle(listed);
     if (listed) ExifViewList.AddTagRecord(3, item);
     const int64_t subBase = bufferRules ? 0 : pos;
     std::string result;
