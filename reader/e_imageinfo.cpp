@@ -63,11 +63,6 @@ tKindInfo KindInfo(uint8_t aKind, const std::string& aName) {
   }
 }
 
-void AppendLine(std::string& aText, const std::string& aLine) {
-  aText += "\r\n";
-  aText += aLine;
-}
-
 // Restores the byte order of an object on every exit of a directory walk.
 struct tByteOrderGuard {
   tAppSectionBaseClass& Obj;
@@ -214,7 +209,8 @@ void tImageInfo::ProcessExifDir(int32_t aLevel, int64_t aDirStart, const std::st
     map.DoneExpl(255, 2, static_cast<int32_t>(dirPos), aName + " field count", '-');
 
     if (FullTrace) {
-      tTagEntry dir = DefaultTagEntry();
+      tTagEntry aside;
+      tTagEntry& dir = InPlaceOrAside(aside);
       dir.Tag = TagDirectory;
       dir.sName = dir.sKey = aName;
       dir.Start = static_cast<int32_t>(aDirStart);
@@ -227,8 +223,7 @@ void tImageInfo::ProcessExifDir(int32_t aLevel, int64_t aDirStart, const std::st
       dir.TypeCode = ftShort;
       dir.sGroup = kind.Caption;
       dir.SectionCode = kind.SectionCode;
-      AddTag(dir);
-      AppendLine(report, FormatTraceLine(dir));
+      AppendTraceLine(report, "\r\n", dir);
     }
 
     // The entries must lie inside the data, counted from the directory itself.
@@ -257,7 +252,10 @@ void tImageInfo::ProcessExifDir(int32_t aLevel, int64_t aDirStart, const std::st
     // The next-directory link.
     if (TiffOffset + linkPos + 4 <= static_cast<int64_t>(sSectionData.size())) {
       const int64_t v = Get32u(TiffOffset + linkPos);
-      tTagEntry next = DefaultTagEntry();
+      // A link past the limit is marked but neither stored nor traced.
+      const bool listed = v < kLinkLimit;
+      tTagEntry aside;
+      tTagEntry& next = listed ? InPlaceOrAside(aside) : (aside = DefaultTagEntry());
       next.Tag = TagNextIfd;
       next.sName = next.sKey = "Next IFD";
       next.Start = static_cast<int32_t>(linkPos);
@@ -277,10 +275,7 @@ void tImageInfo::ProcessExifDir(int32_t aLevel, int64_t aDirStart, const std::st
       }
       map.DoneExpl(255, 4, static_cast<int32_t>(TiffOffset + linkPos), "Next IFD, 0 = no next",
                    '-');
-      if (v < kLinkLimit) {
-        AddTag(next);
-        AppendLine(report, FormatTraceLine(next));
-      }
+      if (listed) AppendTraceLine(report, "\r\n", next);
     }
   }
 
@@ -292,6 +287,12 @@ void tImageInfo::ProcessExifDir(int32_t aLevel, int64_t aDirStart, const std::st
       ProcessExifDir(2, Ifd1ThumbOffset, "Thumbnail", dkThumbTag, int64_t{Ifd1ThumbLength} - 4);
     }
   }
+}
+
+tTagEntry& tImageInfo::InPlaceOrAside(tTagEntry& aAside) {
+  if (tTagEntry* slot = NewTag()) return *slot;
+  aAside = DefaultTagEntry();
+  return aAside;
 }
 
 void tImageInfo::ProcessEntry(int32_t aIndex, int64_t aEntryPos, uint8_t aKind,

@@ -127,6 +127,10 @@ class tImageInfo : public tAppSectionBaseClass {
   void ProcessEntry(int32_t aIndex, int64_t aEntryPos, uint8_t aKind, const std::string& aName,
                     const std::string& aCaption, TagSectionCode aSectionCode, int64_t aDirLength);
   void RunJobs();
+  // A default entry built in the result array's own slot, for an entry that is
+  // filled in and stored at once; with a full array (said then) aAside, which
+  // the caller still traces.
+  tTagEntry& InPlaceOrAside(tTagEntry& aAside);
   // Writes aBytes at TIFF-relative aPos into the section data and the segment
   // record alike; nothing when they do not fit inside both.
   bool PokeBytes(int64_t aPos, std::string_view aBytes);
