@@ -75,7 +75,14 @@ tTagEntry tSegmentDecode::Entry(std::string_view aName, std::string_view aRaw, i
 tTagEntry& tSegmentDecode::NewEntry(std::string_view aName, std::string_view aRaw,
                                     int64_t aStart, std::string_view aValue,
                                     std::string_view aExplain) {
-  tTagEntry* e = fObj.NewTag();
+  // Fill sets every field in which the default entry differs from a plain one
+  // but its count, so the slot starts plain with the count of one: a default
+  // entry's texts would only be written over.
+  tTagEntry* e = fObj.NewTagFrom([] {
+    tTagEntry plain;
+    plain.Count = 1;
+    return plain;
+  });
   if (e == nullptr) {
     fScratch = DefaultTagEntry();
     e = &fScratch;

@@ -112,7 +112,9 @@ class tSegmentDecode {
  private:
   tAppSectionBaseClass& fObj;
   tImgData* fOwner;
-  // Fills a default entry (DefaultTagEntry) as Entry describes.
+  // Fills a default entry (DefaultTagEntry) as Entry describes. It writes
+  // every field of the default entry that differs from a plain entry's
+  // (tTagEntry{}) except Count.
   void Fill(tTagEntry& aEntry, std::string_view aName, std::string_view aRaw, int64_t aStart,
             std::string_view aValue, std::string_view aExplain) const;
 

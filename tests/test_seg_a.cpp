@@ -91,6 +91,70 @@ TEST_F(SegATest, XmpLinesPastAFullResultArrayAreTracedNotStored) {
   EXPECT_NE(FallbackErrorText.find("Result array full"), std::string::npos);
 }
 
+namespace {
+// Every field of two entries, texts and row texts by their bytes.
+void ExpectSameEntry(const tTagEntry& aA, const tTagEntry& aB) {
+  EXPECT_EQ(aA.SectionCode, aB.SectionCode);
+  EXPECT_EQ(aA.sGroup, aB.sGroup);
+  EXPECT_EQ(aA.IptcRecord, aB.IptcRecord);
+  EXPECT_EQ(aA.Tag, aB.Tag);
+  EXPECT_EQ(aA.SubTag, aB.SubTag);
+  EXPECT_EQ(aA.sName, aB.sName);
+  EXPECT_EQ(aA.sKey, aB.sKey);
+  EXPECT_EQ(aA.Count, aB.Count);
+  EXPECT_EQ(aA.ByteSize, aB.ByteSize);
+  EXPECT_EQ(aA.HeaderSize, aB.HeaderSize);
+  EXPECT_EQ(aA.sRaw, aB.sRaw);
+  EXPECT_EQ(aA.Start, aB.Start);
+  EXPECT_EQ(aA.sRawHex, aB.sRawHex);
+  EXPECT_EQ(aA.sValue, aB.sValue);
+  EXPECT_EQ(aA.sDecoded, aB.sDecoded);
+  EXPECT_EQ(aA.sData, aB.sData);
+  EXPECT_EQ(aA.FieldType, aB.FieldType);
+  EXPECT_EQ(aA.TypeCode, aB.TypeCode);
+  EXPECT_EQ(aA.RequiredType, aB.RequiredType);
+  EXPECT_EQ(aA.BitMask, aB.BitMask);
+  EXPECT_EQ(aA.sFormat, aB.sFormat);
+  EXPECT_EQ(aA.TransProc, aB.TransProc);
+  EXPECT_EQ(aA.SubDecodeProc, aB.SubDecodeProc);
+  EXPECT_EQ(aA.SubDirKind, aB.SubDirKind);
+  EXPECT_EQ(aA.BigEndian, aB.BigEndian);
+  EXPECT_EQ(aA.ByteOrderOverride, aB.ByteOrderOverride);
+  EXPECT_EQ(aA.sTagId, aB.sTagId);
+  const tRowText tTagEntry::*rowTexts[] = {
+      &tTagEntry::sMakerList, &tTagEntry::sModelList, &tTagEntry::sTrans,
+      &tTagEntry::sTrans2,    &tTagEntry::sTransDoc,  &tTagEntry::sRange,
+      &tTagEntry::sBytes,     &tTagEntry::sFieldType, &tTagEntry::sExplain,
+      &tTagEntry::sDetailsLink, &tTagEntry::sFoundLink, &tTagEntry::sExplain2};
+  for (const auto field : rowTexts) EXPECT_EQ((aA.*field).View(), (aB.*field).View());
+}
+}  // namespace
+
+// A field built in the result array's slot is the entry Entry gives, field by
+// field (the slot starts from a plain entry, Entry from the default one).
+TEST_F(SegATest, FieldsBuiltInPlaceEqualTheEntriesOfEntry) {
+  const tSegmentKind kind{"APP99-TEST", scApp01Xmp, "TestObj", ftUndefined};
+  tAppSectionBaseClass obj;
+  tSegmentDecode seg(obj, nullptr, kind, std::string("\x00\x05" "abc", 5));
+  const std::string longText(40, 'q');
+  struct Case {
+    std::string_view Name, Raw, Value, Explain;
+    int64_t Start;
+  };
+  const Case cases[] = {{"Length", "\x00\x05", "5", "5 bytes", 0},
+                        {"Line-1", "", "", "", 2},
+                        {"A name longer than sixteen", longText, longText, longText, 70000},
+                        {"Quality-1", std::string_view("a\0b", 3), "a", "", -3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.Name));
+    const tTagEntry made = seg.Entry(c.Name, c.Raw, c.Start, c.Value, c.Explain);
+    const tTagEntry& built = seg.NewEntry(c.Name, c.Raw, c.Start, c.Value, c.Explain);
+    ASSERT_EQ(&built, &obj.Tags.back());
+    EXPECT_EQ(built.Index, obj.Count() - 1);
+    ExpectSameEntry(built, made);
+  }
+}
+
 TEST(SegmentLines, EndAtTheFirstLfOrNulOrTheLimit) {
   struct Case {
     std::string Data;
