@@ -47,17 +47,20 @@ struct tParsedRule {
 // Feeds the rule to a keyword reader: after each character the accumulated
 // text is searched for the keys in order, and the first key found closes the
 // slot of the current keyword with the text before that key's cut text.
+// The text held no key before the character came (it is emptied whenever one
+// is found), so a key in it now ends with that character: testing the end is
+// the whole search.
 template <size_t N>
 void ReadKeywords(std::string_view aRule, const tRuleKey (&aKeys)[N], int aIdle,
                   std::string* aSlots, void (*aOnKey)(int, void*), void* aData) {
-  std::string acc;
+  size_t begin = 0;  // the accumulated text is aRule[begin, i]
   int current = aIdle;
-  for (char c : aRule) {
-    acc += c;
+  for (size_t i = 0; i < aRule.size(); ++i) {
+    const std::string_view acc = aRule.substr(begin, i + 1 - begin);
     for (const tRuleKey& k : aKeys) {
-      if (acc.find(k.Key) == std::string::npos) continue;
+      if (!acc.ends_with(k.Key)) continue;
       if (current != aIdle) aSlots[current] = Trim(PCopy(acc, 1, PPos(k.Cut, acc)));
-      acc.clear();
+      begin = i + 1;
       aOnKey(k.Keyword, aData);
       current = k.Keyword;
       break;
