@@ -145,6 +145,9 @@ std::string BytesToTextLine(std::string_view aBytes, int64_t aMaxCount);
 // BytesToText's and BytesToTextLine's texts appended to aOut.
 void AppendText(std::string& aOut, std::string_view aBytes, int64_t aMaxCount);
 void AppendTextLine(std::string& aOut, std::string_view aBytes, int64_t aMaxCount);
+// BytesToTextLine's text of all of aBytes written at aOut, which has room for
+// them; returns the end. For lines laid out in place.
+char* WriteTextLine(char* aOut, std::string_view aBytes);
 
 // --- Text helpers ---------------------------------------------------------------
 // Appends aChar until the text has at least aLength characters; never shortens.

@@ -54,26 +54,39 @@ constexpr std::array<char, 256> MakeReadable(bool aWithLineEnds) {
 constexpr std::array<char, 256> kReadable = MakeReadable(true);
 constexpr std::array<char, 256> kReadableInLine = MakeReadable(false);
 
+// True when one of the bytes of w lies outside 0x20..0x7C, the plain text
+// that nearly every value is; such a word needs no look-up.
+constexpr uint64_t kOnes = 0x0101010101010101u, kHighBits = 0x8080808080808080u;
+bool HasUnplainByte(uint64_t w) {
+  const uint64_t below = (w - kOnes * 0x20) & ~w & kHighBits;
+  const uint64_t above = ((w + kOnes * (127 - 0x7C)) | w) & kHighBits;
+  return (below | above) != 0;
+}
+
+// The shown text of aCount bytes at aIn written at aOut, which may be aIn
+// itself; returns the end.
+char* WriteReadable(char* aOut, const char* aIn, size_t aCount, const std::array<char, 256>& aShown) {
+  const char* const end = aIn + aCount;
+  for (; end - aIn >= 8; aIn += 8, aOut += 8) {
+    uint64_t w;
+    std::memcpy(&w, aIn, 8);
+    if (HasUnplainByte(w))
+      for (int i = 0; i < 8; ++i) aOut[i] = aShown[static_cast<uint8_t>(aIn[i])];
+    else
+      std::memcpy(aOut, &w, 8);
+  }
+  while (aIn != end) *aOut++ = aShown[static_cast<uint8_t>(*aIn++)];
+  return aOut;
+}
+
 void AppendReadable(std::string& aOut, std::string_view aBytes, int64_t aMaxCount,
                     const std::array<char, 256>& aShown) {
   if (aMaxCount <= 0) return;
   const size_t n = std::min<uint64_t>(static_cast<uint64_t>(aMaxCount), aBytes.size());
   const size_t from = aOut.size();
   aOut.append(aBytes.data(), n);
-  char* p = aOut.data() + from;
-  char* const end = p + n;
-  // Eight bytes at a time: a word whose bytes all lie in 0x20..0x7C (plain
-  // text, which nearly every value is) stays as it is without a look-up.
-  constexpr uint64_t kOnes = 0x0101010101010101u, kHighBits = 0x8080808080808080u;
-  for (; end - p >= 8; p += 8) {
-    uint64_t w;
-    std::memcpy(&w, p, 8);
-    const uint64_t below = (w - kOnes * 0x20) & ~w & kHighBits;
-    const uint64_t above = ((w + kOnes * (127 - 0x7C)) | w) & kHighBits;
-    if ((below | above) != 0)
-      for (int i = 0; i < 8; ++i) p[i] = aShown[static_cast<uint8_t>(p[i])];
-  }
-  for (; p != end; ++p) *p = aShown[static_cast<uint8_t>(*p)];
+  char* const p = aOut.data() + from;
+  WriteReadable(p, p, n, aShown);
 }
 
 std::string Readable(std::string_view aBytes, int64_t aMaxCount, const std::array<char, 256>& aShown) {
@@ -224,6 +237,10 @@ void AppendText(std::string& aOut, std::string_view aBytes, int64_t aMaxCount) {
 
 void AppendTextLine(std::string& aOut, std::string_view aBytes, int64_t aMaxCount) {
   AppendReadable(aOut, aBytes, aMaxCount, kReadableInLine);
+}
+
+char* WriteTextLine(char* aOut, std::string_view aBytes) {
+  return WriteReadable(aOut, aBytes.data(), aBytes.size(), kReadableInLine);
 }
 
 std::string PadRight(std::string_view aText, uint8_t aLength, char aChar) {

@@ -124,10 +124,27 @@ constexpr char kDigitPairs[] =
     "8081828384858687888990919293949596979899";
 }  // namespace
 
-void AppendInt(std::string& aOut, int64_t aValue) {
-  char buf[20];  // "-9223372036854775808"
-  char* p = buf + sizeof buf;
-  uint64_t magnitude = aValue < 0 ? 0 - static_cast<uint64_t>(aValue) : static_cast<uint64_t>(aValue);
+namespace {
+// The number of decimal digits of aValue.
+int DigitCount(uint64_t aValue) {
+  int n = 1;
+  for (; aValue >= 10000; aValue /= 10000) n += 4;
+  if (aValue >= 1000) return n + 3;
+  if (aValue >= 100) return n + 2;
+  return aValue >= 10 ? n + 1 : n;
+}
+}  // namespace
+
+char* WriteInt(char* aOut, int64_t aValue) {
+  char* p = aOut;
+  uint64_t magnitude = static_cast<uint64_t>(aValue);
+  if (aValue < 0) {
+    *p++ = '-';
+    magnitude = 0 - magnitude;
+  }
+  // The length is known first, so the digits go straight to their places.
+  char* const end = p + DigitCount(magnitude);
+  p = end;
   while (magnitude >= 100) {
     const size_t pair = static_cast<size_t>(magnitude % 100) * 2;
     magnitude /= 100;
@@ -140,8 +157,12 @@ void AppendInt(std::string& aOut, int64_t aValue) {
   } else {
     *--p = static_cast<char>('0' + magnitude);
   }
-  if (aValue < 0) *--p = '-';
-  aOut.append(p, static_cast<size_t>(buf + sizeof buf - p));
+  return end;
+}
+
+void AppendInt(std::string& aOut, int64_t aValue) {
+  char buf[kMaxIntText];
+  aOut.append(buf, static_cast<size_t>(WriteInt(buf, aValue) - buf));
 }
 
 bool TryStrToInt(std::string_view s, int32_t& aValue) {

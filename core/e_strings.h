@@ -37,6 +37,10 @@ std::string StringOfChar(char c, int64_t aCount);
 std::string IntToStr(int64_t aValue);
 // IntToStr's text appended to aOut, without a temporary text.
 void AppendInt(std::string& aOut, int64_t aValue);
+// IntToStr's text written at aOut, which has room for kMaxIntText characters;
+// returns the end. For texts built in a buffer of their own.
+inline constexpr size_t kMaxIntText = 20;  // "-9223372036854775808"
+char* WriteInt(char* aOut, int64_t aValue);
 // Decimal integer text (optional sign, "$" or "0x" hex prefix); false when not a number
 // or outside 32-bit range.
 bool TryStrToInt(std::string_view s, int32_t& aValue);

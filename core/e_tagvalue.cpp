@@ -14,6 +14,8 @@ namespace {
 constexpr size_t kMaxTextValue = 1000000;
 // Components shown of one value; the rest are left out.
 constexpr size_t kMaxComponents = 128;
+// The longest text of one component number: "-2147483648".
+constexpr size_t kMaxNumberText = 11;
 
 // Codes above the last known one are formatted like the error code, never read
 // past the size table.
@@ -59,15 +61,20 @@ std::string FormatComponents(tTagEntry& e) {
   std::string display;
   if ((IsUnsignedCode(code) || IsSignedCode(code)) && !translate) {
     // Untranslated numbers are sValue as they stand; nothing in this loop can
-    // raise, so sValue is set once at the end instead of after every component.
-    constexpr size_t kTypicalNumber = 4;  // "12, "
-    if (count > 3) display.reserve(count * kTypicalNumber);
+    // raise, so sValue is set once at the end instead of after every
+    // component. All of them fit one buffer on the stack, written straight.
+    char buf[kMaxComponents * (kMaxNumberText + ValueSeparator.size())];
+    char* p = buf;
+    const bool isSigned = IsSignedCode(code);
     for (size_t i = 0; i < count; ++i) {
-      if (i > 0) display += ValueSeparator;
+      if (i > 0) {
+        std::memcpy(p, ValueSeparator.data(), ValueSeparator.size());
+        p += ValueSeparator.size();
+      }
       const std::string_view part = raw.substr(i * size, size);
-      AppendInt(display, IsUnsignedCode(code) ? BytesToUInt(part, bigEndian)
-                                              : BytesToInt(part, bigEndian));
+      p = WriteInt(p, isSigned ? BytesToInt(part, bigEndian) : BytesToUInt(part, bigEndian));
     }
+    display.assign(buf, static_cast<size_t>(p - buf));
     if (count > 0) e.sValue = display;
     return display;
   }
@@ -251,21 +258,45 @@ namespace {
 constexpr size_t kKeyWidth = 29;     // the display name, cut and padded ("%-29.29s")
 constexpr size_t kValueWidth = 8;    // the readable value, right-aligned
 constexpr size_t kMaxShown = 256;    // bytes shown of a value or a decoded text
-constexpr size_t kMaxLeadInHead = 8;  // a longer lead is appended by itself
 
 bool ShowsDecoded(const tTagEntry& e) {
   return Decode && !e.sDecoded.empty() && e.sDecoded != e.sValue;
 }
 
-// The readable value and, when it differs, the decoded text after "=".
-void AppendValueColumns(std::string& aLine, const tTagEntry& e) {
-  AppendTextLine(aLine, e.sValue, kMaxShown);
-  if (ShowsDecoded(e)) {
-    if (!e.sDecoded.starts_with("\r\n")) aLine += '=';
-    // A sub-record's text may span lines and is shown whole.
-    if (e.SubDecodeProc != nullptr) aLine += e.sDecoded;
-    else AppendTextLine(aLine, e.sDecoded, kMaxShown);
+// The value columns of a line: the readable value right-aligned to
+// kValueWidth and, when it differs, the decoded text after "=". Sized first
+// and then written in place, so that a line is one append.
+struct tValueColumns {
+  std::string_view Value;
+  size_t Fill = 0;
+  bool Equals = false;       // "=" before the decoded text
+  bool Whole = false;        // a sub-record's text, which may span lines, is shown whole
+  std::string_view Decoded;  // empty when not shown
+
+  explicit tValueColumns(const tTagEntry& e) : Value(std::string_view(e.sValue).substr(0, kMaxShown)) {
+    if (Value.size() < kValueWidth) Fill = kValueWidth - Value.size();
+    if (!ShowsDecoded(e)) return;
+    Equals = !e.sDecoded.starts_with("\r\n");
+    Whole = e.SubDecodeProc != nullptr;
+    Decoded = Whole ? std::string_view(e.sDecoded) : std::string_view(e.sDecoded).substr(0, kMaxShown);
   }
+  size_t Size() const { return Fill + Value.size() + (Equals ? 1 : 0) + Decoded.size(); }
+  // Writes over Size() blanks at p; the fill is left as it is.
+  void WriteOverBlanks(char* p) const {
+    p = WriteTextLine(p + Fill, Value);
+    if (Equals) *p++ = '=';
+    if (Decoded.empty()) return;
+    if (Whole) std::memcpy(p, Decoded.data(), Decoded.size());
+    else WriteTextLine(p, Decoded);
+  }
+};
+
+// The value columns appended to aLine.
+void AppendValueColumns(std::string& aLine, const tTagEntry& e) {
+  const tValueColumns columns(e);
+  const size_t at = aLine.size();
+  aLine.append(columns.Size(), ' ');
+  columns.WriteOverBlanks(aLine.data() + at);
 }
 
 // The long form (DebugFullTrace): group, tag, size and start, the raw bytes.
@@ -280,8 +311,6 @@ void AppendLongTraceLine(std::string& aLine, std::string_view aLead, const tTagE
   AppendFormat(aLine, "%-29.29s", {e.sKey});
   aLine += KeySeparator;
   AppendFormat(aLine, "%-20s=", {e.sRaw.empty() ? std::string("-") : "0x" + BytesToHex(e.sRaw, "", 8)});
-  const size_t shown = std::min(e.sValue.size(), kMaxShown);
-  if (shown < kValueWidth) aLine.append(kValueWidth - shown, ' ');
   AppendValueColumns(aLine, e);
 }
 }  // namespace
@@ -292,31 +321,18 @@ void AppendTraceLine(std::string& aOut, std::string_view aLead, const tTagEntry&
   // aOut as it was (building the line has no other effect).
   if (!e.sRange.empty()) CheckValueRange(e);
   if (DebugFullTrace) return AppendLongTraceLine(aOut, aLead, e);
-  const size_t shown = std::min(e.sValue.size(), kMaxShown);
-  const size_t valueFill = shown < kValueWidth ? kValueWidth - shown : 0;
-  const size_t decoded = !ShowsDecoded(e)              ? 0
-                         : e.SubDecodeProc != nullptr ? e.sDecoded.size() + 1
-                                                      : std::min(e.sDecoded.size(), kMaxShown) + 1;
-  aOut.reserve(aOut.size() + aLead.size() + kKeyWidth + KeySeparator.size() + valueFill + shown +
-               decoded);
-  // Lead, name column, separator and the value's padding go in as one piece.
-  char head[kMaxLeadInHead + kKeyWidth + KeySeparator.size() + kValueWidth];
-  size_t n = 0;
-  if (aLead.size() <= kMaxLeadInHead) {
-    for (const char c : aLead) head[n++] = c;
-  } else {
-    aOut.append(aLead);
-  }
+  // The whole line is laid out as blanks and the texts written over them:
+  // the paddings of the name and the value cost nothing more.
+  const tValueColumns columns(e);
   const std::string_view key = std::string_view(e.sKey).substr(0, kKeyWidth);
-  std::memcpy(head + n, key.data(), key.size());
-  std::memset(head + n + key.size(), ' ', kKeyWidth - key.size());
-  n += kKeyWidth;
-  std::memcpy(head + n, KeySeparator.data(), KeySeparator.size());
-  n += KeySeparator.size();
-  std::memset(head + n, ' ', valueFill);
-  n += valueFill;
-  aOut.append(head, n);
-  AppendValueColumns(aOut, e);
+  const size_t at = aOut.size();
+  aOut.append(aLead.size() + kKeyWidth + KeySeparator.size() + columns.Size(), ' ');
+  char* p = aOut.data() + at;
+  for (const char c : aLead) *p++ = c;
+  if (!key.empty()) std::memcpy(p, key.data(), key.size());
+  p += kKeyWidth;
+  std::memcpy(p, KeySeparator.data(), KeySeparator.size());
+  columns.WriteOverBlanks(p + KeySeparator.size());
 }
 
 std::string FormatTraceLine(const tTagEntry& aEntry) {

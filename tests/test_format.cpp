@@ -579,3 +579,46 @@ TEST_F(TagValue, AppendedTraceLineIsWholeOrNothing) {
   EXPECT_THROW(AppendTraceLine(report, "\r\n", e), EConvertError);
   EXPECT_EQ(report, before);
 }
+
+// A line is laid out in one piece: the name cut or padded to 29, the value cut
+// to 256 and padded in front to 8, the decoded text cut to 256 (whole for a
+// sub-record). Every length at those edges, with a byte that must show as "."
+// both in a full word and in the short rest, gives what the column rules give.
+TEST_F(TagValue, TraceLineColumnsAtTheirEdges) {
+  auto text = [](size_t aLength, char aFirst) {
+    std::string s;
+    for (size_t i = 0; i < aLength; ++i) s += static_cast<char>(aFirst + i % 26);
+    if (aLength > 0) s[aLength - 1] = '\x01';
+    if (aLength > 3) s[2] = '\n';
+    return s;
+  };
+  auto pad = [](std::string s, size_t aWidth, bool aFront) {
+    if (s.size() < aWidth) s.insert(aFront ? 0 : s.size(), aWidth - s.size(), ' ');
+    return s;
+  };
+  for (const size_t keyLength : {0, 1, 28, 29, 30}) {
+    for (const size_t valueLength : {0, 1, 7, 8, 9, 16, 255, 256, 257}) {
+      for (const size_t decodedLength : {0, 5, 256, 300}) {
+        for (const int kind : {0, 1, 2}) {  // after "=", after a line break, a sub-record
+          const bool sub = kind == 2;
+          tTagEntry e = Entry(3, B({1, 0}));
+          e.sKey = std::string(keyLength, 'K');
+          e.sValue = text(valueLength, 'a');
+          if (decodedLength > 0) e.sDecoded = (kind == 0 ? "" : "\r\n") + text(decodedLength, 'A');
+          if (sub) e.SubDecodeProc = [](const tSubRecordCall&, std::string&) {};
+          std::string want = pad(e.sKey.substr(0, 29), 29, false) + ": " +
+                             pad(BytesToTextLine(e.sValue, 256), 8, true);
+          if (decodedLength > 0)
+            want += (kind == 0 ? "=" : "") + (sub ? e.sDecoded : BytesToTextLine(e.sDecoded, 256));
+          EXPECT_EQ(FormatTraceLine(e), want) << keyLength << " " << valueLength << " "
+                                              << decodedLength << " " << kind;
+          for (const std::string_view lead : {"", "\r\n", "a lead longer than a word"}) {
+            std::string report = "head";
+            AppendTraceLine(report, lead, e);
+            EXPECT_EQ(report, "head" + std::string(lead) + want) << lead.size();
+          }
+        }
+      }
+    }
+  }
+}

@@ -61,11 +61,17 @@ TEST(PascalStrings, NumbersAndRounding) {
 
 TEST(PascalStrings, AppendIntWritesWhatIntToStrGives) {
   // Digits go two at a time; the edges of each pair and of the range matter.
-  const int64_t values[] = {0,   7,    9,     10,    99,    100,       101,      -1,
-                            -10, -100, 12345, 65535, -32768, INT32_MIN, INT64_MAX, INT64_MIN};
+  // The length is counted first, four digits a step: its edges matter too.
+  const int64_t values[] = {0,     7,         9,          10,         99,        100,
+                            101,   999,       1000,       9999,       10000,     99999,
+                            -1,    -10,       -100,       -9999,      12345,     65535,
+                            -32768, 99999999, 100000000,  4294967295, INT32_MIN, INT64_MAX,
+                            INT64_MIN};
   for (const int64_t v : values) {
     std::string out = "x";
     AppendInt(out, v);
     EXPECT_EQ(out, "x" + IntToStr(v)) << v;
+    char buf[kMaxIntText];
+    EXPECT_EQ(std::string(buf, WriteInt(buf, v)), IntToStr(v)) << v;
   }
 }
