@@ -75,7 +75,19 @@ char* WriteReadable(char* aOut, const char* aIn, size_t aCount, const std::array
     else
       std::memcpy(aOut, &w, 8);
   }
-  while (aIn != end) *aOut++ = aShown[static_cast<uint8_t>(*aIn++)];
+  // The rest (most values are one to three bytes) as four, two and one bytes:
+  // straight code, which a loop for so few bytes would cost more than.
+  const size_t rest = static_cast<size_t>(end - aIn);
+  auto show = [&](size_t i) { aOut[i] = aShown[static_cast<uint8_t>(aIn[i])]; };
+  if ((rest & 4) != 0) {
+    show(0), show(1), show(2), show(3);
+    aIn += 4, aOut += 4;
+  }
+  if ((rest & 2) != 0) {
+    show(0), show(1);
+    aIn += 2, aOut += 2;
+  }
+  if ((rest & 1) != 0) show(0), ++aOut;
   return aOut;
 }
 
@@ -108,13 +120,27 @@ constexpr std::array<char, 512> MakeHexPairs() {
 }
 constexpr std::array<char, 512> kHexPairs = MakeHexPairs();
 
+// The two hex digits of aByte at p.
+void WriteHexPair(char* p, uint8_t aByte) { std::memcpy(p, &kHexPairs[2 * size_t{aByte}], 2); }
+
 // Four hex digits of the low 16 bits at p; returns the end.
 char* WriteHex16(char* p, uint32_t aValue) {
-  for (int shift = 12; shift >= 0; shift -= 4) *p++ = kHexDigits[(aValue >> shift) & 0xF];
-  return p;
+  WriteHexPair(p, static_cast<uint8_t>(aValue >> 8));
+  WriteHexPair(p + 2, static_cast<uint8_t>(aValue));
+  return p + 4;
 }
 
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+// HexStr's digits (without "0x") at p; returns the end.
+char* WriteHexStrDigits(char* p, int64_t aValue, int32_t aDigits) {
+  const uint32_t pattern = static_cast<uint32_t>(aValue);
+  uint32_t high = pattern >> 16;
+  const bool showHigh = aValue >= 65536 || aValue <= -65536 || aDigits > 4;
+  if (aValue < 0 && aValue > -65536) high = 0;  // -1 with 8 digits is "0x0000ffff"
+  if (showHigh) p = WriteHex16(p, high);
+  return WriteHex16(p, pattern & 0xFFFF);
+}
+
+constexpr bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 }  // namespace
 
 int32_t BytesToUInt(std::string_view aBytes, bool aBigEndian) {
@@ -177,21 +203,14 @@ int32_t StrToInt16(std::string_view aText) {
 }
 
 std::string HexStr(int64_t aValue, int32_t aDigits) {
-  const uint32_t pattern = static_cast<uint32_t>(aValue);
-  uint32_t high = pattern >> 16;
-  const bool showHigh = aValue >= 65536 || aValue <= -65536 || aDigits > 4;
-  if (aValue < 0 && aValue > -65536) high = 0;  // -1 with 8 digits is "0x0000ffff"
   // At most 10 characters: the text is built on the stack and never allocates.
   char buf[10] = {'0', 'x'};
-  char* p = buf + 2;
-  if (showHigh) p = WriteHex16(p, high);
-  p = WriteHex16(p, pattern & 0xFFFF);
-  return std::string(buf, static_cast<size_t>(p - buf));
+  return std::string(buf, static_cast<size_t>(WriteHexStrDigits(buf + 2, aValue, aDigits) - buf));
 }
 
 std::string HexDigits(int64_t aValue) {
-  const std::string text = HexStr(aValue, 0);
-  return text.substr(2);
+  char buf[8];
+  return std::string(buf, static_cast<size_t>(WriteHexStrDigits(buf, aValue, 0) - buf));
 }
 
 std::string BinDigits(int64_t aValue, int32_t aWidth) {
@@ -211,11 +230,16 @@ std::string BytesToHex(std::string_view aBytes, std::string_view aSeparator, int
   const bool cut = shown < aBytes.size();
   std::string r(shown * 2 + separators * aSeparator.size() + (cut ? 2 : 0), '.');
   char* p = r.data();
+  const auto* in = reinterpret_cast<const uint8_t*>(aBytes.data());
+  if (aSeparator.empty()) {
+    // The usual case (raw-value columns) is a loop of pairs alone.
+    for (size_t i = 0; i < shown; ++i) WriteHexPair(p + 2 * i, in[i]);
+    return r;
+  }
   for (size_t i = 0; i < shown; ++i) {
-    const size_t pair = 2 * size_t{ByteAt(aBytes, i)};
-    *p++ = kHexPairs[pair];
-    *p++ = kHexPairs[pair + 1];
-    if (i < separators && !aSeparator.empty()) {
+    WriteHexPair(p, in[i]);
+    p += 2;
+    if (i < separators) {
       std::memcpy(p, aSeparator.data(), aSeparator.size());
       p += aSeparator.size();
     }
@@ -316,6 +340,13 @@ std::string GetField(std::string_view aText, std::string_view aSeparator, int32_
 }
 
 namespace {
+// The bytes that are neither a capital nor "_" nor "-".
+constexpr std::array<bool, 256> kWordByte = [] {
+  std::array<bool, 256> r{};
+  for (int c = 0; c < 256; ++c) r[c] = !IsUpper(static_cast<char>(c)) && c != '_' && c != '-';
+  return r;
+}();
+
 // SplitCamelCase's text written at aOut, which has room for twice the name's
 // bytes (every byte gives at most a blank and itself); returns the end.
 char* WriteSplitCamelCase(std::string_view aName, char* aOut) {
@@ -325,6 +356,12 @@ char* WriteSplitCamelCase(std::string_view aName, char* aOut) {
   bool copy = false;    // the character after "-" is taken as it is
   for (size_t i = 1; i < aName.size(); ++i) {
     const char c = aName[i];
+    if (!copy && kWordByte[static_cast<uint8_t>(c)]) {
+      // Most bytes continue a word: they are kept and end a run of capitals.
+      *w++ = c;
+      capital = false;
+      continue;
+    }
     if (c == '_') continue;
     if (copy) {
       *w++ = c;

@@ -136,6 +136,10 @@ int DigitCount(uint64_t aValue) {
 }  // namespace
 
 char* WriteInt(char* aOut, int64_t aValue) {
+  if (static_cast<uint64_t>(aValue) < 10) {  // most values are one digit
+    *aOut = static_cast<char>('0' + aValue);
+    return aOut + 1;
+  }
   char* p = aOut;
   uint64_t magnitude = static_cast<uint64_t>(aValue);
   if (aValue < 0) {

@@ -49,6 +49,25 @@ bool IsRationalCode(int aCode) {
 }
 bool UnsignedHalves(int aCode) { return aCode == ftRational || aCode == ftURatio32; }
 
+// The integer component of 1 to 4 bytes at p, read as BytesToInt (aSigned)
+// or BytesToUInt read it, without a call per component.
+int32_t IntegerAt(const uint8_t* p, size_t aSize, bool aBigEndian, bool aSigned) {
+  switch (aSize) {
+    case 1: return aSigned ? static_cast<int8_t>(p[0]) : p[0];
+    case 2: {
+      const auto v = static_cast<uint16_t>(aBigEndian ? p[0] << 8 | p[1] : p[1] << 8 | p[0]);
+      return aSigned ? static_cast<int16_t>(v) : v;
+    }
+    default: {
+      uint32_t v = 0;
+      for (size_t k = 0; k < aSize; ++k)
+        v = aBigEndian ? (v << 8) | p[k] : v | static_cast<uint32_t>(p[k]) << (8 * k);
+      if (aSigned && aSize < 4 && ((v >> (8 * aSize - 1)) & 1) != 0) v |= ~((1u << (8 * aSize)) - 1);
+      return static_cast<int32_t>(v);
+    }
+  }
+}
+
 // The components of sRaw joined by ", "; writes sValue and sDecoded on the way.
 std::string FormatComponents(tTagEntry& e) {
   const int code = SafeCode(e.TypeCode);
@@ -66,13 +85,13 @@ std::string FormatComponents(tTagEntry& e) {
     char buf[kMaxComponents * (kMaxNumberText + ValueSeparator.size())];
     char* p = buf;
     const bool isSigned = IsSignedCode(code);
-    for (size_t i = 0; i < count; ++i) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(raw.data());
+    for (size_t i = 0; i < count; ++i, bytes += size) {
       if (i > 0) {
         std::memcpy(p, ValueSeparator.data(), ValueSeparator.size());
         p += ValueSeparator.size();
       }
-      const std::string_view part = raw.substr(i * size, size);
-      p = WriteInt(p, isSigned ? BytesToInt(part, bigEndian) : BytesToUInt(part, bigEndian));
+      p = WriteInt(p, IntegerAt(bytes, size, bigEndian, isSigned));
     }
     display.assign(buf, static_cast<size_t>(p - buf));
     if (count > 0) e.sValue = display;
@@ -328,7 +347,9 @@ void AppendTraceLine(std::string& aOut, std::string_view aLead, const tTagEntry&
   const size_t at = aOut.size();
   aOut.append(aLead.size() + kKeyWidth + KeySeparator.size() + columns.Size(), ' ');
   char* p = aOut.data() + at;
-  for (const char c : aLead) *p++ = c;
+  if (aLead.size() == 2) std::memcpy(p, aLead.data(), 2);  // the usual line break
+  else if (!aLead.empty()) std::memcpy(p, aLead.data(), aLead.size());
+  p += aLead.size();
   if (!key.empty()) std::memcpy(p, key.data(), key.size());
   p += kKeyWidth;
   std::memcpy(p, KeySeparator.data(), KeySeparator.size());
