@@ -202,15 +202,17 @@ int32_t StrToInt16(std::string_view aText) {
   return v >= 0x8000 ? v - 0x10000 : v;
 }
 
+// The text is built on the stack and never allocates; it is copied out with
+// a fixed length, which needs no call.
 std::string HexStr(int64_t aValue, int32_t aDigits) {
-  // At most 10 characters: the text is built on the stack and never allocates.
   char buf[10] = {'0', 'x'};
-  return std::string(buf, static_cast<size_t>(WriteHexStrDigits(buf + 2, aValue, aDigits) - buf));
+  return WriteHexStrDigits(buf + 2, aValue, aDigits) == buf + 10 ? std::string(buf, 10)
+                                                                  : std::string(buf, 6);
 }
 
 std::string HexDigits(int64_t aValue) {
   char buf[8];
-  return std::string(buf, static_cast<size_t>(WriteHexStrDigits(buf, aValue, 0) - buf));
+  return WriteHexStrDigits(buf, aValue, 0) == buf + 8 ? std::string(buf, 8) : std::string(buf, 4);
 }
 
 std::string BinDigits(int64_t aValue, int32_t aWidth) {

@@ -142,8 +142,9 @@ std::string FormatText(tTagEntry& e) {
   std::string t = e.sRaw.size() > kMaxTextValue ? std::string("...") : e.sRaw;
   if (e.TypeCode == ftUnicode) NarrowUnicode(t);
   ShowNuls(t);
-  e.sDecoded = TranslatesBy(e.sTrans) ? TranslateValue(e.sKey, e.sTrans, t) : t;
-  e.sValue = t;
+  if (TranslatesBy(e.sTrans)) e.sDecoded = TranslateValue(e.sKey, e.sTrans, t);
+  else e.sDecoded = t;
+  e.sValue = std::move(t);  // the text is kept twice and returned: three copies, not four
   return e.sDecoded;
 }
 

@@ -58,7 +58,7 @@ void ReadKeywords(std::string_view aRule, const tRuleKey (&aKeys)[N], int aIdle,
   for (size_t i = 0; i < aRule.size(); ++i) {
     const std::string_view acc = aRule.substr(begin, i + 1 - begin);
     for (const tRuleKey& k : aKeys) {
-      if (!acc.ends_with(k.Key)) continue;
+      if (k.Key.back() != aRule[i] || !acc.ends_with(k.Key)) continue;
       if (current != aIdle) aSlots[current] = Trim(PCopy(acc, 1, PPos(k.Cut, acc)));
       begin = i + 1;
       aOnKey(k.Keyword, aData);
