@@ -359,8 +359,10 @@ char* WriteSplitCamelCase(std::string_view aName, char* aOut) {
   for (size_t i = 1; i < aName.size(); ++i) {
     const char c = aName[i];
     if (!copy && kWordByte[static_cast<uint8_t>(c)]) {
-      // Most bytes continue a word: they are kept and end a run of capitals.
+      // Most bytes continue a word: they are kept, the whole run at once,
+      // and end a run of capitals.
       *w++ = c;
+      while (i + 1 < aName.size() && kWordByte[static_cast<uint8_t>(aName[i + 1])]) *w++ = aName[++i];
       capital = false;
       continue;
     }

@@ -283,6 +283,25 @@ bool ShowsDecoded(const tTagEntry& e) {
   return Decode && !e.sDecoded.empty() && e.sDecoded != e.sValue;
 }
 
+// aCount (at most 32) bytes copied with two overlapping moves of a fixed
+// size, cheaper for a short name than a call or a loop.
+void CopyUpTo32(char* aTo, const char* aFrom, size_t aCount) {
+  if (aCount >= 16) {
+    std::memcpy(aTo, aFrom, 16);
+    std::memcpy(aTo + aCount - 16, aFrom + aCount - 16, 16);
+  } else if (aCount >= 8) {
+    std::memcpy(aTo, aFrom, 8);
+    std::memcpy(aTo + aCount - 8, aFrom + aCount - 8, 8);
+  } else if (aCount >= 4) {
+    std::memcpy(aTo, aFrom, 4);
+    std::memcpy(aTo + aCount - 4, aFrom + aCount - 4, 4);
+  } else if (aCount > 0) {
+    aTo[0] = aFrom[0];
+    aTo[aCount / 2] = aFrom[aCount / 2];
+    aTo[aCount - 1] = aFrom[aCount - 1];
+  }
+}
+
 // The value columns of a line: the readable value right-aligned to
 // kValueWidth and, when it differs, the decoded text after "=". Sized first
 // and then written in place, so that a line is one append.
@@ -351,7 +370,8 @@ void AppendTraceLine(std::string& aOut, std::string_view aLead, const tTagEntry&
   if (aLead.size() == 2) std::memcpy(p, aLead.data(), 2);  // the usual line break
   else if (!aLead.empty()) std::memcpy(p, aLead.data(), aLead.size());
   p += aLead.size();
-  if (!key.empty()) std::memcpy(p, key.data(), key.size());
+  static_assert(kKeyWidth <= 32);
+  CopyUpTo32(p, key.data(), key.size());
   p += kKeyWidth;
   std::memcpy(p, KeySeparator.data(), KeySeparator.size());
   columns.WriteOverBlanks(p + KeySeparator.size());

@@ -582,8 +582,9 @@ TEST_F(TagValue, AppendedTraceLineIsWholeOrNothing) {
 
 // A line is laid out in one piece: the name cut or padded to 29, the value cut
 // to 256 and padded in front to 8, the decoded text cut to 256 (whole for a
-// sub-record). Every length at those edges, with a byte that must show as "."
-// both in a full word and in the short rest, gives what the column rules give.
+// sub-record). Every length at those edges, at the steps of the name copy (4,
+// 8, 16) and of a value's short rest (4, 2, 1), with a byte that must show as
+// "." both in a full word and in the rest, gives what the column rules give.
 TEST_F(TagValue, TraceLineColumnsAtTheirEdges) {
   auto text = [](size_t aLength, char aFirst) {
     std::string s;
@@ -596,13 +597,14 @@ TEST_F(TagValue, TraceLineColumnsAtTheirEdges) {
     if (s.size() < aWidth) s.insert(aFront ? 0 : s.size(), aWidth - s.size(), ' ');
     return s;
   };
-  for (const size_t keyLength : {0, 1, 28, 29, 30}) {
-    for (const size_t valueLength : {0, 1, 7, 8, 9, 16, 255, 256, 257}) {
+  for (const size_t keyLength : {0, 1, 2, 3, 4, 7, 8, 15, 16, 17, 28, 29, 30}) {
+    for (const size_t valueLength : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 16, 255, 256, 257}) {
       for (const size_t decodedLength : {0, 5, 256, 300}) {
         for (const int kind : {0, 1, 2}) {  // after "=", after a line break, a sub-record
           const bool sub = kind == 2;
           tTagEntry e = Entry(3, B({1, 0}));
-          e.sKey = std::string(keyLength, 'K');
+          e.sKey.clear();
+          for (size_t i = 0; i < keyLength; ++i) e.sKey += static_cast<char>('A' + i % 26);
           e.sValue = text(valueLength, 'a');
           if (decodedLength > 0) e.sDecoded = (kind == 0 ? "" : "\r\n") + text(decodedLength, 'A');
           if (sub) e.SubDecodeProc = [](const tSubRecordCall&, std::string&) {};
