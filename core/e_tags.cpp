@@ -40,17 +40,30 @@ std::deque<std::string>& KeyArena() {
   return arena;
 }
 
-// Whether one of the "|"-closed items of aList, followed by aSuffix, occurs in aText.
-bool ListItemOccurs(std::string_view aList, std::string_view aText, std::string_view aSuffix) {
+// Whether one of the "|"-closed items of aList, followed by aSuffix, occurs in
+// aText followed by aTextEnd. Runs for every filtered row a search meets, so
+// it builds no strings: an item occurs with its suffix where the item occurs
+// and the suffix follows it.
+bool ListItemOccurs(std::string_view aList, std::string_view aText, char aTextEnd,
+                    std::string_view aSuffix) {
+  char buf[160];
+  std::string long_text;
+  std::string_view text;
+  if (aText.size() < sizeof buf) {
+    *std::copy(aText.begin(), aText.end(), buf) = aTextEnd;
+    text = std::string_view(buf, aText.size() + 1);
+  } else {
+    long_text.assign(aText).push_back(aTextEnd);
+    text = long_text;
+  }
   size_t begin = 0;
   while (begin <= aList.size()) {
     size_t end = aList.find('|', begin);
     if (end == std::string_view::npos) end = aList.size();
     const std::string_view item = aList.substr(begin, end - begin);
     if (!item.empty()) {
-      std::string needle(item);
-      needle += aSuffix;
-      if (aText.find(needle) != std::string_view::npos) return true;
+      for (size_t at = text.find(item); at != std::string_view::npos; at = text.find(item, at + 1))
+        if (text.substr(at + item.size()).starts_with(aSuffix)) return true;
     }
     begin = end + 1;
   }
@@ -61,19 +74,45 @@ bool ListItemOccurs(std::string_view aList, std::string_view aText, std::string_
 // tags, so they can neither match nor end the search. The ascending start of
 // the table is searched by halves; past it rows are read one by one, so a
 // table out of order finds the row it always found.
-int32_t FirstCandidateRow(int32_t aTag, const tTagTable& aTable) {
+int32_t AscendingEnd(const tTagTable& aTable) {
+  return std::min(AscendingRowCount(aTable), aTable.LastIndex + 1);
+}
+
+int32_t FirstCandidateRow(int32_t aTag, const tTagTable& aTable, int32_t aFrom = 0) {
   if (aTable.Rows == nullptr || aTable.LastIndex < 0) return 0;
   const tTagRow* first = aTable.Rows;
-  const tTagRow* last = first + std::min(AscendingRowCount(aTable), aTable.LastIndex + 1);
+  const tTagRow* last = first + AscendingEnd(aTable);
   return static_cast<int32_t>(
-      std::lower_bound(first, last, aTag,
+      std::lower_bound(first + std::min<int64_t>(aFrom, last - first), last, aTag,
                        [](const tTagRow& aRow, int32_t aValue) { return aRow.Tag < aValue; }) -
       first);
 }
 
-int32_t FindRow(int32_t aTag, const tTagTable& aTable, bool aUseType, uint8_t aFieldType,
-                std::string_view aMake, std::string_view aModel) {
-  for (int32_t i = FirstCandidateRow(aTag, aTable); i <= aTable.LastIndex; ++i) {
+// FirstCandidateRow from where the cursor's earlier search began: rows before
+// that hold tags below the earlier tag, so for a tag not below it they are
+// skipped. The next few rows are read one by one (a walk's next tag is mostly
+// close), the rest searched by halves.
+int32_t FirstCandidateRow(int32_t aTag, const tTagTable& aTable, tTagCursor& aCursor) {
+  if (aTable.Rows == nullptr || aTable.LastIndex < 0) return 0;
+  int32_t first = 0;
+  if (aCursor.Rows == aTable.Rows && aCursor.Tag <= aTag) {
+    const int32_t last = AscendingEnd(aTable);
+    first = std::min(aCursor.Row, last);
+    for (int step = 0; first < last && aTable.Rows[first].Tag < aTag; ++first)
+      if (++step > 8) {
+        first = FirstCandidateRow(aTag, aTable, first);
+        break;
+      }
+  } else {
+    first = FirstCandidateRow(aTag, aTable);
+  }
+  aCursor = {aTable.Rows, aTag, first};
+  return first;
+}
+
+int32_t FindRowFrom(int32_t aFirst, int32_t aTag, const tTagTable& aTable, bool aUseType,
+                    uint8_t aFieldType, std::string_view aMake, std::string_view aModel) {
+  for (int32_t i = aFirst; i <= aTable.LastIndex; ++i) {
     const tTagRow& row = aTable.Rows[i];
     if (row.Tag == aTag) {
       if (aUseType && row.RequiredType != 0 && row.RequiredType != aFieldType) continue;
@@ -83,6 +122,12 @@ int32_t FindRow(int32_t aTag, const tTagTable& aTable, bool aUseType, uint8_t aF
     }
   }
   return -1;
+}
+
+int32_t FindRow(int32_t aTag, const tTagTable& aTable, bool aUseType, uint8_t aFieldType,
+                std::string_view aMake, std::string_view aModel) {
+  return FindRowFrom(FirstCandidateRow(aTag, aTable), aTag, aTable, aUseType, aFieldType, aMake,
+                     aModel);
 }
 }  // namespace
 
@@ -150,11 +195,11 @@ bool RowFitsCamera(const tTagRow& aRow, std::string_view aMake, std::string_view
   if (!models.empty()) {
     // Items are looked for in the model followed by "#", so "E-3#" in the list
     // matches only a model that ends with "E-3", and "Optio 33WR" any model holding it.
-    return ListItemOccurs(models, std::string(aModel) + "#", "");
+    return ListItemOccurs(models, aModel, '#', "");
   }
   const std::string_view makers = aRow.sMakerList;
   if (makers.empty()) return true;
-  return ListItemOccurs(makers, std::string(aMake) + " ", " ");
+  return ListItemOccurs(makers, aMake, ' ', " ");
 }
 
 int32_t AscendingRowCount(const tTagTable& aTable) {
@@ -167,7 +212,14 @@ int32_t AscendingRowCount(const tTagTable& aTable) {
 }
 
 int32_t FindTagIndex(int32_t aTag, const tTagTable& aTable) {
-  return FindRow(aTag, aTable, false, 0, CurrentCamera().Make, CurrentCamera().Model);
+  const tCurrentCamera& camera = CurrentCamera();
+  return FindRow(aTag, aTable, false, 0, camera.Make, camera.Model);
+}
+
+int32_t FindTagIndex(int32_t aTag, const tTagTable& aTable, tTagCursor& aCursor) {
+  const tCurrentCamera& camera = CurrentCamera();
+  return FindRowFrom(FirstCandidateRow(aTag, aTable, aCursor), aTag, aTable, false, 0,
+                     camera.Make, camera.Model);
 }
 
 int32_t FindTagIndex(int32_t aTag, const tTagTable& aTable, std::string_view aMake,

@@ -268,6 +268,16 @@ bool RowFitsCamera(const tTagRow& aRow, std::string_view aMake, std::string_view
 // Index of the first row with aTag whose filters fit the current camera, or -1;
 // stops at the first larger tag.
 int32_t FindTagIndex(int32_t aTag, const tTagTable& aTable);
+// Where a walk's previous search began, so that the next search for a tag
+// not below the previous one goes on from there; a cursor made for another
+// table, or a smaller tag, starts the search afresh. Start with {}.
+struct tTagCursor {
+  const tTagRow* Rows = nullptr;
+  int32_t Tag = 0;
+  int32_t Row = 0;
+};
+// FindTagIndex for walks whose tags mostly ascend: the same row, found from aCursor.
+int32_t FindTagIndex(int32_t aTag, const tTagTable& aTable, tTagCursor& aCursor);
 // How many rows from the first stand in ascending tag order, worked out once
 // and kept in the table (copies made afterwards share it).
 int32_t AscendingRowCount(const tTagTable& aTable);

@@ -140,10 +140,10 @@ tTagEntry LookupRecordEntry(const tDecodeRequest& aReq, const tTagTable& aTable,
 tRecordSlot::tRecordSlot(tResultTagArray& aResults, const tDecodeRequest& aReq,
                          const tTagTable& aTable, std::string_view aParentText,
                          bool aBufferRules, int64_t aTag, std::string_view aName,
-                         std::string_view aKey, int32_t& aIndex)
+                         std::string_view aKey, tTagCursor& aCursor, int32_t& aIndex)
     : fResults(aResults) {
   const int32_t tag = ToInt32(aTag);
-  aIndex = FindTagIndex(tag, aTable);
+  aIndex = FindTagIndex(tag, aTable, aCursor);
   // A full array is left to Settle: AddTag says so only for an entry to be kept.
   if (aResults.Count() >= tResultTagArray::kCapacity) {
   } else if (aIndex >= 0) {

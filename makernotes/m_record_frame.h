@@ -69,7 +69,7 @@ tTagEntry LookupRecordEntry(const tDecodeRequest& aReq, const tTagTable& aTable,
                             std::string_view aName, std::string_view aKey, int32_t& aIndex);
 
 // LookupRecordEntry's row built where it stays: in the next slot of aResults
-// (no move into the array). Nothing may add to aResults while the slot is
+// (no move into the array); the row is searched from aCursor (see tTagCursor). Nothing may add to aResults while the slot is
 // pending; Settle decides whether the entry stays, and a slot left unsettled
 // (an exception) takes its entry off again. With the array full the entry is
 // built aside and Settle tries AddTag, which says that the array is full.
@@ -77,7 +77,8 @@ class tRecordSlot {
  public:
   tRecordSlot(tResultTagArray& aResults, const tDecodeRequest& aReq, const tTagTable& aTable,
               std::string_view aParentText, bool aBufferRules, int64_t aTag,
-              std::string_view aName, std::string_view aKey, int32_t& aIndex);
+              std::string_view aName, std::string_view aKey, tTagCursor& aCursor,
+              int32_t& aIndex);
   ~tRecordSlot();
   tRecordSlot(const tRecordSlot&) = delete;
   tRecordSlot& operator=(const tRecordSlot&) = delete;

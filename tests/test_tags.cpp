@@ -100,6 +100,47 @@ TEST_F(Lookups, TablesOutOfOrderFindWhatTheRowByRowSearchFinds) {
   }
 }
 
+// A walk searches with a cursor: whatever order its tags come in, and when
+// it changes tables, it finds what a search of its own finds.
+TEST_F(Lookups, ACursorFindsWhatAFreshSearchFinds) {
+  static tTagRow rows[] = {
+      {.Tag = 0, .sName = "Zero"},
+      {.Tag = 2, .sName = "Two"},
+      {.Tag = 2, .sName = "TwoForOptio", .sModelList = "Optio 30#|"},
+      {.Tag = 3, .sName = "Three"},
+      {.Tag = 20, .sName = "Twenty"},
+      {.Tag = 21, .sName = "TwentyOne"},
+      {.Tag = 22, .sName = "TwentyTwo"},
+      {.Tag = 23, .sName = "TwentyThree"},
+      {.Tag = 24, .sName = "TwentyFour"},
+      {.Tag = 25, .sName = "TwentyFive"},
+      {.Tag = 26, .sName = "TwentySix"},
+      {.Tag = 27, .sName = "TwentySeven"},
+      {.Tag = 28, .sName = "TwentyEight"},
+      {.Tag = 29, .sName = "TwentyNine"},
+      {.Tag = 300, .sName = "ThreeHundred"},
+      {.Tag = 7, .sName = "SevenOutOfOrder"},
+      {.Tag = TagEndOfTable, .sName = "EndOfTable"},
+  };
+  const tTagTable table = MakeTagTable("Test-Cursor", rows);
+  // Ascending in steps, repeated, a long jump, back down, past the end, and the tables taken
+  // in turns; once with a camera that a row's filter names.
+  const int32_t tags[] = {TagHeader, TagDirectory, 0, 1, 2, 2, 3, 4, 19, 20, 21, 29, 30, 300,
+                          1, 7, 300, 301, 5, 0, TagEndOfTable, 100000, 2};
+  for (const char* model : {"", "Optio 30"}) {
+    SetCurrentCamera("PENTAX", model);
+    tTagCursor cursor;
+    tTagCursor filterCursor;
+    for (const int32_t tag : tags) {
+      EXPECT_EQ(FindTagIndex(tag, table, cursor), FindTagIndex(tag, table)) << tag << model;
+      EXPECT_EQ(FindTagIndex(tag, gFilterTable, filterCursor), FindTagIndex(tag, gFilterTable))
+          << tag << model;
+      tTagCursor shared = cursor;  // a cursor of the other table starts afresh
+      EXPECT_EQ(FindTagIndex(tag, gFilterTable, shared), FindTagIndex(tag, gFilterTable)) << tag;
+    }
+  }
+}
+
 TEST_F(Lookups, LookupTagEntryFillsKnownAndUnknownTags) {
   SetCurrentCamera("PENTAX Corporation", "Optio 30");
   const tTagEntry known = LookupTagEntry(-1, 2, "Pentax", gFilterTable, 3);
