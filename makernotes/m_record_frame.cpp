@@ -97,19 +97,39 @@ void MarkInMap(tBufferMarker* aMap, int32_t aIndex, int64_t aCount, int64_t aOff
 }
 
 namespace {
+// aPrefix + HexStr(aTag, 4), put together on the stack and stored with one copy.
+void AssignUnknownKey(std::string& aKey, std::string_view aPrefix, int64_t aTag) {
+  const std::string hex = HexStr(aTag, 4);
+  char buf[96];
+  const size_t n = aPrefix.size() + hex.size();
+  if (n > sizeof buf) {
+    aKey.assign(aPrefix).append(hex);
+    return;
+  }
+  std::copy(hex.begin(), hex.end(), std::copy(aPrefix.begin(), aPrefix.end(), buf));
+  aKey.assign(buf, n);
+}
+
 // What LookupRecordEntry gives every entry once it holds its row (or the
 // default with the caller's name and key).
+// A walk's group and key prefix are put together once for all its entries.
 void FillRecordEntry(tTagEntry& e, const tDecodeRequest& aReq, std::string_view aParentText,
-                     bool aBufferRules, int32_t aTag) {
+                     bool aBufferRules, int32_t aTag, const tRecordWalk* aWalk = nullptr) {
   SetRecordTags(e, aReq.ParentTag, aTag);
   e.SectionCode = aReq.SectionCode;
-  SetMakernoteGroup(e.sGroup, aReq.Label);
+  if (aWalk != nullptr)
+    e.sGroup = aWalk->Group;
+  else
+    SetMakernoteGroup(e.sGroup, aReq.Label);
   e.BigEndian = aBufferRules ? ResolveByteOrder(e.ByteOrderOverride, aReq.BigEndian)
                              : aReq.BigEndian;
   e.FieldType = aReq.ItemType;
   if (e.TypeCode == ftUnknown) e.TypeCode = TypeCodeOf(aReq.ItemType);
   if (e.sName == "Unknown" && e.sKey.empty()) {
-    SetUnknownRowKey(e.sKey, aReq.Label, aReq.ParentTag, aParentText, aTag);
+    if (aWalk != nullptr)
+      AssignUnknownKey(e.sKey, aWalk->KeyPrefix, aTag);
+    else
+      SetUnknownRowKey(e.sKey, aReq.Label, aReq.ParentTag, aParentText, aTag);
     if (aBufferRules) {
       if (!aParentText.empty()) e.sTagId.assign(aParentText);
       if (aReq.ParentTag < 0)
@@ -137,13 +157,21 @@ tTagEntry LookupRecordEntry(const tDecodeRequest& aReq, const tTagTable& aTable,
   return e;
 }
 
+tRecordWalk::tRecordWalk(const tDecodeRequest& aReq, std::string_view aParentText)
+    : ParentText(aParentText), Group(MakernoteGroup(aReq.Label)) {
+  // UnknownRowKey with the tag's text left off.
+  KeyPrefix.reserve(aReq.Label.size() + aParentText.size() + 2);
+  KeyPrefix.append(aReq.Label).append("-");
+  if (aReq.ParentTag >= 0) KeyPrefix.append(aParentText).append("-");
+}
+
 tRecordSlot::tRecordSlot(tResultTagArray& aResults, const tDecodeRequest& aReq,
-                         const tTagTable& aTable, std::string_view aParentText,
-                         bool aBufferRules, int64_t aTag, std::string_view aName,
-                         std::string_view aKey, tTagCursor& aCursor, int32_t& aIndex)
+                         const tTagTable& aTable, tRecordWalk& aWalk, bool aBufferRules,
+                         int64_t aTag, std::string_view aName, std::string_view aKey,
+                         int32_t& aIndex)
     : fResults(aResults) {
   const int32_t tag = ToInt32(aTag);
-  aIndex = FindTagIndex(tag, aTable, aCursor);
+  aIndex = FindTagIndex(tag, aTable, aWalk.Cursor);
   // A full array is left to Settle: AddTag says so only for an entry to be kept.
   if (aResults.Count() >= tResultTagArray::kCapacity) {
   } else if (aIndex >= 0) {
@@ -152,16 +180,16 @@ tRecordSlot::tRecordSlot(tResultTagArray& aResults, const tDecodeRequest& aReq,
   } else if ((fSlot = aResults.NewTagFrom([] { return tTagEntry(); })) != nullptr) {
     // DefaultTagEntry's fields that FillRecordEntry does not set.
     fSlot->sName.assign(aName);
-    fSlot->sKey.assign(aKey);
+    if (!aKey.empty()) fSlot->sKey.assign(aKey);
     fSlot->Count = 1;
-    fSlot->sValue.assign(1, ' ');
+    fSlot->sValue.push_back(' ');
   }
   if (fSlot == nullptr) {
-    fAside.emplace(LookupRecordEntry(aReq, aTable, aParentText, aBufferRules, aTag, aName, aKey,
-                                     aIndex));
+    fAside.emplace(LookupRecordEntry(aReq, aTable, aWalk.ParentText, aBufferRules, aTag, aName,
+                                     aKey, aIndex));
     return;
   }
-  FillRecordEntry(*fSlot, aReq, aParentText, aBufferRules, tag);
+  FillRecordEntry(*fSlot, aReq, aWalk.ParentText, aBufferRules, tag, &aWalk);
 }
 
 tRecordSlot::~tRecordSlot() {

@@ -68,17 +68,29 @@ tTagEntry LookupRecordEntry(const tDecodeRequest& aReq, const tTagTable& aTable,
                             std::string_view aParentText, bool aBufferRules, int64_t aTag,
                             std::string_view aName, std::string_view aKey, int32_t& aIndex);
 
-// LookupRecordEntry's row built where it stays: in the next slot of aResults
-// (no move into the array); the row is searched from aCursor (see tTagCursor). Nothing may add to aResults while the slot is
-// pending; Settle decides whether the entry stays, and a slot left unsettled
-// (an exception) takes its entry off again. With the array full the entry is
-// built aside and Settle tries AddTag, which says that the array is full.
+// What the row lookups of one record walk share, put together once: the
+// group of its rows, the part of unknown keys before the tag, and the row
+// search cursor (the walk's keys ascend).
+struct tRecordWalk {
+  tRecordWalk(const tDecodeRequest& aReq, std::string_view aParentText);
+
+  std::string_view ParentText;  // the caller's text, which outlives the walk
+  std::string Group;            // MakernoteGroup(Label)
+  std::string KeyPrefix;        // UnknownRowKey up to the tag's hex text
+  tTagCursor Cursor;
+};
+
+// LookupRecordEntry's row (with aWalk's parent text) built where it stays: in
+// the next slot of aResults (no move into the array). Nothing may add to
+// aResults while the slot is pending; Settle decides whether the entry stays,
+// and a slot left unsettled (an exception) takes its entry off again. With the
+// array full the entry is built aside and Settle tries AddTag, which says that
+// the array is full.
 class tRecordSlot {
  public:
   tRecordSlot(tResultTagArray& aResults, const tDecodeRequest& aReq, const tTagTable& aTable,
-              std::string_view aParentText, bool aBufferRules, int64_t aTag,
-              std::string_view aName, std::string_view aKey, tTagCursor& aCursor,
-              int32_t& aIndex);
+              tRecordWalk& aWalk, bool aBufferRules, int64_t aTag, std::string_view aName,
+              std::string_view aKey, int32_t& aIndex);
   ~tRecordSlot();
   tRecordSlot(const tRecordSlot&) = delete;
   tRecordSlot& operator=(const tRecordSlot&) = delete;

@@ -175,12 +175,11 @@ void WalkValueArray(const tDecodeRequest& aReq, tValueArrayKind aKind,
   const std::string prefix = MarkPrefix(aReq.ParentTag, aTagText);
   const bool canon = aReq.Label == kCanonLabel;
   int64_t offset = 0;
-  tTagCursor cursor;  // the keys ascend: each row search goes on from the last
+  tRecordWalk walk(aReq, keyText);
   for (int64_t number = 0; h + offset < budget; ++number) {
     const int64_t key = aReq.ItemKeys ? number : offset;
     // Built in the results' next slot: a listed entry stays there unmoved.
-    tRecordSlot slot(aResults, aReq, aTable, keyText, bufferRules, key, "Unknown", "", cursor,
-                     index);
+    tRecordSlot slot(aResults, aReq, aTable, walk, bufferRules, key, "Unknown", "", index);
     tTagEntry& e = slot.Entry();
     const bool known = index >= 0;
     // A table row named "Unknown" shows the label key too (its own key is

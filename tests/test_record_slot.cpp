@@ -117,9 +117,9 @@ TEST_F(RecordSlot, BuildsWhatTheLookupBuilds) {
     tTagEntry expected = LookupRecordEntry(req, gSlotTable, "0x0026", c.bufferRules, c.tag,
                                            c.name, c.key, lookupIndex);
     int32_t slotIndex = -2;
-    tTagCursor cursor;
-    tRecordSlot slot(results, req, gSlotTable, "0x0026", c.bufferRules, c.tag, c.name, c.key,
-                     cursor, slotIndex);
+    tRecordWalk walk(req, "0x0026");
+    tRecordSlot slot(results, req, gSlotTable, walk, c.bufferRules, c.tag, c.name, c.key,
+                     slotIndex);
     EXPECT_EQ(slotIndex, lookupIndex);
     ASSERT_EQ(results.Count(), 1);
     EXPECT_EQ(&slot.Entry(), &results.Tags.back());
@@ -131,12 +131,11 @@ TEST_F(RecordSlot, KeepsAListedEntryInPlaceAndTakesOthersOut) {
   const tDecodeRequest req = Request(0x0026);
   tResultTagArray results;
   int32_t index = -1;
-  tTagCursor cursor;
+  tRecordWalk walk(req, "0x0026");
   tTagEntry first = DefaultTagEntry();
   ASSERT_TRUE(results.AddTag(std::move(first)));
   {
-    tRecordSlot slot(results, req, gSlotTable, "0x0026", false, 0x0044, "Unknown", "", cursor,
-                     index);
+    tRecordSlot slot(results, req, gSlotTable, walk, false, 0x0044, "Unknown", "", index);
     slot.Entry().sData = std::string(40, 'k');
     const tTagEntry* built = &slot.Entry();
     const tTagEntry& kept = slot.Settle(true);
@@ -144,8 +143,7 @@ TEST_F(RecordSlot, KeepsAListedEntryInPlaceAndTakesOthersOut) {
     EXPECT_EQ(kept.Index, 1);
   }
   {
-    tRecordSlot slot(results, req, gSlotTable, "0x0026", false, 0x0045, "Unknown", "", cursor,
-                     index);
+    tRecordSlot slot(results, req, gSlotTable, walk, false, 0x0045, "Unknown", "", index);
     slot.Entry().sData = std::string(40, 'n');
     const tTagEntry& unlisted = slot.Settle(false);
     EXPECT_EQ(results.Count(), 2);
@@ -155,8 +153,7 @@ TEST_F(RecordSlot, KeepsAListedEntryInPlaceAndTakesOthersOut) {
   // A walk that throws before it settles leaves the results as they were.
   EXPECT_THROW(
       {
-        tRecordSlot slot(results, req, gSlotTable, "0x0026", false, 0x0046, "Unknown", "",
-                         cursor, index);
+        tRecordSlot slot(results, req, gSlotTable, walk, false, 0x0046, "Unknown", "", index);
         EXPECT_EQ(results.Count(), 3);
         throw std::runtime_error("bad value");
       },
@@ -172,9 +169,9 @@ TEST_F(RecordSlot, AFullArrayBuildsAsideAndSaysItOnceWhenAnEntryIsToBeKept) {
   for (int i = 0; i < tResultTagArray::kCapacity; ++i) ASSERT_TRUE(results.AddTag(filler));
   const int32_t errorsBefore = ImageState().ErrorCount;
   int32_t index = -2;
-  tTagCursor cursor;
+  tRecordWalk walk(req, "");
   {
-    tRecordSlot slot(results, req, gSlotTable, "", false, 0x0001, "Unknown", "", cursor, index);
+    tRecordSlot slot(results, req, gSlotTable, walk, false, 0x0001, "Unknown", "", index);
     EXPECT_EQ(index, 0);
     EXPECT_EQ(results.Count(), tResultTagArray::kCapacity);
     EXPECT_EQ(ImageState().ErrorCount, errorsBefore);  // an unlisted entry says nothing
@@ -184,7 +181,7 @@ TEST_F(RecordSlot, AFullArrayBuildsAsideAndSaysItOnceWhenAnEntryIsToBeKept) {
   }
   EXPECT_EQ(ImageState().ErrorCount, errorsBefore + 1);
   {
-    tRecordSlot slot(results, req, gSlotTable, "", false, 0x0044, "Unknown", "", cursor, index);
+    tRecordSlot slot(results, req, gSlotTable, walk, false, 0x0044, "Unknown", "", index);
     EXPECT_EQ(slot.Settle(true).sKey, "SlotMakerLabel-0x0044");
   }
   EXPECT_EQ(ImageState().ErrorCount, errorsBefore + 1);
