@@ -365,7 +365,14 @@ void AppendTraceLine(std::string& aOut, std::string_view aLead, const tTagEntry&
   const tValueColumns columns(e);
   const std::string_view key = std::string_view(e.sKey).substr(0, kKeyWidth);
   const size_t at = aOut.size();
-  aOut.append(aLead.size() + kKeyWidth + KeySeparator.size() + columns.Size(), ' ');
+  const size_t length = aLead.size() + kKeyWidth + KeySeparator.size() + columns.Size();
+  // A report that grows line by line gets room for a few dozen lines at its
+  // second line instead of doubling up from a handful of bytes, each time
+  // moved whole; a single line (and the first) takes only what it needs.
+  constexpr size_t kReportRoom = 4096;
+  if (at > 0 && at + length > aOut.capacity() && aOut.capacity() < kReportRoom)
+    aOut.reserve(std::max(kReportRoom, at + length));
+  aOut.append(length, ' ');
   char* p = aOut.data() + at;
   if (aLead.size() == 2) std::memcpy(p, aLead.data(), 2);  // the usual line break
   else if (!aLead.empty()) std::memcpy(p, aLead.data(), aLead.size());
