@@ -8,6 +8,45 @@
 #include "core/e_options.h"
 #include "core/e_strings.h"
 
+namespace {
+// Most entries of a makernote walk carry a group text ("<record> Makernote")
+// and many a key too long for the string's own buffer, and every image's
+// entries are destroyed before the next image's are built. The group and key
+// buffers of gone entries are kept here and handed to entries built in place
+// whose group or key is still empty: the walks write those texts into the
+// entry (they do not move a new string in), so writing them costs no
+// allocation, and tearing an image down frees fewer buffers. Bounded, and only
+// memory: a handed buffer is cleared, no text is carried over. The readers run
+// on one thread; the list is never destroyed, so entries that go at program
+// exit never meet a destroyed list.
+constexpr size_t kMaxKeptBuffers = 4096;
+std::vector<std::string>& KeptTextBuffers() {
+  static auto* kept = new std::vector<std::string>();
+  return *kept;
+}
+const size_t kOwnBuffer = std::string().capacity();
+}  // namespace
+
+tResultTagArray::~tResultTagArray() { KeepTextBuffers(); }
+
+void tResultTagArray::KeepTextBuffers() {
+  std::vector<std::string>& kept = KeptTextBuffers();
+  for (tTagEntry& e : Tags) {
+    if (kept.size() >= kMaxKeptBuffers) return;
+    if (e.sGroup.capacity() > kOwnBuffer) kept.push_back(std::move(e.sGroup));
+    if (e.sKey.capacity() > kOwnBuffer && kept.size() < kMaxKeptBuffers)
+      kept.push_back(std::move(e.sKey));
+  }
+}
+
+void tResultTagArray::ReuseTextBuffer(std::string& aText) {
+  std::vector<std::string>& kept = KeptTextBuffers();
+  if (kept.empty() || aText.capacity() > kOwnBuffer) return;
+  aText = std::move(kept.back());
+  kept.pop_back();
+  aText.clear();
+}
+
 bool tResultTagArray::HasRoom() {
   if (Count() < kCapacity) return true;
   if (!fFullReported) {
@@ -36,6 +75,7 @@ tTagEntry* tResultTagArray::NewTag() {
 }
 
 void tResultTagArray::ClearTags() {
+  KeepTextBuffers();
   Tags.clear();
   fFullReported = false;
 }

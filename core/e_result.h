@@ -22,7 +22,7 @@ class tResultTagArray {
  public:
   static constexpr int32_t kCapacity = 15001;
 
-  virtual ~tResultTagArray() = default;
+  virtual ~tResultTagArray();
 
   // Appends the entry with its Index set. A full array keeps what it has, adds
   // one error line (once) and returns false; the caller's walk goes on. The
@@ -32,7 +32,10 @@ class tResultTagArray {
   // The next entry, built in the array's own slot for callers that fill it in
   // field by field (a move of a whole entry costs more than filling it): a
   // default entry (DefaultTagEntry), or the entry aMake returns, with its Index
-  // set. A full array gives nullptr and says so as AddTag does.
+  // set. A full array gives nullptr and says so as AddTag does. An entry whose
+  // group or key starts empty may get the (cleared) buffer of a gone entry's
+  // text for it, so a walk that writes its group or key into the entry
+  // allocates nothing for it.
   tTagEntry* NewTag();
   template <class F>
   tTagEntry* NewTagFrom(F&& aMake) {
@@ -40,6 +43,8 @@ class tResultTagArray {
     const auto index = static_cast<uint16_t>(Tags.size());
     tTagEntry& e = Tags.emplace_back_from(std::forward<F>(aMake));
     e.Index = index;
+    if (e.sGroup.empty()) ReuseTextBuffer(e.sGroup);
+    if (e.sKey.empty()) ReuseTextBuffer(e.sKey);
     return &e;
   }
   // Takes back the last entry (one built in place that turned out unwanted).
@@ -69,6 +74,11 @@ class tResultTagArray {
  private:
   // Whether one more entry fits; says once when the array is full.
   bool HasRoom();
+  // Gives an empty group or key text the buffer of a gone entry's text (see
+  // e_result.cpp), so the text written into it allocates nothing.
+  static void ReuseTextBuffer(std::string& aText);
+  // Keeps the group and key buffers of the entries about to go for later entries.
+  void KeepTextBuffers();
 
   bool fFullReported = false;
 };

@@ -177,6 +177,49 @@ TEST(ResultArray, EntriesBuiltInPlaceAndTakenBack) {
   EXPECT_EQ(a.Tags.back().Index, tResultTagArray::kCapacity - 1);
 }
 
+// The group and key buffers of gone entries serve entries built later, in
+// other arrays too; what such an entry shows is only what is written into it.
+TEST(ResultArray, KeptTextBuffersCarryNoTextOver) {
+  ResetOptionsToDefaults();
+  ImageState().StartFile();
+  const std::string group(40, 'g');
+  const std::string key(50, 'k');
+  {
+    tResultTagArray gone;
+    for (int i = 0; i < 300; ++i) {
+      tTagEntry* e = gone.NewTag();
+      ASSERT_NE(e, nullptr);
+      e->sGroup = group;
+      e->sKey = key;
+      e->sData = std::string(30, 'd');
+    }
+    tResultTagArray cleared;
+    for (int i = 0; i < 20; ++i) {
+      tTagEntry* e = cleared.NewTagFrom([] { return tTagEntry(); });
+      e->sGroup = group;
+    }
+    cleared.ClearTags();
+    EXPECT_EQ(cleared.Count(), 0);
+  }
+  tResultTagArray a;
+  for (int i = 0; i < 400; ++i) {
+    tTagEntry* e = a.NewTagFrom([] { return tTagEntry(); });
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->sGroup, "");
+    EXPECT_EQ(e->sKey, "");
+    EXPECT_EQ(e->sData, "");
+    e->sGroup.assign("Short");
+    e->sKey.assign(i % 2 == 0 ? std::string(60, 'x') : std::string("k"));
+  }
+  EXPECT_EQ(a.Tags[0].sGroup, "Short");
+  EXPECT_EQ(a.Tags[0].sKey, std::string(60, 'x'));
+  EXPECT_EQ(a.Tags[399].sKey, "k");
+  tTagEntry* d = a.NewTag();
+  EXPECT_EQ(d->sGroup, DefaultTagEntry().sGroup);  // a default entry keeps its own texts
+  EXPECT_EQ(d->sKey, "");
+  EXPECT_EQ(a.IndexOfKey(std::string(60, 'x')), 0);
+}
+
 TEST(SectionScope, RestoresOnException) {
   tAppSectionBaseClass s;
   s.sSectionData = "outer";
