@@ -140,14 +140,24 @@ tTagRow& tTagTable::MutableRow(int64_t aIndex) const {
   return Rows[aIndex];
 }
 
+namespace {
+// A row text the entry owns. Most rows have no format or id, and those empty
+// texts cost no length count and no copy.
+std::string OwnedRowText(const char* aText) {
+  return aText == nullptr || *aText == '\0' ? std::string() : std::string(aText);
+}
+}  // namespace
+
 tTagEntry::tTagEntry(const tTagRow& r)
-    : IptcRecord(r.IptcRecord), Tag(r.Tag), SubTag(r.SubTag), sName(r.sName), sKey(r.sKey),
+    : IptcRecord(r.IptcRecord), Tag(r.Tag), SubTag(r.SubTag), sName(r.sName),
+      sKey(OwnedRowText(r.sKey)),
       sMakerList(Text(r.sMakerList)), sModelList(Text(r.sModelList)), ByteSize(r.ByteSize),
       HeaderSize(r.HeaderSize), TypeCode(r.TypeCode), RequiredType(r.RequiredType),
       BitMask(r.BitMask), sTrans(Text(r.sTrans)), sTrans2(Text(r.sTrans2)),
-      sTransDoc(Text(r.sTransDoc)), sFormat(r.sFormat), sRange(Text(r.sRange)),
+      sTransDoc(Text(r.sTransDoc)), sFormat(OwnedRowText(r.sFormat)), sRange(Text(r.sRange)),
       TransProc(r.TransProc), SubDecodeProc(r.SubDecodeProc), SubDirKind(r.SubDirKind),
-      ByteOrderOverride(r.ByteOrderOverride), sTagId(r.sTagId), sBytes(Text(r.sBytes)),
+      ByteOrderOverride(r.ByteOrderOverride), sTagId(OwnedRowText(r.sTagId)),
+      sBytes(Text(r.sBytes)),
       sFieldType(Text(r.sFieldType)), sExplain(Text(r.sExplain)),
       sDetailsLink(Text(r.sDetailsLink)), sFoundLink(Text(r.sFoundLink)),
       sExplain2(Text(r.sExplain2)) {}

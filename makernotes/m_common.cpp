@@ -12,10 +12,19 @@
 #include "reader/e_imgdata.h"
 
 std::string SliceAt(std::string_view aData, int64_t aPos, int64_t aCount) {
+  std::string slice;
+  AssignSliceAt(slice, aData, aPos, aCount);
+  return slice;
+}
+
+void AssignSliceAt(std::string& aOut, std::string_view aData, int64_t aPos, int64_t aCount) {
   const int64_t size = static_cast<int64_t>(aData.size());
-  if (aPos < 0 || aCount <= 0 || aPos >= size) return std::string();
+  if (aPos < 0 || aCount <= 0 || aPos >= size) {
+    aOut.clear();
+    return;
+  }
   const int64_t n = std::min(aCount, size - aPos);
-  return std::string(aData.substr(static_cast<size_t>(aPos), static_cast<size_t>(n)));
+  aOut.assign(aData.data() + aPos, static_cast<size_t>(n));
 }
 
 std::string ReadImageFileSlice(const tImgData* aImage, int64_t aPos, int64_t aCount) {

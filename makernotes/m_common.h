@@ -223,6 +223,8 @@ inline constexpr int32_t kMaxSubIfdDepth = 8;            // nested sub-directory
 // negative position or count, or a position at or past the end. Every read at
 // a position taken from the file goes through this (64-bit arithmetic).
 std::string SliceAt(std::string_view aData, int64_t aPos, int64_t aCount);
+// The same slice written into aOut (an entry's own bytes): no temporary string.
+void AssignSliceAt(std::string& aOut, std::string_view aData, int64_t aPos, int64_t aCount);
 // Up to aCount bytes of aImage's file from file position aPos, clamped to
 // the file; empty without an image or file, or for a range outside it.
 std::string ReadImageFileSlice(const tImgData* aImage, int64_t aPos, int64_t aCount);

@@ -201,7 +201,7 @@ void WalkValueArray(const tDecodeRequest& aReq, tValueArrayKind aKind,
     e.ByteSize = static_cast<int32_t>(size);
     e.Count = 1;
     e.Start = ToInt32(base + pos);
-    e.sRaw = SliceAt(data, pos, size);
+    AssignSliceAt(e.sRaw, data, pos, size);
     FormatRecordValue(e);
     TranslateRecordValue(aCtx, e, pos, offset);
     if (canon) CanonItemRules(aCtx, e, aReq.ParentTag, key, length);

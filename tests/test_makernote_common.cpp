@@ -29,7 +29,13 @@ TEST(MakernoteSlice, ClampsEveryPositionFromTheFile) {
       {std::numeric_limits<int64_t>::max(), 4, ""},
       {std::numeric_limits<int64_t>::min(), 4, ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(SliceAt(d, c.pos, c.count), c.want) << c.pos;
+  for (const Case& c : cases) {
+    EXPECT_EQ(SliceAt(d, c.pos, c.count), c.want) << c.pos;
+    // Written into a string that holds other bytes, the slice replaces them all.
+    std::string into = "old bytes longer than the string's own buffer";
+    AssignSliceAt(into, d, c.pos, c.count);
+    EXPECT_EQ(into, c.want) << c.pos;
+  }
 }
 
 TEST(SectionScopeNesting, RestoresBytesOrderAndMapAndKeepsTheSegment) {
