@@ -19,18 +19,16 @@ namespace {
 // memory: a handed buffer is cleared, no text is carried over. The readers run
 // on one thread; the list is never destroyed, so entries that go at program
 // exit never meet a destroyed list.
-constexpr size_t kMaxKeptBuffers = 4096;
-std::vector<std::string>& KeptTextBuffers() {
-  static auto* kept = new std::vector<std::string>();
-  return *kept;
-}
+constexpr size_t kMaxKeptBuffers = 8192;
 const size_t kOwnBuffer = std::string().capacity();
 }  // namespace
 
 tResultTagArray::~tResultTagArray() { KeepTextBuffers(); }
 
 void tResultTagArray::KeepTextBuffers() {
-  std::vector<std::string>& kept = KeptTextBuffers();
+  if (Tags.empty()) return;
+  if (sKeptTexts == nullptr) sKeptTexts = new std::vector<std::string>();
+  std::vector<std::string>& kept = *sKeptTexts;
   for (tTagEntry& e : Tags) {
     if (kept.size() >= kMaxKeptBuffers) return;
     if (e.sGroup.capacity() > kOwnBuffer) kept.push_back(std::move(e.sGroup));
@@ -39,12 +37,15 @@ void tResultTagArray::KeepTextBuffers() {
   }
 }
 
-void tResultTagArray::ReuseTextBuffer(std::string& aText) {
-  std::vector<std::string>& kept = KeptTextBuffers();
-  if (kept.empty() || aText.capacity() > kOwnBuffer) return;
-  aText = std::move(kept.back());
-  kept.pop_back();
-  aText.clear();
+void tResultTagArray::HandKeptBuffers(tTagEntry& aEntry) {
+  std::vector<std::string>& kept = *sKeptTexts;
+  for (std::string* text : {&aEntry.sGroup, &aEntry.sKey}) {
+    if (kept.empty()) return;
+    if (!text->empty() || text->capacity() > kOwnBuffer) continue;
+    *text = std::move(kept.back());
+    kept.pop_back();
+    text->clear();
+  }
 }
 
 bool tResultTagArray::HasRoom() {
@@ -70,8 +71,8 @@ bool tResultTagArray::AddTag(tTagEntry&& aEntry) {
   return true;
 }
 
-tTagEntry* tResultTagArray::NewTag() {
-  return NewTagFrom([] { return DefaultTagEntry(); });
+tTagEntry* tResultTagArray::NewTag(tTextBuffers aTexts) {
+  return NewTagFrom([] { return DefaultTagEntry(); }, aTexts);
 }
 
 void tResultTagArray::ClearTags() {

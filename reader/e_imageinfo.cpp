@@ -290,7 +290,7 @@ void tImageInfo::ProcessExifDir(int32_t aLevel, int64_t aDirStart, const std::st
 }
 
 tTagEntry& tImageInfo::InPlaceOrAside(tTagEntry& aAside) {
-  if (tTagEntry* slot = NewTag()) return *slot;
+  if (tTagEntry* slot = NewTag(tTextBuffers::Own)) return *slot;
   aAside = DefaultTagEntry();
   return aAside;
 }
@@ -308,7 +308,8 @@ void tImageInfo::ProcessEntry(int32_t aIndex, int64_t aEntryPos, uint8_t aKind,
   // array (which says so only then).
   tTagEntry aside;
   tTagEntry* slot = Count() < kCapacity
-                        ? NewTagFrom([&] { return LookupExifTag(tag, aKind); })
+                        ? NewTagFrom([&] { return LookupExifTag(tag, aKind); },
+                                     tTextBuffers::Own)
                         : nullptr;
   if (slot == nullptr) {
     aside = LookupExifTag(tag, aKind);
