@@ -12,10 +12,8 @@
 #include "core/e_tagvalue.h"
 #include "reader/e_imageinfo.h"
 
-bool ReportLimitReached(std::string& aReport) {
-  if (aReport.size() <= kMakernoteReportLimit) return false;
+void AppendReportLimitLine(std::string& aReport) {
   aReport += "\r\nLimit reached rest of tags skipped";
-  return true;
 }
 
 int32_t TypeSizeOf(int64_t aTypeCode) {

@@ -23,8 +23,14 @@
 class tImageInfo;
 
 // "Limit reached rest of tags skipped" after CR LF, appended once the text is
-// longer than the makernote report limit; true when it was appended.
-bool ReportLimitReached(std::string& aReport);
+// longer than the makernote report limit; true when it was appended. The walks
+// ask after every entry, so the check itself is inline.
+void AppendReportLimitLine(std::string& aReport);
+inline bool ReportLimitReached(std::string& aReport) {
+  if (aReport.size() <= kMakernoteReportLimit) return false;
+  AppendReportLimitLine(aReport);
+  return true;
+}
 
 // Byte size of a type code (0 for codes outside the table).
 int32_t TypeSizeOf(int64_t aTypeCode);
