@@ -65,7 +65,7 @@ bool HasUnplainByte(uint64_t w) {
 
 // The shown text of aCount bytes at aIn written at aOut, which may be aIn
 // itself; returns the end.
-char* WriteReadable(char* aOut, const char* aIn, size_t aCount, const std::array<char, 256>& aShown) {
+inline char* WriteReadable(char* aOut, const char* aIn, size_t aCount, const std::array<char, 256>& aShown) {
   const char* const end = aIn + aCount;
   for (; end - aIn >= 8; aIn += 8, aOut += 8) {
     uint64_t w;
