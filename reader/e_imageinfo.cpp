@@ -371,7 +371,10 @@ void tImageInfo::ProcessEntry(int32_t aIndex, int64_t aEntryPos, uint8_t aKind,
                         " number of components = 0", 1);
     }
   }
-  entry.sRawHex = BytesToHex(GetBytes(e + 8, 4), "", 16);
+  // The value field, read in place (as GetBytes reads it, shorter near the end).
+  const std::string_view data(sSectionData);
+  entry.sRawHex =
+      BytesToHex(data.substr(std::min(static_cast<size_t>(e + 8), data.size()), 4), "", 16);
   if (size == 0) size = int64_t{TypeSizes[ClampFieldType(entry.FieldType)]} * count;
 
   if (tag == 0x927C) {
