@@ -21,6 +21,15 @@ namespace {
 // exit never meet a destroyed list.
 constexpr size_t kMaxKeptBuffers = 8192;
 const size_t kOwnBuffer = std::string().capacity();
+// Group and key texts are a few dozen characters; a longer buffer (a key read
+// from a file can be as long as its segment) is freed, so the kept buffers
+// never hold more than kMaxKeptBuffers * kMaxKeptCapacity bytes, whatever the
+// files read before.
+constexpr size_t kMaxKeptCapacity = 128;
+
+bool WorthKeeping(const std::string& aText) {
+  return aText.capacity() > kOwnBuffer && aText.capacity() <= kMaxKeptCapacity;
+}
 }  // namespace
 
 tResultTagArray::~tResultTagArray() { KeepTextBuffers(); }
@@ -31,9 +40,8 @@ void tResultTagArray::KeepTextBuffers() {
   std::vector<std::string>& kept = *sKeptTexts;
   for (tTagEntry& e : Tags) {
     if (kept.size() >= kMaxKeptBuffers) return;
-    if (e.sGroup.capacity() > kOwnBuffer) kept.push_back(std::move(e.sGroup));
-    if (e.sKey.capacity() > kOwnBuffer && kept.size() < kMaxKeptBuffers)
-      kept.push_back(std::move(e.sKey));
+    if (WorthKeeping(e.sGroup)) kept.push_back(std::move(e.sGroup));
+    if (WorthKeeping(e.sKey) && kept.size() < kMaxKeptBuffers) kept.push_back(std::move(e.sKey));
   }
 }
 

@@ -220,6 +220,29 @@ TEST(ResultArray, KeptTextBuffersCarryNoTextOver) {
   EXPECT_EQ(a.IndexOfKey(std::string(60, 'x')), 0);
 }
 
+// A long text's buffer is not kept for later entries: what is kept stays small
+// whatever length of key a file gave.
+TEST(ResultArray, LongTextBuffersAreNotKept) {
+  ResetOptionsToDefaults();
+  ImageState().StartFile();
+  {
+    tResultTagArray gone;
+    for (int i = 0; i < 50; ++i) {
+      tTagEntry* e = gone.NewTagFrom([] { return tTagEntry(); });
+      ASSERT_NE(e, nullptr);
+      e->sKey = std::string(60000, 'k');
+      e->sGroup = std::string(5000, 'g');
+    }
+  }
+  tResultTagArray a;
+  for (int i = 0; i < 8192 + 50; ++i) {
+    tTagEntry* e = a.NewTagFrom([] { return tTagEntry(); });
+    ASSERT_NE(e, nullptr);
+    EXPECT_LE(e->sKey.capacity(), 128u);
+    EXPECT_LE(e->sGroup.capacity(), 128u);
+  }
+}
+
 TEST(SectionScope, RestoresOnException) {
   tAppSectionBaseClass s;
   s.sSectionData = "outer";
