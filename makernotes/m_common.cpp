@@ -75,17 +75,9 @@ std::string MakernoteGroup(std::string_view aLabel) {
 
 void SetMakernoteGroup(std::string& aGroup, std::string_view aLabel) {
   constexpr std::string_view kSuffix = " Makernote";
-  const size_t n = aLabel.size() + kSuffix.size();
-  // Put together on the stack and stored with one copy (and at most one allocation).
-  char buf[64];
-  if (n > sizeof buf) {
-    aGroup.clear();
-    aGroup.reserve(n);
-    aGroup.append(aLabel).append(kSuffix);
-    return;
-  }
-  std::copy(kSuffix.begin(), kSuffix.end(), std::copy(aLabel.begin(), aLabel.end(), buf));
-  aGroup.assign(buf, n);
+  aGroup.clear();
+  aGroup.reserve(aLabel.size() + kSuffix.size());
+  aGroup.append(aLabel).append(kSuffix);
 }
 
 namespace {

@@ -43,28 +43,22 @@ std::string UnknownRowKey(std::string_view aLabel, int32_t aParentTag,
   return key;
 }
 
+namespace {
+// An unknown key up to its tag's hex text: "<label>-" or "<label>-<parent>-".
+void AssignUnknownKeyPrefix(std::string& aKey, std::string_view aLabel, int32_t aParentTag,
+                            std::string_view aParentText, size_t aRoomAfter) {
+  aKey.clear();
+  aKey.reserve(aLabel.size() + aParentText.size() + 2 + aRoomAfter);
+  aKey.append(aLabel).append("-");
+  if (aParentTag >= 0) aKey.append(aParentText).append("-");
+}
+}  // namespace
+
 void SetUnknownRowKey(std::string& aKey, std::string_view aLabel, int32_t aParentTag,
                       std::string_view aParentText, int64_t aTag) {
   const std::string hex = HexStr(aTag, 4);  // at most "0x" and 8 digits: no allocation
-  // Put together on the stack and stored with one copy (and at most one allocation).
-  char buf[96];
-  const size_t n = aLabel.size() + 1 + (aParentTag >= 0 ? aParentText.size() + 1 : 0) + hex.size();
-  if (n > sizeof buf) {
-    aKey.clear();
-    aKey.reserve(n);
-    aKey.append(aLabel).append("-");
-    if (aParentTag >= 0) aKey.append(aParentText).append("-");
-    aKey += hex;
-    return;
-  }
-  char* p = std::copy(aLabel.begin(), aLabel.end(), buf);
-  *p++ = '-';
-  if (aParentTag >= 0) {
-    p = std::copy(aParentText.begin(), aParentText.end(), p);
-    *p++ = '-';
-  }
-  p = std::copy(hex.begin(), hex.end(), p);
-  aKey.assign(buf, n);
+  AssignUnknownKeyPrefix(aKey, aLabel, aParentTag, aParentText, hex.size());
+  aKey += hex;
 }
 
 std::string MarkPrefix(int32_t aParentTag, std::string_view aParentText) {
@@ -95,17 +89,12 @@ void MarkInMap(tBufferMarker* aMap, int32_t aIndex, int64_t aCount, int64_t aOff
 }
 
 namespace {
-// aPrefix + HexStr(aTag, 4), put together on the stack and stored with one copy.
+// aPrefix + HexStr(aTag, 4), with at most one allocation.
 void AssignUnknownKey(std::string& aKey, std::string_view aPrefix, int64_t aTag) {
   const std::string hex = HexStr(aTag, 4);
-  char buf[96];
-  const size_t n = aPrefix.size() + hex.size();
-  if (n > sizeof buf) {
-    aKey.assign(aPrefix).append(hex);
-    return;
-  }
-  std::copy(hex.begin(), hex.end(), std::copy(aPrefix.begin(), aPrefix.end(), buf));
-  aKey.assign(buf, n);
+  aKey.clear();
+  aKey.reserve(aPrefix.size() + hex.size());
+  aKey.append(aPrefix).append(hex);
 }
 
 // What LookupRecordEntry gives every entry once it holds its row (or the
@@ -157,10 +146,7 @@ tTagEntry LookupRecordEntry(const tDecodeRequest& aReq, const tTagTable& aTable,
 
 tRecordWalk::tRecordWalk(const tDecodeRequest& aReq, std::string_view aParentText)
     : ParentText(aParentText), Group(MakernoteGroup(aReq.Label)) {
-  // UnknownRowKey with the tag's text left off.
-  KeyPrefix.reserve(aReq.Label.size() + aParentText.size() + 2);
-  KeyPrefix.append(aReq.Label).append("-");
-  if (aReq.ParentTag >= 0) KeyPrefix.append(aParentText).append("-");
+  AssignUnknownKeyPrefix(KeyPrefix, aReq.Label, aReq.ParentTag, aParentText, 0);
 }
 
 tRecordSlot::tRecordSlot(tResultTagArray& aResults, const tDecodeRequest& aReq,
@@ -171,16 +157,17 @@ tRecordSlot::tRecordSlot(tResultTagArray& aResults, const tDecodeRequest& aReq,
   const int32_t tag = ToInt32(aTag);
   aIndex = FindTagIndex(tag, aTable, aWalk.Cursor);
   // A full array is left to Settle: AddTag says so only for an entry to be kept.
-  if (aResults.Count() >= tResultTagArray::kCapacity) {
-  } else if (aIndex >= 0) {
-    const tTagRow& row = aTable.Row(aIndex);
-    fSlot = aResults.NewTagFrom([&row] { return tTagEntry(row); });
-  } else if ((fSlot = aResults.NewTagFrom([] { return tTagEntry(); })) != nullptr) {
-    // DefaultTagEntry's fields that FillRecordEntry does not set.
-    fSlot->sName.assign(aName);
-    if (!aKey.empty()) fSlot->sKey.assign(aKey);
-    fSlot->Count = 1;
-    fSlot->sValue.push_back(' ');
+  if (aResults.Count() < tResultTagArray::kCapacity) {
+    if (aIndex >= 0) {
+      const tTagRow& row = aTable.Row(aIndex);
+      fSlot = aResults.NewTagFrom([&row] { return tTagEntry(row); });
+    } else if ((fSlot = aResults.NewTagFrom([] { return tTagEntry(); })) != nullptr) {
+      // DefaultTagEntry's fields that FillRecordEntry does not set.
+      fSlot->sName.assign(aName);
+      if (!aKey.empty()) fSlot->sKey.assign(aKey);
+      fSlot->Count = 1;
+      fSlot->sValue.push_back(' ');
+    }
   }
   if (fSlot == nullptr) {
     fAside.emplace(LookupRecordEntry(aReq, aTable, aWalk.ParentText, aBufferRules, aTag, aName,
