@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
 # Sets up and builds (Release). Where a display is available it starts the
-# window on the first given file, or on the built-in sample image when none is
-# given; otherwise the command-line driver prints the report of the given
-# files (or of the sample).
+# window on the given file (or on the built-in sample image when none is
+# given); otherwise the command-line driver prints the report of the given
+# files (or of the sample). It runs from any folder: the arguments are passed
+# on as they are, relative paths meaning the caller's folder, and the set-up
+# and build lines go to standard error, so that standard output holds only the
+# report.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DQL_TESTS=OFF >/dev/null
-cmake --build build/release --target quarzlens quarzlens-gui quarzlens_bench -j "$(nproc)"
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$repo/build/release
+bash "$repo/scripts/setup.sh" >&2
+launcher=()
+if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+# The same options as scripts/test.sh gives this folder, so neither undoes the other.
+cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQL_TESTS=ON "${launcher[@]}" >/dev/null
+cmake --build "$build" --target quarzlens quarzlens-gui quarzlens_bench -j "$(nproc)" >&2
 if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
-  exec build/release/cli/quarzlens-gui "${1:-$PWD/samples/sample.jpg}"
+  if (($# == 0)); then set -- "$repo/samples/sample.jpg"; fi
+  exec "$build/cli/quarzlens-gui" "$@"
 fi
-exec build/release/cli/quarzlens "$@"
+exec "$build/cli/quarzlens" "$@"

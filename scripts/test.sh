@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the test suite twice: a Release build, then a build
 # with AddressSanitizer and UndefinedBehaviorSanitizer. Fails on any test
-# failure or sanitizer report.
+# failure or sanitizer report, and when a build holds no test at all.
+# build/release is configured as scripts/run.sh configures it, so the two
+# share it without undoing each other's options.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
+launcher=()
+if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+if [[ ! -d ../shared/corpus ]]; then
+  echo "Note: ../shared/corpus is missing; the tests that read the sample images skip." >&2
+fi
 run_suite() {
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  cmake -S . -B "$dir" -G Ninja -DQL_TESTS=ON "${launcher[@]}" "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
-  ctest --test-dir "$dir" -j "$jobs" --output-on-failure
+  ctest --test-dir "$dir" -j "$jobs" --output-on-failure --no-tests=error
 }
 run_suite build/release -DCMAKE_BUILD_TYPE=Release
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

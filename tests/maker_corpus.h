@@ -8,19 +8,13 @@
 #include <vector>
 
 #include "app/e_main.h"
+#include "fixtures/corpus.h"
 #include "reader/e_imageinfo.h"
 #include "reader/e_imgdata.h"
 
 namespace makercorpus {
 
-// The shared corpus beside the project (camera/, tiff/).
-inline std::filesystem::path CorpusDir() {
-  return std::filesystem::path(QL_SOURCE_DIR) / "../shared/corpus";
-}
-inline bool CorpusHas(const std::string& aFile) {
-  std::error_code ec;
-  return std::filesystem::exists(CorpusDir() / aFile, ec);
-}
+inline std::filesystem::path CorpusDir() { return qlcorpus::Dir(); }
 
 // Each file (relative to the corpus) read with the decoding on; aCheck sees
 // its EXIF object. Files without EXIF data fail the test.
@@ -29,6 +23,7 @@ inline void ReadEach(const std::vector<std::string>& aFiles,
   TFormMain form;
   for (const std::string& f : aFiles) {
     SCOPED_TRACE(f);
+    QL_SKIP_WITHOUT_CORPUS(f);
     form.ProcessFile((CorpusDir() / f).string(), false);
     ASSERT_TRUE(ImgData != nullptr && ImgData->ExifObj != nullptr);
     aCheck(*ImgData->ExifObj);
@@ -48,7 +43,7 @@ inline void MakernoteReadsClean(const tImageInfo& aInfo) {
 inline void ExpectMakernoteLines(const std::string& aFile, const std::vector<std::string>& aLines) {
   SCOPED_TRACE(aFile);
   const std::filesystem::path path = CorpusDir() / "camera" / aFile;
-  if (!CorpusHas("camera/" + aFile)) GTEST_SKIP() << "corpus not found";
+  QL_SKIP_WITHOUT_CORPUS("camera/" + aFile);
   tImgData img;
   ASSERT_TRUE(img.ReadImageFile(path.string()));
   ASSERT_TRUE(img.ExifObj);

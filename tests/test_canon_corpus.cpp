@@ -39,9 +39,10 @@ TEST(CanonCorpus, FilesReadWholeWithOnlyTheErrorsTheirDataCauses) {
       {"camera/exif-org_canon-ixus.jpg", {}},
   };
   std::vector<std::string> files;
-  for (const auto& [file, errors] : dataErrors)
-    if (makercorpus::CorpusHas(file)) files.push_back(file);
-  if (files.empty()) GTEST_SKIP() << "corpus not found";
+  for (const auto& [file, errors] : dataErrors) {
+    QL_SKIP_WITHOUT_CORPUS(file);
+    files.push_back(file);
+  }
   size_t index = 0;
   makercorpus::ReadEach(files, [&](const tImageInfo& aInfo) {
     const std::string& file = files[index++];

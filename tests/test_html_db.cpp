@@ -19,15 +19,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Corpus(const std::string& aName) {
-  return std::string(QL_SOURCE_DIR) + "/../shared/corpus/camera/" + aName;
-}
-
 // The section-object dump ".rpas" the window writes for a file in developer
 // debug mode.
 std::string MakeDump(TFormMain& aForm, const tTempDir& aDir, const std::string& aCorpusName) {
   const std::string copy = aDir / aCorpusName;
-  fs::copy_file(Corpus(aCorpusName), copy, fs::copy_options::overwrite_existing);
+  fs::copy_file(CorpusFile(aCorpusName), copy, fs::copy_options::overwrite_existing);
   const bool debug = DebugMode, developer = DeveloperMode;
   DebugMode = DeveloperMode = true;
   aForm.ProcessFile(copy, false);
@@ -60,6 +56,8 @@ std::set<std::string> FilesBelow(const std::string& aDir) {
 }
 
 TEST_F(WindowTest, HtmlDbSortsDumpLinesIntoPagesThatStayInTheDatedFolder) {
+  QL_SKIP_WITHOUT_CORPUS("camera/Canon_40D.jpg");
+  QL_SKIP_WITHOUT_CORPUS("camera/Nikon_D70.jpg");
   tTempDir base;
   fs::create_directory(base / "Html_DB");
   const std::string canon = MakeDump(Form, base, "Canon_40D.jpg");

@@ -15,6 +15,7 @@
 #include "core/e_options.h"
 #include "core/e_revazezo.h"
 #include "core/e_tags.h"
+#include "fixtures/corpus.h"
 #include "fixtures/exif_fixtures.h"
 #include "fixtures/temp_dir.h"
 #include "fixtures/tiff_builder.h"
@@ -113,9 +114,8 @@ TEST_F(ImageStateTest, AFileReadAgainAfterAnotherGivesTheSameReport) {
   }
 }
 
-// The corpus of real files lies beside the repository; a missing file skips.
+// The corpus of real files lies beside the repository (fixtures/corpus.h).
 TEST_F(ImageStateTest, CorpusFilesReadAgainAfterAnotherGiveTheSameReport) {
-  const std::string corpus = std::string(QL_SOURCE_DIR) + "/../shared/corpus/";
   const struct {
     const char* A;
     const char* B;
@@ -130,10 +130,10 @@ TEST_F(ImageStateTest, CorpusFilesReadAgainAfterAnotherGiveTheSameReport) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.A) + " / " + c.B);
-    const std::string a = corpus + c.A;
-    const std::string b = corpus + c.B;
-    if (!std::filesystem::is_regular_file(a) || !std::filesystem::is_regular_file(b))
-      GTEST_SKIP() << "corpus file missing: " << a << " or " << b;
+    QL_SKIP_WITHOUT_CORPUS(c.A);
+    QL_SKIP_WITHOUT_CORPUS(c.B);
+    const std::string a = qlcorpus::Path(c.A);
+    const std::string b = qlcorpus::Path(c.B);
     const std::string first = FormReport(a);
     FormReport(b);
     EXPECT_EQ(FormReport(a), first);

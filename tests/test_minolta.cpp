@@ -259,7 +259,7 @@ void EveryEntryNamed(const tImageInfo& aInfo) {
 }
 
 TEST(MinoltaCorpus, FilesReadWholeWithEveryEntryNamed) {
-  if (!makercorpus::CorpusHas("camera/t_Minolta.jpg")) GTEST_SKIP() << "corpus not found";
+  QL_SKIP_WITHOUT_CORPUS("camera/t_Minolta.jpg");
   makercorpus::ReadEach({"camera/t_Minolta.jpg", "camera/Konica_Minolta_DiMAGE_Z3.jpg"},
                         EveryEntryNamed);
   makercorpus::ExpectMakernoteLines(

@@ -182,7 +182,7 @@ TEST_F(NikonMakernote, AShortRecordGivesTheItemsItHolds) {
 // The corpus files of the maker read whole: a makernote found, no error
 // line inside it.
 TEST(NikonCorpus, FilesReadWhole) {
-  if (!makercorpus::CorpusHas("camera/t_Nikon.jpg")) GTEST_SKIP() << "corpus not found";
+  QL_SKIP_WITHOUT_CORPUS("camera/t_Nikon.jpg");
   makercorpus::ReadEach({"camera/t_Nikon.jpg", "camera/t_NikonD70.jpg", "camera/t_NikonD2Hs.jpg",
                          "camera/DSCN0010.jpg", "camera/exif-org_nikon-e950.jpg", "tiff/Nikon.nef"},
                         makercorpus::MakernoteReadsClean);

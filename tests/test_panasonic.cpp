@@ -55,7 +55,7 @@ TEST_F(PanasonicMakernote, FaceDetectRecordListsItsFrames) {
 }
 
 TEST(PanasonicCorpus, FilesReadWhole) {
-  if (!makercorpus::CorpusHas("camera/t_Panasonic.jpg")) GTEST_SKIP() << "corpus not found";
+  QL_SKIP_WITHOUT_CORPUS("camera/t_Panasonic.jpg");
   makercorpus::ReadEach({"camera/Panasonic_DMC-FZ30.jpg", "camera/t_Panasonic.jpg"},
                         makercorpus::MakernoteReadsClean);
 }

@@ -107,7 +107,7 @@ TEST(PentaxCorpus, K10DFileReadsWholeWithEveryEntryInTheTable) {
                        "20070913=2007:09:13", "37=RAW+JPEG (PEF, Better)",
                        "65=Body Battery Full , Grip Battery Empty or Missing",
                        "5=Center (horizontal)"});
-  if (!makercorpus::CorpusHas("camera/t_Pentax.jpg")) GTEST_SKIP() << "corpus not found";
+  QL_SKIP_WITHOUT_CORPUS("camera/t_Pentax.jpg");
   makercorpus::ReadEach({"camera/t_Pentax.jpg"}, [](const tImageInfo& aInfo) {
     EXPECT_EQ(aInfo.sMakernoteType, "Pentax-3");
     int entries = 0;

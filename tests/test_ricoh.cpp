@@ -8,7 +8,7 @@
 namespace {
 
 TEST(RicohCorpus, FilesReadWholeWithTheirRecords) {
-  if (!makercorpus::CorpusHas("camera/t_Ricoh2.jpg")) GTEST_SKIP() << "corpus not found";
+  QL_SKIP_WITHOUT_CORPUS("camera/t_Ricoh2.jpg");
   makercorpus::ReadEach({"camera/t_Ricoh.jpg", "camera/t_Ricoh2.jpg"}, [](const tImageInfo& aInfo) {
     makercorpus::MakernoteReadsClean(aInfo);
     // The photo record reads big-endian in a little-endian makernote.

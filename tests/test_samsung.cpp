@@ -71,7 +71,7 @@ TEST_F(SamsungRoutines, PreviewIsReadFromTheFileAndClampedToIt) {
 }
 
 TEST(SamsungCorpus, FilesReadWhole) {
-  if (!makercorpus::CorpusHas("camera/Samsung_Digimax_i50_MP3.jpg")) GTEST_SKIP() << "corpus not found";
+  QL_SKIP_WITHOUT_CORPUS("camera/Samsung_Digimax_i50_MP3.jpg");
   makercorpus::ReadEach({"camera/Samsung_Digimax_i50_MP3.jpg"}, makercorpus::MakernoteReadsClean);
 }
 

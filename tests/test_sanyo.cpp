@@ -42,7 +42,7 @@ TEST(SanyoValues, TranslateAsTheirRowsSay) {
 }
 
 TEST(SanyoCorpus, FilesReadWhole) {
-  if (!makercorpus::CorpusHas("camera/t_Sanyo.jpg")) GTEST_SKIP() << "corpus not found";
+  QL_SKIP_WITHOUT_CORPUS("camera/t_Sanyo.jpg");
   makercorpus::ReadEach({"camera/t_Sanyo.jpg", "camera/exif-org_sanyo-vpcg250.jpg", "camera/exif-org_sanyo-vpcsx550.jpg"}, makercorpus::MakernoteReadsClean);
 }
 

@@ -48,7 +48,7 @@ TEST(SigmaTable, RowsAreChosenByFieldTypeAndModel) {
 }
 
 TEST(SigmaCorpus, FileReadsWhole) {
-  if (!makercorpus::CorpusHas("camera/t_Sigma.jpg")) GTEST_SKIP() << "corpus not found";
+  QL_SKIP_WITHOUT_CORPUS("camera/t_Sigma.jpg");
   makercorpus::ReadEach({"camera/t_Sigma.jpg"}, makercorpus::MakernoteReadsClean);
 }
 

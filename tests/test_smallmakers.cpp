@@ -284,7 +284,7 @@ TEST_F(SmallMakers, BenQPreviewOfHostileNumbers) {
 // The corpus files of these makers, read whole: a makernote found, its
 // entries named and no error line.
 TEST(SmallMakersCorpus, FilesReadWhole) {
-  if (!makercorpus::CorpusHas("camera/t_Casio.jpg")) GTEST_SKIP() << "corpus not found";
+  QL_SKIP_WITHOUT_CORPUS("camera/t_Casio.jpg");
   makercorpus::ReadEach({"camera/t_Casio.jpg", "camera/t_FujiFilm.jpg", "camera/Fujifilm_FinePix6900ZOOM.jpg",
                          "camera/Fujifilm_FinePix_E500.jpg", "camera/exif-org_fujifilm-finepix40i.jpg"},
                         [](const tImageInfo& aInfo) {

@@ -184,7 +184,7 @@ TEST_F(SonyMakernote, A100SettingsAreSixteenBitItemsWhateverTheFieldType) {
 }
 
 TEST(SonyCorpus, FilesReadWhole) {
-  if (!makercorpus::CorpusHas("camera/t_Sony.jpg")) GTEST_SKIP() << "corpus not found";
+  QL_SKIP_WITHOUT_CORPUS("camera/t_Sony.jpg");
   // The other Sony files of the corpus carry no makernote.
   makercorpus::ReadEach({"camera/t_Sony.jpg"}, [](const tImageInfo& aInfo) {
     makercorpus::MakernoteReadsClean(aInfo);

@@ -34,9 +34,7 @@ std::vector<std::string> FileLines(const std::string& aPath) {
 class CorpusCopyTest : public WindowTest {
  protected:
   std::string Copy(const std::string& aName) {
-    const std::string source = CorpusFile(aName);
-    if (source.empty()) return {};
-    return Dir.Write(aName, ReadFileBytes(source).value_or(""));
+    return Dir.Write(aName, ReadFileBytes(CorpusFile(aName)).value_or(""));
   }
   tTempDir Dir;
 };
@@ -83,8 +81,8 @@ TEST(SegmentHexLines, AlignmentOffsetsAndCharacters) {
 }
 
 TEST_F(CorpusCopyTest, DebugModeShowsTheSegmentsAndTablesAndTheResetHidesThem) {
+  QL_SKIP_WITHOUT_CORPUS("camera/exif-org_canon-ixus.jpg");
   const std::string path = Copy("exif-org_canon-ixus.jpg");
-  if (path.empty()) GTEST_SKIP() << "corpus not found";
   DebugMode = true;
   Form.InitResultDisplay();
   Form.ProcessFile(path, true);
@@ -127,8 +125,8 @@ TEST_F(CorpusCopyTest, DebugModeShowsTheSegmentsAndTablesAndTheResetHidesThem) {
 }
 
 TEST_F(CorpusCopyTest, TheRevaZezoGridHoldsTheListAndItsRowsTheirColours) {
+  QL_SKIP_WITHOUT_CORPUS("camera/exif-org_canon-ixus.jpg");
   const std::string path = Copy("exif-org_canon-ixus.jpg");
-  if (path.empty()) GTEST_SKIP() << "corpus not found";
   Form.ProcessFile(path, true);
   const TStringGrid& g = Form.StringGridExifView;
   ASSERT_GT(ExifViewList.Count(), 50);
@@ -154,8 +152,8 @@ TEST_F(CorpusCopyTest, TheRevaZezoGridHoldsTheListAndItsRowsTheirColours) {
 // read them) but widens the kept widths as a shown file does; the next shown
 // file gets its rows as before.
 TEST_F(CorpusCopyTest, AFileReadWithoutTheDisplayKeepsNoRevaZezoRowsButItsWidths) {
+  QL_SKIP_WITHOUT_CORPUS("camera/exif-org_canon-ixus.jpg");
   const std::string path = Copy("exif-org_canon-ixus.jpg");
-  if (path.empty()) GTEST_SKIP() << "corpus not found";
   const tZQexifViewList saved = ExifViewList;
   const auto startWidths = [] {
     ExifViewList.NameWidth = 100;
@@ -231,8 +229,8 @@ TEST_F(WindowTest, TheGridPainterColoursRowsByKind) {
 }
 
 TEST_F(CorpusCopyTest, HexFileTagMatrixAndObjectDumpBesideTheImage) {
+  QL_SKIP_WITHOUT_CORPUS("camera/exif-org_canon-ixus.jpg");
   const std::string path = Copy("exif-org_canon-ixus.jpg");
-  if (path.empty()) GTEST_SKIP() << "corpus not found";
   DebugMode = true;
   DeveloperMode = true;
   SectionInformation = true;

@@ -12,6 +12,7 @@
 #include "clean_options_fixture.h"
 #include "core/e_fileio.h"
 #include "core/e_revazezo.h"
+#include "fixtures/corpus.h"
 #include "fixtures/scripted_gui.h"
 #include "fixtures/temp_home.h"
 #include "reader/e_imgdata.h"
@@ -37,9 +38,5 @@ class WindowTest : public CleanOptionsTest {
   TFormMessage Messages;
 };
 
-// The corpus of real camera files beside the repository; tests that need one
-// skip when it is missing.
-inline std::string CorpusFile(const std::string& aName) {
-  const std::string path = std::string(QL_SOURCE_DIR) + "/../shared/corpus/camera/" + aName;
-  return FileExists(path) ? path : std::string();
-}
+// A camera file of the corpus beside the repository (fixtures/corpus.h).
+inline std::string CorpusFile(const std::string& aName) { return qlcorpus::Path("camera/" + aName); }

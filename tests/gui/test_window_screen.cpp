@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "fixtures/corpus.h"
 #include "fixtures/exif_fixtures.h"
 #include "fixtures/temp_dir.h"
 #include "gui/q_platform.h"
@@ -70,11 +71,13 @@ TEST(WindowScreen, ReportAndColouredGridOfAFile) {
   std::vector<tCase> cases = {
       {"fixture built in code", files.Write("fixture.jpg", MinimalExifJpeg(false)),
        "Make                         :    Quarz"}};
-  const std::string corpus =
-      std::string(QL_SOURCE_DIR) + "/../shared/corpus/camera/exif-org_canon-ixus.jpg";
-  if (std::ifstream(corpus)) cases.push_back({"corpus file with a makernote", corpus,
-                                              "-- Maker Specific Data: Canon ----------"});
-  else std::fprintf(stderr, "corpus not found: only the fixture is shown\n");
+  const std::string corpus = qlcorpus::Path("camera/exif-org_canon-ixus.jpg");
+  if (qlcorpus::Has("camera/exif-org_canon-ixus.jpg"))
+    cases.push_back({"corpus file with a makernote", corpus, "-- Maker Specific Data: Canon ----------"});
+  else if (qlcorpus::Required())
+    ADD_FAILURE() << "corpus file missing: " << corpus;
+  else
+    std::fprintf(stderr, "corpus not found: only the fixture is shown\n");
 
   {
     tProgramWindows parts({});
