@@ -195,10 +195,11 @@ void tSubIfdWalk::PositionRule(int64_t& P, int64_t& Q, int64_t& aStart) {
     aStart = P;
     P = P + 12 * N + 8;
     Q = P;
-  } else if (PCopy(fInfo.sMake, 1, 7) == "OLYMPUS" && fTrimModel == "E-M5") {
-    standard(P - B0 + F, P + F);
   } else {
-    standard(P - B0 + F, P + B0 + F);
+    // The stored offset counts from F, so the value lies at P + F from the
+    // TIFF header: where the directory's bytes continue in the owner's data
+    // (B0 + Q), which is where a value past their end is read.
+    standard(P - B0 + F, P + F);
   }
 }
 
