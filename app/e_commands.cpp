@@ -272,7 +272,8 @@ void TFormMain::ImageReport2Click() {
 void TFormMain::ImageReport3Click() {
   const tJpegImage* image =
       ImgData != nullptr && ImgData->IPTCobj ? ImgData->IPTCobj->ThumbImage.get() : nullptr;
-  // Like the other two, the caption tells the size of the image shown.
-  ShowImageWindow(image, image ? image->Width : 0, image ? image->Height : 0,
-                  image != nullptr && image->Width > 0 && image->Height > 0);
+  // The caption tells the size of the 160-pixel copy on the Report tab, and
+  // a copy that could not be made keeps the window hidden.
+  const TPicture& copy = ImageReport3.Picture;
+  ShowImageWindow(image, copy.Width(), copy.Height(), copy.Width() > 0 && copy.Height() > 0);
 }

@@ -136,7 +136,8 @@ void TFormMain::ProcessCommandLine(const std::vector<std::string>& aArgs) {
   if (arg1.find(kBrowserHandoffMarker) == std::string::npos) {
     // A path with a blank that reached the program as two arguments.
     const std::string path = arg2.empty() ? arg1 : arg1 + " " + arg2;
-    RunFileCommand([&] { ProcessFile(path, false); });
+    // Shown whole, as New File shows a file: the user asked for this one.
+    RunFileCommand([&] { ProcessFile(path, true); });
     return;
   }
   BrowserHandoff(arg1);
@@ -145,7 +146,7 @@ void TFormMain::ProcessCommandLine(const std::vector<std::string>& aArgs) {
 void TFormMain::BrowserHandoff(const std::string& aArg1) {
   const std::string file = aArg1.substr(0, aArg1.find('|'));
   WaitForHandoffFile(file, HandoffWait);
-  RunFileCommand([&] { ProcessFile(file, false); });
+  RunFileCommand([&] { ProcessFile(file, true); });
 
   const std::string folder = FolderOf(file);
   const std::string name = BrowserHandoffName(aArg1);
@@ -181,7 +182,7 @@ void TFormMain::AppOnActivate() {
   if (text.empty() || text.front() != '/' || text.find('\n') != std::string::npos) return;
   if (DebugMode) WriteTrace("===== Started from clipboard: \"" + text + "\"");
   if (!FileExists(text)) return;
-  if (!RunFileCommand([&] { ProcessFile(text, false); })) return;
+  if (!RunFileCommand([&] { ProcessHandedFile(text); })) return;
   clipboard.SetText(MemoReport.Lines.Text());
   MemoReport.SelStart = 1;
 }

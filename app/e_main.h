@@ -60,7 +60,8 @@ class TFormMain : public TForm, public tDisplay {
   // its name) and last the activation hook.
   void FormCreate(const std::vector<std::string>& aArgs);
   // The command line at start: a path (two arguments joined by a blank), or
-  // a browser's download hand-off; read without the display flag.
+  // a browser's download hand-off; the file is shown whole, as New File
+  // shows it.
   void ProcessCommandLine(const std::vector<std::string>& aArgs);
   // Waits for the downloaded file, reads it and renames it and its siblings.
   void BrowserHandoff(const std::string& aArg1);
@@ -74,6 +75,11 @@ class TFormMain : public TForm, public tDisplay {
   // Reads one file and assembles its report; aDisplay fills the Reva Zezo grid
   // and shows the debug tabs.
   void ProcessFile(const std::string& aPath, bool aDisplay);
+  // A file handed over on the clipboard: read without the display flag, so
+  // no debug tab comes up, but its Reva Zezo grid and boxes are drawn, as the
+  // caption and the report name it and no grid may keep the rows of the file
+  // before.
+  void ProcessHandedFile(const std::string& aPath);
   // The report of the image already read into ImgData (every step after the read).
   void ReportImage(bool aDisplay);
   void ReportAdd(std::string_view aLine);
@@ -104,8 +110,10 @@ class TFormMain : public TForm, public tDisplay {
   // The cell painter of the Reva Zezo grid.
   TCellPaint StringGridExifViewDrawCell(int32_t aCol, int32_t aRow, const TRect& aRect,
                                         TGridDrawState aState);
-  // The Reva Zezo list into its grid.
+  // The Reva Zezo list into its grid, then the file's date and comment into
+  // their boxes.
   void PutExifViewListOnGrid();
+  void ShowDateAndComment();
   static void InitTagGridHeader(TStringGrid& aGrid);
   static void ClearTagGrid(TStringGrid& aGrid);
   static bool TagGridHasRows(const TStringGrid& aGrid);
@@ -244,6 +252,8 @@ class TFormMain : public TForm, public tDisplay {
 
   bool fBusy = false;
   bool fStopRequested = false;
+  // While a handed-over file is read: its grid is drawn without the display flag.
+  bool fGridWithoutDisplay = false;
   // Folders of the walk being made, against a folder reached twice (a bind
   // mount of a folder into itself).
   std::set<std::pair<uint64_t, uint64_t>> fWalkFolders;

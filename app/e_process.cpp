@@ -350,6 +350,18 @@ void TFormMain::ReportStoredSegments(bool aDisplay) {
   }
 }
 
+void TFormMain::ProcessHandedFile(const std::string& aPath) {
+  const bool saved = fGridWithoutDisplay;
+  fGridWithoutDisplay = true;
+  try {
+    ProcessFile(aPath, false);
+  } catch (...) {
+    fGridWithoutDisplay = saved;
+    throw;
+  }
+  fGridWithoutDisplay = saved;
+}
+
 void TFormMain::ProcessFile(const std::string& aPath, bool aDisplay) {
   if (ImgData != nullptr) ImgData->Clear();
   else ImgData = new tImgData();
@@ -363,9 +375,9 @@ void TFormMain::ProcessFile(const std::string& aPath, bool aDisplay) {
     run.emplace().AddInput(aPath);
     runScope.emplace(*run);
   }
-  // Only a shown file's Reva Zezo rows are ever read (by the grid); the rows
-  // of any other file would be built and cleared with the next file.
-  const tExifViewRowsScope rows(ExifViewList, aDisplay);
+  // Only a drawn grid's rows are ever read; the rows of any other file would
+  // be built and cleared with the next file.
+  const tExifViewRowsScope rows(ExifViewList, aDisplay || fGridWithoutDisplay);
   tImgData& img = *ImgData;
   if (DebugMode) {
     btnWrite.Enabled = false;
@@ -432,6 +444,7 @@ void TFormMain::ReportImage(bool aDisplay) {
 
   ReportStoredSegments(aDisplay);
   if (aDisplay) ShowTagGrids();
+  else if (fGridWithoutDisplay) PutExifViewListOnGrid();
 
   ReportThumbnails();
 

@@ -23,8 +23,9 @@
 void TFormMain::InitResultDisplay() {
   ButtonCreateHtmlPage.Visible = DeveloperMode;
   ResetResultDisplay();
-  if (DebugMode)
-    for (TStringGrid* g : {&StringGridApp01ExifIFD0, &StringGridApp01ExifSubIFD,
+  // The titles are written whatever the mode: the grids are only seen in
+  // debug mode, and that can be switched on at any time of the run.
+  for (TStringGrid* g : {&StringGridApp01ExifIFD0, &StringGridApp01ExifSubIFD,
                            &StringGridApp01ExifMakerNote, &StringGridApp01ExifInterop,
                            &StringGridApp01ExifIFD1, &StringGridApp01ExifGPS,
                            &StringGridApp01ExifIptc, &StringGridApp01XMP_table,
@@ -50,7 +51,8 @@ void TFormMain::ResetResultDisplay() {
     t->DescLabel.Caption = "-";
   }
   for (TTabSheet* s : {&TabSheetApp00, &TabSheetApp01EXIF, &TabSheetApp01XMP, &TabSheetApp02,
-                       &TabSheetApp03, &TabSheetApp10UnicodeComment, &TabSheetApp13IPTC,
+                       &TabSheetApp03, &TabSheetApp10UnicodeComment, &TabSheetApp12,
+                       &TabSheetApp13IPTC,
                        &TabSheetApp14, &TabSheetApp15Graph, &TabSheetApp15Comment, &TabSheetIFD0,
                        &TabSheetSubIFD, &TabSheetMakerNotes, &TabSheetInterop, &TabSheetIFD1,
                        &TabSheetGPS, &TabSheetIptc, &TabSheetTR6})
@@ -287,6 +289,27 @@ void TFormMain::PutExifViewListOnGrid() {
     for (int32_t c = 0; c < g.ColCount(); ++c)
       g.SetCell(c, i + 1, c < static_cast<int32_t>(cells.size()) ? cells[static_cast<size_t>(c)] : "");
   }
+  ShowDateAndComment();
+}
+
+namespace {
+// The comment as the memo shows it: the NUL bytes that pad the field (and the
+// high bytes of a Latin text stored as UCS-2) are left out.
+std::string ShownComment(std::string_view aComment) {
+  std::string shown;
+  shown.reserve(aComment.size());
+  for (const char c : aComment)
+    if (c != '\0') shown += c;
+  return shown;
+}
+}  // namespace
+
+void TFormMain::ShowDateAndComment() {
+  MemoComment.Lines.Clear();
+  const tImageInfo* exif = ImgData != nullptr ? ImgData->ExifObj.get() : nullptr;
+  // A file without EXIF data has no date; the last file's date does not stay.
+  EditOriginalDate.Text = exif != nullptr ? exif->sPhotoDate : std::string();
+  if (exif != nullptr) MemoComment.Lines.Add(ShownComment(exif->sUserComment));
 }
 
 TCellPaint TFormMain::StringGridExifViewDrawCell(int32_t aCol, int32_t aRow, const TRect&,

@@ -54,8 +54,11 @@ TAboutBox::TAboutBox() {
   WebPageCaption.Caption = "Web Page: ";
   EMailCaption.Caption = "E-Mail:";
   // The program has no web page or mail address of its own: both links stay
-  // empty and open nothing.
+  // empty and open nothing, and a link without a text is not shown with its
+  // caption.
   for (TLabel* l : {&Label3, &Label4}) l->Hint = "Click Here";
+  WebPageCaption.Visible = Label3.Visible = !Trim(Label3.Caption).empty();
+  EMailCaption.Visible = Label4.Visible = !Trim(Label4.Caption).empty();
   OKButton.Caption = "OK";
   OKButton.OnClick = [this] {
     ModalResult = TModalResult::mrOk;

@@ -70,16 +70,6 @@ TEST_F(WindowTest, StartTracesAndShowsTheReportAndStopTracesAgain) {
   }
 }
 
-TEST_F(WindowTest, AFileOnTheCommandLineIsReadWithoutTheDisplayFlag) {
-  tTempDir dir;
-  const std::string path = dir.Write("cmd.jpg", MinimalExifJpeg(false));
-  Form.FormCreate({path});
-  EXPECT_EQ(Form.Caption, "Quarzlens - [cmd.jpg]");
-  EXPECT_FALSE(Form.MemoReport.Lines.Lines().empty());
-  EXPECT_EQ(Form.StringGridExifView.Cell(0, 1), "");  // the grid is not filled
-  EXPECT_FALSE(Form.Busy());
-}
-
 TEST_F(WindowTest, StatusLineSetsTheTitleAndLetsMessagesRun) {
   Form.ShowStatus(1, "Directory running");
   Form.ShowStatus(0, "50.0% of (1/2) files.");
@@ -227,9 +217,10 @@ TEST_F(WindowTest, ThumbnailClicksShowTheFullImageWithItsSize) {
   ImageWindow.ImageShowImage.Click();  // a click on the image hides the window
   EXPECT_FALSE(ImageWindow.Visible);
 
-  // The third thumbnail's caption gives the size of the image shown.
+  // The third thumbnail shows the full image; its caption gives the size of
+  // the 160-pixel copy on the Report tab.
   Form.ImageReport3.Click();
-  EXPECT_EQ(ImageWindow.Caption, "Quarzlens image: 225 x 300");
+  EXPECT_EQ(ImageWindow.Caption, "Quarzlens image: 120 x 160");
   EXPECT_EQ(ImageWindow.ImageShowImage.Picture.Width(), 300);
   EXPECT_TRUE(ImageWindow.Visible);
   ImageWindow.ClientWidth = 200;  // larger than the window: at the left edge
@@ -248,6 +239,9 @@ TEST_F(WindowTest, AboutBoxNamesTheVersionAndOpensOnlyRealLinks) {
   EXPECT_EQ(Form.StatusBar.Panels[1].Text, "About");
   EXPECT_EQ(About.ProductName.Caption, "Product:  Quarzlens");
   EXPECT_EQ(About.Version.Caption, "Version:  2012.06.04.94");
+  // Links without a text are not shown, nor their captions.
+  for (const TLabel* l : {&About.WebPageCaption, &About.Label3, &About.EMailCaption, &About.Label4})
+    EXPECT_FALSE(l->Visible);
   About.Label3Click();
   About.Label4Click();
   EXPECT_TRUE(Gui.Urls.empty());  // both links are empty
