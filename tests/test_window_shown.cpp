@@ -4,6 +4,7 @@
 // on during a run, and the result tabs hidden at start.
 #include "app/e_options_dialog.h"
 #include "core/e_options.h"
+#include "fixtures/corpus.h"
 #include "fixtures/exif_fixtures.h"
 #include "fixtures/fake_clipboard.h"
 #include "fixtures/temp_dir.h"
@@ -69,12 +70,11 @@ TEST_F(WindowShownTest, TheDateAndCommentOfTheFileFillTheirBoxes) {
   }
 
   // A camera file with both: the date the report gives as the original one.
-  const std::string nikon = CorpusFile("t_NikonD70.jpg");
-  if (nikon.empty()) GTEST_SKIP() << "corpus not found";
-  Form.ProcessFile(nikon, true);
+  QL_SKIP_WITHOUT_CORPUS("camera/t_NikonD70.jpg");
+  Form.ProcessFile(qlcorpus::Path("camera/t_NikonD70.jpg"), true);
   EXPECT_EQ(Form.EditOriginalDate.Text, "2005:01:14 08:57:59");
   EXPECT_EQ(Form.MemoComment.Lines.Lines(),
-            std::vector<std::string>{"curve: fotogenics point and shoot"});
+            std::vector<std::string>{"curve: fotogenics point and shoot  "});  // as stored
 }
 
 TEST_F(WindowShownTest, AFileOnTheCommandLineIsShownWhole) {
