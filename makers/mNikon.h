@@ -1,7 +1,9 @@
 // Tag tables of the Nikon makernotes and of the records of the Nikon-2 tags,
 // and the routines their rows name.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -38,6 +40,9 @@ struct tNikonLens {
   const char* Maker;
   const char* Name;
 };
+inline constexpr size_t kNikonLensCount = 402;
+// Every row of the lens table, in the order it is searched.
+std::span<const tNikonLens> NikonLenses();
 // The first row whose identifier equals aHexId (letter case ignored), or null.
 const tNikonLens* FindNikonLens(std::string_view aHexId);
 

@@ -1,8 +1,7 @@
-// Value routines of the Nikon tables and the lens list they search.
+// Value routines of the Nikon tables.
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <iterator>
 
 #include "core/e_errors.h"
 #include "core/e_format.h"
@@ -12,14 +11,6 @@
 #include "reader/e_valprocs.h"
 
 namespace {
-
-// Only the lenses whose identifiers are known to us; any other lens data
-// shows its version and identifier digits.
-constinit const tNikonLens kNikonLenses[] = {
-    {"01585050141402", "00", "Nikon", "AF Nikkor 50mm f/1.8"},
-    {"0242445C2A3402", "00", "Nikon", "AF Zoom-Nikkor 35-70mm f/3.3-4.5"},
-    {"00586464202000", "00", "Soligor", "C/D Macro MC 90mm f/2.5"},
-};
 
 // The value's fields ("a, b, c") as integers; a missing field raises EConvertError.
 int32_t Clamp32(int64_t aValue) {
@@ -31,12 +22,6 @@ int32_t IntField(const std::string& aValue, int32_t aIndex) {
 }
 
 }  // namespace
-
-const tNikonLens* FindNikonLens(std::string_view aHexId) {
-  const auto it = std::find_if(std::begin(kNikonLenses), std::end(kNikonLenses),
-                               [&](const tNikonLens& l) { return SameText(l.Id, aHexId); });
-  return it == std::end(kNikonLenses) ? nullptr : &*it;
-}
 
 void TranslateNikonFractionToEv(tRoutineContext&, const std::string& aValue, const std::string&,
                                 int32_t, uint16_t, uint8_t, std::string& aResult) {
@@ -134,10 +119,9 @@ void TranslateNikonLensData(tRoutineContext&, const std::string& aValue, const s
   else return void(aResult = BytesToText(value, 255));
   if (static_cast<int64_t>(value.size()) < pos + 7) return void(aResult = value);
   const std::string id = BytesToHex(PCopy(value, pos, 7), "", 7);
-  // Only part of the lens list is known: any other lens shows its version and
-  // identifier marked as unknown.
+  // A lens missing from the table shows its version and identifier digits.
   if (const tNikonLens* lens = FindNikonLens(id))
     aResult = Format("%-8s %s", {lens->Maker, lens->Name});
   else
-    aResult = PCopy(value, 1, 4) + " " + id + " ???";
+    aResult = PCopy(value, 1, 4) + " " + id;
 }

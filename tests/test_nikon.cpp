@@ -57,7 +57,7 @@ TEST(NikonValues, TranslateAsTheirRowsSay) {
       {TranslateNikonLensData, "0100\x00\x00\x01\x58\x50\x50\x14\x14\x02\x00"s,
        "Nikon    AF Nikkor 50mm f/1.8"},
       {TranslateNikonLensData, "0101\x17\x35\x0E\x00\x21\x48\x54\x7F\x40\x2D\x5C\x2C\x34\x84\x34"s,
-       "0101 7f402d5c2c3484 ???"},  // a lens not in the list
+       "Nikon    AF-S DX Zoom-Nikkor 18-70mm f/3.5-4.5G IF-ED"},
       {TranslateNikonLensData, "0204\x01\x02"s, "0204.."},  // enciphered: its readable text
       {TranslateNikonLensData, "0100\x00\x00\x02\x42"s, "0100\x00\x00\x02\x42"s},  // too short
       // Seven characters get a "-" before the fourth and so name no version.
@@ -80,11 +80,11 @@ TEST(NikonValues, BadNumbersRaiseForTheWalkerToReport) {
   EXPECT_ANY_THROW(TranslateNikonIsoCode(ctx, "abc", "", 0, 0, 0, result));
 }
 
-TEST(NikonValues, TheFirstOfTwoEqualLensIdentifiersWinsAndCaseIsIgnored) {
+TEST(NikonValues, LensIdentifiersAreFoundWhateverTheirLetterCase) {
   const tNikonLens* lens = FindNikonLens("0242445c2a3402");
   ASSERT_NE(lens, nullptr);
   EXPECT_STREQ(lens->Name, "AF Zoom-Nikkor 35-70mm f/3.3-4.5");
-  EXPECT_EQ(FindNikonLens("00000000000000"), nullptr);
+  EXPECT_EQ(FindNikonLens("FFFFFFFFFFFFFF"), nullptr);
 }
 
 // A Nikon-3 makernote: "Nikon" header, then an inner TIFF header at
