@@ -32,7 +32,7 @@ bool OpenBesideImage(tZqs_File_Obj& aFile, const std::string& aPath, const std::
 
 void TFormMain::WriteHexFile() {
   const tImgData* img = ImgData;
-  if (img == nullptr || !SectionInformation || img->sFileName.empty()) return;
+  if (img == nullptr || !SectionInformation || img->sFileName.empty() || !DumpFilesAllowed) return;
   const std::string path = OutputBesideImage(img->sFileName, ".rHex");
   tZqs_File_Obj file(path);
   if (!OpenBesideImage(file, path, img->sFileName, ".rHex")) return;
@@ -59,7 +59,7 @@ void TFormMain::WriteHexFile() {
 
 void TFormMain::WriteSectionObjectsDump(std::string_view aExt, uint8_t aMode) {
   const tImgData* img = ImgData;
-  if (img == nullptr || img->sFileName.empty()) return;
+  if (img == nullptr || img->sFileName.empty() || !DumpFilesAllowed) return;
   const std::string path = OutputBesideImage(img->sFileName, aExt);
   tZqs_File_Obj file(path);
   if (!OpenBesideImage(file, path, img->sFileName, aExt)) return;

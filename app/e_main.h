@@ -138,7 +138,7 @@ class TFormMain : public TForm, public tDisplay {
   void ImageReport1Click();
   void ImageReport2Click();
   void ImageReport3Click();
-  // One level of the directory walk (recursive); aCountOnly only counts.
+  // One pass of the directory walk over the tree (app/e_walk.h); aCountOnly only counts.
   void ScanDirectory(const std::string& aFolder, bool aCountOnly);
   // The section hex file (".rHex") beside the image.
   void WriteHexFile();
@@ -254,10 +254,6 @@ class TFormMain : public TForm, public tDisplay {
   bool fStopRequested = false;
   // While a handed-over file is read: its grid is drawn without the display flag.
   bool fGridWithoutDisplay = false;
-  // Folders of the walk being made, against a folder reached twice (a bind
-  // mount of a folder into itself).
-  std::set<std::pair<uint64_t, uint64_t>> fWalkFolders;
-  int32_t fWalkDepth = 0;
 };
 
 // Version text of the main window's unit.

@@ -341,7 +341,8 @@ void TFormMain::ReportStoredSegments(bool aDisplay) {
     ReportAdd(text);
     if (DebugMode) {
       RichEditApp15CommentText.Lines.SetText(text);
-      const std::string hexView = OutputBesideImage(img.sFileName, ".rApp15COM");
+      const std::string hexView =
+          DumpFilesAllowed ? OutputBesideImage(img.sFileName, ".rApp15COM") : std::string();
       if (!hexView.empty()) RichEditSegmentApp15COM.Lines.SaveToFile(hexView);
     }
     ShowTab(TabSheetApp15Comment, aDisplay);

@@ -249,7 +249,7 @@ void TFormMain::ShowTagGrids() {
     for (const auto& [grid, sheet] : shown)
       if (TagGridHasRows(*grid)) sheet->Visible = true;
 
-    if (DebugRmtx > 0) {
+    if (DebugRmtx > 0 && DumpFilesAllowed) {
       const std::string path = OutputBesideImage(img->sFileName, ".rmtx");
       tZqs_File_Obj file(path);
       if (path.empty() || !file.OpenWrite(true)) {

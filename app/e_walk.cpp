@@ -8,6 +8,7 @@
 
 #include "app/e_command_frame.h"
 #include "app/e_main.h"
+#include "app/e_walk.h"
 #include "core/e_files.h"
 #include "core/e_format.h"
 #include "core/e_options.h"
@@ -18,15 +19,11 @@
 #include "reader/e_imgdata.h"
 
 namespace {
+
 // Deeper trees than this are not walked (a guard for the recursion).
 constexpr int kMaxWalkDepth = 1000;
 
-bool IsWalkedImage(std::string_view aName) {
-  const std::string ext = UpperCase(ExtractFileExt(aName));
-  return ext == ".JPG" || ext == ".NEF" || ext == ".TIF" || ext == ".THM";
-}
-
-// Restores the report's repainting when a folder's walk ends.
+// Restores the report's repainting when a pass of the walk ends.
 class tReportUpdate {
  public:
   explicit tReportUpdate(TStrings& aLines) : fLines(aLines) { fLines.BeginUpdate(); }
@@ -37,7 +34,44 @@ class tReportUpdate {
  private:
   TStrings& fLines;
 };
+
 }  // namespace
+
+bool IsWalkedImage(std::string_view aName) {
+  const std::string ext = UpperCase(ExtractFileExt(aName));
+  return ext == ".JPG" || ext == ".NEF" || ext == ".TIF" || ext == ".THM";
+}
+
+bool tImageTreeWalk::Walk(const std::string& aFolder) {
+  if (EnterFolder) EnterFolder();
+  if (aFolder.empty()) return true;
+  struct stat st {};
+  if (stat(aFolder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return true;
+  if (!fFolders.insert({st.st_dev, st.st_ino}).second) return true;
+  if (fDepth >= kMaxWalkDepth) return true;
+  ++fDepth;
+  struct tDepth {
+    int32_t& Depth;
+    ~tDepth() { --Depth; }
+  } depth{fDepth};
+  const std::string prefix = aFolder.back() == '/' ? aFolder : aFolder + "/";
+  for (const std::string& name : SortedFolderNames(aFolder)) {
+    const std::string path = prefix + name;
+    struct stat entry {};
+    if (lstat(path.c_str(), &entry) != 0) continue;
+    // A link to a folder is not followed (it may lead back up the tree); a
+    // link to an image file is read like the file.
+    if (S_ISLNK(entry.st_mode)) {
+      if (stat(path.c_str(), &entry) != 0 || !S_ISREG(entry.st_mode)) continue;
+    } else if (S_ISDIR(entry.st_mode)) {
+      if (!Walk(path)) return false;
+      continue;
+    }
+    if (!S_ISREG(entry.st_mode) || !IsWalkedImage(name)) continue;
+    if (!Image(path, name)) return false;
+  }
+  return true;
+}
 
 void TFormMain::MenuItemDirectoryClick() {
   // During a walk (or the sort test) the command is the second Stop button.
@@ -49,10 +83,7 @@ void TFormMain::MenuItemDirectoryClick() {
     tFileCommandFrame frame(*this);
     struct tWalkEnd {
       TFormMain& Form;
-      ~tWalkEnd() {
-        Form.Running = false;
-        Form.fWalkFolders.clear();
-      }
+      ~tWalkEnd() { Form.Running = false; }
     } end{*this};
     ClearThumbnails();
     Running = true;
@@ -68,7 +99,6 @@ void TFormMain::MenuItemDirectoryClick() {
     ScanDirectory(folder, true);
     PBar.Max = FileCount;
     StartTicks = GetTickStamp();
-    fWalkFolders.clear();
     ScanDirectory(folder, false);
     StatusBar.Panels[0].Text =
         Format("Elapsed time (%d jpegs): %0.2f sec",
@@ -77,44 +107,19 @@ void TFormMain::MenuItemDirectoryClick() {
 }
 
 void TFormMain::ScanDirectory(const std::string& aFolder, bool aCountOnly) {
-  Platform().Repaint(*this);
-  if (aFolder.empty()) return;
-  // Each folder once per pass, and never deeper than the guard: a folder
-  // reached again (a bind mount of a folder into itself) is not walked again.
-  struct stat st {};
-  if (stat(aFolder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
-  if (!fWalkFolders.insert({st.st_dev, st.st_ino}).second) return;
-  if (++fWalkDepth > kMaxWalkDepth) {
-    --fWalkDepth;
-    return;
-  }
-  struct tDepth {
-    int32_t& Depth;
-    ~tDepth() { --Depth; }
-  } depth{fWalkDepth};
-
   tReportUpdate update(MemoReport.Lines);
-  const std::string prefix = aFolder.back() == '/' ? aFolder : aFolder + "/";
-  for (const std::string& name : SortedFolderNames(aFolder)) {
-    if (!Running) return;
-    const std::string path = prefix + name;
-    struct stat entry {};
-    if (lstat(path.c_str(), &entry) != 0) continue;
-    // A link to a folder is not followed (it may lead back up the tree); a
-    // link to an image file is read like the file.
-    if (S_ISLNK(entry.st_mode)) {
-      if (stat(path.c_str(), &entry) != 0 || !S_ISREG(entry.st_mode)) continue;
-    } else if (S_ISDIR(entry.st_mode)) {
-      ScanDirectory(path, aCountOnly);
-      continue;
-    }
-    if (!S_ISREG(entry.st_mode) || !IsWalkedImage(name)) continue;
-    if (aCountOnly) {
+  tImageTreeWalk walk;
+  walk.EnterFolder = [this] { Platform().Repaint(*this); };
+  // A Stop takes effect between files.
+  walk.Image = [&](const std::string& aPath, const std::string& aName) {
+    if (!Running) return false;
+    if (aCountOnly)
       ++FileCount;
-      continue;
-    }
-    WalkFile(path, name);
-  }
+    else
+      WalkFile(aPath, aName);
+    return Running;
+  };
+  walk.Walk(aFolder);
 }
 
 void TFormMain::WalkFile(const std::string& aPath, const std::string& aName) {

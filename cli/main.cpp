@@ -1,4 +1,6 @@
 // The command-line driver: prints the report of each file to standard output.
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -9,6 +11,7 @@
 
 #include "app/e_main.h"
 #include "app/e_options_ini.h"
+#include "app/e_walk.h"
 #include "core/e_trace.h"
 #include "cameradb/e_camera_list.h"
 #include "core/e_encoding.h"
@@ -28,14 +31,19 @@
 
 namespace {
 const char* const kUsage =
-    "Usage: quarzlens [options] [FILE...]\n"
+    "Usage: quarzlens [options] [FILE|FOLDER...]\n"
     "Prints the metadata report of each file; with no FILE, of the built-in sample.\n"
+    "A FOLDER is walked as the window's Directory command walks it: its .jpg, .nef,\n"
+    ".tif and .thm files and those of its sub-folders, in name order.\n"
     "  --rpt            save each report beside its image (extension .rpt)\n"
     "  --no-decode      show stored values without translating them\n"
     "  --no-fulltrace   leave out the directory entries and the section list\n"
     "  --section-info   list the file's segments\n"
     "  --debug          debug mode (needed for the dump files)\n"
-    "  --dumps          with --debug: write every segment dump file beside the image\n"
+    "  --no-debug       no debug mode, whatever the options file says\n"
+    "  --dumps          with debug mode: write every segment dump file and the\n"
+    "                   section objects dump (.rpas) beside the image; without\n"
+    "                   --dumps no dump file is written\n"
     "  --raw            write the report bytes unconverted (Windows-1252), and take\n"
     "                   the --comment text as bytes\n"
     "  --thumbs DIR     save the thumbnails of each file into DIR as NAME_thumb1.jpg\n"
@@ -50,11 +58,55 @@ const char* const kUsage =
     "                   it names, into DIR/Html_DB/<date>-1\n"
     "  --sort-test DIR  one pass of the download sort test over the folder DIR: each\n"
     "                   image moves into a folder per camera below DIR\n"
-    "  --help           this text\n"
+    "  -h, --help       this text\n"
+    "  --version        the program's version\n"
     "The options of the window's options file (Quarzlens.ini) hold when it exists;\n"
     "the switches above override them.\n"
     "Exit status: 0 every file was read and every output written; 1 a file was missing\n"
     "or not an image, an output was not written, or the comment not set; 2 usage.\n";
+
+// Standard output shows the program's bytes as UTF-8 with LF line ends (the
+// files it writes keep their CR LF); --raw writes the bytes as they are.
+void WriteOut(std::string_view aText, bool aRaw) {
+  if (aRaw) {
+    std::fwrite(aText.data(), 1, aText.size(), stdout);
+    return;
+  }
+  std::string out = ShownAsUtf8(aText);
+  size_t kept = 0;
+  for (size_t i = 0; i < out.size(); ++i)
+    if (!(out[i] == '\r' && i + 1 < out.size() && out[i + 1] == '\n')) out[kept++] = out[i];
+  out.resize(kept);
+  std::fwrite(out.data(), 1, out.size(), stdout);
+}
+
+// The names given, with each folder replaced by the image files of its tree
+// in the order the window's Directory command reads them. A folder without
+// one is said on standard error; false then.
+bool ExpandFolders(std::vector<std::string>& aFiles) {
+  bool ok = true;
+  std::vector<std::string> expanded;
+  for (const std::string& f : aFiles) {
+    struct stat st {};
+    if (stat(f.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+      expanded.push_back(f);
+      continue;
+    }
+    const size_t before = expanded.size();
+    tImageTreeWalk walk;
+    walk.Image = [&](const std::string& aPath, const std::string&) {
+      expanded.push_back(aPath);
+      return true;
+    };
+    walk.Walk(f);
+    if (expanded.size() == before) {
+      std::fprintf(stderr, "quarzlens: %s: no .jpg, .nef, .tif or .thm file in this folder\n", f.c_str());
+      ok = false;
+    }
+  }
+  aFiles = std::move(expanded);
+  return ok;
+}
 
 std::string StemOf(const std::string& aPath) {
   std::string name = ExtractFileName(aPath);
@@ -86,10 +138,7 @@ int RunHtmlDb(const std::string& aDir, bool aRaw) {
   }
   tHtmlDbLines log;
   const tHtmlDbResult r = CreateHtmlDbMakernotesIn(aDir, log);
-  for (const std::string& line : log.Lines) {
-    const std::string out = (aRaw ? line : Cp1252ToUtf8(line)) + "\n";
-    std::fwrite(out.data(), 1, out.size(), stdout);
-  }
+  for (const std::string& line : log.Lines) WriteOut(line + "\n", aRaw);
   std::fprintf(stderr,
                "quarzlens: Html DB: %d files read, %d missing, %d lines on %d pages in %s, %d new "
                "lines\n",
@@ -123,11 +172,7 @@ int RunSortTest(const std::string& aDir, bool aRaw) {
   TFormMain form;
   tDriverSortHost host(form);
   const tSortTestResult r = RunDownloadSortTest(host, aDir);
-  for (const auto& [from, to] : r.Moves) {
-    const std::string line = from + " -> " + to + "\n";
-    const std::string out = aRaw ? line : Cp1252ToUtf8(line);
-    std::fwrite(out.data(), 1, out.size(), stdout);
-  }
+  for (const auto& [from, to] : r.Moves) WriteOut(from + " -> " + to + "\n", aRaw);
   std::fprintf(stderr,
                "quarzlens: sort test of %s: %d files moved, %d folders made, %d files left\n",
                aDir.c_str(), r.FilesMoved, r.FoldersMade, r.FilesLeft);
@@ -190,6 +235,7 @@ int main(int argc, char** argv) {
   KeepFreedHeapForNextFile();
   bool raw = false;
   bool haveComment = false;
+  bool dumps = false;
   std::string thumbsDir, comment, smallOut;
   std::vector<std::string> files;
   // The switches are applied over the options file once the arguments are known good.
@@ -221,10 +267,16 @@ int main(int argc, char** argv) {
     else if (a == "--no-fulltrace") switches.push_back([] { FullTrace = false; });
     else if (a == "--section-info") switches.push_back([] { SectionInformation = true; });
     else if (a == "--debug") switches.push_back([] { DebugMode = true; });
-    else if (a == "--dumps") switches.push_back(SetAllDumps);
-    else if (a == "--raw") raw = true;
-    else if (a == "--help") {
+    else if (a == "--no-debug") switches.push_back([] { DebugMode = false; });
+    else if (a == "--dumps") {
+      switches.push_back(SetAllDumps);
+      dumps = true;
+    } else if (a == "--raw") raw = true;
+    else if (a == "-h" || a == "--help") {
       std::fputs(kUsage, stdout);
+      return 0;
+    } else if (a == "--version") {
+      std::printf("quarzlens %s\n", GetFileVersionText("").c_str());
       return 0;
     } else if (a == "--") {
       for (++i; i < argc; ++i) files.emplace_back(argv[i]);
@@ -236,6 +288,7 @@ int main(int argc, char** argv) {
     }
   }
   if (files.empty()) files.emplace_back(QL_SAMPLE_IMAGE);
+  int status = ExpandFolders(files) ? 0 : 1;
   if (!smallOut.empty() && files.size() != 1) {
     std::fprintf(stderr, "quarzlens: --write-small takes exactly one FILE\n%s", kUsage);
     return 2;
@@ -252,8 +305,10 @@ int main(int argc, char** argv) {
   const tOptionsRead options = ReadOptionsFile(OptionsFilePath());
   if (!options.Problem.empty()) std::fprintf(stderr, "quarzlens: %s\n", options.Problem.c_str());
   for (const auto& apply : switches) apply();
+  // Dump files only when asked for here: debug mode from the options file
+  // alone writes none beside the user's photos.
+  DumpFilesAllowed = dumps;
   TFormMain form;
-  int status = 0;
   for (const std::string& f : files) {
     const int32_t notWritten = run.OutputsNotWritten();
     form.ProcessFile(f, false);
@@ -263,6 +318,9 @@ int main(int argc, char** argv) {
     if (!ok) {
       std::fprintf(stderr, "quarzlens: %s: %s\n", f.c_str(), ImgData->sNotReadReason.c_str());
     } else {
+      // The window writes the section objects dump in developer mode; here
+      // --dumps asks for it, the input of the found-values pages.
+      if (dumps && DebugMode && !DeveloperMode) form.WriteSectionObjectsDump(".rpas", 1);
       if (!thumbsDir.empty()) SaveThumbnails(run, thumbsDir, f);
       if (haveComment && !SetComment(form, f, comment)) ok = false;
       if (!smallOut.empty()) {
@@ -280,13 +338,8 @@ int main(int argc, char** argv) {
     // Every output of the file that could not be written fails it.
     if (run.OutputsNotWritten() != notWritten) ok = false;
     if (!ok) status = 1;
-    const std::string& text = form.MemoReport.Lines.Text();
-    if (raw) {
-      std::fwrite(text.data(), 1, text.size(), stdout);
-    } else {
-      const std::string out = Cp1252ToUtf8(text);
-      std::fwrite(out.data(), 1, out.size(), stdout);
-    }
+    // A file that was not read has its line on standard error and no report.
+    if (ImgData->ImageRead) WriteOut(form.MemoReport.Lines.Text(), raw);
   }
   InstallRunFiles(nullptr);
   delete ImgData;

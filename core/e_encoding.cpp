@@ -21,16 +21,55 @@ void AppendUtf8(std::string& aOut, uint32_t aCode) {
     aOut += static_cast<char>(0x80 | (aCode & 0x3F));
   }
 }
+void AppendCp1252Byte(std::string& aOut, char aByte) {
+  const uint8_t b = static_cast<uint8_t>(aByte);
+  if (b < 0x80) aOut += aByte;
+  else if (b < 0xA0) AppendUtf8(aOut, kHigh[b - 0x80]);
+  else AppendUtf8(aOut, b);
+}
+
+// The length of the valid multi-byte UTF-8 sequence that starts at aAt, or 0.
+// The second byte's range of each lead byte leaves out overlong forms,
+// surrogates and code points past U+10FFFF.
+size_t Utf8SequenceAt(std::string_view aText, size_t aAt) {
+  const uint8_t lead = static_cast<uint8_t>(aText[aAt]);
+  size_t length = 0;
+  uint8_t low = 0x80, high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+  else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
+  else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+  else return 0;
+  if (lead == 0xE0) low = 0xA0;
+  else if (lead == 0xED) high = 0x9F;
+  else if (lead == 0xF0) low = 0x90;
+  else if (lead == 0xF4) high = 0x8F;
+  if (aText.size() - aAt < length) return 0;
+  const uint8_t second = static_cast<uint8_t>(aText[aAt + 1]);
+  if (second < low || second > high) return 0;
+  for (size_t k = 2; k < length; ++k)
+    if ((static_cast<uint8_t>(aText[aAt + k]) & 0xC0) != 0x80) return 0;
+  return length;
+}
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view aText) {
   std::string out;
   out.reserve(aText.size() + aText.size() / 8);
-  for (const char ch : aText) {
-    const uint8_t b = static_cast<uint8_t>(ch);
-    if (b < 0x80) out += ch;
-    else if (b < 0xA0) AppendUtf8(out, kHigh[b - 0x80]);
-    else AppendUtf8(out, b);
+  for (const char ch : aText) AppendCp1252Byte(out, ch);
+  return out;
+}
+
+std::string ShownAsUtf8(std::string_view aText) {
+  std::string out;
+  out.reserve(aText.size() + aText.size() / 8);
+  for (size_t i = 0; i < aText.size();) {
+    const size_t length = static_cast<uint8_t>(aText[i]) < 0x80 ? 0 : Utf8SequenceAt(aText, i);
+    if (length > 0) {
+      out.append(aText.substr(i, length));
+      i += length;
+    } else {
+      AppendCp1252Byte(out, aText[i++]);
+    }
   }
   return out;
 }

@@ -4,7 +4,15 @@
 #include <string>
 #include <string_view>
 
+// Every byte of 0x80 and above read as Windows-1252.
 std::string Cp1252ToUtf8(std::string_view aText);
+// The program's bytes as they are shown: a run of bytes that forms a valid
+// multi-byte UTF-8 sequence (a file name, an XMP packet, a UTF-8 EXIF string)
+// passes as it is; every other byte of 0x80 and above is read as
+// Windows-1252, so the program's own texts (the degree sign 0xB0) come out
+// right. Overlong forms, surrogates and code points past U+10FFFF are no
+// valid sequence.
+std::string ShownAsUtf8(std::string_view aText);
 // The other way: each character that has a Windows-1252 byte becomes that
 // byte; anything else (and every byte that is no whole UTF-8 sequence) stays
 // as it came.

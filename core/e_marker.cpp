@@ -123,6 +123,7 @@ std::string tBufferMarker::DumpText(std::string_view aData, int32_t aFileBase,
 
 bool tBufferMarker::DumpToFile(const std::string& aFileName, std::string_view aData,
                                int32_t aFileBase, int32_t aRelBase) {
+  if (!DumpFilesAllowed) return true;
   const std::string text = DumpText(aData, aFileBase, aRelBase);
   if (!WriteWholeFile(aFileName, text)) {
     Display().ShowProblem(ProblemKind::Error, "Unable to open (Append) : " + aFileName);

@@ -29,7 +29,9 @@ class tBufferMarker {
   // Marks aCount bytes from block position aOffset as one item.
   void DoneExpl(int32_t aTagIndex, int32_t aCount, int32_t aOffset, std::string_view aName,
                 char aFill);
-  // Writes the dump of aData against the map; false when the file cannot be written.
+  // Writes the dump of aData against the map; false when the file cannot be
+  // written. Nothing is written, and the result is true, while dump files are
+  // not allowed (DumpFilesAllowed).
   bool DumpToFile(const std::string& aFileName, std::string_view aData, int32_t aFileBase,
                   int32_t aRelBase);
   // The dump text itself (CR LF lines), as DumpToFile writes it.

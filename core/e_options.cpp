@@ -28,6 +28,7 @@ bool FileOutputApp13 = false;
 bool FileOutputApp14 = false;
 bool FileOutputApp15 = false;
 bool DebugMode = false;
+bool DumpFilesAllowed = true;
 
 int32_t DebugRmtx = 0;
 std::string LastFile(kNotFound);
@@ -46,6 +47,7 @@ void ResetOptionsToDefaults() {
   FileOutputApp01Maker = FileOutputApp01XMP = FileOutputApp02ICC = FileOutputApp03 = false;
   FileOutputApp04 = FileOutputApp05 = FileOutputApp06 = FileOutputApp12 = false;
   FileOutputApp13 = FileOutputApp14 = FileOutputApp15 = DebugMode = false;
+  DumpFilesAllowed = true;
   DebugRmtx = 0;
   LastFile = LastDirName = LastDownloadDir = kNotFound;
   ProgramVersion = kProgramFileVersion;

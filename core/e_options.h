@@ -28,6 +28,12 @@ extern bool FileOutputApp13;
 extern bool FileOutputApp14;
 extern bool FileOutputApp15;
 extern bool DebugMode;
+// Whether the dump files that debug mode and the file-output options ask for
+// (segment and makernote maps, error dumps, the section hex file and the
+// section objects dump) are written at all. The window writes them; the
+// command-line driver only when its user asks for them, whatever the options
+// file says. Not an options-file key.
+extern bool DumpFilesAllowed;
 
 // Above 0 the tag grids are also written to the tag-grid export file.
 extern int32_t DebugRmtx;

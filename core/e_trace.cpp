@@ -154,6 +154,7 @@ void RotateTraceFile() {
 
 void HexDumpToFile(std::string_view aFileName, std::string_view aImageFileName,
                    std::string_view aData) {
+  if (!DumpFilesAllowed) return;
   tOutputFile out;
   if (!out.Open(std::string(aFileName))) {
     Display().ShowProblem(ProblemKind::Error, "Unable to open (Append) : ");

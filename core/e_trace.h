@@ -27,7 +27,8 @@ void RotateTraceFile();
 // Writes aData as an error dump: the line "=====> " + aImageFileName, then one
 // line of 100 characters per 16 bytes. The file is created anew; when it cannot
 // be, the error box "Unable to open (Append) : " is shown and nothing is written.
-// A later write error throws EInOutError and leaves no file.
+// A later write error throws EInOutError and leaves no file. Nothing is done
+// while dump files are not allowed (DumpFilesAllowed).
 void HexDumpToFile(std::string_view aFileName, std::string_view aImageFileName,
                    std::string_view aData);
 

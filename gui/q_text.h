@@ -1,5 +1,6 @@
 // Text at the edge between the program and Qt: the program's texts are
-// Windows-1252 bytes, Qt's are Unicode; file names are the file system's bytes.
+// Windows-1252 bytes that may carry UTF-8 runs (file names, XMP), Qt's are
+// Unicode; file names are the file system's bytes.
 #pragma once
 #include <QFile>
 #include <QString>
@@ -9,7 +10,7 @@
 #include "core/e_encoding.h"
 
 inline QString ToQt(std::string_view aText) {
-  const std::string utf8 = Cp1252ToUtf8(aText);
+  const std::string utf8 = ShownAsUtf8(aText);
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 

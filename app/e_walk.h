@@ -1,0 +1,30 @@
+// The folder-tree walk of the Directory command, shared with the command-line
+// driver so that both read the same files in the same order.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+
+// The image files the walk reads: extensions .jpg, .nef, .tif and .thm in any case.
+bool IsWalkedImage(std::string_view aName);
+
+// One walk of a folder tree: names in byte order, each sub-folder where its
+// name stands, links to folders not followed (a link to an image file is read
+// like the file), only regular files, each folder once (a bind mount of a
+// folder into itself is not walked again) and at most 1000 levels deep.
+struct tImageTreeWalk {
+  // Called as each folder is entered; may be empty.
+  std::function<void()> EnterFolder;
+  // Called with each image file's path and name; false ends the walk.
+  std::function<bool(const std::string& aPath, const std::string& aName)> Image;
+
+  // False when Image ended the walk.
+  bool Walk(const std::string& aFolder);
+
+ private:
+  std::set<std::pair<uint64_t, uint64_t>> fFolders;
+  int32_t fDepth = 0;
+};
