@@ -13,6 +13,7 @@ void tImageState::StartFile() {
   ErrorCount = 0;
   Camera = tCurrentCamera();
   AFInfoPointCount = AFInfo2PointCount = 0;
+  CanonFocalUnits = 0;
   Calc = tCalcState();
 }
 

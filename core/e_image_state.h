@@ -29,6 +29,10 @@ struct tImageState {
   // walk sets them and sizes the per-point items of the record by them.
   int32_t AFInfoPointCount = 0;
   int32_t AFInfo2PointCount = 0;
+  // Focal units per mm of the Canon camera-settings record (its item 0x19):
+  // the record's own focal lengths and those of the focal-length record are
+  // counted in them. 0 until a camera-settings record has given them.
+  int32_t CanonFocalUnits = 0;
   tCalcState Calc;
   // Where AddImageError sends the lines (the image object). Without a sink
   // they are kept in FallbackErrorText and counted here.

@@ -144,7 +144,7 @@ constinit tTagRow Rows_Canon_1[] = {
 constinit tTagRow Rows_Canon_0x0002[] = {
     {.Tag = TagDirectory, .sName = "Canon-0x0002-Directory", .sFormat = "Directory %.0f entries"},
     {.Tag = 0x0000, .sName = "FocalTypes", .sTrans = "0:n/a|1:Fixed|2:Zoom|"},
-    {.Tag = 0x0001, .sName = "FocalLength", .sFormat = "%0.0f mm"},
+    {.Tag = 0x0001, .sName = "FocalLength", .TransProc = TranslateCanonFocalLength},
     {.Tag = 0x0002,
      .sName = "FocalPlaneXSize",
      .sFormat = "%s/39.37:#0.2f mm",

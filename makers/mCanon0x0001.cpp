@@ -1,6 +1,9 @@
 #include "makers/mCanon0x0001.h"
 
+#include "core/e_image_state.h"
+#include "core/e_tagvalue.h"
 #include "makers/mCanonValues.h"
+#include "reader/e_imageinfo.h"
 #include "reader/e_valprocs.h"
 
 namespace {
@@ -32,8 +35,8 @@ constinit tTagRow Rows_Canon_0x0001[] = {
     {.Tag = 0x0014, .sName = "ExposureMode", .sTrans = "0:Easy Shooting    |1:P - Program AE   |2:TV - Shutter Speed Priority AE|3:AV - Aperture-Priority AE|4:M - Manual       |5:Depth-of-field AE|6:M-Dep            |7:Bulb or Custom   |65535:n/a          |"},
     {.Tag = 0x0015, .sName = "Unknown", .sTrans = "0:Sometimes 0x0000|32767:Sometimes 0x7fff|65535:Sometimes 0xffff|"},
     {.Tag = 0x0016, .sName = "LensType", .sTrans = kCanonLensListNa},
-    {.Tag = 0x0017, .sName = "LongFocal"},
-    {.Tag = 0x0018, .sName = "ShortFocal"},
+    {.Tag = 0x0017, .sName = "LongFocal", .TransProc = TranslateCanonFocalLength},
+    {.Tag = 0x0018, .sName = "ShortFocal", .TransProc = TranslateCanonFocalLength},
     {.Tag = 0x0019, .sName = "FocalLengthOfLens", .TransProc = TranslateLensFocalRange},
     {.Tag = 0x001A, .sName = "MaxAperture", .TypeCode = ftSShort, .sFormat = "exp((%s/32)*ln(2)*0.5)|#2.1f", .TransProc = TranslateFormula},
     {.Tag = 0x001B, .sName = "MinAperture", .TypeCode = ftSShort, .sFormat = "exp((%s/32)*ln(2)*0.5)|#2.1f", .TransProc = TranslateFormula},
@@ -64,3 +67,18 @@ constinit tTagRow Rows_Canon_0x0001[] = {
 }  // namespace
 
 constinit tTagTable TagTable_Canon_0x0001 = MakeTagTable("Canon-0x0001", Rows_Canon_0x0001);
+
+namespace {
+// Item 0x19 of the record, the focal units per mm; 0 when the record is shorter.
+int32_t StoredFocalUnits(const tSubRecordCall& aCall) {
+  constexpr size_t kUnitsAt = 0x19 * 2;
+  if (aCall.Ctx.Info == nullptr || aCall.Raw.size() < kUnitsAt + 2) return 0;
+  const std::string_view item = std::string_view(aCall.Raw).substr(kUnitsAt, 2);
+  return static_cast<int32_t>(RawToFloat(item, ftShort, aCall.Ctx.Info->BigEndian != 0));
+}
+}  // namespace
+
+void DecodeCanonCameraSettings(const tSubRecordCall& aCall, std::string& aResult) {
+  ImageState().CanonFocalUnits = StoredFocalUnits(aCall);
+  DecodeRecord(kCanonCameraSettings, aCall, aResult);
+}

@@ -3,6 +3,8 @@
 #include <charconv>
 
 #include "core/e_format.h"
+#include "core/e_image_state.h"
+#include "reader/e_imageinfo.h"
 
 namespace {
 // The value as a whole number, 0 when it is none (serial numbers are shown
@@ -60,4 +62,21 @@ void TranslateCanonSelfTimer(tRoutineContext &, const std::string &aValue,
   aResult = Format("%.0f sec", {static_cast<double>(v & 0xFFF) / 10});
   if ((v >> 12) > 0)
     aResult += Format(", custom %d", {int64_t{v >> 12}});
+}
+
+void TranslateCanonFocalLength(tRoutineContext &aCtx, const std::string &aValue,
+                               const std::string &, int32_t, uint16_t, uint8_t,
+                               std::string &aResult) {
+  // The makernote's records count in the camera-settings record's focal
+  // units; the camera-image-file heap's focal-length record, read with the
+  // same table, holds millimetres.
+  const bool makernote = aCtx.Info != nullptr && aCtx.Section == aCtx.Info;
+  const int32_t units = makernote ? ImageState().CanonFocalUnits : 1;
+  const int32_t v = StrToInt(aValue);
+  // Without units the number is not known to be millimetres: it stays as stored.
+  if (units <= 0) {
+    aResult = aValue;
+    return;
+  }
+  aResult = Format("%0.1f mm", {static_cast<double>(v) / units});
 }

@@ -14,6 +14,8 @@ QL_VALUE_ROUTINE(TranslateCanonSerialNumberD30);  // value: high half hex, low h
 QL_VALUE_ROUTINE(TranslateCanonSerialNumber1D);   // value: six digits at least
 QL_VALUE_ROUTINE(TranslateCanonSerialNumber);     // value: unsigned, ten digits
 QL_VALUE_ROUTINE(TranslateCanonSelfTimer);        // value: tenths of seconds, custom count
+// value: a focal length in the camera-settings record's focal units -> "21.3 mm"
+QL_VALUE_ROUTINE(TranslateCanonFocalLength);
 
 namespace canon_detail {
 // Two literals joined at compile time, so a list with an extra first item

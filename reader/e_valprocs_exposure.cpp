@@ -302,17 +302,19 @@ void TranslateBitList(tRoutineContext&, const std::string& aValue, const std::st
 
 void TranslateLensFocalRange(tRoutineContext& aCtx, const std::string& aValue, const std::string&,
                              int32_t, uint16_t, uint8_t, std::string& aResult) {
-  // The focal lengths come in focal units per mm from the camera-settings record.
+  // The focal lengths come in focal units per mm from the camera-settings
+  // record. Their stored numbers are read: the text they show is already
+  // translated to millimetres.
   const int32_t units = StrToIntDef(aValue, 1);
   if (units == 0) {
     aResult = "n/a";
     return;
   }
-  double shortFocal = 0, longFocal = 0;
-  if (aCtx.Info != nullptr) {
-    shortFocal = StrToFloatDef(aCtx.Info->TextByName("ShortFocal"), 0);
-    longFocal = StrToFloatDef(aCtx.Info->TextByName("LongFocal"), 0);
-  }
+  const auto stored = [&aCtx](std::string_view aName) {
+    const tTagEntry* e = aCtx.Info != nullptr ? aCtx.Info->FindEntryByName(aName) : nullptr;
+    return e != nullptr ? StrToFloatDef(e->sValue, 0) : 0.0;
+  };
+  const double shortFocal = stored("ShortFocal"), longFocal = stored("LongFocal");
   aResult = Format("%2.1f-%2.1f mm lens", {shortFocal / units, longFocal / units});
 }
 

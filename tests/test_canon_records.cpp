@@ -39,7 +39,7 @@ const tRecordCase kCases[] = {
      {32, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}, "Canon PowerShot G9", "Sharpness 3",
      "High (+2)"},
     {"record length in fields", DecodeCanonFocalLength, 0x0002, ftShort, {1, 34, 914, 610},
-     "Canon EOS 20D", "Focal Length", "34 mm"},
+     "Canon EOS 20D", "Focal Plane X Size", "23.22 mm"},
     {"shot info white balance", DecodeCanonShotInfo, 0x0004, ftSShort,
      {16, 0, 0, 0, 0, 0, 0, 1}, "Canon EOS 20D", "White Balance", "Daylight"},
 };

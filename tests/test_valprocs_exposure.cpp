@@ -183,10 +183,11 @@ struct CameraCase {
     Info.sModel = aModel;
     Info.BigEndian = aBigEndian ? 1 : 0;
   }
+  // The stored value and the shown text alike, as an untranslated item has them.
   void AddResult(const char* aName, const char* aData) {
     tTagEntry e = DefaultTagEntry();
     e.sName = aName;
-    e.sData = aData;
+    e.sValue = e.sData = aData;
     Info.AddTag(e);
   }
   std::string Call(tTransProc aProc, const std::string& aValue, uint16_t aTag = 0) {

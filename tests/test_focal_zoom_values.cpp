@@ -1,0 +1,141 @@
+// Focal lengths, zoom ratios and preview values of the Canon and Nikon
+// makernotes and the computed 35 mm focal length: values a photographer reads
+// as they stand, from fixtures built here and from the corpus files.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "canon_record_fixture.h"
+#include "fixtures/corpus.h"
+#include "makers/mCanon.h"
+#include "makers/mCanon0x0001.h"
+#include "makers/mCanonValues.h"
+#include "reader/e_imageinfo.h"
+#include "reader/e_imgdata.h"
+
+namespace {
+using namespace mntest;
+
+// A camera-settings record (tag 0x0001) whose items 0x17 to 0x19 are the
+// long and short focal lengths and the focal units per mm.
+std::string CameraSettings(uint32_t aLong, uint32_t aShort, uint32_t aUnits) {
+  std::vector<uint32_t> words(0x1A, 0);
+  words[0] = 0x1A * 2;
+  words[0x17] = aLong;
+  words[0x18] = aShort;
+  words[0x19] = aUnits;
+  return Words(words);
+}
+
+using CanonFocalUnits = CanonRecordFixture;
+
+TEST_F(CanonFocalUnits, FocalLengthsAreDividedByTheRecordsUnits) {
+  struct tCase {
+    uint32_t Long, Short, Units, Focal;
+    const char *LongShown, *ShortShown, *Lens, *FocalShown;
+  };
+  const tCase cases[] = {
+      // A compact camera counting in 1/32 mm (Canon_PowerShot_S40.jpg).
+      {682, 227, 32, 682, "21.3 mm", "7.1 mm", "7.1-21.3 mm lens", "21.3 mm"},
+      // An EOS body counting in mm.
+      {55, 18, 1, 34, "55.0 mm", "18.0 mm", "18.0-55.0 mm lens", "34.0 mm"},
+      // No units stored: the numbers are not known to be mm and stay as stored.
+      {682, 227, 0, 682, "682", "227", "n/a", "682"},
+  };
+  for (const tCase& c : cases) {
+    SetUp();
+    SCOPED_TRACE(c.Units);
+    Run(DecodeCanonCameraSettings, 0x0001, ftShort, CameraSettings(c.Long, c.Short, c.Units),
+        "Canon PowerShot S40");
+    EXPECT_EQ(Shown("Long Focal"), c.LongShown);
+    EXPECT_EQ(Shown("Short Focal"), c.ShortShown);
+    EXPECT_EQ(Shown("Focal Length Of Lens"), c.Lens);
+    // The focal-length record (tag 0x0002) counts in the same units.
+    Run(DecodeCanonFocalLength, 0x0002, ftShort, Words({2, c.Focal, 286, 215}),
+        "Canon PowerShot S40");
+    EXPECT_EQ(Shown("Focal Length"), c.FocalShown);
+    TearDown();
+  }
+}
+
+TEST_F(CanonFocalUnits, FocalLengthRecordWithoutCameraSettingsKeepsItsNumber) {
+  Run(DecodeCanonFocalLength, 0x0002, ftShort, Words({1, 34, 914, 610}), "Canon EOS 20D");
+  EXPECT_EQ(Shown("Focal Length"), "34");
+  EXPECT_EQ(Shown("Focal Plane X Size"), "23.22 mm");
+}
+
+TEST_F(CanonFocalUnits, HeapRecordOutsideTheMakernoteIsInMillimetres) {
+  // The camera-image-file heap reads its focal-length record with the same
+  // table; the makernote's units do not apply there.
+  Run(DecodeCanonCameraSettings, 0x0001, ftShort, CameraSettings(682, 227, 32), "Canon PowerShot A5");
+  tAppSectionBaseClass heap;
+  tRoutineContext ctx{Img.get(), Info.get(), &heap};
+  std::string result;
+  TranslateCanonFocalLength(ctx, "5", "", 0, 1, ftShort, result);
+  EXPECT_EQ(result, "5.0 mm");
+}
+
+// ---- Corpus files ----
+
+// The report line of aKey with its runs of blanks made single ("Key : value"),
+// or "" when the report has no line of that key; aNth counts from 0.
+std::string ReportLine(const std::string& aReport, const std::string& aKey, int aNth) {
+  std::istringstream in(aReport);
+  for (std::string line; std::getline(in, line);) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+    std::string flat;
+    for (char ch : line)
+      if (ch != ' ' || flat.empty() || flat.back() != ' ') flat += ch;
+    if (flat.rfind(aKey + " :", 0) == 0 && aNth-- == 0) return flat;
+  }
+  return "";
+}
+
+struct tCorpusCase {
+  const char* File;
+  const char* Key;
+  int Nth;               // which line of that key (0 = first)
+  const char* Expected;  // the whole line, or "" for none
+};
+
+void CheckCorpusCases(const std::vector<tCorpusCase>& aCases) {
+  for (const tCorpusCase& c : aCases) {
+    SCOPED_TRACE(std::string(c.File) + " " + c.Key);
+    if (!qlcorpus::Has(c.File)) {
+      if (qlcorpus::Required()) ADD_FAILURE() << "corpus file missing: " << c.File;
+      continue;
+    }
+    tImgData img;
+    ASSERT_TRUE(img.ReadImageFile(qlcorpus::Path(c.File)));
+    ASSERT_TRUE(img.ExifObj);
+    const std::string report = img.ExifObj->sExifReport + "\r\n" + img.ExifObj->sMakernoteReport;
+    EXPECT_EQ(ReportLine(report, c.Key, c.Nth), c.Expected);
+  }
+}
+
+TEST(FocalZoomCorpus, CanonFocalLengthsInMillimetres) {
+  if (!qlcorpus::Has("camera/Canon_PowerShot_S40.jpg") && !qlcorpus::Required())
+    GTEST_SKIP() << "corpus not found";
+  CheckCorpusCases({
+      {"camera/Canon_PowerShot_S40.jpg", "Long Focal", 0, "Long Focal : 682=21.3 mm"},
+      {"camera/Canon_PowerShot_S40.jpg", "Short Focal", 0, "Short Focal : 227=7.1 mm"},
+      {"camera/Canon_PowerShot_S40.jpg", "Focal Length Of Lens", 0,
+       "Focal Length Of Lens : 32=7.1-21.3 mm lens"},
+      // The first line is the EXIF one, the second the main Canon entry.
+      {"camera/Canon_PowerShot_S40.jpg", "Focal Length", 2, "Focal Length : 682=21.3 mm"},
+      {"camera/Canon_DIGITAL_IXUS_400.jpg", "Long Focal", 0, "Long Focal : 711=22.2 mm"},
+      {"camera/Canon_DIGITAL_IXUS_400.jpg", "Short Focal", 0, "Short Focal : 237=7.4 mm"},
+      {"camera/Canon_DIGITAL_IXUS_400.jpg", "Focal Length", 2, "Focal Length : 494=15.4 mm"},
+      {"camera/t_Canon.jpg", "Long Focal", 0, "Long Focal : 55=55.0 mm"},
+      {"camera/t_Canon.jpg", "Focal Length", 2, "Focal Length : 34=34.0 mm"},
+      {"camera/t_Canon1DmkIII.jpg", "Short Focal", 0, "Short Focal : 16=16.0 mm"},
+      {"bad/tests_22-canon_tags.jpg", "Long Focal", 0, "Long Focal : 17400=17.4 mm"},
+      {"bad/tests_22-canon_tags.jpg", "Focal Length", 2, "Focal Length : 5800=5.8 mm"},
+      // A camera-settings record too short to hold the units.
+      {"camera/exif-org_canon-ixus.jpg", "Focal Length", 2, "Focal Length : 346"},
+  });
+}
+
+}  // namespace
