@@ -202,16 +202,18 @@ class tCalcParser {
     --fDepth;
   }
 
+  // A run of signs before a factor multiplies out ("--5" is 5, "-+5" is -5):
+  // formula rows put a stored value behind their own sign ("exp(-%s*ln(2))"),
+  // so a negative value arrives as "--5".
   void ParseSignedFactor(double& aValue) {
-    const char c = Ch();
-    if (c == '+' || c == '-') {
+    bool negative = false;
+    while (Ch() == '+' || Ch() == '-') {
+      if (Ch() == '-') negative = !negative;
       ++fPos;
       NextToken();
-      ParseFactor(aValue);
-      if (c == '-') aValue = -aValue;
-      return;
     }
     ParseFactor(aValue);
+    if (negative) aValue = -aValue;
   }
 
   void ParseFactor(double& aValue) {

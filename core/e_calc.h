@@ -6,7 +6,8 @@
 //   expression = term {("+" | "-") term}
 //   term       = power {("*" | "/" | "%") power}
 //   power      = signed-factor ["^" power]          (right-associative)
-//   signed     = ["+" | "-"] factor                 (binds tighter than "^")
+//   signed     = {"+" | "-"} factor                 (binds tighter than "^";
+//                                                    "--5" is 5)
 //   factor     = "(" statement ")" | operand
 // x ^ y keeps the sign of the base: sign(x) * e^(y * ln|x|), so "(-2)^2" is -4.
 // The parse stops at the first token that cannot continue it ("1 2" is 1).

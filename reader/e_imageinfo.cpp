@@ -421,7 +421,10 @@ void tImageInfo::ProcessEntry(int32_t aIndex, int64_t aEntryPos, uint8_t aKind,
     }
     entry.sData = entry.sDecoded;
   } else {
-    entry.sData = BytesToText(entry.sData, 60);
+    // A routine's formatted text is only its input (a formula such as
+    // "exp(-5/1*ln(2)) |expotimeround |"): with the routine not run, the
+    // entry's data is its stored value, as its report line shows it.
+    entry.sData = BytesToText(entry.TransProc != nullptr ? entry.sValue : entry.sData, 60);
     if (TrimView(entry.sDecoded).empty()) entry.sDecoded = entry.sData;
   }
 

@@ -71,11 +71,13 @@ QL_VALUE_ROUTINE(TranslateIccString);  // raw, pos, tag
 // A fraction "n/d" or a mixed number "w*n/d" as a number; 0 for anything else
 // (no "/", no number, a zero denominator). Never throws.
 double ParseMixedFraction(std::string_view aText);
-// Seconds as "1/250 sec", "2.0 sec" or "15 sec" (nearest value shown).
+// Seconds as "1/250 sec", "2.0 sec" or "15 sec" (nearest value shown); "n/a"
+// where the number of seconds or its reciprocal passes 32 bits.
 std::string FormatExposureSeconds(double aSeconds);
 // Seconds rounded to the nominal shutter steps ("1/250 sec", "0.40 sec",
-// "  20 sec"); aFormulaText is shown for 0 and for implausible values.
-std::string FormatExposureRounded(double aSeconds, std::string_view aFormulaText);
+// "  20 sec"); "n/a" for 0, negatives, NaN, more than 1000 seconds and
+// reciprocals beyond 32 bits.
+std::string FormatExposureRounded(double aSeconds);
 // The exposure-time text of a value aValue that reads as aSeconds, with the
 // plausibility checks (error lines for values below 1e-10 or above 65535).
 std::string TranslateExpoTimeChecked(std::string_view aValue, double aSeconds);

@@ -7,6 +7,10 @@
 // "%", says how each computed number is shown. Rules are read keyword by
 // keyword ("if", "then", "else", "expotime", "expotimeround", "round", "|");
 // the text before each keyword fills the slot of the keyword before it.
+//
+// A part whose stored value gives no number (the calculator rejects it, or
+// the result is beyond 32 bits) shows "n/a" beside the stored value, never
+// the formula's text: that text is ours, not the camera's.
 #include <cmath>
 #include <exception>
 #include <string>
@@ -20,7 +24,6 @@
 #include "reader/e_valprocs.h"
 #include "reader/e_valprocs_util.h"
 
-using valprocs::kErronousValue;
 using valprocs::TryRound;
 
 namespace {
@@ -94,6 +97,19 @@ tParsedRule ParseFormulaRule(std::string_view aRule) {
 
 std::string FixedNoDecimals(double aValue) { return Format("%.0f", {aValue}); }
 
+// What a formula shows where the stored value gives no number: an infinity,
+// a divisor of zero, or a magnitude no camera setting has (a corrupt or unset
+// value such as -2^31 steps); the entry's stored value stands beside it.
+constexpr std::string_view kNoNumber = "n/a";
+
+// Numbers beyond 32 bits have never come from a camera setting.
+bool IsShowable(double x) { return std::isfinite(x) && std::fabs(x) <= INT32_MAX; }
+
+// An else-text either only shows the number ("#0.2f", "#0.1fx", "#0.0f mm")
+// or computes from it ("(#f/100)", "exp((#f/32)*ln(2))*100/32"); only the
+// second kind is evaluated: a shown text is no expression ("1.0x" is not 1).
+bool ShowsTheNumber(std::string_view aElseText) { return TrimView(aElseText).starts_with('%'); }
+
 // aStep * Round(aValue / aStep); EDivByZero for a step of 0, ERangeError when
 // the quotient cannot be rounded.
 double RoundToStep(double aValue, double aStep) {
@@ -103,25 +119,42 @@ double RoundToStep(double aValue, double aStep) {
 
 double RoundStepOf(const tParsedRule& aRule) { return StrToInt(aRule.Slots[slRoundStep]); }
 
-// One computed number shown by the rule; exceptions mean "Invalid" to the caller.
-std::string FormatByRule(double x, const tParsedRule& aRule, std::string_view aFormulaText) {
-  switch (aRule.Primary) {
-    case rkIf: {
-      if (FixedNoDecimals(x) == aRule.Slots[slIfValue]) return aRule.Slots[slThen];
-      bool valid = false;
-      x = CalcExpression(Format(aRule.Slots[slElse], {x}), valid);
-      switch (aRule.Secondary) {
-        case rkExpoTime: return FormatExposureSeconds(x);
-        case rkExpoTimeRound: return FormatExposureRounded(x, aFormulaText);
-        case rkRound: return FixedNoDecimals(RoundToStep(x, RoundStepOf(aRule)));
-        default:
-          return Format(aRule.Slots[slPostFormat].empty() ? aRule.Slots[slElse]
-                                                          : aRule.Slots[slPostFormat],
-                        {x});
-      }
-    }
+// A number without a rule: the more digits before the point, the fewer after it.
+std::string FormatPlainNumber(double x) {
+  const int32_t n = Round32(x);  // x is showable, so it fits
+  if (n < 2) return Format("%2.2f", {x});
+  if (n <= 50) return Format("%2.1f", {x});
+  return Format("%2.0f", {x});
+}
+
+// The else branch of an "if" rule for a number that is not the if-value.
+std::string FormatElseBranch(double x, const tParsedRule& aRule) {
+  const std::string& elseText = aRule.Slots[slElse];
+  if (!ShowsTheNumber(elseText)) {
+    bool valid = false;
+    x = CalcExpression(Format(elseText, {x}), valid);
+    if (!valid || !IsShowable(x)) return std::string(kNoNumber);
+  }
+  switch (aRule.Secondary) {
     case rkExpoTime: return FormatExposureSeconds(x);
-    case rkExpoTimeRound: return FormatExposureRounded(x, aFormulaText);
+    case rkExpoTimeRound: return FormatExposureRounded(x);
+    case rkRound: return FixedNoDecimals(RoundToStep(x, RoundStepOf(aRule)));
+    default:
+      if (!aRule.Slots[slPostFormat].empty()) return Format(aRule.Slots[slPostFormat], {x});
+      // A computed number without a format of its own reads as one without a rule.
+      return ShowsTheNumber(elseText) ? Format(elseText, {x}) : FormatPlainNumber(x);
+  }
+}
+
+// One computed, showable number shown by the rule; exceptions mean "Invalid"
+// to the caller.
+std::string FormatByRule(double x, const tParsedRule& aRule) {
+  switch (aRule.Primary) {
+    case rkIf:
+      if (FixedNoDecimals(x) == aRule.Slots[slIfValue]) return aRule.Slots[slThen];
+      return FormatElseBranch(x, aRule);
+    case rkExpoTime: return FormatExposureSeconds(x);
+    case rkExpoTimeRound: return FormatExposureRounded(x);
     case rkRound: {
       const double y = RoundToStep(x, RoundStepOf(aRule));
       if (aRule.Secondary != rkIf) return FixedNoDecimals(y);
@@ -130,14 +163,6 @@ std::string FormatByRule(double x, const tParsedRule& aRule, std::string_view aF
     }
     default: return Format(aRule.Text, {x});
   }
-}
-
-// A number without a rule: the more digits before the point, the fewer after it.
-std::string FormatPlainNumber(double x) {
-  const int32_t n = Round32(x);  // a value beyond 32 bits is the caller's range error
-  if (n < 2) return Format("%2.2f", {x});
-  if (n <= 50) return Format("%2.1f", {x});
-  return Format("%2.0f", {x});
 }
 
 // The shown denominator of a short exposure: nominal shutter steps by range.
@@ -197,29 +222,27 @@ double ParseMixedFraction(std::string_view aText) {
 std::string FormatExposureSeconds(double aSeconds) {
   int64_t v;
   if (aSeconds > 0 && aSeconds < 0.25001) {
-    if (!TryRound(1 / aSeconds, v)) return std::string(kErronousValue);
+    if (!TryRound(1 / aSeconds, v) || v > INT32_MAX) return std::string(kNoNumber);
     return Format("1/%d sec", {v});
   }
-  if (!TryRound(aSeconds, v) || v > INT32_MAX || v < -INT32_MAX) return std::string(kErronousValue);
+  if (!TryRound(aSeconds, v) || v > INT32_MAX || v < -INT32_MAX) return std::string(kNoNumber);
   if (v < 0) v = -v;
   if (v >= 11) return Format("%d sec", {v});
   return Format("%0.1f sec", {aSeconds});
 }
 
-std::string FormatExposureRounded(double x, std::string_view aFormulaText) {
-  if (x >= 65535)
-    return std::string(aFormulaText) + " = " + Format("Corrupted value %f (< 1/65535) ?", {x});
-  if (x == 0) return std::string(aFormulaText);
-  if (std::isnan(x)) return std::string(kErronousValue);
+std::string FormatExposureRounded(double x) {
+  // An exposure of no time, of less than none or of more than 1000 seconds
+  // comes from an unset or corrupt value.
+  if (!(x > 0) || x > 1000) return std::string(kNoNumber);
   if (x < 0.3) {
     const double r = 1 / x;
     int64_t n, shown;
-    if (!TryRound(r, n) || !TryRound(NominalDenominator(r, n), shown))
-      return std::string(kErronousValue);
+    if (!TryRound(r, n) || !TryRound(NominalDenominator(r, n), shown) || shown > INT32_MAX)
+      return std::string(kNoNumber);
     if (DebugMode) return Format("1/%d sec [%4.4f = 1/%f]", {shown, x, r});
     return Format("1/%d sec", {shown});
   }
-  if (x > 1000) return "n/a";
   const int64_t m = RoundHalfEven(100 * x);  // 30 to 100000 here
   double step = 10;
   const char* format = "%4.2f";
@@ -238,6 +261,29 @@ std::string FormatExposureRounded(double x, std::string_view aFormulaText) {
   return Format(std::string(format) + " sec", {v});
 }
 
+namespace {
+
+// One ", "-separated part of a formula's expression, shown by the rule.
+std::string FormatComponent(std::string aComponent, const tParsedRule& aRule) {
+  if (aComponent.empty()) return aComponent;
+  bool valid = false;
+  const double x = CalcExpression(aComponent, valid);
+  if (!valid) {
+    // The if-value may name a text the calculator rejects ("if 0/0 then n/a").
+    if (aRule.Primary == rkIf && aComponent == aRule.Slots[slIfValue]) return aRule.Slots[slThen];
+    return std::string(kNoNumber);
+  }
+  if (!IsShowable(x)) return std::string(kNoNumber);
+  if (aRule.Primary == rkNone) return FormatPlainNumber(x);
+  try {
+    return FormatByRule(x, aRule);
+  } catch (const std::exception&) {
+    return "Invalid";
+  }
+}
+
+}  // namespace
+
 void TranslateFormula(tRoutineContext&, const std::string& aValue, const std::string&, int32_t,
                       uint16_t, uint8_t, std::string& aResult) {
   std::string expression = aValue;
@@ -245,31 +291,16 @@ void TranslateFormula(tRoutineContext&, const std::string& aValue, const std::st
   const int64_t bar = PPos(FormulaSeparator, aValue);
   if (bar > 0) {
     expression = PCopy(aValue, 1, bar - 1);
-    rule = ParseFormulaRule(ReplaceEvery("#", "%", PCopy(aValue, bar + 1, 100)));
+    const std::string ruleText = ReplaceEvery("#", "%", PCopy(aValue, bar + 1, 100));
+    // An empty rule ("exp((%s-68)*ln(2)/16)|") asks for the plain number.
+    if (!TrimView(ruleText).empty()) rule = ParseFormulaRule(ruleText);
   }
   std::string result;
   std::string_view rest = expression;
   for (bool first = true;; first = false) {
     const size_t sep = rest.find(ValueSeparator);
-    std::string component(rest.substr(0, sep));
-    bool valid = false;
-    const double x = CalcExpression(component, valid);
-    if (!valid) {
-      if (rule.Primary == rkIf && component == rule.Slots[slIfValue])
-        component = rule.Slots[slThen];
-      else if (rule.Primary == rkExpoTime)
-        component.clear();
-    } else if (rule.Primary == rkNone) {
-      component = FormatPlainNumber(x);
-    } else {
-      try {
-        component = FormatByRule(x, rule, aValue);
-      } catch (const std::exception&) {
-        component = "Invalid";
-      }
-    }
     if (!first) result += ValueSeparator;
-    result += component;
+    result += FormatComponent(std::string(rest.substr(0, sep)), rule);
     if (sep == std::string_view::npos) break;
     rest.remove_prefix(sep + ValueSeparator.size());
   }

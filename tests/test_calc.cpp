@@ -42,6 +42,12 @@ TEST_F(Calc, GrammarAndPrecedence) {
       {"(-2)^2", -4, true},  // the power keeps the sign of the base
       {"-2^2", -4, true},    // the sign binds tighter than "^"
       {"2^-1", 0.5, true},
+      {"--5", 5, true},  // a run of signs multiplies out
+      {"-+5", -5, true},
+      {"- -5", 5, true},
+      {"2*--3", 6, true},
+      {"exp(--2*ln(2))", 4, true},  // a negative value behind a formula's own sign
+      {"--", 0, false},
       {"0^0", 1, true},
       {"0^2", 0, true},
       {"0^-2", 0, true},
@@ -161,7 +167,7 @@ TEST_F(Calc, LongestTextsStillParse) {
   const tCase cases[] = {
       {sum.c_str(), 128, true},
       {nested.c_str(), 7, true},
-      {signs.c_str(), -1, true},
+      {signs.c_str(), 1, true},  // an even run of signs
   };
   ExpectCases(std::begin(cases), std::end(cases));
 }

@@ -46,9 +46,10 @@ TEST_F(FormulaRoutines, FormatExposureSecondsShowsTheNearestValue) {
       {11, "11 sec"},
       {10.4, "10.4 sec"},
       {0, "0.0 sec"},
-      {1e-320, "# Erronous value"},  // 1/x is infinite
-      {1e12, "# Erronous value"},    // beyond 32 bits
-      {std::numeric_limits<double>::infinity(), "# Erronous value"},
+      {1e-320, "n/a"},  // 1/x is infinite
+      {1e-12, "n/a"},   // 1/x beyond 32 bits
+      {1e12, "n/a"},    // beyond 32 bits
+      {std::numeric_limits<double>::infinity(), "n/a"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatExposureSeconds(c.seconds), c.want) << c.seconds;
 }
@@ -72,16 +73,19 @@ TEST_F(FormulaRoutines, FormatExposureRoundedUsesNominalSteps) {
       {20, "  20 sec"},
       {180, " 180 sec"},
       {2000, "n/a"},
-      {0, "formula"},
-      {70000, "formula = Corrupted value 70000.00 (< 1/65535) ?"},
-      {1e-300, "# Erronous value"},
-      {std::nan(""), "# Erronous value"},
+      // values no exposure has: no formula text, no 300-digit number
+      {0, "n/a"},
+      {-0.01, "n/a"},
+      {70000, "n/a"},
+      {std::numeric_limits<double>::max(), "n/a"},
+      {1e-12, "n/a"},
+      {1e-300, "n/a"},
+      {std::nan(""), "n/a"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(FormatExposureRounded(c.seconds, "formula"), c.want) << c.seconds;
+  for (const auto& c : cases) EXPECT_EQ(FormatExposureRounded(c.seconds), c.want) << c.seconds;
   DebugMode = true;
-  EXPECT_EQ(FormatExposureRounded(1.0 / 251, "f"), "1/250 sec [0.0040 = 1/251.00]");
-  EXPECT_EQ(FormatExposureRounded(0.37, "f"), "0.40 sec [1/2.70]");
+  EXPECT_EQ(FormatExposureRounded(1.0 / 251), "1/250 sec [0.0040 = 1/251.00]");
+  EXPECT_EQ(FormatExposureRounded(0.37), "0.40 sec [1/2.70]");
 }
 
 TEST_F(FormulaRoutines, TranslateFormulaRules) {
@@ -117,9 +121,9 @@ TEST_F(FormulaRoutines, TranslateFormulaRules) {
       // exposure rules
       {"exp(-5.3*ln(2)) |expotimeround |", "1/40 sec"},
       {"1/(2^(8))|expotime ", "1/256 sec"},
-      // a component the calculator rejects stays text; expotime drops it
-      {"1/0|#0.2f", "1/0"},
-      {"1/0|expotime ", ""},
+      // a component the calculator rejects gives n/a, unless it is the if-value
+      {"1/0|#0.2f", "n/a"},
+      {"1/0|expotime ", "n/a"},
       {"1/0, 3|if 1/0 then none else #0.1f |", "none, 3.0"},
       // a rule that cannot format the number shows "Invalid", the other parts go on
       {"5, 6|#s", "Invalid, Invalid"},
@@ -129,8 +133,9 @@ TEST_F(FormulaRoutines, TranslateFormulaRules) {
   for (const TextCase& c : cases) EXPECT_EQ(CallValueRoutine(TranslateFormula, c.value), c.want) << c.value;
 }
 
-TEST_F(FormulaRoutines, TranslateFormulaRaisesARangeErrorBeyond32Bits) {
-  EXPECT_THROW(CallValueRoutine(TranslateFormula, "1e20"), ERangeError);
+TEST_F(FormulaRoutines, TranslateFormulaShowsNoNumberBeyond32Bits) {
+  EXPECT_EQ(CallValueRoutine(TranslateFormula, "1e20"), "n/a");
+  EXPECT_EQ(CallValueRoutine(TranslateFormula, "-1e20|#0.2f EV"), "n/a");
 }
 
 TEST_F(FormulaRoutines, TranslateQuotientRule) {
