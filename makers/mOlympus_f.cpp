@@ -66,6 +66,7 @@ constexpr std::string_view kLensList =
     "0 0 0 0:No Information|0 0 1 0:Olympus Zuiko Digital ED 50mm F2.0 Macro|0 0 1 1:Olympus Zuiko Digital 40-150mm F3.5-4.5|0 0 1 16:Olympus Zuiko Digital ED 14-42mm F3.5-5.6      |"
     "0 0 2 0:Olympus Zuiko Digital ED 150mm F2.0             |0 0 2 16:Olympus Zuiko Digital 17mm F2.8 Pancake        |0 0 3 0:Olympus Zuiko Digital ED 300mm F2.8             |0 0 5 0:Olympus Zuiko Digital 14-54mm F2.8-3.5          |"
     "0 0 6 0:Olympus Zuiko Digital ED 50-200mm F2.8-3.5      |0 0 6 1:Olympus Zuiko Digital ED 8mm F3.5 Fisheye       |0 0 7 0:Olympus Zuiko Digital 11-22mm F2.8-3.5          |0 0 8 1:Olympus Zuiko Digital 70-300mm F4.0-5.6         |"
+    "0 0 19 16:Olympus M.Zuiko Digital 14-42mm F3.5-5.6 II R|"
     "0 0 21 0:Olympus Zuiko Digital ED 7-14mm F4.0|0 0 23 0:Olympus Zuiko Digital Pro ED 35-100mm F2.0|0 0 24 0:Olympus Zuiko Digital 14-45mm F3.5-5.6|0 0 32 0:Olympus Zuiko Digital 35mm F3.5 Macro|"
     "0 0 35 0:Olympus Zuiko Digital ED 14-42mm F3.5-5.6      |0 0 36 0:Olympus Zuiko Digital ED 40-150mm F4.0-5.6     |0 0 48 0:Olympus Zuiko Digital ED 50-200mm F2.8-3.5 SWD |0 0 49 0:Olympus Zuiko Digital ED 12-60mm F2.8-4.0 SWD  |"
     "0 0 51 0:Olympus Zuiko Digital 25mm F2.8                |0 0 52 0:Olympus Zuiko Digital ED 9-18mm F4.0-5.6       |0 0 53 0:Olympus Zuiko Digital 14-54mm F2.8-3.5 II      |1 1 1 0:Sigma 18-50mm F3.5-5.6|"
@@ -314,4 +315,22 @@ void TranslateOlympusAfPoint(tRoutineContext&, const std::string& aValue, const 
       "0x0000:Single Target|0x0040:All Target|0x0080:Dynamic Single Target|",
       IntToStr(a & 0xFFE0));
   aResult = point + ", " + mode;
+}
+
+void TranslateOlympusFocusDistance(tRoutineContext&, const std::string& aValue, const std::string&,
+                                   int32_t, uint16_t, uint8_t, std::string& aResult) {
+  // The halves arrive as signed 32-bit numbers: the camera writes all ones
+  // (or close to it) for infinity, whatever the denominator, and no real
+  // distance comes near 2^31 mm.
+  const size_t slash = aValue.find('/');
+  int32_t num = 0;
+  int32_t den = 0;
+  if (slash == std::string::npos || !TryStrToInt(Trim(aValue.substr(0, slash)), num) ||
+      !TryStrToInt(Trim(aValue.substr(slash + 1)), den)) {
+    aResult = aValue;  // not one fraction: shown as stored
+    return;
+  }
+  if (num < 0) aResult = "Infinity";
+  else if (den <= 0) aResult = "n/a";
+  else aResult = Format("%0.1f mm", {static_cast<double>(num) / den});
 }

@@ -82,7 +82,10 @@ constexpr tCorpusLine kLines[] = {
     {"bad/corrupted.jpg",
      "Color Matrix                 : 366, -88, -22, -50, 408, -102, -6, -108, 370"},
     {"bad/corrupted.jpg", "Black Level2                 : 64, 64, 64, 64"},
+    {"bad/tests_42_IndexError.jpg", "Camera Type 2                : Olympus E-P3"},
     {"bad/tests_42_IndexError.jpg", "Serial Number                : B9V508278"},
+    {"bad/tests_42_IndexError.jpg",
+     "Lens Type                    : Olympus M.Zuiko Digital 14-42mm F3.5-5.6 II R"},
     {"bad/tests_42_IndexError.jpg", "Focal Plane Diagonal         : 2160/100 mm"},
     {"bad/tests_42_IndexError.jpg", "Lens Serial Number           : ABG366769"},
     {"bad/tests_42_IndexError.jpg", "Lens ID                      : OLYMPUS M.14-42mm F3.5-5.6 II R"},
@@ -90,6 +93,7 @@ constexpr tCorpusLine kLines[] = {
     {"bad/tests_42_IndexError.jpg",
      "Color Matrix                 : 370, -76, -38, -48, 372, -68, 4, -136, 388"},
     {"bad/tests_42_IndexError.jpg", "Black Level2                 : 67, 67, 67, 67"},
+    {"bad/tests_42_IndexError.jpg", "Focus Distance               : Infinity"},
     // The Nikon preview directory is cut at its end the same way.
     {"bad/tests_87_OSError.jpg", "Y Resolution                 :      300"},
 };
@@ -98,6 +102,7 @@ constexpr tCorpusLine kLines[] = {
 constexpr const char* kGoneErrors[] = {
     "Error: Camera Type 2: Unknown ()",
     "Error: Compression Factor: Unknown (0/0)",
+    "Error: Camera Type 2: Unknown (S0032)",
 };
 
 class SubIfdOffsetsCorpus : public CleanOptionsTest {};
