@@ -85,6 +85,7 @@ class tLabelBinding : public tBinding {
       fView->setText(ToQt(fShown));
     }
     fView->setToolTip(HintText(fLabel.Hint));
+    if (fView->isHidden() == fLabel.Visible) fView->setVisible(fLabel.Visible);
   }
 
  private:

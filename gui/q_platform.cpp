@@ -52,6 +52,7 @@ tQtPlatform::tQtPlatform() {
   SetAfterUserCommand([this] { SyncAll(); });
   static tQtClipboard clipboard;
   InstallClipboard(&clipboard);
+  if (qApp != nullptr) QApplication::setWindowIcon(ProgramIcon());
   // The program's activation event: the user switched to one of its windows.
   if (qApp != nullptr)
     fActivation = QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp,

@@ -17,10 +17,17 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QScreen>
+#include <string>
+#include <unordered_map>
 
 #include "app/e_main.h"
 #include "app/e_options_dialog.h"
 #include "app/e_small_windows.h"
+#include "core/e_revazezo.h"
 #include "gui/q_text.h"
 
 void tFormView::Sync() {
@@ -30,7 +37,78 @@ void tFormView::Sync() {
   if (w->windowTitle() != title) w->setWindowTitle(title);
 }
 
+QIcon ProgramIcon() {
+  // A lens in a dark square, drawn rather than shipped as a file.
+  QPixmap pixmap(64, 64);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0x1F, 0x3A, 0x5F));
+  p.drawRoundedRect(QRectF(2, 2, 60, 60), 10, 10);
+  p.setBrush(QColor(0xB8, 0xC4, 0xD0));
+  p.drawEllipse(QPointF(32, 32), 23, 23);
+  QRadialGradient glass(QPointF(26, 26), 20);
+  glass.setColorAt(0, QColor(0x6F, 0xB6, 0xFF));
+  glass.setColorAt(1, QColor(0x10, 0x30, 0x70));
+  p.setBrush(glass);
+  p.drawEllipse(QPointF(32, 32), 17, 17);
+  p.setBrush(QColor(255, 255, 255, 190));
+  p.drawEllipse(QPointF(25, 25), 5, 4);
+  p.end();
+  return QIcon(pixmap);
+}
+
 namespace {
+// Moves a window that reaches past its screen's free area back into it, so
+// that a dialog which grew (the options with their advanced group) keeps its
+// OK button in sight.
+void KeepOnScreen(QWidget* aWindow) {
+  const QScreen* screen = aWindow->screen();
+  if (screen == nullptr) return;
+  const QRect free = screen->availableGeometry();
+  const QRect frame = aWindow->frameGeometry();
+  QPoint at = frame.topLeft();
+  if (frame.right() > free.right()) at.setX(free.right() - frame.width() + 1);
+  if (frame.bottom() > free.bottom()) at.setY(free.bottom() - frame.height() + 1);
+  at.setX(std::max(at.x(), free.left()));
+  at.setY(std::max(at.y(), free.top()));
+  if (at != frame.topLeft()) aWindow->move(aWindow->pos() + (at - frame.topLeft()));
+}
+
+void CentreOnScreen(QWidget* aWindow) {
+  const QScreen* screen = aWindow->screen();
+  if (screen == nullptr) return;
+  QRect frame = aWindow->frameGeometry();
+  frame.moveCenter(screen->availableGeometry().center());
+  aWindow->move(frame.topLeft());
+  KeepOnScreen(aWindow);
+}
+
+// The Reva Zezo list measures its column texts with the grid's font while the
+// main window is drawn. Texts are short and repeat (section names, tag names),
+// so each short one is measured once.
+const QFontMetrics* gGridMetrics = nullptr;
+std::unordered_map<std::string, int32_t> gMeasured;
+int32_t GridTextWidth(std::string_view aText) {
+  if (gGridMetrics == nullptr) return static_cast<int32_t>(aText.size()) * 7;
+  // A column never grows past 250 pixels, and the grid shows at most 256
+  // bytes of a value: a longer text need not be measured whole.
+  aText = aText.substr(0, 256);
+  std::unordered_map<std::string, int32_t>& measured = gMeasured;
+  const bool keep = aText.size() <= 64;
+  if (keep) {
+    const auto it = measured.find(std::string(aText));
+    if (it != measured.end()) return it->second;
+  }
+  const int32_t width = gGridMetrics->horizontalAdvance(ToQt(aText));
+  if (keep) {
+    if (measured.size() >= 4096) measured.clear();
+    measured.emplace(std::string(aText), width);
+  }
+  return width;
+}
+
 // A top-level window that hands its close to the form's close handler.
 template <class TBase>
 class tClosingWindow : public TBase {
@@ -180,6 +258,9 @@ class tMainBuilder {
     auto* commentBox = new QGroupBox(ToQt(f.GroupBoxComment.Caption), left);
     auto* cl = new QVBoxLayout(commentBox);
     QPlainTextEdit* comment = Text(f.MemoComment, commentBox);
+    // A comment is prose: it wraps in the box's width, in the window's font.
+    comment->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    comment->setFont(QFont());
     comment->setMaximumHeight(80);
     cl->addWidget(comment);
     ll->addWidget(commentBox);
@@ -276,9 +357,21 @@ tMainWindowView::tMainWindowView(TFormMain& aForm) : fForm(aForm) {
   window->setStatusBar(new QStatusBar(window));
   window->resize(1100, 720);
   fStatus = std::make_unique<tStatusBinding>(aForm, window->statusBar());
+  // From now on the Reva Zezo columns are as wide as their texts in the grid's font.
+  fGridMetrics = std::make_unique<QFontMetrics>(fExifView->font());
+  gMeasured.clear();
+  gGridMetrics = fGridMetrics.get();
+  fPreviousMeasure = tZQexifViewList::TextWidth;
+  tZQexifViewList::TextWidth = GridTextWidth;
 }
 
-tMainWindowView::~tMainWindowView() = default;
+tMainWindowView::~tMainWindowView() {
+  if (gGridMetrics == fGridMetrics.get()) {
+    tZQexifViewList::TextWidth = fPreviousMeasure;
+    gGridMetrics = nullptr;
+    gMeasured.clear();
+  }
+}
 QWidget* tMainWindowView::Widget() { return fWindow.get(); }
 TForm& tMainWindowView::Form() { return fForm; }
 
@@ -309,6 +402,7 @@ tImageWindowView::tImageWindowView(TFormShowImage& aForm) : fForm(aForm) {
   fBindings.Image(aForm.ImageShowImage, image, false);
   window->OnResize = [this] { fBindings.Sync(); };
   window->resize(aForm.ClientWidth, aForm.ClientHeight);
+  CentreOnScreen(window);
 }
 
 tImageWindowView::~tImageWindowView() = default;
@@ -320,30 +414,37 @@ tAboutView::tAboutView(TAboutBox& aForm) : fForm(aForm) {
   auto* dialog = new tClosingWindow<QDialog>(aForm);
   fWindow.reset(dialog);
   auto* l = new QGridLayout(dialog);
-  auto label = [&](TLabel& aLabel, int aRow, int aCol) {
+  auto* icon = new QLabel(dialog);
+  icon->setObjectName("ProgramIcon");
+  icon->setPixmap(ProgramIcon().pixmap(64, 64));
+  icon->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  l->addWidget(icon, 0, 0, 3, 1);
+  auto label = [&](TLabel& aLabel, int aRow, int aCol, int aColumns) {
     auto* v = new QLabel(dialog);
     fBindings.Label(aLabel, v);
-    l->addWidget(v, aRow, aCol);
+    l->addWidget(v, aRow, aCol, 1, aColumns);
     return v;
   };
-  label(aForm.ProductName, 0, 0);
-  label(aForm.Version, 1, 0);
-  label(aForm.Comments, 2, 0);
-  label(aForm.WebPageCaption, 3, 0);
-  label(aForm.EMailCaption, 4, 0);
+  label(aForm.ProductName, 0, 1, 2);
+  label(aForm.Version, 1, 1, 2);
+  label(aForm.Comments, 2, 1, 2);
+  label(aForm.WebPageCaption, 3, 1, 1);
+  label(aForm.EMailCaption, 4, 1, 1);
   auto link = [&](TLabel& aLabel, int aRow, void (TAboutBox::*aClick)()) {
     auto* v = new tClickLabel(dialog);
     v->setStyleSheet("color: blue; text-decoration: underline;");
     v->OnClick = [this, aClick] { RunUserCommand([this, aClick] { (fForm.*aClick)(); }); };
     fBindings.Label(aLabel, v);
-    l->addWidget(v, aRow, 1);
+    l->addWidget(v, aRow, 2);
   };
   link(aForm.Label3, 3, &TAboutBox::Label3Click);
   link(aForm.Label4, 4, &TAboutBox::Label4Click);
   auto* ok = new QPushButton(dialog);
   ok->setDefault(true);
   fBindings.Button(aForm.OKButton, ok);
-  l->addWidget(ok, 5, 1, Qt::AlignRight);
+  l->addWidget(ok, 5, 2, Qt::AlignRight);
+  l->setColumnStretch(2, 1);
+  l->setSizeConstraint(QLayout::SetFixedSize);  // as large as its texts, and no larger
   dialog->setModal(true);
 }
 
@@ -365,31 +466,56 @@ tMessageView::~tMessageView() = default;
 QWidget* tMessageView::Widget() { return fWindow.get(); }
 TForm& tMessageView::Form() { return fForm; }
 
+namespace {
+// The options dialog stays on its screen as it grows with its advanced group.
+class tOptionsDialog : public tClosingWindow<QDialog> {
+ public:
+  using tClosingWindow<QDialog>::tClosingWindow;
+
+ protected:
+  void resizeEvent(QResizeEvent* aEvent) override {
+    tClosingWindow<QDialog>::resizeEvent(aEvent);
+    if (isVisible()) KeepOnScreen(this);
+  }
+  void showEvent(QShowEvent* aEvent) override {
+    tClosingWindow<QDialog>::showEvent(aEvent);
+    KeepOnScreen(this);
+  }
+};
+}  // namespace
+
 tOptionsView::tOptionsView(TFormOptions& aForm) : fForm(aForm) {
-  auto* dialog = new tClosingWindow<QDialog>(aForm);
+  auto* dialog = new tOptionsDialog(aForm);
   fWindow.reset(dialog);
-  auto* l = new QVBoxLayout(dialog);
-  auto group = [&](TGroupBox& aGroup, const std::vector<TFormOptions::tFlagBox>& aBoxes) {
+  // The standard groups and the "Advanced Options" box on the left, the
+  // advanced group beside them in two columns, so that the dialog stays low
+  // enough for any screen when the advanced group shows.
+  auto* l = new QGridLayout(dialog);
+  auto group = [&](TGroupBox& aGroup, const std::vector<TFormOptions::tFlagBox>& aBoxes,
+                   int aColumns) {
     auto* box = new QGroupBox(ToQt(aGroup.Caption), dialog);
-    auto* gl = new QVBoxLayout(box);
-    for (const TFormOptions::tFlagBox& b : aBoxes) {
+    auto* gl = new QGridLayout(box);
+    const int rows = (static_cast<int>(aBoxes.size()) + aColumns - 1) / aColumns;
+    for (int i = 0; i < static_cast<int>(aBoxes.size()); ++i) {
       auto* check = new QCheckBox(box);
-      fBindings.CheckBox(*b.Box, check);
-      gl->addWidget(check);
+      fBindings.CheckBox(*aBoxes[static_cast<size_t>(i)].Box, check);
+      gl->addWidget(check, i % rows, i / rows);
     }
     fBindings.Visible(aGroup, box);
-    l->addWidget(box);
+    return box;
   };
-  group(aForm.GroupBoxStandardOptions, aForm.StandardBoxes());
-  group(aForm.GroupBoxFileOutput, aForm.FileOutputBoxes());
+  l->addWidget(group(aForm.GroupBoxStandardOptions, aForm.StandardBoxes(), 1), 0, 0);
+  l->addWidget(group(aForm.GroupBoxFileOutput, aForm.FileOutputBoxes(), 1), 1, 0);
   auto* advanced = new QCheckBox(dialog);
   fBindings.CheckBox(aForm.CheckBoxAdvancedOptions, advanced);
-  l->addWidget(advanced);
-  group(aForm.GroupBoxAdvancedOptions, aForm.AdvancedBoxes());
+  l->addWidget(advanced, 2, 0);
+  l->addWidget(group(aForm.GroupBoxAdvancedOptions, aForm.AdvancedBoxes(), 2), 0, 1, 3, 1,
+               Qt::AlignTop);
   auto* ok = new QPushButton(dialog);
   ok->setDefault(true);
   fBindings.Button(aForm.ButtonOptionsOK, ok);
-  l->addWidget(ok, 0, Qt::AlignRight);
+  l->addWidget(ok, 3, 0, 1, 2, Qt::AlignRight);
+  l->setRowStretch(2, 1);
   l->setSizeConstraint(QLayout::SetFixedSize);  // the dialog follows the Advanced group
   dialog->setModal(true);
 }

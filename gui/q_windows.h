@@ -2,8 +2,12 @@
 // pages, the image window, the about box, the message window and the
 // options dialog.
 #pragma once
+#include <QFontMetrics>
+#include <QIcon>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "gui/q_bindings.h"
 
@@ -16,6 +20,9 @@ class TFormOptions;
 class QTabWidget;
 class QPlainTextEdit;
 class QTableView;
+
+// The program's icon: the windows' icon and the about box's picture.
+QIcon ProgramIcon();
 
 // One form drawn by one top-level widget.
 class tFormView {
@@ -53,6 +60,9 @@ class tMainWindowView : public tFormView {
   QPlainTextEdit* fReport = nullptr;
   QTableView* fExifView = nullptr;
   std::unique_ptr<tBinding> fStatus;
+  // The grid's font, which measures the Reva Zezo texts while this view lives.
+  std::unique_ptr<QFontMetrics> fGridMetrics;
+  int32_t (*fPreviousMeasure)(std::string_view) = nullptr;
 };
 
 class tImageWindowView : public tFormView {

@@ -6,6 +6,8 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -54,6 +56,7 @@ struct tCase {
   const char* Name;
   std::string File;
   std::string Expected;  // a line the report holds
+  std::string Stem;      // of the screenshots' names
 };
 }  // namespace
 
@@ -70,14 +73,26 @@ TEST(WindowScreen, ReportAndColouredGridOfAFile) {
   tTempDir files;
   std::vector<tCase> cases = {
       {"fixture built in code", files.Write("fixture.jpg", MinimalExifJpeg(false)),
-       "Make                         :    Quarz"}};
-  const std::string corpus = qlcorpus::Path("camera/exif-org_canon-ixus.jpg");
-  if (qlcorpus::Has("camera/exif-org_canon-ixus.jpg"))
-    cases.push_back({"corpus file with a makernote", corpus, "-- Maker Specific Data: Canon ----------"});
-  else if (qlcorpus::Required())
-    ADD_FAILURE() << "corpus file missing: " << corpus;
-  else
-    std::fprintf(stderr, "corpus not found: only the fixture is shown\n");
+       "Make                         :    Quarz", "fixture"}};
+  const struct {
+    const char* Name;
+    const char* File;
+    const char* Expected;
+    const char* Stem;
+  } corpusCases[] = {
+      {"corpus file with a makernote", "camera/exif-org_canon-ixus.jpg",
+       "-- Maker Specific Data: Canon ----------", "corpus"},
+      // The picture of the README: a camera file with an original date and a comment.
+      {"corpus file with a date and a comment", "camera/t_NikonD70.jpg",
+       "-- Maker Specific Data: Nikon-3 --------", "dated"}};
+  for (const auto& c : corpusCases) {
+    if (qlcorpus::Has(c.File))
+      cases.push_back({c.Name, qlcorpus::Path(c.File), c.Expected, c.Stem});
+    else if (qlcorpus::Required())
+      ADD_FAILURE() << "corpus file missing: " << c.File;
+    else
+      std::fprintf(stderr, "corpus file missing: %s is not shown\n", c.File);
+  }
 
   {
     tProgramWindows parts({});
@@ -135,8 +150,20 @@ TEST(WindowScreen, ReportAndColouredGridOfAFile) {
       EXPECT_EQ(grid->model()->index(0, 1).data().toString().toStdString(),
                 parts.Main->StringGridExifView.Cell(1, 1));
 
-      const std::string stem = std::string(QL_SCREENSHOT_DIR) + "/window-" +
-                               (c.File == corpus ? "corpus" : "fixture");
+      // The date and comment boxes beside the grid show the file's own.
+      QLineEdit* date = nullptr;
+      QPlainTextEdit* comment = nullptr;
+      for (QGroupBox* box : window->findChildren<QGroupBox*>()) {
+        if (box->title() == "Original Date") date = box->findChild<QLineEdit*>();
+        if (box->title() == "Comment") comment = box->findChild<QPlainTextEdit*>();
+      }
+      ASSERT_NE(date, nullptr);
+      ASSERT_NE(comment, nullptr);
+      EXPECT_FALSE(parts.Main->EditOriginalDate.Text.empty());
+      EXPECT_EQ(date->text().toStdString(), parts.Main->EditOriginalDate.Text);
+      EXPECT_EQ(comment->toPlainText().toStdString(), parts.Main->MemoComment.Lines[0]);
+
+      const std::string stem = std::string(QL_SCREENSHOT_DIR) + "/window-" + c.Stem;
       // Saved with a palette of 256 colours, which keeps the files small.
       auto save = [](const QImage& aImage, const std::string& aPath) {
         return aImage.convertToFormat(QImage::Format_Indexed8, Qt::AvoidDither)
