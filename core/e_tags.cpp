@@ -5,6 +5,7 @@
 
 #include "core/e_errors.h"
 #include "core/e_image_state.h"
+#include "core/e_strings.h"
 
 const char* const TypeShortNames[kFieldTypeCount] = {
     " 0=Unknown ", " 1=uByte_08", " 2=Ascii   ", " 3=uShort16", " 4=uLong_32",
@@ -40,22 +41,37 @@ std::deque<std::string>& KeyArena() {
   return arena;
 }
 
+// A text followed by one closing character, kept on the stack for the short
+// texts the row filters meet.
+class tTextWithEnd {
+ public:
+  tTextWithEnd(std::string_view aText, char aEnd) {
+    if (aText.size() < sizeof fBuf) {
+      *std::copy(aText.begin(), aText.end(), fBuf) = aEnd;
+      fView = std::string_view(fBuf, aText.size() + 1);
+    } else {
+      fLong.assign(aText).push_back(aEnd);
+      fView = fLong;
+    }
+  }
+  tTextWithEnd(const tTextWithEnd&) = delete;
+  tTextWithEnd& operator=(const tTextWithEnd&) = delete;
+  std::string_view View() const { return fView; }
+
+ private:
+  char fBuf[160];
+  std::string fLong;
+  std::string_view fView;
+};
+
 // Whether one of the "|"-closed items of aList, followed by aSuffix, occurs in
 // aText followed by aTextEnd. Runs for every filtered row a search meets, so
 // it builds no strings: an item occurs with its suffix where the item occurs
 // and the suffix follows it.
 bool ListItemOccurs(std::string_view aList, std::string_view aText, char aTextEnd,
                     std::string_view aSuffix) {
-  char buf[160];
-  std::string long_text;
-  std::string_view text;
-  if (aText.size() < sizeof buf) {
-    *std::copy(aText.begin(), aText.end(), buf) = aTextEnd;
-    text = std::string_view(buf, aText.size() + 1);
-  } else {
-    long_text.assign(aText).push_back(aTextEnd);
-    text = long_text;
-  }
+  const tTextWithEnd closed(aText, aTextEnd);
+  const std::string_view text = closed.View();
   size_t begin = 0;
   while (begin <= aList.size()) {
     size_t end = aList.find('|', begin);
@@ -200,13 +216,40 @@ bool ResolveByteOrder(uint8_t aOverride, bool aSectionBigEndian) {
   return aSectionBigEndian;
 }
 
+namespace {
+// Whether one of the "|"-closed items of a model filter occurs in the model.
+// Both are compared trimmed. An item is looked for in the trimmed model
+// followed by "#", so "E-3#" matches only a model that ends with "E-3" and
+// "Optio 33WR" any model holding it. Blanks that close an item stand for the
+// end of a word: "VPC-MZ3 " matches "VPC-MZ3" and "VPC-MZ3 II" but not
+// "VPC-MZ3EX". Builds no strings, as ListItemOccurs.
+bool ModelListFits(std::string_view aList, std::string_view aModel) {
+  const tTextWithEnd closed(TrimView(aModel), '#');
+  const std::string_view text = closed.View();
+  size_t begin = 0;
+  while (begin <= aList.size()) {
+    size_t end = aList.find('|', begin);
+    if (end == std::string_view::npos) end = aList.size();
+    std::string_view item = aList.substr(begin, end - begin);
+    begin = end + 1;
+    std::string_view word = item;
+    while (!word.empty() && static_cast<unsigned char>(word.back()) <= ' ') word.remove_suffix(1);
+    if (word.empty()) continue;
+    const bool closesWord = word.size() < item.size();
+    for (size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+      if (!closesWord) return true;
+      const size_t after = at + word.size();
+      if (after < text.size() && (text[after] == ' ' || text[after] == '#')) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 bool RowFitsCamera(const tTagRow& aRow, std::string_view aMake, std::string_view aModel) {
   const std::string_view models = aRow.sModelList;
-  if (!models.empty()) {
-    // Items are looked for in the model followed by "#", so "E-3#" in the list
-    // matches only a model that ends with "E-3", and "Optio 33WR" any model holding it.
-    return ListItemOccurs(models, aModel, '#', "");
-  }
+  if (!models.empty()) return ModelListFits(models, aModel);
   const std::string_view makers = aRow.sMakerList;
   if (makers.empty()) return true;
   return ListItemOccurs(makers, aMake, ' ', " ");

@@ -66,6 +66,14 @@ struct tCamera {
   }
 };
 
+// The out-of-line values of a directory as its entries store them: the
+// lowest stored offset and the highest end (offset + byte count).
+struct tStoredValues {
+  bool Any = false;
+  int64_t Lowest = 0;
+  int64_t End = 0;
+};
+
 class tMakernoteWalk {
  public:
   tMakernoteWalk(tImageInfo& aInfo, const tDecodeRequest& aReq)
@@ -105,6 +113,11 @@ class tMakernoteWalk {
   void CorrectOffsetC1(int64_t aTag, int64_t& P, int64_t& Z, tTagEntry& aEntry, int64_t S);
   void CorrectOffsetC2(int64_t aTag, int64_t& P, int64_t& Q, int64_t aStart, int64_t S);
   void CompensateTo(int64_t E, int64_t& P);
+  int64_t DirectoryEnd() const { return H + 2 + 12 * N; }
+  bool ZeroAt(int64_t aPos) const { return SliceAt(Mn(), aPos, 4) == std::string(4, '\0'); }
+  tStoredValues StoredValues() const;
+  int64_t FirstValuePosition(int64_t aP, int64_t aLead) const;
+  bool OffsetsPointPastDirectory() const;
   std::string ReadPastMakernote(int64_t aTag, int64_t& P, int64_t& Q, int64_t Z, int32_t i);
   void PreviewBookkeeping(tTagEntry& aEntry, int64_t aTag, int64_t V);
   void NextDirectory();
@@ -303,20 +316,65 @@ void tMakernoteWalk::CompensateTo(int64_t E, int64_t& P) {
   P += B;
 }
 
+// Only entries whose 12 bytes lie in the makernote copy are read, so the scan
+// adds no error line; counts too large to be a value are left out.
+tStoredValues tMakernoteWalk::StoredValues() const {
+  tStoredValues values;
+  for (int64_t i = 0; i < N; ++i) {
+    const int64_t S = H + 2 + 12 * i;
+    if (S + 12 > MnSize()) break;
+    const int64_t count = fInfo.Get32u(S + 4);
+    if (count >= 10000000) continue;
+    const int64_t size = int64_t{TypeSizes[TypeCodeOf(fInfo.Get16u(S + 2))]} * count;
+    const int64_t offset = fInfo.Get32u(S + 8);
+    if (size <= 4 || offset == 0) continue;
+    values.Lowest = values.Any ? std::min(values.Lowest, offset) : offset;
+    values.End = values.Any ? std::max(values.End, offset + size) : offset + size;
+    values.Any = true;
+  }
+  return values;
+}
+
+// Where the first out-of-line value of the directory (stored offset aP)
+// begins, for the corrections that put it after the entries (aLead: bytes a
+// camera's rule adds before it). The entries are followed by the 4-byte
+// next-directory field, which some cameras leave out, so the value begins
+// right after the entries or 4 bytes on. Zero bytes there do not prove the
+// field: they may be the value's own first bytes. So the data decides first:
+// when the directory's values end inside the makernote only if they begin
+// right after the entries, they begin there. Else 4 zero bytes are taken as
+// the empty field and other bytes as the value itself.
+int64_t tMakernoteWalk::FirstValuePosition(int64_t aP, int64_t aLead) const {
+  const int64_t rightAfter = DirectoryEnd() + aLead;
+  const int64_t pastField = rightAfter + 4;
+  const tStoredValues values = StoredValues();
+  if (values.Any && values.End >= aP) {
+    const int64_t tail = values.End - aP;  // from this value's start to the last value's end
+    if (rightAfter + tail <= MnSize() && pastField + tail > MnSize()) return rightAfter;
+  }
+  return ZeroAt(DirectoryEnd()) ? pastField : rightAfter;
+}
+
+// Whether the stored offsets, read with the current base, put the first
+// out-of-line value right after the entries or after the next-directory field.
+bool tMakernoteWalk::OffsetsPointPastDirectory() const {
+  const tStoredValues values = StoredValues();
+  if (!values.Any) return false;
+  const int64_t first = values.Lowest - M + B;
+  return first == DirectoryEnd() || first == DirectoryEnd() + 4;
+}
+
 // Table C2: corrections after Q is computed.
 void tMakernoteWalk::CorrectOffsetC2(int64_t aTag, int64_t& P, int64_t& Q, int64_t aStart,
                                      int64_t S) {
   const std::string& tm = fCam.TrimModel;
-  const int64_t dirEnd = 12 * N;
-  auto zeroAt = [&](int64_t aPos) { return SliceAt(Mn(), aPos, 4) == std::string(4, '\0'); };
   auto recordCompensation = [&](int64_t aB) {
     B = aB;
     AddImageError("Makernote corruption, compensating offset with: " + IntToStr(B), 1);
   };
   if (fCam.UpperMakeStarts("JVC")) {
     if (aTag == 0x0002) {
-      const int64_t x = zeroAt(dirEnd + 6) ? 4 : 0;
-      CompensateTo(M + dirEnd + 4 + x, P);
+      CompensateTo(M + FirstValuePosition(P, 0), P);
       Q = P - M;
     }
   } else if (fCam.Make == "EASTMAN KODAK COMPANY") {
@@ -443,9 +501,8 @@ void tMakernoteWalk::CorrectOffsetC2(int64_t aTag, int64_t& P, int64_t& Q, int64
     }
   } else if (fCam.UpperMakeStarts("VIVITAR")) {
     if (aTag == 0x0200 && (tm == "DVR310" || tm == "ViviCam 3705")) {
-      const int64_t dirEndPos = H + 2 + 12 * N;
-      const int64_t x = tm == "DVR310" ? 0 : (zeroAt(dirEndPos) ? 4 : 0) + 4;
-      CompensateTo(M + dirEndPos + x, P);
+      const int64_t first = tm == "DVR310" ? DirectoryEnd() : FirstValuePosition(P, 4);
+      CompensateTo(M + first, P);
       Q = P - M + B;
     }
   }
@@ -511,6 +568,10 @@ void tMakernoteWalk::PreviewBookkeeping(tTagEntry& aEntry, int64_t aTag, int64_t
         if (isNumber) owner.SectionThumbLength = value;
         break;
       case 0x00FF:
+        // The tag keeps where the camera wrote the makernote. A copy that moved
+        // the makernote and rewrote its value offsets keeps the tag too; then the
+        // offsets already point at the values and need no compensation.
+        if (OffsetsPointPastDirectory()) break;
         B = int64_t{aEntry.Start} - (isNumber ? value : 0) - 6;
         AddImageError("Makernote corruption, compensating offset with: " + IntToStr(B), 1);
         break;
@@ -627,9 +688,9 @@ void tMakernoteWalk::WalkEntry(int32_t i) {
     if (!fOnce) {
       fOnce = true;
       if (fCam.UpperMakeStarts("LEICA")) {
-        const int64_t end = H + 2 + 12 * N;
-        int64_t E = end + (SliceAt(Mn(), end, 4) == std::string(4, '\0') ? 4 : 0);
-        if (OneOf(fCam.TrimModel, {"R8 - Digital Back DMR", "R9 - Digital Back DMR"})) E += 2;
+        const bool dmr =
+            OneOf(fCam.TrimModel, {"R8 - Digital Back DMR", "R9 - Digital Back DMR"});
+        const int64_t E = FirstValuePosition(P, dmr ? 2 : 0);
         if (Q != E) {
           B = M + E - P;
           P += B;
@@ -643,16 +704,15 @@ void tMakernoteWalk::WalkEntry(int32_t i) {
       const bool olympusKeep = fCam.UpperMakeStarts("OLYMPUS") && (tag == 0x0207 || tag == 0x0209) &&
                                (Q < H || fCam.TrimModel == "C150,D390");
       if (!olympusKeep) {
-        const int64_t end = H + 2 + 12 * N;
-        const int64_t x = SliceAt(Mn(), end, 4) == std::string(4, '\0') ? 4 : 0;
+        const int64_t first = FirstValuePosition(P, 0);
         if (fCam.Make == "BenQ") {
           if (fCam.Model == "DC C1460") {
-            B = M + end + x - P;
+            B = M + first - P;
             P += B;
             Q = P - M;
           }
         } else {
-          B = M + end + x - P;
+          B = M + first - P;
           if (fCam.UpperMakeStarts("OLYMPUS") && fCam.TrimModel == "u710,S710") B += 12;
           P += B;
           Q = P - M;
