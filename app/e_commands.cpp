@@ -167,17 +167,21 @@ void TFormMain::ButtonHtmlDbMakernotesClick() {
     if (FormMessage == nullptr) return;
     tBusyCursor cursor;
     TStrings& lines = FormMessage->MemoMessage.Lines;
-    const std::string fixed = HtmlDbFixedFolder();
+    // The hints name the folder the run really reads and writes: "Html_DB"
+    // below the current folder.
+    const std::string folder = HtmlDbFolder(".");
     lines.Clear();
-    lines.Add("Check logfile \"" + fixed + "Read_Html_BD_Files.log\"");
-    lines.Add("for missing lines in \"" + fixed + "Html_DB.ini\"");
-    lines.Add("and running log \"" + fixed + "Html_DB_Logging.ini\"");
+    lines.Add("Check logfile \"" + folder + "Read_Html_BD_Files.log\"");
+    lines.Add("for missing lines in \"" + folder + "Html_DB.ini\"");
+    lines.Add("and running log \"" + folder + "Html_DB_Logging.ini\"");
     FormMessage->Show();
     ShowStatus(1, "Create html makernotes started");
     tMemoHtmlDbLog log(lines);
-    CreateHtmlDbMakernotes(log);
+    const tHtmlDbResult result = CreateHtmlDbMakernotes(log);
     ShowStatus(1, "Create html finished");
-    lines.SaveToFile(fixed + "Html_DB.log");
+    // The messages are kept beside the run's logs, in a folder the run could use.
+    if (result.FolderReady && !lines.SaveToFile(result.Folder + "Html_DB.log"))
+      ShowProblem(ProblemKind::Error, "Not written: " + result.Folder + "Html_DB.log");
     FormMessage->Hide();
   });
 }
@@ -205,6 +209,8 @@ class tWindowSortHost : public tSortTestHost {
     fForm.DoneCount = 0;
     fForm.PBar.Position = 0;
   }
+  // The report of the file just read says why it stays.
+  void FileNotMoved(const std::string& aLine) override { fForm.ReportAdd(aLine); }
   void RunEnds() override {
     fForm.TabSheetOptions.Visible = true;
     fForm.PBar.Position = 0;

@@ -115,6 +115,9 @@ std::string StemOf(const std::string& aPath) {
   return SafePathComponent(name);
 }
 
+// A line of the tools for standard error: shown as standard output shows text.
+std::string Shown(const std::string& aLine, bool aRaw) { return aRaw ? aLine : ShownAsUtf8(aLine); }
+
 // The documentation pages without a window: how many were written, and how long it took.
 int RunHtmlPages(const std::string& aDir) {
   const auto start = std::chrono::steady_clock::now();
@@ -123,43 +126,56 @@ int RunHtmlPages(const std::string& aDir) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   FreeCameraLists();
   if (!r.FolderReady) return 1;
-  std::fprintf(stderr, "quarzlens: %d HTML pages written to %s/Html_Created in %.2f s", r.PagesWritten,
-               aDir.c_str(), seconds);
+  std::fprintf(stderr, "quarzlens: %d HTML pages written to %.*s in %.2f s", r.PagesWritten,
+               static_cast<int>(r.Folder.size() - 1), r.Folder.c_str(), seconds);
   if (r.PagesFailed > 0) std::fprintf(stderr, ", %d not written", r.PagesFailed);
   std::fputc('\n', stderr);
   return r.PagesFailed > 0 ? 1 : 0;
 }
 
-// The Html DB tool without a window: its progress lines on standard output.
-int RunHtmlDb(const std::string& aDir, bool aRaw) {
-  if (!FolderExists(aDir)) {
-    std::fprintf(stderr, "quarzlens: %s is not a folder\n", aDir.c_str());
-    return 1;
+// The Html DB tool's lines without a window: progress on standard output
+// once the run is done, each file it could not write on standard error at once.
+class tDriverHtmlDbLog : public tHtmlDbLines {
+ public:
+  explicit tDriverHtmlDbLog(bool aRaw) : fRaw(aRaw) {}
+  void Problem(const std::string& aLine) override {
+    std::fprintf(stderr, "quarzlens: %s\n", Shown(aLine, fRaw).c_str());
   }
-  tHtmlDbLines log;
+
+ private:
+  bool fRaw;
+};
+
+int RunHtmlDb(const std::string& aDir, bool aRaw) {
+  tDriverHtmlDbLog log(aRaw);
   const tHtmlDbResult r = CreateHtmlDbMakernotesIn(aDir, log);
   for (const std::string& line : log.Lines) WriteOut(line + "\n", aRaw);
+  if (!r.FolderReady) return 1;
   std::fprintf(stderr,
                "quarzlens: Html DB: %d files read, %d missing, %d lines on %d pages in %s, %d new "
                "lines\n",
                r.FilesRead, r.FilesMissing, r.LinesSorted, r.PagesWritten, r.OutputFolder.c_str(),
                r.NewLines);
-  return r.ControlFileFound && r.FilesMissing == 0 ? 0 : 1;
+  return r.ControlFileFound && r.FilesMissing == 0 && r.WritesFailed == 0 ? 0 : 1;
 }
 
 // The sort test without a window: one pass, no pause, each move on standard
-// output and the counts on standard error.
+// output, each file not moved and the counts on standard error.
 class tDriverSortHost : public tSortTestHost {
  public:
-  explicit tDriverSortHost(TFormMain& aForm) : fForm(aForm) {}
+  tDriverSortHost(TFormMain& aForm, bool aRaw) : fForm(aForm), fRaw(aRaw) {}
   void ReadImage(const std::string& aPath) override { fForm.ProcessFile(aPath, false); }
   bool Running() const override { return fRunning; }
   void SetRunning(bool aOn) override { fRunning = aOn; }
   std::string PassLimitText() const override { return "1"; }
   void Sleep100ms() override {}
+  void FileNotMoved(const std::string& aLine) override {
+    std::fprintf(stderr, "quarzlens: %s\n", Shown(aLine, fRaw).c_str());
+  }
 
  private:
   TFormMain& fForm;
+  bool fRaw;
   bool fRunning = false;
 };
 
@@ -170,7 +186,7 @@ int RunSortTest(const std::string& aDir, bool aRaw) {
   }
   RotateTraceFile();
   TFormMain form;
-  tDriverSortHost host(form);
+  tDriverSortHost host(form, aRaw);
   const tSortTestResult r = RunDownloadSortTest(host, aDir);
   for (const auto& [from, to] : r.Moves) WriteOut(from + " -> " + to + "\n", aRaw);
   std::fprintf(stderr,
@@ -179,7 +195,7 @@ int RunSortTest(const std::string& aDir, bool aRaw) {
   delete ImgData;
   ImgData = nullptr;
   FreeCameraLists();
-  return 0;
+  return r.MovesFailed > 0 ? 1 : 0;
 }
 
 // Saves the thumbnails the report found. A thumbnail that could not be

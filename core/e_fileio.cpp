@@ -65,13 +65,19 @@ bool FileExists(const std::string& aFileName) {
 }
 
 bool WriteWholeFile(const std::string& aFileName, std::string_view aBytes) {
+  return WriteWholeFileError(aFileName, aBytes) == 0;
+}
+
+int WriteWholeFileError(const std::string& aFileName, std::string_view aBytes) {
   tOutputFile out;
-  if (!out.Open(aFileName)) return false;
+  if (!out.Open(aFileName)) return out.LastError() != 0 ? out.LastError() : EIO;
   try {
     out.Write(aBytes);
   } catch (const std::exception&) {
+    const int code = out.LastError();
     out.Discard();
-    return false;
+    return code != 0 ? code : EIO;
   }
-  return out.Commit();
+  if (out.Commit()) return 0;
+  return out.LastError() != 0 ? out.LastError() : EIO;
 }

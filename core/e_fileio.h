@@ -12,5 +12,7 @@ bool ReadFileSlice(const std::string& aFileName, int64_t aOffset, int64_t aCount
                    std::string& aOut);
 // Writes aBytes as the whole file aFileName, whole or not at all; false on failure.
 bool WriteWholeFile(const std::string& aFileName, std::string_view aBytes);
+// The same, giving 0 or the error code of the failure (for FileErrorText).
+int WriteWholeFileError(const std::string& aFileName, std::string_view aBytes);
 // Whether a path names an existing regular file.
 bool FileExists(const std::string& aFileName);

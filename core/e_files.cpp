@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "core/e_display.h"
@@ -292,6 +293,31 @@ int TestChangeDir(std::string_view aDir) {
 }
 
 bool FolderExists(std::string_view aDir) { return IsDirectory(std::string(aDir)); }
+
+int MakeRealFolder(const std::string& aDir, bool* aMade) {
+  if (aMade != nullptr) *aMade = false;
+  // A closing "/" would make lstat follow a link.
+  std::string dir = aDir;
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  struct stat st;
+  if (lstat(dir.c_str(), &st) != 0) {
+    if (errno != ENOENT) return errno;
+    if (mkdir(dir.c_str(), 0777) == 0) {
+      if (aMade != nullptr) *aMade = true;
+      return 0;
+    }
+    if (errno != EEXIST) return errno;
+    // Made by someone else meanwhile: what it is decides.
+    if (lstat(dir.c_str(), &st) != 0) return errno;
+  }
+  if (S_ISLNK(st.st_mode)) return ELOOP;
+  return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+}
+
+std::string FileErrorText(int aCode) {
+  if (aCode == ELOOP) return "a symbolic link, not followed";
+  return std::strerror(aCode);
+}
 
 std::string FindExistingFolder(std::string_view aPath, std::string_view aDefault) {
   std::string path(aPath);

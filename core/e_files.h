@@ -104,8 +104,19 @@ class tZqs_File_Obj {
 // repeat. A folder that cannot be read gives none.
 std::vector<std::string> SortedFolderNames(const std::string& aFolder);
 
-// Whether aDir is an existing directory.
+// Whether aDir is an existing directory; a link to one counts (a folder the
+// user names may be a link). A folder the program writes into is made sure
+// of with MakeRealFolder instead.
 bool FolderExists(std::string_view aDir);
+// Makes sure aDir is a folder of its own, so that what is written into it
+// stays where it is named: 0 when it is a folder and no link to one, or was
+// made now (then *aMade is set); else the error code: ELOOP when aDir is a
+// symbolic link (never followed), ENOTDIR when it is another kind of file, or
+// why it could not be made (one level: its parent must exist). Says nothing.
+int MakeRealFolder(const std::string& aDir, bool* aMade = nullptr);
+// The reason an error code of the file services gives, for messages:
+// the system's text, except "a symbolic link, not followed" for ELOOP.
+std::string FileErrorText(int aCode);
 // aPath when it is an existing folder, else its nearest existing ancestor (the
 // root "/" is not tried unless it is aPath), else aDefault.
 std::string FindExistingFolder(std::string_view aPath, std::string_view aDefault);

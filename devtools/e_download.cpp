@@ -22,8 +22,6 @@ void tSortTestHost::Sleep100ms() { std::this_thread::sleep_for(std::chrono::mill
 
 namespace {
 
-constexpr int kMaxNumberedName = 999;
-
 // Size and change time of a regular file that is no link; false otherwise.
 struct tFileStamp {
   int64_t Size = -1;
@@ -59,16 +57,6 @@ std::string SafeFileName(const std::string& aName) {
   constexpr size_t kMax = 200;
   if (stem.size() + ext.size() > kMax) stem.resize(kMax - ext.size());
   return SafePathComponent(stem + ext);
-}
-
-// Makes aPath when it is missing; false when it cannot be made or is no folder.
-bool MakeFolder(const std::string& aPath, int32_t& aMade) {
-  if (mkdir(aPath.c_str(), 0777) == 0) {
-    ++aMade;
-    return true;
-  }
-  struct stat st;
-  return errno == EEXIST && lstat(aPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // The model prefix: the model at the start of the name, joined by "_".
@@ -160,9 +148,19 @@ std::string TargetName(const std::string& aName) {
   return target;
 }
 
+// A move that was not made: one line naming the file and why. Only a file
+// still being written is no failure; it moves in a later pass.
+void NotMoved(tSortTestHost& aHost, tSortTestResult& aResult, const std::string& aName,
+              const std::string& aWhy, bool aFailure = true) {
+  ++aResult.NotMoved;
+  if (aFailure) ++aResult.MovesFailed;
+  aHost.FileNotMoved(aName + " not moved: " + aWhy);
+}
+
 // The folder below the download folder that takes the file, made when
-// missing: one or two safe path components. "" when it cannot be made.
-std::string ReadyFolder(const std::string& aFolder, int32_t& aMade) {
+// missing: one or two safe path components, relative to the download folder.
+// "" when it is ready, else why not.
+std::string ReadyFolder(const std::string& aFolder, std::string& aRelative, int32_t& aMade) {
   std::string first, second = SortFolder;
   if (StartsWith(second, "Genoeg-") || StartsWith(second, "No-")) {
     first = "_Genoeg";
@@ -173,26 +171,15 @@ std::string ReadyFolder(const std::string& aFolder, int32_t& aMade) {
     first.clear();
     second = "GPS-genoeg";
   }
-  std::string path = aFolder;
-  if (!first.empty()) {
-    path += "/" + first;
-    if (!MakeFolder(path, aMade)) return {};
-  }
-  path += "/" + SafePathComponent(second);
-  return MakeFolder(path, aMade) ? path : std::string();
-}
-
-// Moves aFrom into aDir as aName; a name that is taken gets a number
-// ("name-2.jpg"); never replaces a file. The name used, or "" when none.
-std::string MoveWithoutReplacing(const std::string& aFrom, const std::string& aDir,
-                                 const std::string& aName) {
-  const std::string ext = ExtractFileExt(aName);
-  const std::string stem = aName.substr(0, aName.size() - ext.size());
-  for (int n = 1; n <= kMaxNumberedName; ++n) {
-    const std::string name = n == 1 ? aName : SafeFileName(stem + "-" + IntToStr(n) + ext);
-    const int err = RenameNoReplace(aFrom, aDir + "/" + name);
-    if (err == 0) return name;
-    if (err != EEXIST) return {};
+  aRelative.clear();
+  for (const std::string& part : {first, SafePathComponent(second)}) {
+    if (part.empty()) continue;
+    aRelative += aRelative.empty() ? part : "/" + part;
+    // A link in a folder's place would take the file outside: refused.
+    bool made = false;
+    if (const int error = MakeRealFolder(aFolder + "/" + aRelative, &made); error != 0)
+      return "folder " + aRelative + ": " + FileErrorText(error);
+    if (made) ++aMade;
   }
   return {};
 }
@@ -208,19 +195,26 @@ void SortOneFile(tSortTestHost& aHost, const std::string& aFolder, const std::st
   if (!StampOf(source, before)) return;  // only regular files, never a link or a folder
   aHost.ReadImage(source);
   const std::string target = TargetName(aName);
-  try {
-    const std::string dir = ReadyFolder(aFolder, aResult.FoldersMade);
-    if (dir.empty()) return;
-    // A file that is still being written is left for the next pass.
-    if (!StampOf(source, after) || !(after == before)) return;
-    const std::string name =
-        MoveWithoutReplacing(source, dir, SafeFileName(target.empty() ? "Unknown" : target));
-    if (name.empty()) return;
-    ++aResult.FilesMoved;
-    aResult.Moves.emplace_back(aName, dir.substr(aFolder.size() + 1) + "/" + name);
-  } catch (const std::exception&) {
-    // A file whose folder or move fails stays where it is for the next pass.
+  std::string dir;
+  if (const std::string why = ReadyFolder(aFolder, dir, aResult.FoldersMade); !why.empty()) {
+    NotMoved(aHost, aResult, aName, why);
+    return;
   }
+  if (!StampOf(source, after) || !(after == before)) {
+    NotMoved(aHost, aResult, aName, "still being written, left for the next pass", false);
+    return;
+  }
+  // A taken name leaves the file where it is for the next pass; no move
+  // replaces a file.
+  const std::string moved = dir + "/" + SafeFileName(target.empty() ? "Unknown" : target);
+  if (const int error = RenameNoReplace(source, aFolder + "/" + moved); error != 0) {
+    NotMoved(aHost, aResult, aName,
+             error == EEXIST ? moved + " exists, left in place for the next pass"
+                             : "to " + moved + ": " + FileErrorText(error));
+    return;
+  }
+  ++aResult.FilesMoved;
+  aResult.Moves.emplace_back(aName, moved);
 }
 
 // Puts the switched-off options back and ends the run, however it ends.
@@ -269,8 +263,9 @@ tSortTestResult RunDownloadSortTest(tSortTestHost& aHost, const std::string& aFo
       for (const std::string& name : SortedFolderNames(folder)) {
         try {
           SortOneFile(aHost, folder, name, result);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
           // A file that cannot be read stays for the next pass.
+          NotMoved(aHost, result, name, e.what());
         }
         if (!aHost.Running()) break;
       }

@@ -25,6 +25,8 @@ class tSortTestHost {
   virtual void RunEnds() {}
   // One step of the pause between passes.
   virtual void Sleep100ms();
+  // One line for a file that stays where it is, naming it and why.
+  virtual void FileNotMoved(const std::string& aLine) { (void)aLine; }
 };
 
 struct tSortTestResult {
@@ -33,6 +35,10 @@ struct tSortTestResult {
   int32_t FilesMoved = 0;
   int32_t FoldersMade = 0;
   int32_t FilesLeft = 0;  // image files still in the download folder at the end
+  int32_t NotMoved = 0;   // moves not made, each said through FileNotMoved
+  // Of those, the ones that failed for another reason than a file still
+  // being written (a clash, a folder that cannot be used, a refused move).
+  int32_t MovesFailed = 0;
   std::vector<std::pair<std::string, std::string>> Moves;  // from, to (below the folder)
 };
 

@@ -1,8 +1,6 @@
 // The found-values page of one target page: a summary of the distinct tags
 // seen, then every dump line split into its columns, with cell colours that
 // switch where a column's value changes.
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <set>
 
@@ -101,33 +99,31 @@ std::string DetailRow(const std::string& aLine, tColumnClass& aSect, tColumnClas
          "</td><td class=TopValue>" + decoded + "</td></tr>";
 }
 
-bool MakeFolder(const std::string& aPath) {
-  struct stat st;
-  if (lstat(aPath.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
-  return CreateFolderIfMissing(aPath) == 0;
-}
-
 }  // namespace
 
-bool WriteFoundValuesPage(const tOutputObject& aPage, const std::string& aDir, tHtmlDbLog& aLog) {
+std::string WriteFoundValuesPage(const tOutputObject& aPage, const std::string& aDir,
+                                 tHtmlDbLog& aLog) {
   // The page name may start with a folder and a backslash. Both parts become
   // one safe path component each, so no name leaves the dated folder.
   const std::string lower = LowerCase(aPage.sName);
   const size_t slash = lower.find('\\');
-  std::string folder;
-  std::string file = lower;
-  if (slash != std::string::npos) {
-    folder = SafePathComponent(lower.substr(0, slash));
-    file = lower.substr(slash + 1);
-    if (!FolderExists(aDir + folder)) {
-      if (!MakeFolder(aDir + folder)) return false;
+  const std::string folder =
+      slash != std::string::npos ? SafePathComponent(lower.substr(0, slash)) + "/" : "";
+  const std::string path =
+      aDir + folder + SafePathComponent(slash != std::string::npos ? lower.substr(slash + 1) : lower) +
+      ".html";
+  if (!folder.empty()) {
+    // A link in the folder's place would take the page outside: refused.
+    bool made = false;
+    const std::string folderPath = aDir + folder.substr(0, folder.size() - 1);
+    if (const int error = MakeRealFolder(folderPath, &made); error != 0)
+      return "Not written: " + path + ": folder " + folderPath + ": " + FileErrorText(error);
+    if (made) {
       gMarkLimit = 5;
       aLog.AddLine(lower.substr(0, slash + 1) + " ");
       aLog.Repaint();
     }
-    folder += "/";
   }
-  file = SafePathComponent(file);
 
   if (++gPageCounter > gMarkLimit) {
     if (aLog.Count() > 0) aLog.SetLine(aLog.Count() - 1, aLog.Line(aLog.Count() - 1) + "-");
@@ -174,5 +170,7 @@ bool WriteFoundValuesPage(const tOutputObject& aPage, const std::string& aDir, t
   tColumnClass sect("TopSect"), size("TopSize"), type("TopType"), make("TopMake");
   for (const std::string& line : lines) item(DetailRow(line, sect, size, type, make));
   item("  </table>\r\n</td></tr>\r\n</table>\r\n</body></html>\r\n");
-  return WriteWholeFile(aDir + folder + file + ".html", text);
+  if (const int error = WriteWholeFileError(path, text); error != 0)
+    return "Not written: " + path + ": " + FileErrorText(error);
+  return {};
 }

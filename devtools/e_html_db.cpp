@@ -39,20 +39,52 @@ class tHtmlDbRun {
 
   tHtmlDbResult Run() {
     gLineCounter = 0;
+    fResult.FolderReady = true;
+    fResult.Folder = fFolder;
     const std::string data = " Quarzlens version " + ProgramVersion;
-    fRunLog.LogHtmlDb("Program started ", data);
+    Log("Program started ", data);
     fResult.OutputFolder = fFolder + HtmlPageDate() + "-1/";
     ReadIni(fFolder + "Html_DB.ini");
     ReadFiles();
-    if (fOutput.Count() > 0) {
-      if (FolderExists(fResult.OutputFolder) || CreateFolderIfMissing(fResult.OutputFolder) == 0)
-        fResult.PagesWritten = fOutput.WritePages(fResult.OutputFolder, fLog);
-    }
-    fRunLog.LogHtmlDb("Program finished ", data);
+    WritePages();
+    Log("Program finished ", data);
     return fResult;
   }
 
  private:
+  // A file or folder that could not be written: one line, and the run fails.
+  void Fail(const std::string& aLine) {
+    ++fResult.WritesFailed;
+    fLog.Problem(aLine);
+  }
+
+  void WriteLog(const std::string& aPath, const std::vector<std::string>& aLines) {
+    if (const int error = WriteWholeFileError(aPath, JoinTextLines(aLines)); error != 0)
+      Fail("Not written: " + aPath + ": " + FileErrorText(error));
+  }
+
+  // An entry of the run log; a log that cannot take it is said once.
+  void Log(std::string_view aMessage, std::string_view aData) {
+    const int error = fRunLog.LogHtmlDb(aMessage, aData);
+    if (error == 0 || fRunLogFailed) return;
+    fRunLogFailed = true;
+    Fail("Not written: " + fRunLog.FileName() + ": " + FileErrorText(error));
+  }
+
+  void WritePages() {
+    if (fOutput.Count() == 0) return;
+    std::string dated = fResult.OutputFolder;
+    dated.pop_back();
+    if (const int error = MakeRealFolder(dated); error != 0) {
+      Fail("Not written: " + IntToStr(fOutput.Count()) + " page(s), folder " + dated + ": " +
+           FileErrorText(error));
+      return;
+    }
+    const tOutputList::tWritten written = fOutput.WritePages(fResult.OutputFolder, fLog);
+    fResult.PagesWritten = written.Pages;
+    fResult.WritesFailed += written.Failed;
+  }
+
   void ReadIni(const std::string& aPath) {
     bool found = false;
     const std::vector<std::string> lines = ReadLines(aPath, found);
@@ -60,7 +92,7 @@ class tHtmlDbRun {
     if (!found) {
       // A missing control file is said, and the run goes on without it.
       fLog.AddLine("Control file missing: " + aPath);
-      fRunLog.LogHtmlDb("Control file missing ", aPath);
+      Log("Control file missing ", aPath);
     }
     int32_t number = 0;
     for (const std::string& line : lines) {
@@ -70,7 +102,7 @@ class tHtmlDbRun {
       } else if (StartsWith(line, ":ITEM|")) {
         fItems.AddItemLine(line);
       } else if (!StartsWith(line, "#")) {
-        fRunLog.LogHtmlDb("Funny item line", Format("%-4d \"%s\"", {int64_t{number}, line}));
+        Log("Funny item line", Format("%-4d \"%s\"", {int64_t{number}, line}));
       }
     }
     fItems.Sort();
@@ -115,22 +147,22 @@ class tHtmlDbRun {
           }
         }
         const std::string shown = "Html_DB/" + name;
-        fRunLog.LogHtmlDb("Total new line(s) found",
-                          Format("%-4d in file \"%s\"", {int64_t(newLines.size()), shown}));
-        fRunLog.LogHtmlDb("File Processed ", shown);
+        Log("Total new line(s) found",
+            Format("%-4d in file \"%s\"", {int64_t(newLines.size()), shown}));
+        Log("File Processed ", shown);
       } else {
         // A missing input file is said, and the run goes on with the next.
         ++fResult.FilesMissing;
         AppendToLine(fLog, lineIndex, "missing ");
-        fRunLog.LogHtmlDb("File missing ", path);
+        Log("File missing ", path);
       }
       AppendToLine(fLog, lineIndex, "[" + IntToStr(fItems.Compares) + "]");
       fLog.Repaint();
     }
     fResult.NewLines = static_cast<int32_t>(newLines.size());
-    WriteWholeFile(fFolder + "Read_Html_BD_Files.log",
-                   JoinTextLines(std::vector<std::string>(newLines.begin(), newLines.end())));
-    WriteWholeFile(fFolder + "Read_Html_missing.log", JoinTextLines(missing));
+    WriteLog(fFolder + "Read_Html_BD_Files.log",
+             std::vector<std::string>(newLines.begin(), newLines.end()));
+    WriteLog(fFolder + "Read_Html_missing.log", missing);
   }
 
   std::string fFolder;
@@ -140,6 +172,7 @@ class tHtmlDbRun {
   tOutputList fOutput;
   std::vector<std::string> fFiles;
   tHtmlDbResult fResult;
+  bool fRunLogFailed = false;
 };
 
 }  // namespace
@@ -153,10 +186,15 @@ void tHtmlDbLines::SetLine(int32_t aIndex, const std::string& aLine) {
 }
 
 tHtmlDbResult CreateHtmlDbMakernotesIn(const std::string& aBaseDir, tHtmlDbLog& aLog) {
-  std::string base = aBaseDir;
-  if (!base.empty() && base.back() != '/') base += "/";
-  const std::string folder = base + "Html_DB/";
-  if (!FolderExists(folder) && CreateFolderIfMissing(folder) != 0) return {};
+  std::string folder;
+  const std::string problem = PrepareToolFolder(aBaseDir, "Html_DB", folder);
+  if (!problem.empty()) {
+    aLog.Problem(problem);
+    tHtmlDbResult failed;
+    failed.WritesFailed = 1;
+    failed.Folder = folder;
+    return failed;
+  }
   return tHtmlDbRun(folder, aLog).Run();
 }
 
@@ -164,10 +202,6 @@ tHtmlDbResult CreateHtmlDbMakernotes(tHtmlDbLog& aLog) {
   return CreateHtmlDbMakernotesIn(".", aLog);
 }
 
-std::string HtmlDbFixedFolder() {
-  // "c:\_Quarzlens" was the program's own folder, the one the options file is
-  // in; a folder "_Quarzlens" of ours would be the developer folder instead.
-  const std::string folder = ProgramFolder() + "Html_DB";
-  if (!FolderExists(folder)) CreateFolderIfMissing(folder);
-  return folder + "/";
+std::string HtmlDbFolder(const std::string& aBaseDir) {
+  return AbsoluteFolder(aBaseDir) + "Html_DB/";
 }

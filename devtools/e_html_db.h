@@ -18,6 +18,9 @@ class tHtmlDbLog {
   virtual void SetLine(int32_t aIndex, const std::string& aLine) = 0;
   // Lets the window repaint (pending messages run).
   virtual void Repaint() {}
+  // One line naming a file or folder the run could not write and why; the
+  // window shows it among the progress lines.
+  virtual void Problem(const std::string& aLine) { AddLine(aLine); }
 };
 
 // The log lines kept in memory (the command-line driver prints them).
@@ -31,21 +34,25 @@ class tHtmlDbLines : public tHtmlDbLog {
 };
 
 struct tHtmlDbResult {
+  bool FolderReady = false;  // the Html_DB folder is a folder of its own
   bool ControlFileFound = false;
   int32_t FilesRead = 0;
   int32_t FilesMissing = 0;
   int32_t LinesSorted = 0;  // dump lines that went to a page
   int32_t NewLines = 0;     // distinct lines without a page
   int32_t PagesWritten = 0;
+  // Pages, logs and folders that could not be written, each said once
+  // through the log's Problem.
+  int32_t WritesFailed = 0;
+  std::string Folder;        // the Html_DB folder as an absolute path, ending in "/"
   std::string OutputFolder;  // the dated folder, ending in "/"
 };
 
 // The run in "Html_DB" below the current folder.
 tHtmlDbResult CreateHtmlDbMakernotes(tHtmlDbLog& aLog);
-// The same in aBaseDir + "/Html_DB".
+// The same in aBaseDir + "/Html_DB"; aBaseDir is made when it is missing.
 tHtmlDbResult CreateHtmlDbMakernotesIn(const std::string& aBaseDir, tHtmlDbLog& aLog);
 
-// The folder that stands for the tool's fixed Windows folder
-// ("c:\_Quarzlens\Html_DB\", the program's own folder and its "Html_DB"):
-// "Html_DB" below the options file's folder, ending in "/"; made when missing.
-std::string HtmlDbFixedFolder();
+// The folder the run in aBaseDir reads and writes: aBaseDir's real path
+// (links resolved) and "Html_DB", ending in "/".
+std::string HtmlDbFolder(const std::string& aBaseDir);

@@ -4,6 +4,7 @@
 
 #include "core/e_strings.h"
 #include "core/e_trace.h"
+#include "devtools/e_html_db.h"
 
 namespace {
 constexpr int kNarrowingSteps = 14;
@@ -102,10 +103,18 @@ void tOutputList::AddLine(const std::string& aName, const std::string& aLine) {
   fPages.push_back(std::move(page));
 }
 
-int32_t tOutputList::WritePages(const std::string& aDir, tHtmlDbLog& aLog) {
-  int32_t written = 0;
+tOutputList::tWritten tOutputList::WritePages(const std::string& aDir, tHtmlDbLog& aLog) {
+  tWritten written;
   for (std::unique_ptr<tOutputObject>& page : fPages) {
-    if (page && !page->Lines.empty() && WriteFoundValuesPage(*page, aDir, aLog)) ++written;
+    if (page && !page->Lines.empty()) {
+      const std::string failure = WriteFoundValuesPage(*page, aDir, aLog);
+      if (failure.empty()) {
+        ++written.Pages;
+      } else {
+        ++written.Failed;
+        aLog.Problem(failure);
+      }
+    }
     page.reset();
   }
   fPages.clear();

@@ -51,9 +51,13 @@ class tOutputList {
  public:
   // Appends aLine to the page named aName (created at the end when new).
   void AddLine(const std::string& aName, const std::string& aLine);
-  // Writes every page with lines into aDir (ending in "/") and frees them;
-  // the number written.
-  int32_t WritePages(const std::string& aDir, tHtmlDbLog& aLog);
+  // Writes every page with lines into aDir (ending in "/") and frees them.
+  // Each page that cannot be written gets one problem line in aLog.
+  struct tWritten {
+    int32_t Pages = 0;
+    int32_t Failed = 0;
+  };
+  tWritten WritePages(const std::string& aDir, tHtmlDbLog& aLog);
   int32_t Count() const { return static_cast<int32_t>(fPages.size()); }
 
  private:
@@ -61,8 +65,10 @@ class tOutputList {
   std::unordered_map<std::string, size_t> fIndex;
 };
 
-// Writes one page; false when its folder or file could not be made.
-bool WriteFoundValuesPage(const tOutputObject& aPage, const std::string& aDir, tHtmlDbLog& aLog);
+// Writes one page into aDir (ending in "/"): "" when written, else why not,
+// naming the page file or the folder that could not be used.
+std::string WriteFoundValuesPage(const tOutputObject& aPage, const std::string& aDir,
+                                 tHtmlDbLog& aLog);
 
 // The run log, an ini file with the section "Logging": one entry per call,
 // its key the date and time and the message. Two entries of one second and
@@ -70,7 +76,9 @@ bool WriteFoundValuesPage(const tOutputObject& aPage, const std::string& aDir, t
 class tHtmlDbRunLog {
  public:
   explicit tHtmlDbRunLog(std::string aFileName);
-  void LogHtmlDb(std::string_view aMessage, std::string_view aData);
+  // 0, or the error code when the entry could not be written.
+  int LogHtmlDb(std::string_view aMessage, std::string_view aData);
+  const std::string& FileName() const { return fFileName; }
 
  private:
   std::string fFileName;

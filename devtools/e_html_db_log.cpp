@@ -1,5 +1,8 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "core/e_civil.h"
 #include "core/e_fileio.h"
@@ -9,6 +12,13 @@
 
 namespace {
 constexpr std::string_view kSection = "[Logging]";
+
+// A link in the log's place is neither read nor written through: what it
+// points to is no file of the tool's.
+bool IsLink(const std::string& aPath) {
+  struct stat st;
+  return lstat(aPath.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
 
 bool IsHeader(const std::string& aLine) {
   const std::string t = Trim(aLine);
@@ -36,9 +46,10 @@ std::string JoinTextLines(const std::vector<std::string>& aLines) {
   for (const std::string& l : aLines) text += l + "\r\n";
   return text;
 }
+
 tHtmlDbRunLog::tHtmlDbRunLog(std::string aFileName) : fFileName(std::move(aFileName)) {
   std::string text;
-  if (!ReadFileBytes(fFileName, text)) return;
+  if (IsLink(fFileName) || !ReadFileBytes(fFileName, text)) return;
   bool inLogging = false;
   for (const std::string& line : SplitTextLines(text)) {
     if (IsHeader(line)) {
@@ -49,12 +60,13 @@ tHtmlDbRunLog::tHtmlDbRunLog(std::string aFileName) : fFileName(std::move(aFileN
   }
 }
 
-void tHtmlDbRunLog::LogHtmlDb(std::string_view aMessage, std::string_view aData) {
+int tHtmlDbRunLog::LogHtmlDb(std::string_view aMessage, std::string_view aData) {
   const std::string base = NowText() + " " + std::string(aMessage);
   std::string key = base;
   for (int n = 2; fKeysUsed.count(key) != 0; ++n) key = base + " #" + IntToStr(n);
   fKeysUsed[key] = 1;
   const std::string entry = key + "=" + std::string(aData);
+  if (IsLink(fFileName)) return ELOOP;
 
   std::string text;
   std::vector<std::string> lines;
@@ -76,16 +88,17 @@ void tHtmlDbRunLog::LogHtmlDb(std::string_view aMessage, std::string_view aData)
   }
   if (at == lines.size()) {
     // The usual case: the section ends the file, and the entry is appended.
-    const int fd = open(fFileName.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    const int fd =
+        open(fFileName.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd >= 0) {
       std::string add = (!text.empty() && text.back() != '\n') ? "\r\n" : "";
       if (!found) add += std::string(kSection) + "\r\n";
       add += entry + "\r\n";
       const bool ok = write(fd, add.data(), add.size()) == static_cast<ssize_t>(add.size());
       close(fd);
-      if (ok) return;
+      if (ok) return 0;
     }
   }
   lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), entry);
-  WriteWholeFile(fFileName, JoinTextLines(lines));
+  return WriteWholeFileError(fFileName, JoinTextLines(lines));
 }

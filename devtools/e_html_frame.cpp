@@ -1,6 +1,13 @@
 #include "devtools/e_html_frame.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+
 #include "core/e_civil.h"
+#include "core/e_errors.h"
 #include "core/e_format.h"
 
 const char* const ke_make_htmlVersion = "1.09 2015-05-05  2348";
@@ -108,6 +115,43 @@ void GetHtmlStyleSheet(std::string& sHtml) {
 
 std::string HtmlPageDate() { return TodayText(); }
 
+std::string AbsoluteFolder(const std::string& aDir) {
+  const std::string dir = aDir.empty() ? std::string(".") : aDir;
+  std::string path;
+  if (char* real = realpath(dir.c_str(), nullptr)) {
+    path = real;
+    std::free(real);
+  } else {
+    std::error_code error;
+    path = std::filesystem::absolute(dir, error).lexically_normal().string();
+    if (error) path = dir;
+  }
+  if (path.empty() || path.back() != '/') path += '/';
+  return path;
+}
+
+namespace {
+// A folder path for messages: without its closing "/" (the root keeps it).
+std::string Shown(std::string aFolder) {
+  if (aFolder.size() > 1 && aFolder.back() == '/') aFolder.pop_back();
+  return aFolder;
+}
+}  // namespace
+
+std::string PrepareToolFolder(const std::string& aBaseDir, const std::string& aName,
+                              std::string& aFolder) {
+  const std::string base = aBaseDir.empty() ? std::string(".") : aBaseDir;
+  if (!FolderExists(base) && mkdir(base.c_str(), 0777) != 0) {
+    const int error = errno == EEXIST ? ENOTDIR : errno;
+    aFolder = AbsoluteFolder(base) + aName + "/";
+    return "Cannot make folder " + Shown(AbsoluteFolder(base)) + ": " + FileErrorText(error);
+  }
+  aFolder = AbsoluteFolder(base) + aName + "/";
+  if (const int error = MakeRealFolder(Shown(aFolder)); error != 0)
+    return "Cannot use folder " + Shown(aFolder) + ": " + FileErrorText(error);
+  return {};
+}
+
 void tHtmlPage::Head(std::string_view aTitle, std::string_view aHeading, std::string_view aIntro) {
   Line("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">");
   Line("<html><head>");
@@ -134,8 +178,8 @@ void tHtmlPage::Foot() {
   Line("</html>");
 }
 
-bool tHtmlPage::Close() {
-  if (!fFile.IsOpen) return false;
+void tHtmlPage::Close() {
+  if (!fFile.IsOpen) return;
   fFile.IsOpen = false;
-  return fFile.OutFile.Commit();
+  if (!fFile.OutFile.Commit()) throw EInOutError(fFile.OutFile.LastError());
 }

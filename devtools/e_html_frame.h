@@ -35,6 +35,17 @@ void GetHtmlStyleSheet(std::string& sHtml);
 // Today's date as the page feet show it ("yyyy-mm-dd").
 std::string HtmlPageDate();
 
+// aDir as an absolute path with its links resolved, ending in "/" (only made
+// absolute against the current folder when it does not exist).
+std::string AbsoluteFolder(const std::string& aDir);
+// The folder a tool writes into: aName below aBaseDir. aBaseDir (the folder
+// the user names; "" is the current folder) is made when missing, one level;
+// aName must be a folder of its own, never a link, and is made when missing.
+// aFolder gets its absolute path ending in "/". "" when it is ready, else the
+// one line that says which folder cannot be used and why.
+std::string PrepareToolFolder(const std::string& aBaseDir, const std::string& aName,
+                              std::string& aFolder);
+
 // The contact line's link target and the name shown in it.
 inline constexpr std::string_view kHtmlContactPage = "https://quarzlens.invalid/contact.html";
 inline constexpr std::string_view kHtmlAuthorName = "Plimso";
@@ -52,8 +63,8 @@ class tHtmlPage {
   // lines; a non-empty aIntro (HTML) is a paragraph before the contact lines.
   void Head(std::string_view aTitle, std::string_view aHeading, std::string_view aIntro = {});
   void Foot();
-  // Puts the complete page in place; false when that failed.
-  bool Close();
+  // Puts the complete page in place; a failure throws EInOutError.
+  void Close();
 
  private:
   tZqs_File_Obj fFile;

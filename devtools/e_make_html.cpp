@@ -1,10 +1,13 @@
 #include "devtools/e_make_html.h"
 
+#include <functional>
 #include <span>
 #include <string_view>
 
 #include "cameradb/e_camera_html.h"
 #include "cameradb/e_camera_list.h"
+#include "core/e_display.h"
+#include "core/e_errors.h"
 #include "core/e_files.h"
 #include "core/e_format.h"
 #include "core/e_strings.h"
@@ -156,10 +159,6 @@ std::vector<const tCatalogueMaker*> IndexOrder() {
   return order;
 }
 
-std::string WithSlash(const std::string& aDir) {
-  return aDir.empty() || aDir.back() == '/' ? aDir : aDir + "/";
-}
-
 }  // namespace
 
 bool WriteCameraInformationPage(const std::string& aDir) {
@@ -185,7 +184,8 @@ bool WriteCameraInformationPage(const std::string& aDir) {
   }
   page.Line("</td></tr></table>");
   page.Foot();
-  return page.Close();
+  page.Close();
+  return true;
 }
 
 bool WriteMakernoteIdentifierPage(const std::string& aDir) {
@@ -233,7 +233,8 @@ bool WriteMakernoteIdentifierPage(const std::string& aDir) {
   }
   page.Line("");
   page.Foot();
-  return page.Close();
+  page.Close();
+  return true;
 }
 
 std::vector<std::string> HtmlPageFileNames() {
@@ -243,46 +244,70 @@ std::vector<std::string> HtmlPageFileNames() {
   return names;
 }
 
+namespace {
+// The arguments of one tag-table page of the list.
+tTagPageArgs TagPageArgs(const tPageEntry& aPage) {
+  tTagPageArgs args;
+  args.MakernotePage = aPage.Kind != tPageKind::General;
+  args.Maker = aPage.Maker;
+  args.Type = aPage.Type;
+  if (aPage.Kind == tPageKind::MakerType && aPage.Doc != nullptr) {
+    aPage.Doc->TypeHtml(aPage.TypeNr, args.TypeHtml);
+    aPage.Doc->CameraHtml(aPage.TypeNr, args.CameraHtml);
+    args.CameraHtml = SanitizeHtmlFragment(args.CameraHtml);
+  }
+  args.Intro = aPage.IntroRef != nullptr ? std::string_view(*aPage.IntroRef) : aPage.Intro;
+  args.FoundValues = aPage.FoundValues;
+  args.Example = aPage.Example;
+  args.Table = aPage.Table;
+  args.SeeAlsoPage = aPage.SeeAlsoPage;
+  args.SeeAlsoText = aPage.SeeAlsoText;
+  return args;
+}
+}  // namespace
+
 tHtmlPagesResult CreateHtmlPagesIn(const std::string& aBaseDir) {
   tHtmlPagesResult result;
-  const std::string dir = WithSlash(aBaseDir) + "Html_Created";
-  // A folder that cannot be made is said once; the pages are not tried then.
-  if (CreateFolderIfMissing(dir) != 0) return result;
+  std::string out;
+  // A folder that cannot be used is said once; the pages are not tried then.
+  if (const std::string problem = PrepareToolFolder(aBaseDir, "Html_Created", out);
+      !problem.empty()) {
+    result.Folder = out;
+    Display().ShowProblem(ProblemKind::Error, problem);
+    return result;
+  }
   result.FolderReady = true;
-  const std::string out = dir + "/";
+  result.Folder = out;
   InitTagTableNames(true);
 
+  const std::vector<std::string> names = HtmlPageFileNames();
   tPageLinks links;
-  for (const std::string& name : HtmlPageFileNames()) links.AddPage(name);
+  for (const std::string& name : names) links.AddPage(name);
   for (const tPageEntry& p : HtmlPageList()) {
     if (p.Kind != tPageKind::SubTable || p.Parent == nullptr) continue;
     const int32_t tag = SubPageTag(p.Type);
     if (tag >= 0) links.AddSubPage(p.Parent, tag, TagPageFileName(true, p.Maker, p.Type));
   }
 
-  auto count = [&result](bool aWritten) {
-    ++(aWritten ? result.PagesWritten : result.PagesFailed);
-  };
-  count(WriteCameraInformationPage(out));
-  count(WriteMakernoteIdentifierPage(out));
-  for (const tPageEntry& p : HtmlPageList()) {
-    tTagPageArgs args;
-    args.MakernotePage = p.Kind != tPageKind::General;
-    args.Maker = p.Maker;
-    args.Type = p.Type;
-    if (p.Kind == tPageKind::MakerType && p.Doc != nullptr) {
-      p.Doc->TypeHtml(p.TypeNr, args.TypeHtml);
-      p.Doc->CameraHtml(p.TypeNr, args.CameraHtml);
-      args.CameraHtml = SanitizeHtmlFragment(args.CameraHtml);
+  // A page that cannot be opened is skipped after its message; a write
+  // error (a full disk) ends the run with one line, the pages before stay.
+  size_t next = 0;
+  auto write = [&](const std::function<bool()>& aPage) {
+    const std::string& name = names[next++];
+    try {
+      ++(aPage() ? result.PagesWritten : result.PagesFailed);
+      return true;
+    } catch (const EInOutError& e) {
+      ++result.PagesFailed;
+      Display().ShowProblem(ProblemKind::Error, "Not written: " + out + name + ": " +
+                                                    FileErrorText(e.Code) + "; the run ends");
+      return false;
     }
-    args.Intro = p.IntroRef != nullptr ? std::string_view(*p.IntroRef) : p.Intro;
-    args.FoundValues = p.FoundValues;
-    args.Example = p.Example;
-    args.Table = p.Table;
-    args.SeeAlsoPage = p.SeeAlsoPage;
-    args.SeeAlsoText = p.SeeAlsoText;
-    count(WriteTagTablePage(out, args, links));
-  }
+  };
+  if (!write([&] { return WriteCameraInformationPage(out); })) return result;
+  if (!write([&] { return WriteMakernoteIdentifierPage(out); })) return result;
+  for (const tPageEntry& p : HtmlPageList())
+    if (!write([&] { return WriteTagTablePage(out, TagPageArgs(p), links); })) break;
   return result;
 }
 

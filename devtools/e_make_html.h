@@ -9,20 +9,22 @@
 
 // What one run did.
 struct tHtmlPagesResult {
-  bool FolderReady = false;  // the folder existed or was made
+  bool FolderReady = false;  // the folder existed or was made, and is no link
   int32_t PagesWritten = 0;
-  int32_t PagesFailed = 0;  // could not be opened (each with its message)
+  int32_t PagesFailed = 0;  // not written (each with its message)
+  std::string Folder;       // the folder as an absolute path, ending in "/"
 };
 
 // The run as the window's button starts it: into "Html_Created" below the
 // current folder.
 tHtmlPagesResult CreateHtmlPages();
-// The same run into aBaseDir + "/Html_Created". A folder that cannot be made
-// ends the run after its one message.
+// The same run into aBaseDir + "/Html_Created"; aBaseDir is made when it is
+// missing. A folder that cannot be made or is a link ends the run after its
+// one message, and so does the first page that cannot be written whole.
 tHtmlPagesResult CreateHtmlPagesIn(const std::string& aBaseDir);
 
 // The single pages, into aDir (ending in "/"); false when the page could not
-// be opened. A write error throws and leaves no page behind.
+// be opened. A write error throws EInOutError and leaves no page behind.
 bool WriteCameraInformationPage(const std::string& aDir);
 bool WriteMakernoteIdentifierPage(const std::string& aDir);
 

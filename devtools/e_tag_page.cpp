@@ -543,5 +543,6 @@ bool WriteTagTablePage(const std::string& aDir, const tTagPageArgs& aArgs,
   tHtmlPage page(aDir + TagPageFileName(aArgs.MakernotePage, aArgs.Maker, aArgs.Type));
   if (aArgs.Table == nullptr || !page.Open()) return false;
   tTagPageWriter(aArgs, aLinks, page).Write();
-  return page.Close();
+  page.Close();
+  return true;
 }

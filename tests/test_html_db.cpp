@@ -171,7 +171,8 @@ TEST_F(WindowTest, HtmlDbButtonShowsProgressAndSavesTheMessages) {
   fs::current_path(dir.Path());
   Form.ButtonHtmlDbMakernotes.Click();
   fs::current_path(old);
-  const std::string fixed = Home.Dir.Path() + "/Html_DB/";
+  // The hints and the saved messages name the folder the run works in.
+  const std::string fixed = fs::canonical(dir.Path()).string() + "/Html_DB/";
   const std::vector<std::string> lines = Messages.MemoMessage.Lines.Lines();
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(lines[0], "Check logfile \"" + fixed + "Read_Html_BD_Files.log\"");

@@ -185,7 +185,8 @@ TEST(HtmlRun, AFolderThatCannotBeMadeEndsTheRunWithOneMessage) {
   EXPECT_EQ(r.PagesWritten, 0);
   ASSERT_EQ(gui.Errors.size() + gui.Warnings.size(), 1u);
   const std::string& message = gui.Errors.empty() ? gui.Warnings[0] : gui.Errors[0];
-  EXPECT_TRUE(message.starts_with("Cannot create directory: ")) << message;
+  EXPECT_TRUE(message.starts_with("Cannot make folder ")) << message;
+  EXPECT_TRUE(message.ends_with("/missing/deeper: No such file or directory")) << message;
 }
 
 TEST(HtmlRun, TheDriverWritesTheSetWithoutAWindow) {

@@ -11,6 +11,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/e_options.h"
 #include "devtools/e_download.h"
@@ -44,10 +45,12 @@ class tTestHost : public tSortTestHost {
   std::string PassLimitText() const override { return Limit; }
   void RunStarts() override { ++Starts; }
   void Sleep100ms() override { ++Sleeps; }
+  void FileNotMoved(const std::string& aLine) override { NotMovedLines.push_back(aLine); }
 
   std::string Limit = "1";
   std::function<void(const std::string&)> OnRead;
   std::set<std::string> Reads;
+  std::vector<std::string> NotMovedLines;
   bool OptionsDuringRead = false;
   int Starts = 0, Sleeps = 0;
 
@@ -86,19 +89,27 @@ TEST_F(SortRun, EachImageGoesToItsCameraFolderAndNoMoveReplacesAFile) {
   EXPECT_TRUE(r.Started);
   EXPECT_EQ(r.Passes, 1);
   EXPECT_TRUE(Exists("_Genoeg/_Genoeg-Apple/Apple-iPhone_IMG-0001.jpg"));
+  // x.JPG comes first in byte order and takes the name; x.jpg and y.jpg find
+  // theirs taken and stay for the next pass.
   EXPECT_TRUE(Exists("Unknown/FooCam_X1_x.jpg"));
-  EXPECT_TRUE(Exists("Unknown/FooCam_X1_x-2.jpg"));
-  EXPECT_TRUE(Exists("Unknown/FooCam_X1_y-2.jpg"));
+  EXPECT_FALSE(Exists("x.JPG"));
+  EXPECT_TRUE(Exists("x.jpg"));
+  EXPECT_TRUE(Exists("y.jpg"));
   EXPECT_EQ(tTempDir::ReadFile(Download / "Unknown/FooCam_X1_y.jpg"), "keep me");
   EXPECT_TRUE(Exists("_Genoeg/_No-Exif-Maker/photo-1.jpg"));
-  EXPECT_EQ(r.FilesMoved, 5);
+  EXPECT_EQ(r.FilesMoved, 3);
+  EXPECT_EQ(host.NotMovedLines,
+            (std::vector<std::string>{
+                "x.jpg not moved: Unknown/FooCam_X1_x.jpg exists, left in place for the next pass",
+                "y.jpg not moved: Unknown/FooCam_X1_y.jpg exists, left in place for the next pass"}));
+  EXPECT_EQ(r.MovesFailed, 2);
   // A folder, a link, another type and a part download stay, unread.
   for (const char* name : {"folder.jpg", "picture.png", "part.dtapart.jpg", "link.jpg"}) {
     EXPECT_TRUE(fs::exists(fs::symlink_status(Download / name))) << name;
     EXPECT_EQ(host.Reads.count(name), 0u) << name;
   }
   EXPECT_TRUE(fs::exists(outside));
-  EXPECT_EQ(r.FilesLeft, 0);    // the link is no regular file; nothing else is left
+  EXPECT_EQ(r.FilesLeft, 2);    // the link is no regular file; the two clashes are left
   EXPECT_EQ(r.FoldersMade, 3);  // _Genoeg, _Genoeg-Apple, _No-Exif-Maker
 }
 
@@ -118,6 +129,10 @@ TEST_F(SortRun, AFileStillGrowingIsLeftForTheNextPass) {
   EXPECT_EQ(reads, 2);  // read again in the second pass, then moved
   EXPECT_TRUE(Exists("Unknown/FooCam_X1_grow.jpg"));
   EXPECT_EQ(r.FilesMoved, 1);
+  EXPECT_EQ(host.NotMovedLines,
+            std::vector<std::string>{"grow.jpg not moved: still being written, left for the next pass"});
+  EXPECT_EQ(r.NotMoved, 1);
+  EXPECT_EQ(r.MovesFailed, 0);  // a file still being written is no failure
 }
 
 TEST_F(SortRun, StopEndsTheRunAfterTheFileAndTheOptionsComeBack) {
