@@ -12,6 +12,7 @@
 #include "makers/mCanon.h"
 #include "makers/mCanon0x0001.h"
 #include "makers/mCanonValues.h"
+#include "makernotes/e_makernote_job.h"
 #include "reader/e_imageinfo.h"
 #include "reader/e_imgdata.h"
 
@@ -77,6 +78,33 @@ TEST_F(CanonFocalUnits, HeapRecordOutsideTheMakernoteIsInMillimetres) {
   EXPECT_EQ(result, "5.0 mm");
 }
 
+// A Nikon-3 makernote whose only entry is the digital zoom ratio (tag
+// 0x0086, a rational stored after the directory).
+class NikonDigitalZoom : public MakernoteFixture {
+ protected:
+  std::string Shown(uint32_t aNumerator, uint32_t aDenominator) {
+    SetUp();
+    Camera("NIKON", "COOLPIX P6000");
+    const uint32_t valueAt = 8 + 2 + 12 + 4;
+    const std::string note = std::string("Nikon\x00\x02\x10\x00\x00" "II*\x00", 14) + Le32(8) +
+                             Ifd({{0x0086, 5, 1, Le32(valueAt)}}, 0,
+                                 Le32(aNumerator) + Le32(aDenominator));
+    Place(note);
+    EXPECT_TRUE(RunMakernoteJob(*Info));
+    const tTagEntry* e = Find("Digital Zoom");
+    std::string shown = e == nullptr ? "<none>" : e->sValue + "=" + e->sDecoded;
+    TearDown();
+    return shown;
+  }
+};
+
+TEST_F(NikonDigitalZoom, RatioIsShownAsAFactor) {
+  EXPECT_EQ(Shown(1, 1), "1/1=1.0x");          // DSCN0010.jpg: no zoom used
+  EXPECT_EQ(Shown(100, 100), "100/100=1.0x");  // t_Nikon.jpg, Nikon_COOLPIX_P1.jpg
+  EXPECT_EQ(Shown(150, 100), "150/100=1.5x");
+  EXPECT_EQ(Shown(0, 100), "0/100=No zoom");  // exif-org_nikon-e950.jpg
+}
+
 // ---- Corpus files ----
 
 // The report line of aKey with its runs of blanks made single ("Key : value"),
@@ -135,6 +163,18 @@ TEST(FocalZoomCorpus, CanonFocalLengthsInMillimetres) {
       {"bad/tests_22-canon_tags.jpg", "Focal Length", 2, "Focal Length : 5800=5.8 mm"},
       // A camera-settings record too short to hold the units.
       {"camera/exif-org_canon-ixus.jpg", "Focal Length", 2, "Focal Length : 346"},
+  });
+}
+
+TEST(FocalZoomCorpus, NikonDigitalZoomAsAFactor) {
+  if (!qlcorpus::Has("camera/DSCN0010.jpg") && !qlcorpus::Required())
+    GTEST_SKIP() << "corpus not found";
+  CheckCorpusCases({
+      {"camera/DSCN0010.jpg", "Digital Zoom", 0, "Digital Zoom : 1/1=1.0x"},
+      {"camera/DSCN0021.jpg", "Digital Zoom", 0, "Digital Zoom : 1/1=1.0x"},
+      {"camera/t_Nikon.jpg", "Digital Zoom", 0, "Digital Zoom : 100/100=1.0x"},
+      {"camera/Nikon_COOLPIX_P1.jpg", "Digital Zoom", 0, "Digital Zoom : 100/100=1.0x"},
+      {"camera/exif-org_nikon-e950.jpg", "Digital Zoom", 0, "Digital Zoom : 0/100=No zoom"},
   });
 }
 
