@@ -76,13 +76,27 @@ std::string VersionKey() {
   return ProgramVersion.empty() ? std::string(kProgramFileVersion) : ProgramVersion;
 }
 
-// Writes aBytes as a new file beside aPath that no other file's name takes:
-// aPath + ".damaged", else with "-2", "-3" and on. The copy is complete or
-// not there. Returns its path, or empty.
+// Whether the file aPath holds exactly aBytes.
+bool HoldsBytes(const std::string& aPath, std::string_view aBytes) {
+  std::string held;
+  return ReadFileBytes(aPath, held, aBytes.size() + 1) && held == aBytes;
+}
+
+// Keeps aBytes as a file beside aPath: an earlier copy with the same bytes
+// serves again (every start with the same damaged file would otherwise add
+// one); else a new file that no other file's name takes: aPath + ".damaged",
+// else with "-2", "-3" and on. The copy is complete or not there. Returns its
+// path, or empty.
 std::string KeepCopy(const std::string& aPath, std::string_view aBytes) {
-  for (int n = 1; n < 100; ++n) {
+  auto copyName = [&](int aNumber) {
     std::string copy = aPath + std::string(kDamagedOptionsSuffix);
-    if (n > 1) copy += "-" + std::to_string(n);
+    if (aNumber > 1) copy += "-" + std::to_string(aNumber);
+    return copy;
+  };
+  for (int n = 1; n < 100; ++n)
+    if (const std::string copy = copyName(n); HoldsBytes(copy, aBytes)) return copy;
+  for (int n = 1; n < 100; ++n) {
+    const std::string copy = copyName(n);
     const int fd = open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
       if (errno == EEXIST) continue;

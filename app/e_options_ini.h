@@ -1,10 +1,11 @@
-// The options file "Quarzlens.ini" in the program folder: read once at start
-// into the option flags and history texts, written whole at the end.
+// The options file "Quarzlens.ini" in the program folder (core/e_files.h):
+// read once at start into the option flags and history texts, written whole
+// at the end.
 //
 // A file that cannot be read in part is never lost: the readable keys are
 // taken, the others keep their defaults, one trace line says so, and a copy
-// of the file as it was is kept beside it ("Quarzlens.ini.damaged", or with a
-// number when that name is taken). The file is written whole through a
+// of the file as it was is kept beside it once ("Quarzlens.ini.damaged", or
+// with a number when that name is taken by other bytes). The file is written whole through a
 // temporary file renamed into place, keys of other versions and of other
 // programs kept.
 #pragma once

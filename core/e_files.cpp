@@ -39,25 +39,18 @@ std::string HomeFolder() {
   return "/tmp";
 }
 
-std::string ExecutableFolder() {
-  std::vector<char> buf(4096);
-  const ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size());
-  if (n <= 0 || static_cast<size_t>(n) >= buf.size()) return {};
-  std::string exe(buf.data(), static_cast<size_t>(n));
-  const size_t slash = exe.rfind('/');
-  return slash == std::string::npos ? std::string() : exe.substr(0, slash + 1);
-}
-
-std::string ConfigFolder() {
+// The folder "quarzlens/" below the XDG base folder that aVariable names, or
+// below aDefault in the home folder; each missing level is created. Relative
+// values of the variable are to be ignored.
+std::string XdgFolder(const char* aVariable, const char* aDefault) {
   std::string base;
-  // Relative values of XDG_CONFIG_HOME are to be ignored.
-  if (const char* x = NonEmptyEnv("XDG_CONFIG_HOME"); x != nullptr && *x == '/')
+  if (const char* x = NonEmptyEnv(aVariable); x != nullptr && *x == '/')
     base = x;
   else
-    base = HomeFolder() + "/.config";
-  mkdir(base.c_str(), 0700);
+    base = WithSlash(HomeFolder()) + aDefault;
   const std::string dir = WithSlash(base) + "quarzlens/";
-  mkdir(dir.c_str(), 0700);
+  for (size_t slash = dir.find('/', 1); slash != std::string::npos; slash = dir.find('/', slash + 1))
+    mkdir(dir.substr(0, slash).c_str(), 0700);
   return dir;
 }
 
@@ -91,9 +84,12 @@ int CreateTempBeside(const std::string& aPath, std::string& aTempPath) {
 
 std::string ProgramFolder() {
   if (const char* h = NonEmptyEnv("QUARZLENS_HOME")) return WithSlash(h);
-  const std::string exe = ExecutableFolder();
-  if (!exe.empty() && access(exe.c_str(), W_OK) == 0) return exe;
-  return ConfigFolder();
+  return XdgFolder("XDG_CONFIG_HOME", ".config");
+}
+
+std::string StateFolder() {
+  if (const char* h = NonEmptyEnv("QUARZLENS_HOME")) return WithSlash(h);
+  return XdgFolder("XDG_STATE_HOME", ".local/state");
 }
 
 std::string DeveloperFolder() {

@@ -11,11 +11,16 @@
 #include <string_view>
 #include <vector>
 
-// The folder of the program's own files (options file, trace file, developer
-// folders), ending in "/": $QUARZLENS_HOME when set; else the folder of the
-// running executable when it is writable; else $XDG_CONFIG_HOME/quarzlens
-// (default ~/.config/quarzlens), created when missing.
+// The folder of the program's settings (the options file, the developer
+// folders), ending in "/": $QUARZLENS_HOME when set (tests, portable use),
+// else $XDG_CONFIG_HOME/quarzlens (default ~/.config/quarzlens), created when
+// missing. Never the folder of the executable, which may be shared or
+// read-only.
 std::string ProgramFolder();
+// The folder of the trace files, ending in "/": $QUARZLENS_HOME when set, else
+// $XDG_STATE_HOME/quarzlens (default ~/.local/state/quarzlens), created when
+// missing.
+std::string StateFolder();
 // The folder whose existence turns developer mode on, ending in "/":
 // $QUARZLENS_HOME/_Quarzlens when QUARZLENS_HOME is set, else ~/_Quarzlens.
 std::string DeveloperFolder();

@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/e_display.h"
 #include "core/e_errors.h"
@@ -21,6 +23,7 @@ bool WriteAll(int aFd, std::string_view aBytes) {
   while (!aBytes.empty()) {
     const ssize_t n = ::write(aFd, aBytes.data(), aBytes.size());
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = EIO;
     if (n <= 0) return false;
     aBytes.remove_prefix(static_cast<size_t>(n));
   }
@@ -45,10 +48,20 @@ void PutDigits(std::string& aLine, size_t aColumn, int aWidth, uint64_t aValue, 
   aLine[aColumn - 1] = DigitChar(aValue, aBase);
 }
 
-std::string InProgramFolder(std::string_view aName) {
-  std::string path = ProgramFolder();
+std::string InStateFolder(std::string_view aName) {
+  std::string path = StateFolder();
   path.append(aName);
   return path;
+}
+
+// What decides the trace folder, as getenv sees it without asking the file system.
+std::string TraceFolderKey() {
+  std::string key;
+  for (const char* name : {"QUARZLENS_HOME", "XDG_STATE_HOME", "HOME"}) {
+    const char* v = std::getenv(name);
+    key.append(v != nullptr ? v : "").push_back('\0');
+  }
+  return key;
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
@@ -59,14 +72,19 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 // The trace of this run: its two paths, resolved once, and the file held open
 // for appending. Each line goes to the file in one write call, so it is in the
-// file as soon as the call returns and a killed program loses none of it; what
-// a line costs is that call and nothing else.
+// file as soon as the call returns and a killed program loses none of it. What
+// a line costs is that call and one stat of the path: a trace file removed or
+// rotated away during the run (its path no longer names the file held open)
+// is made again by the next line.
 struct tTraceFile {
   bool Resolved = false;
-  std::string Home;  // QUARZLENS_HOME when the paths were resolved
+  std::string Key;  // TraceFolderKey() when the paths were resolved
   std::string Current;
   std::string Previous;
   int Fd = -1;
+  dev_t Device = 0;  // the file held open
+  ino_t Inode = 0;
+  bool FailureSaid = false;  // a failed write is said once per trace file
   // Whether the run in force (by its serial; 0 for none) names a trace file as
   // an input, as found when that run was last asked.
   uint64_t CheckedRun = 0;
@@ -77,18 +95,17 @@ struct tTraceFile {
     Fd = -1;
   }
 
-  // The program folder is looked up once per run of the trace. It moves only
-  // with QUARZLENS_HOME (a test pointing the program at a folder of its own),
-  // which a getenv sees without asking the file system.
+  // The trace folder is looked up once per run of the trace. It moves only
+  // with the environment (a test pointing the program at a folder of its own).
   void Resolve() {
-    const char* home = std::getenv("QUARZLENS_HOME");
-    const std::string_view homeNow = home != nullptr ? home : "";
-    if (Resolved && homeNow == Home) return;
+    std::string key = TraceFolderKey();
+    if (Resolved && key == Key) return;
     Close();
-    Home = homeNow;
-    Current = InProgramFolder(kTraceFileName);
-    Previous = InProgramFolder(kPreviousTraceFileName);
+    Key = std::move(key);
+    Current = InStateFolder(kTraceFileName);
+    Previous = InStateFolder(kPreviousTraceFileName);
     CheckedRun = 0;
+    FailureSaid = false;
     Resolved = true;
   }
 
@@ -105,11 +122,31 @@ struct tTraceFile {
     return IsInput;
   }
 
+  // Whether the path still names the file held open.
+  bool StillInPlace() const {
+    struct stat st;
+    return stat(Current.c_str(), &st) == 0 && st.st_dev == Device && st.st_ino == Inode;
+  }
+
   bool Open() {
-    if (Fd >= 0) return true;
+    if (Fd >= 0 && StillInPlace()) return true;
+    Close();
     Fd = open(Current.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (Fd < 0) Fd = open(Current.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    struct stat st;
+    if (Fd >= 0 && fstat(Fd, &st) == 0) {
+      Device = st.st_dev;
+      Inode = st.st_ino;
+    }
     return Fd >= 0;
+  }
+
+  // The trace never fails its caller, but a user should learn once that it is lost.
+  void SayFailure(int aError) {
+    if (FailureSaid) return;
+    FailureSaid = true;
+    std::fprintf(stderr, "quarzlens: cannot write the trace file %s: %s\n", Current.c_str(),
+                 std::strerror(aError));
   }
 };
 
@@ -123,11 +160,18 @@ tTraceFile& TraceFile() {
 void WriteTrace(std::string_view aLine) {
   tTraceFile& trace = TraceFile();
   trace.Resolve();
-  if (trace.TraceIsInput() || !trace.Open()) return;
+  if (trace.TraceIsInput()) return;
+  if (!trace.Open()) {
+    trace.SayFailure(errno);
+    return;
+  }
   std::string line;
   line.reserve(aLine.size() + 2);
   line.append(aLine).append("\r\n");
-  if (!WriteAll(trace.Fd, line)) trace.Close();  // the next line tries a new open
+  if (!WriteAll(trace.Fd, line)) {
+    trace.SayFailure(errno);
+    trace.Close();  // the next line tries a new open
+  }
 }
 
 void RotateTraceFile() {

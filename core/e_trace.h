@@ -1,5 +1,5 @@
 // The trace file and the diagnostics around it: the trace of one run, kept
-// beside the program, the error dump files of failed decoders, the fixed-width
+// in the state folder (core/e_files.h), the error dump files of failed decoders, the fixed-width
 // line prefixes of the dump and hex views, the status line, the program's
 // version text and a millisecond time stamp.
 #pragma once
@@ -10,16 +10,18 @@
 inline constexpr std::string_view kTraceFileName = "_Quarzlens.rpt";
 inline constexpr std::string_view kPreviousTraceFileName = "_Quarzlens.rpt2";
 
-// Appends aLine and CR LF to the trace file in the program folder. The folder
+// Appends aLine and CR LF to the trace file in the state folder. The folder
 // is looked up once per run and the file stays open for appending; each line
 // is handed to the file in one write, so every line is in the file when the
-// call returns, also when the program is killed after it. A trace that cannot
-// be written is skipped: it never fails the caller. A run that names a trace
-// file as an input keeps no trace (core/e_run_files.h).
+// call returns, also when the program is killed after it. A trace file
+// removed or renamed during the run is made again by the next line. A trace
+// that cannot be written is skipped: it never fails the caller, and the first
+// failure is said on standard error. A run that names a trace file as an
+// input keeps no trace (core/e_run_files.h).
 void WriteTrace(std::string_view aLine);
 // Keeps the previous run's trace as "_Quarzlens.rpt2"; once, at program start.
 // It starts a new run of the trace: the file held open is closed and the
-// program folder looked up again. A failed rename is shown in an error box and
+// state folder looked up again. A failed rename is shown in an error box and
 // the run goes on; a run that names a trace file as an input says so and
 // leaves both files alone.
 void RotateTraceFile();
