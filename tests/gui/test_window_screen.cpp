@@ -26,6 +26,7 @@
 #include "app/e_options_dialog.h"
 #include "app/e_program.h"
 #include "core/e_options.h"
+#include "gui_steps.h"
 
 namespace {
 // The Qt platform with the file dialog answered by the test and boxes recorded.
@@ -41,16 +42,6 @@ class tTestPlatform : public tQtPlatform {
   std::string Answer;
   std::vector<std::string> Boxes;
 };
-
-QAction* MenuAction(QWidget* aWindow, const QString& aText) {
-  for (QAction* a : aWindow->findChildren<QMenuBar*>().value(0)->actions())
-    if (a->text() == aText) return a;
-  return nullptr;
-}
-
-void Settle() {
-  for (int i = 0; i < 5; ++i) tQtApplication::ProcessEvents();
-}
 
 struct tCase {
   const char* Name;

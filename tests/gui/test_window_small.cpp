@@ -28,6 +28,7 @@
 #include "gui/q_text.h"
 #include "gui/q_windows.h"
 #include "ui/e_application.h"
+#include "gui_steps.h"
 
 namespace {
 constexpr int kScreenWidth = 1280;
@@ -52,16 +53,6 @@ class tFileAnswer : public tQtPlatform {
   }
   std::string Answer;
 };
-
-void Settle() {
-  for (int i = 0; i < 5; ++i) tQtApplication::ProcessEvents();
-}
-
-QAction* MenuAction(QWidget* aWindow, const QString& aText) {
-  for (QAction* a : aWindow->findChildren<QMenuBar*>().value(0)->actions())
-    if (a->text() == aText) return a;
-  return nullptr;
-}
 
 // Whether aWidget lies whole inside the screen's free area, as the user sees it.
 bool WholeOnScreen(const QWidget* aWidget) {
