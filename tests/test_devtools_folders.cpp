@@ -1,5 +1,5 @@
-// The developer tools on the command line keep to the folder they are given
-// and say what they could not write: a link in a folder's place, a file where
+// The developer tools keep to the folder they are given and say what they
+// could not write: a link in a folder's place, a file where
 // a folder should be, a read-only folder, a missing folder, a taken name.
 // Each case: its set-up, the command, what is inside and outside the folder
 // afterwards, what standard error holds, and the exit status.
@@ -8,6 +8,7 @@
 
 #include <cstdio>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -18,6 +19,7 @@
 #include "fixtures/driver_run.h"
 #include "fixtures/temp_dir.h"
 #include "fixtures/tiff_builder.h"
+#include "window_fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -293,4 +295,40 @@ TEST(DevtoolFolders, TheSortTestSaysWhyAFileStaysAndNeverWritesOutside) {
        args, {"D/x.jpg"}, {"D/Unknown"},
        {"x.jpg not moved: folder Unknown: Permission denied"}, 1, true},
   });
+}
+
+// The window shows the same lines: the Html DB run's among its progress lines
+// (and so in the saved messages), the sort test's in the report of the file.
+TEST_F(WindowTest, TheWindowShowsWhatTheToolsCouldNotWrite) {
+  const tTempDir dir;
+  const fs::path base = dir.Path();
+  HtmlDbFolder(base);
+  fs::create_directory(base / "D/Html_DB/Read_Html_missing.log");
+  const fs::path old = fs::current_path();
+  fs::current_path(base / "D");
+  Form.ButtonHtmlDbMakernotes.Click();
+  fs::current_path(old);
+  const std::string folder = fs::canonical(base / "D").string() + "/Html_DB/";
+  const std::string messages = Messages.MemoMessage.Lines.Text();
+  EXPECT_NE(messages.find("Not written: " + folder + "Read_Html_missing.log: Is a directory"),
+            std::string::npos)
+      << messages;
+  EXPECT_EQ(tTempDir::ReadFile(folder + "Html_DB.log"), messages);
+
+  SortFolder(base);
+  fs::create_directory(base / "D/Unknown");
+  WriteBytes(base / "D/Unknown/FooCam_X1_x.jpg");
+  LastDownloadDir = (base / "D").string();
+  Form.EditDownloadCount.Text = "1";
+  Gui.OnPump = [&](int) {  // no pause after the pass
+    if (Form.StatusBar.Panels[1].Text.starts_with("Download test running loop"))
+      Form.ButtonStopDir.Click();
+  };
+  Form.ButtonDownLoadCheck.Click();
+  EXPECT_TRUE(fs::exists(base / "D/x.jpg"));
+  const std::vector<std::string> report = Report();
+  EXPECT_NE(std::find(report.begin(), report.end(),
+                      "x.jpg not moved: Unknown/FooCam_X1_x.jpg exists, left in place for the "
+                      "next pass"),
+            report.end());
 }
