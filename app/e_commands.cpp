@@ -60,7 +60,7 @@ void TFormMain::MenuItemLastFileClick() {
 void TFormMain::MenuItemNewFileClick() {
   RunFileCommand([this] {
     tFileCommandFrame frame(*this);
-    pdlg.InitialDir = LastDirName;
+    pdlg.InitialDir = FolderExists(LastDirName) ? LastDirName : StartFolder();
     try {
       if (!pdlg.Execute()) return;
       LastFile = pdlg.FileName;

@@ -158,8 +158,8 @@ void TFormMain::SetupControls() {
   PBar.Max = 20;
 
   pdlg.InitialDir = ".";
-  pdlg.Filter = "Image files (*.jpg;*.jpeg;*.jpe;*.thm;*.tif;*.nef;*.orf)|"
-                "*.jpg;*.jpeg;*.jpe;*.thm;*.tif;*.nef;*.orf|All files (*)|*";
+  pdlg.Filter = "Image files (*.jpg;*.jpeg;*.jpe;*.thm;*.tif;*.tiff;*.nef;*.orf)|"
+                "*.jpg;*.jpeg;*.jpe;*.thm;*.tif;*.tiff;*.nef;*.orf|All files (*)|*";
   JpegOut.Filter = "JPEG image (*.jpg)|*.jpg|Wrong Jpeg ext (*.jpe)|*.jpe";
 }
 

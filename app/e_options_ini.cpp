@@ -241,10 +241,12 @@ tOptionsRead LoadOptions() {
     runs = 0;
   RunCounter = runs + 1;
   for (const tOptionKey& key : OptionKeys()) ApplyKey(ini, key);
-  const std::string programFolder = ProgramFolder();
-  if (!FolderExists(LastDirName)) LastDirName = WithSlash(FindExistingFolder(LastDirName, programFolder));
+  // The settings folder is no place for photos: without a folder of the
+  // remembered one, the dialogs start in the home folder.
+  const std::string startFolder = StartFolder();
+  if (!FolderExists(LastDirName)) LastDirName = WithSlash(FindExistingFolder(LastDirName, startFolder));
   if (!FolderExists(LastDownloadDir))
-    LastDownloadDir = WithSlash(FindExistingFolder(LastDirName, programFolder));
+    LastDownloadDir = WithSlash(FindExistingFolder(LastDirName, startFolder));
   return read.Result;
 }
 

@@ -92,6 +92,11 @@ std::string StateFolder() {
   return XdgFolder("XDG_STATE_HOME", ".local/state");
 }
 
+std::string StartFolder() {
+  if (const char* h = NonEmptyEnv("QUARZLENS_HOME")) return WithSlash(h);
+  return WithSlash(HomeFolder());
+}
+
 std::string DeveloperFolder() {
   if (const char* h = NonEmptyEnv("QUARZLENS_HOME")) return WithSlash(h) + "_Quarzlens/";
   return WithSlash(HomeFolder()) + "_Quarzlens/";

@@ -21,6 +21,9 @@ std::string ProgramFolder();
 // $XDG_STATE_HOME/quarzlens (default ~/.local/state/quarzlens), created when
 // missing.
 std::string StateFolder();
+// The folder the file and folder dialogs start in when no folder used before
+// is there: $QUARZLENS_HOME when set, else the user's home folder; ends in "/".
+std::string StartFolder();
 // The folder whose existence turns developer mode on, ending in "/":
 // $QUARZLENS_HOME/_Quarzlens when QUARZLENS_HOME is set, else ~/_Quarzlens.
 std::string DeveloperFolder();

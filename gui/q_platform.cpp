@@ -17,13 +17,29 @@
 #include "ui/e_clipboard.h"
 
 namespace {
-// "Name|*.a;*.b|Other|*.c" as Qt's filter list "Name (*.a *.b);;Other (*.c)".
+// A pattern that takes its letters in any case ("*.jpg" as "*.[jJ][pP][gG]"):
+// the file system's names are case-sensitive, and cameras write "IMG_1.JPG".
+QString AnyCasePattern(const QString& aPattern) {
+  QString out;
+  for (const QChar c : aPattern) {
+    if (c.isLetter() && c.toLower() != c.toUpper())
+      out += QString("[%1%2]").arg(c.toLower()).arg(c.toUpper());
+    else
+      out += c;
+  }
+  return out;
+}
+
+// "Name|*.a;*.b|Other|*.c" as Qt's filter list "Name (*.a *.b);;Other (*.c)",
+// each pattern taking its letters in any case.
 QString QtFilter(const std::string& aFilter) {
   const QStringList parts = ToQt(aFilter).split('|');
   QStringList filters;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
     QString name = parts[i];
-    const QString patterns = QString(parts[i + 1]).replace(';', ' ');
+    QStringList anyCase;
+    for (const QString& p : parts[i + 1].split(';', Qt::SkipEmptyParts)) anyCase << AnyCasePattern(p);
+    const QString patterns = anyCase.join(' ');
     const qsizetype paren = name.indexOf('(');
     if (paren >= 0) name = name.left(paren).trimmed();
     filters << name + " (" + patterns + ")";
@@ -150,10 +166,13 @@ void tQtPlatform::Run(TForm& aMainForm) {
 }
 
 bool tQtPlatform::OpenFile(TOpenDialog& aDialog) {
-  const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), ToQt(aDialog.Title),
-                                                    PathToQt(aDialog.InitialDir), QtFilter(aDialog.Filter));
-  if (path.isEmpty()) return false;
-  aDialog.FileName = PathFromQt(path);
+  QFileDialog dialog(QApplication::activeWindow(), ToQt(aDialog.Title), PathToQt(aDialog.InitialDir),
+                     QtFilter(aDialog.Filter));
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  // The filter's names alone: its any-case patterns are no reading matter.
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  aDialog.FileName = PathFromQt(dialog.selectedFiles().first());
   return true;
 }
 
