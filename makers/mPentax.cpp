@@ -775,10 +775,10 @@ void RecordThumbnailPosition(tRoutineContext& aCtx, const std::string& aValue, u
 void TranslatePentaxThumbnailPosition(tRoutineContext& aCtx, const std::string& aValue,
                                       const std::string&, int32_t, uint16_t aTag, uint8_t,
                                       std::string& aResult) {
-  // The stored offset counts from the TIFF header.
+  // The stored offset counts from the TIFF header; the start is 1-based.
   RecordThumbnailPosition(
       aCtx, aValue, aTag,
-      [](const tImageInfo& aInfo, int64_t aValue) { return aValue - aInfo.MakernoteOffset; },
+      [](const tImageInfo& aInfo, int64_t aValue) { return aValue - aInfo.MakernoteOffset + 1; },
       aResult);
 }
 

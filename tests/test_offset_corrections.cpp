@@ -1,6 +1,7 @@
 // The makernote walker's offset corrections: where they place a value after
 // the directory's entries, the makernote-offset tag of a moved makernote, the
-// JVC version record, and the model filter that picks the Sanyo flash row.
+// JVC version record, and the model filter that picks the Sanyo flash row;
+// with the corpus, the values and error lines of the files they concern.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -215,6 +216,10 @@ TEST(OffsetCorrectionCorpus, ValuesAfterTheDirectoryReadAtTheirPlace) {
   const std::vector<std::pair<const char*, std::string>> errors = {
       {"camera/t_Sanyo.jpg", "<none>"},
       {"camera/t_JVC.jpg", "<none>"},
+      // Their previews, placed by the start the makernote stores, end with
+      // their end-of-image marker.
+      {"bad/tests_35-empty.jpg", "<none>"},
+      {"bad/tests_36-memory_error.jpg", "<none>"},
       // A big-endian camera with an Intel makernote whose base really is off
       // by 62: the correction still places its first record.
       {"bad/tests_28-hex_value.jpg",

@@ -83,8 +83,9 @@ TEST_F(PentaxTable, ThumbnailRowsRecordThePreviewOnlyWithDecodeOn) {
       SCOPED_TRACE(std::string(model) + (decode ? " decode" : " no decode"));
       Info = std::make_unique<tImageInfo>(Img.get());
       Decode = decode;
-      // The PENTAX Q stores the offset from the makernote's first byte, minus one.
-      const uint32_t stored = std::string(model) == "PENTAX Q" ? 49 : kMnOffset + 50;
+      // Both point at makernote byte 49 (1-based start 50): the PENTAX Q counts
+      // from the makernote's first byte, the others from the TIFF header.
+      const uint32_t stored = std::string(model) == "PENTAX Q" ? 49 : kMnOffset + 49;
       Place(Ifd({{0x0003, 4, 1, Le32(150)}, {0x0004, 4, 1, Le32(stored)}}, 0,
                 std::string(300, 'x')));
       Camera("PENTAX", model);

@@ -92,7 +92,7 @@ TEST_F(PentaxPreview, EitherOrderGivesTheSamePreview) {
   EXPECT_TRUE(Info->sMakernoteThumb.empty());
   EXPECT_EQ(Run(TranslatePentaxThumbnailPosition, 0x0004, start), "");
   const std::string lengthFirst = Info->sMakernoteThumb;
-  EXPECT_EQ(Info->MakernoteThumbStart, 40);
+  EXPECT_EQ(Info->MakernoteThumbStart, 41);  // 1-based
   EXPECT_EQ(Info->MakernoteThumbOffset, kMnOffset);
 
   // Start first, on a fresh image.
@@ -101,16 +101,16 @@ TEST_F(PentaxPreview, EitherOrderGivesTheSamePreview) {
   Run(TranslatePentaxThumbnailPosition, 0x0004, start);
   EXPECT_TRUE(Info->sMakernoteThumb.empty());
   Run(TranslatePentaxThumbnailPosition, 0x0003, "200");
-  EXPECT_EQ(Info->MakernoteThumbStart, 40);
+  EXPECT_EQ(Info->MakernoteThumbStart, 41);  // 1-based
   EXPECT_EQ(Info->MakernoteThumbLength, 200);
   EXPECT_EQ(Info->sMakernoteThumb, Info->sMakernote);
   EXPECT_EQ(Info->sMakernoteThumb, lengthFirst);
 }
 
-TEST_F(PentaxPreview, OffsetAtTheMakernoteGivesNoPreview) {
+TEST_F(PentaxPreview, OffsetBeforeTheMakernoteGivesNoPreview) {
   Place(std::string(300, 'm'));
   Run(TranslatePentaxThumbnailPosition, 0x0003, "200");
-  Run(TranslatePentaxThumbnailPosition, 0x0004, std::to_string(kMnOffset));
+  Run(TranslatePentaxThumbnailPosition, 0x0004, std::to_string(kMnOffset - 1));
   EXPECT_EQ(Info->MakernoteThumbStart, 0);
   EXPECT_TRUE(Info->sMakernoteThumb.empty());
 }
