@@ -580,6 +580,61 @@ void tImageInfo::ProcessIptcNaa(int64_t aStart, const std::string& aName, int64_
   }
 }
 
+namespace {
+// The diagonal of the 36 x 24 mm frame the 35 mm focal length is given for.
+constexpr double kFullFrameDiagonalMm = 43.26661531;
+// No camera sensor lies outside these diagonals: an image size and a focal
+// plane resolution that give one cannot belong together.
+constexpr double kMinSensorDiagonalMm = 1.0;
+constexpr double kMaxSensorDiagonalMm = 100.0;
+
+// The two stored halves of a rational entry; false when it is none.
+bool StoredRational(const tTagEntry* aEntry, double& aNumerator, double& aDenominator) {
+  if (aEntry == nullptr || aEntry->sRaw.size() < 8) return false;
+  if (aEntry->FieldType != ftRational && aEntry->FieldType != ftSRational) return false;
+  const std::string_view raw = aEntry->sRaw;
+  const bool bigEndian = aEntry->BigEndian != 0;
+  aNumerator = RawToFloat(raw.substr(0, 4), ftLong, bigEndian);
+  aDenominator = RawToFloat(raw.substr(4, 4), ftLong, bigEndian);
+  return true;
+}
+
+// Canon cameras store each focal plane resolution as (image width x 1000) /
+// (sensor width in thousandths of the unit) of the image they recorded, so
+// the numerators give that image's size whatever a later copy's size is.
+bool CanonRecordedSize(const tImageInfo& aInfo, double& aWidth, double& aHeight) {
+  if (!SameText(std::string_view(aInfo.sMake).substr(0, 5), "Canon")) return false;
+  double xNum = 0, xDen = 0, yNum = 0, yDen = 0;
+  if (!StoredRational(aInfo.FindEntryByName("FocalPlaneXResolution"), xNum, xDen) ||
+      !StoredRational(aInfo.FindEntryByName("FocalPlaneYResolution"), yNum, yDen))
+    return false;
+  const auto thousands = [](double aNum, double aDen) {
+    return aNum > 0 && aDen > 0 && std::fmod(aNum, 1000) == 0;
+  };
+  if (!thousands(xNum, xDen) || !thousands(yNum, yDen)) return false;
+  aWidth = xNum / 1000;
+  aHeight = yNum / 1000;
+  return true;
+}
+
+// The pixel size the focal plane resolution belongs to: that of the image the
+// sensor recorded, which a resized copy's own size is not. The recorded size
+// where the camera's data tell it (Canon's resolutions, else the related image
+// size the camera notes), else the image's own size.
+void FocalPlaneImageSize(const tImageInfo& aInfo, double& aWidth, double& aHeight) {
+  if (CanonRecordedSize(aInfo, aWidth, aHeight)) return;
+  const double relatedWidth = aInfo.GetFloatByName("RelatedImageWidth");
+  const double relatedHeight = aInfo.GetFloatByName("RelatedImageHeight");
+  if (relatedWidth > 0 && relatedHeight > 0) {
+    aWidth = relatedWidth;
+    aHeight = relatedHeight;
+    return;
+  }
+  aWidth = aInfo.ImageWidth;
+  aHeight = aInfo.ImageHeight;
+}
+}  // namespace
+
 void tImageInfo::AddCalculatedFocalLength35() {
   if (IndexOfName("FocalLengthIn35mmFilm") >= 0) return;
   try {
@@ -590,10 +645,14 @@ void tImageInfo::AddCalculatedFocalLength35() {
     if (factor == 0 || f == 0) return;
     const double xRes = GetFloatByName("FocalPlaneXResolution");
     const double yRes = GetFloatByName("FocalPlaneYResolution");
-    const double w = Round32(xRes) > 0 ? factor * ImageWidth / xRes : 0;
-    const double h = Round32(yRes) > 0 ? factor * ImageHeight / yRes : 0;
+    double width = 0, height = 0;
+    FocalPlaneImageSize(*this, width, height);
+    const double w = Round32(xRes) > 0 ? factor * width / xRes : 0;
+    const double h = Round32(yRes) > 0 ? factor * height / yRes : 0;
     if (!(w * h > 0)) return;
-    const double crop = 43.26661531 / std::sqrt(w * w + h * h);
+    const double diagonal = std::sqrt(w * w + h * h);
+    if (diagonal < kMinSensorDiagonalMm || diagonal > kMaxSensorDiagonalMm) return;
+    const double crop = kFullFrameDiagonalMm / diagonal;
     const int32_t row = FindExifTagByName("FocalLengthIn35mmFilm");
     tTagEntry entry = row >= 0 ? tTagEntry(ExifTable.Row(row)) : DefaultTagEntry();
     entry.sValue = Format("%5.2f", {f * crop});

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "canon_record_fixture.h"
+#include "core/e_options.h"
 #include "fixtures/corpus.h"
+#include "fixtures/temp_dir.h"
+#include "fixtures/tiff_builder.h"
 #include "makers/mCanon.h"
 #include "makers/mCanon0x0001.h"
 #include "makers/mCanonValues.h"
@@ -105,6 +108,71 @@ TEST_F(NikonDigitalZoom, RatioIsShownAsAFactor) {
   EXPECT_EQ(Shown(0, 100), "0/100=No zoom");  // exif-org_nikon-e950.jpg
 }
 
+// The computed 35 mm focal length of an EXIF block built here: make, image
+// size, focal length, focal plane resolutions (per unit) and, where given,
+// the related image size of the interoperability directory.
+struct tFocal35Case {
+  const char* What;
+  const char* Make;
+  uint16_t Width, Height;
+  uint32_t FocalNum, FocalDen;
+  uint16_t Unit;
+  uint32_t XNum, XDen, YNum, YDen;
+  uint16_t RelatedWidth, RelatedHeight;  // 0: none
+  const char* Expected;                  // "" for no computed value
+};
+
+std::string ComputedFocal35(const tFocal35Case& c) {
+  ResetOptionsToDefaults();
+  tTiffBuilder b(false);
+  b.AddAscii(0, 0x010F, c.Make);
+  const int exif = b.AddIfd();
+  b.AddPointer(0, 0x8769, exif);
+  b.AddRational(exif, 0x920A, c.FocalNum, c.FocalDen);
+  b.AddShort(exif, 0xA002, c.Width);
+  b.AddShort(exif, 0xA003, c.Height);
+  if (c.RelatedWidth != 0) {
+    const int interop = b.AddIfd();
+    b.AddPointer(exif, 0xA005, interop);
+    b.AddShort(interop, 0x1001, c.RelatedWidth);
+    b.AddShort(interop, 0x1002, c.RelatedHeight);
+  }
+  b.AddRational(exif, 0xA20E, c.XNum, c.XDen);
+  b.AddRational(exif, 0xA20F, c.YNum, c.YDen);
+  b.AddShort(exif, 0xA210, c.Unit);
+  tTempDir dir;
+  tImgData img;
+  if (!img.ReadImageFile(dir.Write("focal.jpg", MakeExifJpeg(b.Build()))) || !img.ExifObj)
+    return "<not read>";
+  const tTagEntry* e = img.ExifObj->FindEntryByName("FocalLengthIn35mmFilm");
+  return e == nullptr ? "" : e->sDecoded;
+}
+
+TEST(Focal35, SensorSizeComesFromTheRecordedImage) {
+  const tFocal35Case cases[] = {
+      {"full-size image", "Quarz", 3072, 2304, 74, 10, 2, 3072 * 2540, 718, 2304 * 2540, 532, 0, 0,
+       "35.83 mm"},
+      // A Canon copy resized to 100 x 68 (Canon_40D.jpg): the resolutions
+      // name the recorded 3888 x 2592 image of a 22.25 x 14.81 mm sensor.
+      {"Canon resized copy", "Canon", 100, 68, 135, 1, 2, 3888000, 876, 2592000, 583, 0, 0,
+       "218.54 mm"},
+      // A copy resized to 100 x 75 whose related image size is the camera's
+      // 2272 x 1704 (Canon_DIGITAL_IXUS_400.jpg, here without its make).
+      {"related image size", "Quarz", 100, 75, 494, 32, 2, 2272000, 280, 1704000, 210, 2272, 1704,
+       "75.13 mm"},
+      // A resized copy with nothing that tells the recorded size: 100 px at
+      // 370.4 px/mm is a 0.27 mm sensor (Fujifilm_FinePix6900ZOOM.jpg).
+      {"copy of unknown size", "Quarz", 100, 75, 218, 10, 3, 3704, 1, 3704, 1, 0, 0, ""},
+      // 3072 px at 10 px/cm: a 307 mm sensor.
+      {"sensor too large", "Quarz", 3072, 2304, 74, 10, 3, 10, 1, 10, 1, 0, 0, ""},
+      // Canon resolutions that are no multiples of 1000 say nothing of the
+      // recorded size; the image's own size is taken.
+      {"Canon resolution of another form", "Canon", 1600, 1200, 60, 10, 3, 3053, 1, 3053, 1, 0, 0,
+       "39.63 mm"},
+  };
+  for (const tFocal35Case& c : cases) EXPECT_EQ(ComputedFocal35(c), c.Expected) << c.What;
+}
+
 // ---- Corpus files ----
 
 // The report line of aKey with its runs of blanks made single ("Key : value"),
@@ -163,6 +231,28 @@ TEST(FocalZoomCorpus, CanonFocalLengthsInMillimetres) {
       {"bad/tests_22-canon_tags.jpg", "Focal Length", 2, "Focal Length : 5800=5.8 mm"},
       // A camera-settings record too short to hold the units.
       {"camera/exif-org_canon-ixus.jpg", "Focal Length", 2, "Focal Length : 346"},
+  });
+}
+
+TEST(FocalZoomCorpus, ComputedFocalLengthIn35mmBelongsToTheSensor) {
+  if (!qlcorpus::Has("camera/Canon_40D.jpg") && !qlcorpus::Required())
+    GTEST_SKIP() << "corpus not found";
+  const char* key = "Focal Length in 35mm Film";
+  CheckCorpusCases({
+      {"camera/Canon_40D.jpg", key, 0, "Focal Length in 35mm Film : 218.54=218.54 mm"},
+      {"camera/Canon_DIGITAL_IXUS_400.jpg", key, 0, "Focal Length in 35mm Film : 75.13=75.13 mm"},
+      {"camera/t_Canon.jpg", key, 0, "Focal Length in 35mm Film : 54.01=54.01 mm"},
+      {"camera/Canon_PowerShot_S40.jpg", key, 0, "Focal Length in 35mm Film : 103.73=103.73 mm"},
+      {"camera/t_Canon1DmkIII.jpg", key, 0, "Focal Length in 35mm Film : 44.85=44.85 mm"},
+      {"bad/tests_33-type_error.jpg", key, 0, "Focal Length in 35mm Film : 34.61=34.61 mm"},
+      {"camera/exif-org_canon-ixus.jpg", key, 0, "Focal Length in 35mm Film : 71.44=71.44 mm"},
+      {"camera/t_FujiFilm.jpg", key, 0, "Focal Length in 35mm Film : 39.63=39.63 mm"},
+      // Resized copies whose recorded size nothing tells.
+      {"camera/Fujifilm_FinePix6900ZOOM.jpg", key, 0, ""},
+      {"camera/Fujifilm_FinePix_E500.jpg", key, 0, ""},
+      {"camera/t_ExifTool.jpg", key, 0, ""},
+      // A stored value stays as stored.
+      {"camera/Nikon_D70.jpg", key, 0, "Focal Length in 35mm Film : 150=150.00 mm"},
   });
 }
 
