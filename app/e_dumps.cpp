@@ -18,6 +18,13 @@
 #include "segments/IPTC.h"
 
 namespace {
+// The text output file puts a bare name into the program folder; beside an
+// image named without a folder (a relative name on the command line) is the
+// current folder.
+std::string InImageFolder(const std::string& aPath) {
+  return aPath.empty() || aPath.find('/') != std::string::npos ? aPath : "./" + aPath;
+}
+
 // Opens an output beside the image, or shows why not; false when nothing is written.
 bool OpenBesideImage(tZqs_File_Obj& aFile, const std::string& aPath, const std::string& aImage,
                      std::string_view aExt) {
@@ -34,7 +41,7 @@ void TFormMain::WriteHexFile() {
   const tImgData* img = ImgData;
   if (img == nullptr || !SectionInformation || img->sFileName.empty() || !DumpFilesAllowed) return;
   const std::string path = OutputBesideImage(img->sFileName, ".rHex");
-  tZqs_File_Obj file(path);
+  tZqs_File_Obj file(InImageFolder(path));
   if (!OpenBesideImage(file, path, img->sFileName, ".rHex")) return;
   file.OutFile.WriteLn("File = " + img->sFileName);
   for (int32_t i = 1; i <= img->SectionCount && i <= tImgData::kMaxSections; ++i) {
@@ -61,7 +68,7 @@ void TFormMain::WriteSectionObjectsDump(std::string_view aExt, uint8_t aMode) {
   const tImgData* img = ImgData;
   if (img == nullptr || img->sFileName.empty() || !DumpFilesAllowed) return;
   const std::string path = OutputBesideImage(img->sFileName, aExt);
-  tZqs_File_Obj file(path);
+  tZqs_File_Obj file(InImageFolder(path));
   if (!OpenBesideImage(file, path, img->sFileName, aExt)) return;
   file.OutFile.WriteLn(ExtractFileName(img->sFileName));
   auto listing = [&](const char* aHeading, const tResultTagArray* aObj) {

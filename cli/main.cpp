@@ -55,13 +55,13 @@ const char* const kUsage =
     "                   1 h 10 min 10 s forward\n"
     "  --html-pages DIR write the HTML documentation pages into DIR/Html_Created\n"
     "  --html-db DIR    the found-values pages of DIR/Html_DB/Html_DB.ini and the dumps\n"
-    "                   it names, into DIR/Html_DB/<date>-1\n"
+    "                   it names (made with --debug --dumps), into DIR/Html_DB/<date>-1\n"
     "  --sort-test DIR  one pass of the download sort test over the folder DIR: each\n"
     "                   image moves into a folder per camera below DIR\n"
     "  -h, --help       this text\n"
     "  --version        the program's version\n"
-    "The options of the window's options file (Quarzlens.ini) hold when it exists;\n"
-    "the switches above override them.\n"
+    "The options of the window's options file (Quarzlens.ini in $XDG_CONFIG_HOME/quarzlens,\n"
+    "default ~/.config/quarzlens) hold when it exists; the switches above override them.\n"
     "Exit status: 0 every file was read and every output written; 1 a file was missing\n"
     "or not an image, an output was not written, or the comment not set; 2 usage.\n";
 

@@ -131,3 +131,18 @@ TEST(DriverConventions, ArgumentsOutputStatusAndFilesLeftBesideTheInput) {
     if (!c.Reported.empty() || c.Status != 0) EXPECT_EQ(ReportedFiles(run.Out), c.Reported);
   }
 }
+
+// A name without a folder means the current folder, also for the section
+// objects dump and the hex file, which the program folder must not take.
+TEST(DriverConventions, DumpsOfARelativeNameLieBesideTheImage) {
+  const tTempHome home;
+  mkdir((home.Dir / "photos").c_str(), 0755);
+  home.Dir.Write("photos/p.jpg", PhotoWithComment());
+  const tDriverRun run =
+      RunDriver({"--debug", "--dumps", "--section-info", "p.jpg"}, home.Dir / "photos");
+  EXPECT_EQ(run.Status, 0);
+  const std::set<std::string> files = FilesBelow(home.Dir.Path());
+  EXPECT_EQ(files.count("photos/p.rpas"), 1u);
+  EXPECT_EQ(files.count("photos/p.rHex"), 1u);
+  EXPECT_EQ(files.count("p.rpas") + files.count("p.rHex"), 0u);
+}
