@@ -22,7 +22,8 @@ constexpr tCameraColumns kFujiFilmColumns{
 
 // clang-format off
 constexpr tCameraRow kFujiFilmRows[] = {
-    {1, "FujiFilm-A100", "FUJIFILM", "A100", "Fuji-1", "0220", "II", " 1024", "FUJIFILM............", "46 55 4a 49 46 49 4c 4d 0c 00 00 00 19 00 00 00 07 00 04 00 ..", "10,0Mpix", "2008:dec", "Genoeg-FujiFilm"},
+    {1, "FujiFilm-A100", "FUJIFILM", "A100", "Fuji-1", "0220", "II", " 1024", "FUJIFILM............",
+     "46 55 4a 49 46 49 4c 4d 0c 00 00 00 19 00 00 00 07 00 04 00 ..", "10,0Mpix", "2008:dec", "Genoeg-FujiFilm"},
     {0, "FujiFilm-A160", "", "", "", "", "", "", "", "", "", "", ""},
     {0, "FujiFilm-A170-A180", "", "", "", "", "", "", "", "", "", "", ""},
     {0, "FujiFilm-A220-A230", "", "", "", "", "", "", "", "", "", "", ""},
@@ -94,7 +95,8 @@ constexpr tCameraRow kFujiFilmRows[] = {
     {0, "FujiFilm-FinePix-700", "FUJIFILM", "", "", "", "", "    0", "", "", "", "", ""},
     {1, "FujiFilm-FinePix-A101", "FUJIFILM", "", "Fuji-1", "", "", "", "", "", "", "", ""},
     {1, "FujiFilm-FinePix-A120", "FUJIFILM", "", "Fuji-1", "", "", "", "", "", "", "", "Genoeg-FujiFilm"},
-    {1, "FujiFilm-FinePix-A150", "FUJIFILM", "A100", "Fuji-1", "0220", "II", " 1024", "FUJIFILM............", "46 55 4a 49 46 49 4c 4d 0c 00 00 00 19 00 00 00 07 00 04 00 ..", "10,0Mpix", "2008:dec", "Genoeg-FujiFilm"},
+    {1, "FujiFilm-FinePix-A150", "FUJIFILM", "A100", "Fuji-1", "0220", "II", " 1024", "FUJIFILM............",
+     "46 55 4a 49 46 49 4c 4d 0c 00 00 00 19 00 00 00 07 00 04 00 ..", "10,0Mpix", "2008:dec", "Genoeg-FujiFilm"},
     {1, "FujiFilm-FinePix-A200", "FUJIFILM", "", "Fuji-1", "", "", "", "", "", "", "", ""},
     {1, "FujiFilm-FinePix-A201", "FUJIFILM", "", "Fuji-1", "", "", "", "", "", "", "", ""},
     {1, "FujiFilm-FinePix-A202", "FUJIFILM", "", "Fuji-1", "", "", "", "", "", "", "", ""},
@@ -132,7 +134,8 @@ constexpr tCameraRow kFujiFilmRows[] = {
     {1, "FujiFilm-FinePix-E510", "FUJIFILM", "", "Fuji-1", "", "", "", "", "", "", "", "Genoeg-FujiFilm"},
     {1, "FujiFilm-FinePix-E550", "FUJIFILM", "", "Fuji-1", "", "", "", "", "", "", "", "Genoeg-FujiFilm"},
     {1, "FujiFilm-FinePix-E900", "FUJIFILM", "", "Fuji-1", "", "", "", "", "", "", "", "Genoeg-FujiFilm"},
-    {1, "FujiFilm-FinePix-F10", "FUJIFILM", "FinePix F10", "Fuji-1", "0220", "II", "  298", "FUJIFILM............", "46 55 4a 49 46 49 4c 4d 0c 00 00 00 16 00 00 00 07 00 04 00 ..", " 6,1Mpix", "2005:jan", "Genoeg-FujiFilm"},
+    {1, "FujiFilm-FinePix-F10", "FUJIFILM", "FinePix F10", "Fuji-1", "0220", "II", "  298", "FUJIFILM............",
+     "46 55 4a 49 46 49 4c 4d 0c 00 00 00 16 00 00 00 07 00 04 00 ..", " 6,1Mpix", "2005:jan", "Genoeg-FujiFilm"},
     {1, "FujiFilm-FinePix-F100fd", "FUJIFILM", "", "Fuji-1", "", "", "", "", "", "", "", "Genoeg-FujiFilm"},
     {1, "FujiFilm-FinePix-F11", "FUJIFILM", "", "Fuji-1", "", "", "", "", "", "", "", ""},
     {1, "FujiFilm-FinePix-F20", "FUJIFILM", "", "Fuji-1", "", "", "", "", "", "", "", "Genoeg-FujiFilm"},

@@ -19,7 +19,8 @@ constexpr tCameraColumns kPentaxColumns{
 
 // clang-format off
 constexpr tCameraRow kPentaxRows[] = {
-    {3, "Pentax-645D", "PENTAX", "PENTAX 645D", "Pentax-3", "0221", "MM", "  53248", "AOC.MM.X............", "41 4f 43 00 4d 4d 00 58 00 00 00 01 00 00 00 04 06 00 00 00 ..", "39,5Mpix", "2010:10:--", "Genoeg-Pentax"},
+    {3, "Pentax-645D", "PENTAX", "PENTAX 645D", "Pentax-3", "0221", "MM", "  53248", "AOC.MM.X............",
+     "41 4f 43 00 4d 4d 00 58 00 00 00 01 00 00 00 04 06 00 00 00 ..", "39,5Mpix", "2010:10:--", "Genoeg-Pentax"},
     {0, "Pentax-A", "", "A", "", "", "II", "      0", "", "", "", "", ""},
     {0, "Pentax-DB100", "", "", "", "", "II", "      0", "", "", "", "", ""},
     {0, "Pentax-EI-100", "", "", "", "", "II", "      0", "", "", "", "", ""},
@@ -49,7 +50,9 @@ constexpr tCameraRow kPentaxRows[] = {
     {3, "Pentax-K20D", "PENTAX Corporation", "PENTAX K20D", "Pentax-3", "", "", "", "", "", "", "2007:02:--", "Genoeg-Pentax"},
     {3, "Pentax-Optio-230", "", "", "Pentax-3", "", "", "", "", "", "", "", "Genoeg-Pentax"},
     {3, "Pentax-Optio-30", "", "", "Pentax-3", "", "", "", "", "", "", "", "Genoeg-Pentax"},
-    {4, "Pentax-Optio-330", "Asahi Optical Co.,Ltd", "PENTAX Optio 330", "Pentax-4", "0210", "MM", "    454", "....................", "00 1b 00 01 00 03 00 00 00 01 00 00 00 00 00 02 00 03 00 00 ..", " 3,1Mpix", "2001:09:--", "Genoeg-Pentax"},
+    {4, "Pentax-Optio-330", "Asahi Optical Co.,Ltd", "PENTAX Optio 330", "Pentax-4", "0210", "MM", "    454",
+     "....................", "00 1b 00 01 00 03 00 00 00 01 00 00 00 00 00 02 00 03 00 00 ..", " 3,1Mpix", "2001:09:--",
+     "Genoeg-Pentax"},
     {3, "Pentax-Optio-330GS", "", "", "Pentax-3", "", "", "", "", "", "", "", "Genoeg-Pentax"},
     {3, "Pentax-Optio-330RS", "", "PENTAX Optio330RS", "Pentax-3", "", "", "", "", "", "", "", "Genoeg-Pentax"},
     {3, "Pentax-Optio-33L", "", "", "Pentax-3", "", "", "", "", "", "", "", "Genoeg-Pentax"},

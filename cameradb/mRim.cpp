@@ -44,7 +44,9 @@ constexpr tCameraRow kRimRows[] = {
     {0, "Rim-BlackBerry-9800", "Research In Motion", "", "", "0220", "II", "      0", "", "", "", "", ""},
     {0, "Rim-BlackBerry-9900", "Research In Motion", "", "", "0220", "II", "      0", "", "", "", "", ""},
     {0, "Rim-BlackBerry-9930", "Research In Motion", "", "", "0220", "II", "      0", "", "", "", "", ""},
-    {1, "Rim-BlackBerry-PlayBook", "Research In Motion", "BlackBerry PlayBook", "Rim-1", "0230", "II", "    315", "RIM0RD00.SVN=6947.S0", "52 49 4d 30 52 44 30 30 0a 53 56 4e 3d 36 39 34 37 0a 53 30 ..", "  3,8Mpix", "2011:05:--", ""},
+    {1, "Rim-BlackBerry-PlayBook", "Research In Motion", "BlackBerry PlayBook", "Rim-1", "0230", "II", "    315",
+     "RIM0RD00.SVN=6947.S0", "52 49 4d 30 52 44 30 30 0a 53 56 4e 3d 36 39 34 37 0a 53 30 ..", "  3,8Mpix",
+     "2011:05:--", ""},
 };
 
 }  // namespace

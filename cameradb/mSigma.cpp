@@ -12,9 +12,12 @@ constexpr tCameraColumns kSigmaColumns{.Key{19}, .Make{9}, .Model{20}, .TypeLabe
     .ExifVersion{8}, .ByteOrder{4}, .MakerSize{7}, .HeaderText{21}, .HeaderHex{62}, .Mpix{10},
     .Date{10}, .Folder{12}};
 constexpr tCameraRow kSigmaRows[] = {
-    {1, "Sigma-DP1", "SIGMA", "SIGMA DP1", "Sigma-1a", "0220", "II", "   512", "SIGMA...............", "53 49 47 4d 41 00 00 00 01 00 17 00 02 00 02 00 08 00 00 00 ..", " 13,9Mpix", "2008:01:--", "Genoeg-Sigma"},
-    {2, "Sigma-DP1", "SIGMA", "SIGMA DP1", "Sigma-2", "0221", "MM", "  1452", "SIGMA......:........", "53 49 47 4d 41 00 00 00 00 02 00 3a 00 02 00 02 00 00 00 0c ..", "  4,6Mpix", "2008:01:--", "Genoeg-Sigma"},
-    {1, "Sigma-DP1", "SIGMA.CO", "00000DP1", "Sigma-1b", "0220", "II", "   512", "FOVEON..............", "46 4f 56 45 4f 4e 00 00 01 00 17 00 02 00 02 00 08 00 00 00 ..", "  4,6Mpix", "2008:01:--", "Genoeg-Sigma"},
+    {1, "Sigma-DP1", "SIGMA", "SIGMA DP1", "Sigma-1a", "0220", "II", "   512", "SIGMA...............",
+     "53 49 47 4d 41 00 00 00 01 00 17 00 02 00 02 00 08 00 00 00 ..", " 13,9Mpix", "2008:01:--", "Genoeg-Sigma"},
+    {2, "Sigma-DP1", "SIGMA", "SIGMA DP1", "Sigma-2", "0221", "MM", "  1452", "SIGMA......:........",
+     "53 49 47 4d 41 00 00 00 00 02 00 3a 00 02 00 02 00 00 00 0c ..", "  4,6Mpix", "2008:01:--", "Genoeg-Sigma"},
+    {1, "Sigma-DP1", "SIGMA.CO", "00000DP1", "Sigma-1b", "0220", "II", "   512", "FOVEON..............",
+     "46 4f 56 45 4f 4e 00 00 01 00 17 00 02 00 02 00 08 00 00 00 ..", "  4,6Mpix", "2008:01:--", "Genoeg-Sigma"},
     {1, "Sigma-DP1-Merrill", "SIGMA", "", "Sigma-1a", "", "", "", "", "", "", "", "Genoeg-Sigma"},
     {3, "Sigma-DP1-Merrill", "SIGMA", "", "Sigma-3", "", "", "", "", "", "", "", "Genoeg-Sigma"},
     {1, "Sigma-DP1S", "SIGMA", "", "Sigma-1a", "", "", "", "", "", "", "", ""},

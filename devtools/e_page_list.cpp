@@ -93,18 +93,36 @@ constexpr tMakerDoc kDocToshiba{"Toshiba", MakeToshibaMakernoteTypeHtml,
 constexpr tMakerDoc kDocVivitar{"Vivitar", MakeVivitarMakernoteTypeHtml,
                                 MakeVivitarCameraTableHtml};
 
+// Texts of the pages of types that several makers share: one table, one wording.
+constexpr std::string_view kOlympus1UsersIntro =
+    "This tags are used by Agfa-1, Agfa-2, Agfa-3, BenQ-11, BenQ-12, Epson, Konica, LG-1, Medion-50, "
+    "Minolta, Olumpus-1, Olympus-2, Pentax-2, Ricoh-1 Sony-2, Sony-3  and Vivitar-2";
+constexpr std::string_view kOlympus1UsersFound =
+    "For Agfa-1, Agfa-2, Agfa-3, BenQ-11, BenQ-12, Epson, Konica, LG-1, Medion-50, Minolta, Olumpus-1, "
+    "Olympus-2, Pentax-2, Ricoh-1 Sony-2, Sony-3  and Vivitar-2 see "
+    "<a href=\"olympus/olympus-1-0x####.html\">found values</a>";
+constexpr std::string_view kPolaroid22UsersIntro =
+    "Polaroid-type-22, Pentax-type-22, Ricoh-type-12 makernote text dump";
+constexpr std::string_view kPolaroid22UsersFound =
+    "For Pentax-type-22, Polaroid-type-22 and Ricoh-type-12 see "
+    "<a href=\"polaroid/polaroid-22-0x####.html\">found values</a>";
+
 // Pages of types without a makernote or of a format without known tags
 // document the one-row table that holds only its end row.
 // clang-format off
 constinit const tPageEntry kPages[] = {
     {.Kind = tPageKind::General, .Maker = "GPS", .Type = "tag-info", .Table = &GpsTable, .FoundValues = "For GPS see <a href=\"gps/exif-ifd-gps-0x####.html\">found values</a>"},
-    {.Kind = tPageKind::General, .Maker = "PrintIM", .Type = "tag-info", .Table = &PimInfoTable, .IntroRef = &kPimInfoTableTitle, .FoundValues = "For PrintIM information see <a href=\"printim/printim-0x####.html\">found values</a>"},
-    {.Kind = tPageKind::MakerType, .Maker = "Agfa", .Type = "type1", .Doc = &kDocAgfa, .TypeNr = 1, .Table = &TagTable_Olympus_1, .Intro = "This tags are used by Agfa-1, Agfa-2, Agfa-3, BenQ-11, BenQ-12, Epson, Konica, LG-1, Medion-50, Minolta, Olumpus-1, Olympus-2, Pentax-2, Ricoh-1 Sony-2, Sony-3  and Vivitar-2", .FoundValues = "For Agfa-1, Agfa-2, Agfa-3, BenQ-11, BenQ-12, Epson, Konica, LG-1, Medion-50, Minolta, Olumpus-1, Olympus-2, Pentax-2, Ricoh-1 Sony-2, Sony-3  and Vivitar-2 see <a href=\"olympus/olympus-1-0x####.html\">found values</a>"},
-    {.Kind = tPageKind::MakerType, .Maker = "Agfa", .Type = "type2", .Doc = &kDocAgfa, .TypeNr = 2, .Table = &TagTable_Olympus_1, .Intro = "This tags are used by Agfa-1, Agfa-2, Agfa-3, BenQ-11, BenQ-12, Epson, Konica, LG-1, Medion-50, Minolta, Olumpus-1, Olympus-2, Pentax-2, Ricoh-1 Sony-2, Sony-3  and Vivitar-2", .FoundValues = "For Agfa-1, Agfa-2, Agfa-3, BenQ-11, BenQ-12, Epson, Konica, LG-1, Medion-50, Minolta, Olumpus-1, Olympus-2, Pentax-2, Ricoh-1 Sony-2, Sony-3  and Vivitar-2 see <a href=\"olympus/olympus-1-0x####.html\">found values</a>"},
-    {.Kind = tPageKind::MakerType, .Maker = "Agfa", .Type = "type3", .Doc = &kDocAgfa, .TypeNr = 3, .Table = &TagTable_Olympus_1, .Intro = "This tags are used by Agfa-1, Agfa-2, Agfa-3, BenQ-11, BenQ-12, Epson, Konica, LG-1, Medion-50, Minolta, Olumpus-1, Olympus-2, Pentax-2, Ricoh-1 Sony-2, Sony-3  and Vivitar-2", .FoundValues = "For Agfa-1, Agfa-2, Agfa-3, BenQ-11, BenQ-12, Epson, Konica, LG-1, Medion-50, Minolta, Olumpus-1, Olympus-2, Pentax-2, Ricoh-1 Sony-2, Sony-3  and Vivitar-2 see <a href=\"olympus/olympus-1-0x####.html\">found values</a>"},
+    {.Kind = tPageKind::General, .Maker = "PrintIM", .Type = "tag-info", .Table = &PimInfoTable,
+     .IntroRef = &kPimInfoTableTitle,
+     .FoundValues = "For PrintIM information see <a href=\"printim/printim-0x####.html\">found values</a>"},
+    {.Kind = tPageKind::MakerType, .Maker = "Agfa", .Type = "type1", .Doc = &kDocAgfa, .TypeNr = 1, .Table = &TagTable_Olympus_1, .Intro = kOlympus1UsersIntro, .FoundValues = kOlympus1UsersFound},
+    {.Kind = tPageKind::MakerType, .Maker = "Agfa", .Type = "type2", .Doc = &kDocAgfa, .TypeNr = 2, .Table = &TagTable_Olympus_1, .Intro = kOlympus1UsersIntro, .FoundValues = kOlympus1UsersFound},
+    {.Kind = tPageKind::MakerType, .Maker = "Agfa", .Type = "type3", .Doc = &kDocAgfa, .TypeNr = 3, .Table = &TagTable_Olympus_1, .Intro = kOlympus1UsersIntro, .FoundValues = kOlympus1UsersFound},
     {.Kind = tPageKind::MakerType, .Maker = "Agfa", .Type = "type4", .Doc = &kDocAgfa, .TypeNr = 4, .Table = &TagTable_BenQ_10},
     {.Kind = tPageKind::MakerType, .Maker = "Agfa", .Type = "type5", .Doc = &kDocAgfa, .TypeNr = 5, .Table = &TagTable_Hp_2},
-    {.Kind = tPageKind::MakerType, .Maker = "Agfa", .Type = "type10", .Doc = &kDocAgfa, .TypeNr = 10, .Table = &TagTable_Agfa_10, .Intro = "Agfa type-10 makernote text dump", .FoundValues = "For Agfa-type-10 see <a href=\"agfa-10/agfa-10-0x####.html\">found values</a>"},
+    {.Kind = tPageKind::MakerType, .Maker = "Agfa", .Type = "type10", .Doc = &kDocAgfa, .TypeNr = 10,
+     .Table = &TagTable_Agfa_10, .Intro = "Agfa type-10 makernote text dump",
+     .FoundValues = "For Agfa-type-10 see <a href=\"agfa-10/agfa-10-0x####.html\">found values</a>"},
     {.Kind = tPageKind::MakerType, .Maker = "Agfa", .Type = "type20", .Doc = &kDocAgfa, .TypeNr = 20, .Table = &TagTable_Unknown_1},
     {.Kind = tPageKind::MakerType, .Maker = "Agfa", .Type = "type30", .Doc = &kDocAgfa, .TypeNr = 30, .Table = &TagTable_Unknown_1},
     {.Kind = tPageKind::MakerType, .Maker = "Agfa", .Type = "type40", .Doc = &kDocAgfa, .TypeNr = 40, .Table = &TagTable_Unknown_1},
@@ -128,7 +146,9 @@ constinit const tPageEntry kPages[] = {
     {.Kind = tPageKind::MakerType, .Maker = "BenQ", .Type = "type99", .Doc = &kDocBenQ, .TypeNr = 99, .Table = &TagTable_Unknown_1},
     {.Kind = tPageKind::MakerType, .Maker = "Canon", .Type = "type0", .Doc = &kDocCanon, .TypeNr = 0, .Table = &TagTable_Unknown_1},
     {.Kind = tPageKind::MakerType, .Maker = "Canon", .Type = "type1", .Doc = &kDocCanon, .TypeNr = 1, .Table = &TagTable_Canon_1},
-    {.Kind = tPageKind::SubTable, .Maker = "Canon", .Type = "tag0x0001", .Table = &TagTable_Canon_0x0001, .Parent = &TagTable_Canon_1, .Intro = "Canon Makernote tag 1 CameraSettings-datadump", .FoundValues = "For Canon-type-1 see <a href=\"canon/canon-0x0001-####.html\">found values</a>"},
+    {.Kind = tPageKind::SubTable, .Maker = "Canon", .Type = "tag0x0001", .Table = &TagTable_Canon_0x0001,
+     .Parent = &TagTable_Canon_1, .Intro = "Canon Makernote tag 1 CameraSettings-datadump",
+     .FoundValues = "For Canon-type-1 see <a href=\"canon/canon-0x0001-####.html\">found values</a>"},
     {.Kind = tPageKind::SubTable, .Maker = "Canon", .Type = "tag0x0002", .Table = &TagTable_Canon_0x0002, .Parent = &TagTable_Canon_1},
     {.Kind = tPageKind::SubTable, .Maker = "Canon", .Type = "tag0x0003", .Table = &TagTable_Canon_0x0003, .Parent = &TagTable_Canon_1},
     {.Kind = tPageKind::SubTable, .Maker = "Canon", .Type = "tag0x0004", .Table = &TagTable_Canon_0x0004, .Parent = &TagTable_Canon_1},
@@ -226,7 +246,9 @@ constinit const tPageEntry kPages[] = {
     {.Kind = tPageKind::MakerType, .Maker = "Kodak", .Type = "type6", .Doc = &kDocKodak, .TypeNr = 6, .Table = &TagTable_Kodak_6},
     {.Kind = tPageKind::MakerType, .Maker = "Kodak", .Type = "type7", .Doc = &kDocKodak, .TypeNr = 7, .Table = &TagTable_Kodak_7},
     {.Kind = tPageKind::MakerType, .Maker = "Kodak", .Type = "type8", .Doc = &kDocKodak, .TypeNr = 8, .Table = &TagTable_Kodak_8},
-    {.Kind = tPageKind::SubTable, .Maker = "Kodak-8", .Type = "0xfc00", .Table = &TagTable_Kodak_8_0xfc00, .Parent = &TagTable_Kodak_8, .Intro = "Unkown IFD Kodak type-8  tag 0xfc00", .FoundValues = "For Kodak-type-8 see <a href=\"kodak-8/kodak-8-0xfc00-####.html\">found values</a>"},
+    {.Kind = tPageKind::SubTable, .Maker = "Kodak-8", .Type = "0xfc00", .Table = &TagTable_Kodak_8_0xfc00,
+     .Parent = &TagTable_Kodak_8, .Intro = "Unkown IFD Kodak type-8  tag 0xfc00",
+     .FoundValues = "For Kodak-type-8 see <a href=\"kodak-8/kodak-8-0xfc00-####.html\">found values</a>"},
     {.Kind = tPageKind::MakerType, .Maker = "Kodak", .Type = "type9", .Doc = &kDocKodak, .TypeNr = 9, .Table = &TagTable_Kodak_9},
     {.Kind = tPageKind::MakerType, .Maker = "Kodak", .Type = "type11", .Doc = &kDocKodak, .TypeNr = 11, .Table = &TagTable_Pentax_3},
     {.Kind = tPageKind::MakerType, .Maker = "Kodak", .Type = "type12", .Doc = &kDocKodak, .TypeNr = 12, .Table = &TagTable_Kodak_12},
@@ -319,7 +341,9 @@ constinit const tPageEntry kPages[] = {
     {.Kind = tPageKind::MakerType, .Maker = "Pentax", .Type = "type10", .Doc = &kDocPentax, .TypeNr = 10, .Table = &TagTable_Pentax_3},
     {.Kind = tPageKind::MakerType, .Maker = "Pentax", .Type = "type20", .Doc = &kDocPentax, .TypeNr = 20, .Table = &TagTable_BenQ_2},
     {.Kind = tPageKind::MakerType, .Maker = "Pentax", .Type = "type21", .Doc = &kDocPentax, .TypeNr = 21, .Table = &TagTable_BenQ_2},
-    {.Kind = tPageKind::MakerType, .Maker = "Pentax", .Type = "type22", .Doc = &kDocPentax, .TypeNr = 22, .Table = &TagTable_Polaroid_22, .Intro = "Polaroid-type-22, Pentax-type-22, Ricoh-type-12 makernote text dump", .FoundValues = "For Pentax-type-22, Polaroid-type-22 and Ricoh-type-12 see <a href=\"polaroid/polaroid-22-0x####.html\">found values</a>"},
+    {.Kind = tPageKind::MakerType, .Maker = "Pentax", .Type = "type22", .Doc = &kDocPentax, .TypeNr = 22,
+     .Table = &TagTable_Polaroid_22, .Intro = kPolaroid22UsersIntro,
+     .FoundValues = kPolaroid22UsersFound},
     {.Kind = tPageKind::SubTable, .Maker = "Pentax-3", .Type = "tag0x0034", .Table = &TagTable_Pentax_3_0x0034, .Parent = &TagTable_Pentax_3},
     {.Kind = tPageKind::SubTable, .Maker = "Pentax-3", .Type = "tag0x005c", .Table = &TagTable_Pentax_3_0x005c, .Parent = &TagTable_Pentax_3},
     {.Kind = tPageKind::SubTable, .Maker = "Pentax-3", .Type = "tag0x0060", .Table = &TagTable_Pentax_3_0x0060, .Parent = &TagTable_Pentax_3},
@@ -346,8 +370,12 @@ constinit const tPageEntry kPages[] = {
     {.Kind = tPageKind::SubTable, .Maker = "Pentax-3", .Type = "tag0x0226", .Table = &TagTable_Pentax_3_0x0226, .Parent = &TagTable_Pentax_3},
     {.Kind = tPageKind::SubTable, .Maker = "Pentax-3", .Type = "tag0x0227", .Table = &TagTable_Pentax_3_0x0227, .Parent = &TagTable_Pentax_3},
     {.Kind = tPageKind::SubTable, .Maker = "Pentax-3", .Type = "tag0x0228", .Table = &TagTable_Pentax_3_0x0228, .Parent = &TagTable_Pentax_3},
-    {.Kind = tPageKind::SubTable, .Maker = "Pentax-3", .Type = "tag0x022a", .Table = &TagTable_Pentax_3_0x022a_i, .Parent = &TagTable_Pentax_3, .Intro = "Pentax type 3 Tag-0x022a Filter Information", .SeeAlsoPage = "makernote-pentax-3-tag0x022a-data.html", .SeeAlsoText = "Pentax-3 tag0x022a-data"},
-    {.Kind = tPageKind::SubTable, .Maker = "Pentax-3", .Type = "tag0x022a-data", .Table = &TagTable_Pentax_3_0x022a_d, .Intro = "Pentax type 3 Tag-0x022a Filter Information Data", .SeeAlsoPage = "makernote-pentax-3-tag0x022a.html", .SeeAlsoText = "Pentax-3 tag0x022a"},
+    {.Kind = tPageKind::SubTable, .Maker = "Pentax-3", .Type = "tag0x022a", .Table = &TagTable_Pentax_3_0x022a_i,
+     .Parent = &TagTable_Pentax_3, .Intro = "Pentax type 3 Tag-0x022a Filter Information",
+     .SeeAlsoPage = "makernote-pentax-3-tag0x022a-data.html", .SeeAlsoText = "Pentax-3 tag0x022a-data"},
+    {.Kind = tPageKind::SubTable, .Maker = "Pentax-3", .Type = "tag0x022a-data", .Table = &TagTable_Pentax_3_0x022a_d,
+     .Intro = "Pentax type 3 Tag-0x022a Filter Information Data", .SeeAlsoPage = "makernote-pentax-3-tag0x022a.html",
+     .SeeAlsoText = "Pentax-3 tag0x022a"},
     {.Kind = tPageKind::SubTable, .Maker = "Pentax-3", .Type = "tag0x022b", .Table = &TagTable_Pentax_3_0x022b, .Parent = &TagTable_Pentax_3},
     {.Kind = tPageKind::SubTable, .Maker = "Pentax-3", .Type = "tag0x022c", .Table = &TagTable_Pentax_3_0x022c, .Parent = &TagTable_Pentax_3},
     {.Kind = tPageKind::SubTable, .Maker = "Pentax-3", .Type = "tag0x022d", .Table = &TagTable_Pentax_3_0x022d, .Parent = &TagTable_Pentax_3},
@@ -370,7 +398,9 @@ constinit const tPageEntry kPages[] = {
     {.Kind = tPageKind::MakerType, .Maker = "Polaroid", .Type = "type12", .Doc = &kDocPolaroid, .TypeNr = 12, .Table = &TagTable_Polaroid_12},
     {.Kind = tPageKind::MakerType, .Maker = "Polaroid", .Type = "type20", .Doc = &kDocPolaroid, .TypeNr = 20, .Table = &TagTable_Polaroid_20},
     {.Kind = tPageKind::MakerType, .Maker = "Polaroid", .Type = "type21", .Doc = &kDocPolaroid, .TypeNr = 21, .Table = &TagTable_Polaroid_21},
-    {.Kind = tPageKind::MakerType, .Maker = "Polaroid", .Type = "type22", .Doc = &kDocPolaroid, .TypeNr = 22, .Table = &TagTable_Polaroid_22, .Intro = "Polaroid-type-22, Pentax-type-22, Ricoh-type-12 makernote text dump", .FoundValues = "For Pentax-type-22, Polaroid-type-22 and Ricoh-type-12 see <a href=\"polaroid/polaroid-22-0x####.html\">found values</a>"},
+    {.Kind = tPageKind::MakerType, .Maker = "Polaroid", .Type = "type22", .Doc = &kDocPolaroid, .TypeNr = 22,
+     .Table = &TagTable_Polaroid_22, .Intro = kPolaroid22UsersIntro,
+     .FoundValues = kPolaroid22UsersFound},
     {.Kind = tPageKind::MakerType, .Maker = "Polaroid", .Type = "type23", .Doc = &kDocPolaroid, .TypeNr = 23, .Table = &TagTable_Polaroid_23},
     {.Kind = tPageKind::MakerType, .Maker = "Polaroid", .Type = "type24", .Doc = &kDocPolaroid, .TypeNr = 24, .Table = &TagTable_Polaroid_24},
     {.Kind = tPageKind::MakerType, .Maker = "Polaroid", .Type = "type25", .Doc = &kDocPolaroid, .TypeNr = 25, .Table = &TagTable_Polaroid_25},
@@ -381,7 +411,9 @@ constinit const tPageEntry kPages[] = {
     {.Kind = tPageKind::MakerType, .Maker = "Ricoh", .Type = "type3", .Doc = &kDocRicoh, .TypeNr = 3, .Table = &TagTable_Ricoh_3},
     {.Kind = tPageKind::MakerType, .Maker = "Ricoh", .Type = "type10", .Doc = &kDocRicoh, .TypeNr = 10, .Table = &TagTable_Ricoh_10},
     {.Kind = tPageKind::MakerType, .Maker = "Ricoh", .Type = "type11", .Doc = &kDocRicoh, .TypeNr = 11, .Table = &TagTable_Unknown_1},
-    {.Kind = tPageKind::MakerType, .Maker = "Ricoh", .Type = "type12", .Doc = &kDocRicoh, .TypeNr = 12, .Table = &TagTable_Polaroid_22, .Intro = "Polaroid-type-22, Pentax-type-22, Ricoh-type-12 makernote text dump", .FoundValues = "For Pentax-type-22, Polaroid-type-22 and Ricoh-type-12 see <a href=\"polaroid/polaroid-22-0x####.html\">found values</a>"},
+    {.Kind = tPageKind::MakerType, .Maker = "Ricoh", .Type = "type12", .Doc = &kDocRicoh, .TypeNr = 12,
+     .Table = &TagTable_Polaroid_22, .Intro = kPolaroid22UsersIntro,
+     .FoundValues = kPolaroid22UsersFound},
     {.Kind = tPageKind::MakerType, .Maker = "Ricoh", .Type = "type20", .Doc = &kDocRicoh, .TypeNr = 20, .Table = &TagTable_Unknown_1},
     {.Kind = tPageKind::MakerType, .Maker = "Ricoh", .Type = "type30", .Doc = &kDocRicoh, .TypeNr = 30, .Table = &TagTable_Unknown_1},
     {.Kind = tPageKind::MakerType, .Maker = "Ricoh", .Type = "type99", .Doc = &kDocRicoh, .TypeNr = 99, .Table = &TagTable_Unknown_1},

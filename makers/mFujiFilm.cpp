@@ -10,10 +10,52 @@ constinit tTagRow Rows_Fujifilm_1[] = {
     {.Tag = 0x0000, .sName = "Version"},
     {.Tag = 0x0010, .sName = "InternalSerialNumber"},
     {.Tag = 0x1000, .sName = "Quality"},
-    {.Tag = 0x1001, .sName = "Sharpness", .sTrans2 = "0x0001:Softest             |0x0002:Soft                |0x0003:Normal              |0x0004:Hard                |0x0005:Hardest             |0x0082:Medium Soft         |0x0084:Medium Hard         |0x8000:Film Simulation Mode|0xffff:n/a                 |"},
-    {.Tag = 0x1002, .sName = "WhiteBalance", .sTrans2 = "0x0000:Auto                      |0x0100:Daylight                  |0x0200:Cloudy                    |0x0300:Daylight fluorescent   (1)|0x0301:Day White fluorescent  (2)|0x0302:White-fluorescent      (3)|0x0303:Warm White-fluorescent (4)|0x0304:Color fluorescent      (5)|0x0400:Incandescent              |0x0500:Flash                     |0x0600:Underwater lighting       |0x0f00:Custom 1                  |0x0f01:Custom 2                  |0x0f02:Custom 3                  |0x0f03:Custom 4                  |0x0f04:Custom 5                  |0x0fe0:Grey point specified      |0x0ff0:Kelvin                    |"},
-    {.Tag = 0x1003, .sName = "Saturation", .sTrans2 = "0x0000:Normal              |0x0080:Medium High         |0x0100:High                |0x0180:Medium Low          |0x0200:Original/Low        |0x0300:None, B&W           |0x0400:Low                 |0x8000:Film Simulation Mode|"},
-    {.Tag = 0x1004, .sName = "Contrast", .sTrans2 = "0x0000:Normal/Standard     |0x0080:Medium High         |0x0100:High                |0x0180:Medium Low          |0x0200:Low                 |0x0300:None, B&W           |0x8000:Film Simulation Mode|"},
+    {.Tag = 0x1001, .sName = "Sharpness",
+     .sTrans2 = "0x0001:Softest             |"
+                "0x0002:Soft                |"
+                "0x0003:Normal              |"
+                "0x0004:Hard                |"
+                "0x0005:Hardest             |"
+                "0x0082:Medium Soft         |"
+                "0x0084:Medium Hard         |"
+                "0x8000:Film Simulation Mode|"
+                "0xffff:n/a                 |"},
+    {.Tag = 0x1002, .sName = "WhiteBalance",
+     .sTrans2 = "0x0000:Auto                      |"
+                "0x0100:Daylight                  |"
+                "0x0200:Cloudy                    |"
+                "0x0300:Daylight fluorescent   (1)|"
+                "0x0301:Day White fluorescent  (2)|"
+                "0x0302:White-fluorescent      (3)|"
+                "0x0303:Warm White-fluorescent (4)|"
+                "0x0304:Color fluorescent      (5)|"
+                "0x0400:Incandescent              |"
+                "0x0500:Flash                     |"
+                "0x0600:Underwater lighting       |"
+                "0x0f00:Custom 1                  |"
+                "0x0f01:Custom 2                  |"
+                "0x0f02:Custom 3                  |"
+                "0x0f03:Custom 4                  |"
+                "0x0f04:Custom 5                  |"
+                "0x0fe0:Grey point specified      |"
+                "0x0ff0:Kelvin                    |"},
+    {.Tag = 0x1003, .sName = "Saturation",
+     .sTrans2 = "0x0000:Normal              |"
+                "0x0080:Medium High         |"
+                "0x0100:High                |"
+                "0x0180:Medium Low          |"
+                "0x0200:Original/Low        |"
+                "0x0300:None, B&W           |"
+                "0x0400:Low                 |"
+                "0x8000:Film Simulation Mode|"},
+    {.Tag = 0x1004, .sName = "Contrast",
+     .sTrans2 = "0x0000:Normal/Standard     |"
+                "0x0080:Medium High         |"
+                "0x0100:High                |"
+                "0x0180:Medium Low          |"
+                "0x0200:Low                 |"
+                "0x0300:None, B&W           |"
+                "0x8000:Film Simulation Mode|"},
     {.Tag = 0x1005, .sName = "ColorTemperature", .sFormat = "%s K"},
     {.Tag = 0x1006, .sName = "Contrast", .sTrans2 = "0x0000:Normal              |0x0100:High                |0x0300:Low                 |"},
     {.Tag = 0x1007, .sName = "Unknown"},
@@ -30,7 +72,30 @@ constinit tTagRow Rows_Fujifilm_1[] = {
     {.Tag = 0x1024, .sName = "Unknown"},
     {.Tag = 0x1025, .sName = "Unknown"},
     {.Tag = 0x1030, .sName = "SlowSync", .sTrans2 = "0:Off|1:On |"},
-    {.Tag = 0x1031, .sName = "PictureMode", .sTrans2 = "0x0000:Auto                     |0x0001:Portrait                 |0x0002:Landscape                |0x0003:Macro                    |0x0004:Sports                   |0x0005:Night scene              |0x0006:Program AE               |0x0007:Natural light            |0x0008:Anti-blur                |0x0009:Beach & snow             |0x000a:Sunset                   |0x000b:Museum                   |0x000c:Party                    |0x000d:Flower                   |0x000e:Text                     |0x000f:Natural light & flash    |0x0010:Beach                    |0x0011:Snow                     |0x0012:Fireworks                |0x0013:Underwater               |0x0100:Aperture priority AE     |0x0200:Shutter speed priority AE|0x0300:Manual exposure          |"},
+    {.Tag = 0x1031, .sName = "PictureMode",
+     .sTrans2 = "0x0000:Auto                     |"
+                "0x0001:Portrait                 |"
+                "0x0002:Landscape                |"
+                "0x0003:Macro                    |"
+                "0x0004:Sports                   |"
+                "0x0005:Night scene              |"
+                "0x0006:Program AE               |"
+                "0x0007:Natural light            |"
+                "0x0008:Anti-blur                |"
+                "0x0009:Beach & snow             |"
+                "0x000a:Sunset                   |"
+                "0x000b:Museum                   |"
+                "0x000c:Party                    |"
+                "0x000d:Flower                   |"
+                "0x000e:Text                     |"
+                "0x000f:Natural light & flash    |"
+                "0x0010:Beach                    |"
+                "0x0011:Snow                     |"
+                "0x0012:Fireworks                |"
+                "0x0013:Underwater               |"
+                "0x0100:Aperture priority AE     |"
+                "0x0200:Shutter speed priority AE|"
+                "0x0300:Manual exposure          |"},
     {.Tag = 0x1032, .sName = "BurstCount"},
     {.Tag = 0x1033, .sName = "EXRAuto", .sTrans2 = "0:Auto  |1:Manual|"},
     {.Tag = 0x1034, .sName = "EXRMode", .sTrans2 = "0x0100:High Resolution         |0x0200:Signal to Noise priority|0x0300:Dynamic Range priority  |"},
@@ -46,8 +111,22 @@ constinit tTagRow Rows_Fujifilm_1[] = {
     {.Tag = 0x1302, .sName = "ExposureWarning", .sTrans2 = "0:Exposure good|1:Bad exposure |"},
     {.Tag = 0x1303, .sName = "Unknown"},
     {.Tag = 0x1400, .sName = "DynamicRange", .sTrans2 = "1:Standard|3:Wide    |"},
-    {.Tag = 0x1401, .sName = "FilmMode", .sTrans2 = "0x0000:F0/Standard                                 |0x0100:F1/Studio Portrait                          |0x0110:F1a/Studio Portrait Enhanced Saturation     |0x0120:F1b/Studio Portrait Smooth Skin Tone        |0x0130:F1c/Studio Portrait Increased Sharpness     |0x0200:F2/Fujichrome                               |0x0300:F3/Studio Portrait Ex                       |0x0400:F4/Velvia                                   |"},
-    {.Tag = 0x1402, .sName = "DynamicRangeSetting", .sTrans2 = "0x0000:Auto(100~400%)      |0x0001:RAW                 |0x0100:Standard(100%)      |0x0200:Wide1(230%)         |0x0201:Wide2(400%)         |0x8000:Film Simulation Mode|"},
+    {.Tag = 0x1401, .sName = "FilmMode",
+     .sTrans2 = "0x0000:F0/Standard                                 |"
+                "0x0100:F1/Studio Portrait                          |"
+                "0x0110:F1a/Studio Portrait Enhanced Saturation     |"
+                "0x0120:F1b/Studio Portrait Smooth Skin Tone        |"
+                "0x0130:F1c/Studio Portrait Increased Sharpness     |"
+                "0x0200:F2/Fujichrome                               |"
+                "0x0300:F3/Studio Portrait Ex                       |"
+                "0x0400:F4/Velvia                                   |"},
+    {.Tag = 0x1402, .sName = "DynamicRangeSetting",
+     .sTrans2 = "0x0000:Auto(100~400%)      |"
+                "0x0001:RAW                 |"
+                "0x0100:Standard(100%)      |"
+                "0x0200:Wide1(230%)         |"
+                "0x0201:Wide2(400%)         |"
+                "0x8000:Film Simulation Mode|"},
     {.Tag = 0x1403, .sName = "DynamicRangeMaximum", .sFormat = "%.0f%%"},
     {.Tag = 0x1404, .sName = "MinFocalLength", .sFormat = "%s|#.1f mm", .TransProc = TranslateFormula},
     {.Tag = 0x1405, .sName = "MaxFocalLength", .sFormat = "%s|#.1f mm", .TransProc = TranslateFormula},

@@ -73,7 +73,13 @@ constinit tTagRow Rows_Hp_6[] = {
     {.Tag = 0x0010, .sName = "ExposureTime", .ByteSize = 4, .TypeCode = ftLong, .sFormat = "%s/1000000:expotime", .TransProc = TranslateQuotientRule},
     {.Tag = 0x0012, .sName = "Unknown", .TypeCode = ftShort, .sTrans = "0:? Sometimes 0x0000|1:? Sometimes 0x0100|"},
     {.Tag = 0x0014, .sName = "CameraDateTime", .ByteSize = 20, .TypeCode = ftAscii},
-    {.Tag = 0x0028, .sName = "Unknown", .TypeCode = ftShort, .sTrans = "0:? Sometimes 0x0000|1:? Sometimes 0x0100|2:? Sometimes 0x0200|4:? Sometimes 0x0400|6:? Sometimes 0x0600|7:? Sometimes 0x0700|"},
+    {.Tag = 0x0028, .sName = "Unknown", .TypeCode = ftShort,
+     .sTrans = "0:? Sometimes 0x0000|"
+               "1:? Sometimes 0x0100|"
+               "2:? Sometimes 0x0200|"
+               "4:? Sometimes 0x0400|"
+               "6:? Sometimes 0x0600|"
+               "7:? Sometimes 0x0700|"},
     {.Tag = 0x002a, .sName = "ImageWidth", .TypeCode = ftShort},
     {.Tag = 0x002c, .sName = "ImageHeight", .TypeCode = ftShort},
     {.Tag = 0x002e, .sName = "Unknown", .TypeCode = ftShort, .sTrans = "0:? Always 0x0000|"},

@@ -24,7 +24,21 @@ constinit tTagRow Rows_Kodak_1[] = {
     {.Tag = 0x0014, .sName = "Time", .TypeCode = ftLong, .sFormat = "hhmmssdd", .TransProc = TranslateTimeCode},
     {.Tag = 0x0018, .sName = "BurstMode2", .TypeCode = ftShort},
     {.Tag = 0x001a, .sName = "Unknown"},
-    {.Tag = 0x001b, .sName = "ShutterMode", .TypeCode = ftByte, .sTrans = "0:Auto             |2: ???             |4: ???             |8:Aperture Priority|12: ???            |16: ???            |20: ???            |32:Manual?         |34: ???            |36: ???            |48: ???            |64: ???            |80: ???            |128: ???           |"},
+    {.Tag = 0x001b, .sName = "ShutterMode", .TypeCode = ftByte,
+     .sTrans = "0:Auto             |"
+               "2: ???             |"
+               "4: ???             |"
+               "8:Aperture Priority|"
+               "12: ???            |"
+               "16: ???            |"
+               "20: ???            |"
+               "32:Manual?         |"
+               "34: ???            |"
+               "36: ???            |"
+               "48: ???            |"
+               "64: ???            |"
+               "80: ???            |"
+               "128: ???           |"},
     {.Tag = 0x001c, .sName = "MeteringMode", .TypeCode = ftByte, .sTrans = "0:Multi-Pattern  |1:Center-Weighted|2:Spot           |4: ???           |"},
     {.Tag = 0x001d, .sName = "SequenceNumber", .TypeCode = ftByte},
     {.Tag = 0x001e, .sName = "FNumber", .TypeCode = ftShort, .sFormat = "%s/100:F#0.1f", .TransProc = TranslateQuotientRule},
@@ -68,13 +82,32 @@ constinit tTagRow Rows_Kodak_1[] = {
     {.Tag = 0x0059, .sName = "Unknown"},
     {.Tag = 0x005a, .sName = "Unknown"},
     {.Tag = 0x005b, .sName = "Unknown"},
-    {.Tag = 0x005c, .sName = "FlashMode", .TypeCode = ftByte, .sTrans = "0x0000:Auto      |0x0001:Fill Flash|0x0002:Off       |0x0003:Red-Eye   |0x0006:Slow Sync |0x0010:Fill Flash|0x0020:Off       |0x0030:Red-Eye   |"},
+    {.Tag = 0x005c, .sName = "FlashMode", .TypeCode = ftByte,
+     .sTrans = "0x0000:Auto      |"
+               "0x0001:Fill Flash|"
+               "0x0002:Off       |"
+               "0x0003:Red-Eye   |"
+               "0x0006:Slow Sync |"
+               "0x0010:Fill Flash|"
+               "0x0020:Off       |"
+               "0x0030:Red-Eye   |"},
     {.Tag = 0x005d, .sName = "FlashFired", .TypeCode = ftByte, .sTrans = "0:No |1:Yes|"},
     {.Tag = 0x005e, .sName = "ISOSetting", .TypeCode = ftShort, .sFormat = "%0.0f|if 0 then Auto else #s |", .TransProc = TranslateConditional},
     {.Tag = 0x0060, .sName = "ISOUsed", .TypeCode = ftShort},
     {.Tag = 0x0062, .sName = "TotalZoom", .TypeCode = ftShort, .sFormat = "%s/100:#0.1f", .TransProc = TranslateQuotientRule},
     {.Tag = 0x0064, .sName = "DateTimeStamp", .TypeCode = ftShort, .sFormat = "%0.0f|if 0 then Off else Mode #s |", .TransProc = TranslateConditional},
-    {.Tag = 0x0066, .sName = "ColorMode", .TypeCode = ftShort, .sTrans = "0x0001:B&W              |0x0002:Sepia            |0x0003:B&W Yellow Filter|0x0004:B&W Red Filter   |0x0020:Saturated Color  |0x0040:Neutral Color    |0x0100:Saturated Color  |0x0200:Neutral Color    |0x0300: ???             |0x2000:B&W              |0x4000:Sepia            |"},
+    {.Tag = 0x0066, .sName = "ColorMode", .TypeCode = ftShort,
+     .sTrans = "0x0001:B&W              |"
+               "0x0002:Sepia            |"
+               "0x0003:B&W Yellow Filter|"
+               "0x0004:B&W Red Filter   |"
+               "0x0020:Saturated Color  |"
+               "0x0040:Neutral Color    |"
+               "0x0100:Saturated Color  |"
+               "0x0200:Neutral Color    |"
+               "0x0300: ???             |"
+               "0x2000:B&W              |"
+               "0x4000:Sepia            |"},
     {.Tag = 0x0068, .sName = "DigitalZoom", .TypeCode = ftShort, .sFormat = "%s/100:#0.1fx", .TransProc = TranslateQuotientRule},
     {.Tag = 0x006a, .sName = "Unknown"},
     {.Tag = 0x006b, .sName = "Sharpness", .TypeCode = ftSByte},
@@ -447,16 +480,150 @@ constinit tTagRow Rows_Kodak_8[] = {
     {.Tag = 0x0067, .sName = "Unknown"},
     {.Tag = 0x0068, .sName = "Unknown"},
     {.Tag = 0x03fe, .sName = "Unknown"},
-    {.Tag = 0xfc00, .sName = "Kodak-SUBIFD-0", .sModelList = "C190 |M380 |M381 |M1033 |M1093 IS |V1073 |V1233 |V1253 |V1273 |Z612 ZOOM |Z712 IS|Z812 IS|Z885 ZOOM |Z915 |Z950 |Z1012 IS |Z1085 IS |Z1275 ZOOM |Z1285 ZOOM |Z1485 IS |Z8612 IS|ZD710 ZOOM |", .ByteSize = 1280, .SubDecodeProc = DecodeKodakSubIfd0},
+    {.Tag = 0xfc00, .sName = "Kodak-SUBIFD-0",
+     .sModelList = "C190 |"
+                   "M380 |"
+                   "M381 |"
+                   "M1033 |"
+                   "M1093 IS |"
+                   "V1073 |"
+                   "V1233 |"
+                   "V1253 |"
+                   "V1273 |"
+                   "Z612 ZOOM |"
+                   "Z712 IS|"
+                   "Z812 IS|"
+                   "Z885 ZOOM |"
+                   "Z915 |"
+                   "Z950 |"
+                   "Z1012 IS |"
+                   "Z1085 IS |"
+                   "Z1275 ZOOM |"
+                   "Z1285 ZOOM |"
+                   "Z1485 IS |"
+                   "Z8612 IS|"
+                   "ZD710 ZOOM |",
+     .ByteSize = 1280, .SubDecodeProc = DecodeKodakSubIfd0},
     {.Tag = 0xfc00, .sName = "Kodak-SUBIFD-0", .SubDecodeProc = DecodeKodakSubIfd0},
-    {.Tag = 0xfc01, .sName = "Kodak-SUBIFD-1", .sModelList = "C190 |M380 |M381 |M1033 |M1093 IS |V1073 |V1233 |V1253 |V1273 |Z612 ZOOM |Z712 IS|Z812 IS|Z885 ZOOM |Z915 |Z950 |Z1012 IS |Z1085 IS |Z1275 ZOOM |Z1285 ZOOM |Z1485 IS |Z8612 IS|ZD710 ZOOM |", .ByteSize = 2560, .SubDecodeProc = DecodeKodakSubIfd1},
+    {.Tag = 0xfc01, .sName = "Kodak-SUBIFD-1",
+     .sModelList = "C190 |"
+                   "M380 |"
+                   "M381 |"
+                   "M1033 |"
+                   "M1093 IS |"
+                   "V1073 |"
+                   "V1233 |"
+                   "V1253 |"
+                   "V1273 |"
+                   "Z612 ZOOM |"
+                   "Z712 IS|"
+                   "Z812 IS|"
+                   "Z885 ZOOM |"
+                   "Z915 |"
+                   "Z950 |"
+                   "Z1012 IS |"
+                   "Z1085 IS |"
+                   "Z1275 ZOOM |"
+                   "Z1285 ZOOM |"
+                   "Z1485 IS |"
+                   "Z8612 IS|"
+                   "ZD710 ZOOM |",
+     .ByteSize = 2560, .SubDecodeProc = DecodeKodakSubIfd1},
     {.Tag = 0xfc01, .sName = "Kodak-SUBIFD-1", .SubDecodeProc = DecodeKodakSubIfd1},
-    {.Tag = 0xfc02, .sName = "Kodak-SUBIFD-2", .sModelList = "C190 |M380 |M381 |M1033 |M1093 IS |V1073 |V1233 |V1253 |V1273 |Z612 ZOOM |Z712 IS|Z812 IS|Z885 ZOOM |Z915 |Z950 |Z1012 IS |Z1085 IS |Z1275 ZOOM |Z1285 ZOOM |Z1485 IS |Z8612 IS|ZD710 ZOOM |", .ByteSize = 2432, .SubDecodeProc = DecodeKodakSubIfd2},
+    {.Tag = 0xfc02, .sName = "Kodak-SUBIFD-2",
+     .sModelList = "C190 |"
+                   "M380 |"
+                   "M381 |"
+                   "M1033 |"
+                   "M1093 IS |"
+                   "V1073 |"
+                   "V1233 |"
+                   "V1253 |"
+                   "V1273 |"
+                   "Z612 ZOOM |"
+                   "Z712 IS|"
+                   "Z812 IS|"
+                   "Z885 ZOOM |"
+                   "Z915 |"
+                   "Z950 |"
+                   "Z1012 IS |"
+                   "Z1085 IS |"
+                   "Z1275 ZOOM |"
+                   "Z1285 ZOOM |"
+                   "Z1485 IS |"
+                   "Z8612 IS|"
+                   "ZD710 ZOOM |",
+     .ByteSize = 2432, .SubDecodeProc = DecodeKodakSubIfd2},
     {.Tag = 0xfc02, .sName = "Kodak-SUBIFD-2", .SubDecodeProc = DecodeKodakSubIfd2},
-    {.Tag = 0xfc03, .sName = "Kodak-SUBIFD-3", .sModelList = "C190 |M380 |M381 |M1033 |M1093 IS |V1073 |V1233 |V1253 |V1273 |Z612 ZOOM |Z712 IS|Z812 IS|Z885 ZOOM |Z915 |Z950 |Z1012 IS |Z1085 IS |Z1275 ZOOM |Z1285 ZOOM |Z1485 IS |Z8612 IS|ZD710 ZOOM |", .ByteSize = 8704, .SubDecodeProc = DecodeKodakSubIfd3and4},
+    {.Tag = 0xfc03, .sName = "Kodak-SUBIFD-3",
+     .sModelList = "C190 |"
+                   "M380 |"
+                   "M381 |"
+                   "M1033 |"
+                   "M1093 IS |"
+                   "V1073 |"
+                   "V1233 |"
+                   "V1253 |"
+                   "V1273 |"
+                   "Z612 ZOOM |"
+                   "Z712 IS|"
+                   "Z812 IS|"
+                   "Z885 ZOOM |"
+                   "Z915 |"
+                   "Z950 |"
+                   "Z1012 IS |"
+                   "Z1085 IS |"
+                   "Z1275 ZOOM |"
+                   "Z1285 ZOOM |"
+                   "Z1485 IS |"
+                   "Z8612 IS|"
+                   "ZD710 ZOOM |",
+     .ByteSize = 8704, .SubDecodeProc = DecodeKodakSubIfd3and4},
     {.Tag = 0xfc03, .sName = "Kodak-SUBIFD-3", .SubDecodeProc = DecodeKodakSubIfd3and4},
-    {.Tag = 0xfc04, .sName = "Kodak-SUBIFD-4", .sModelList = "C190 |M381 |M1033 |M1093 IS |V1073 |V1233 |V1253 |V1273 |Z612 ZOOM |Z712 IS|Z812 IS|Z950 |Z1012 IS |Z1085 IS |Z1275 ZOOM |Z1285 ZOOM |Z1485 IS |Z8612 IS|ZD710 ZOOM |", .ByteSize = 512, .SubDecodeProc = DecodeKodakSubIfd3and4},
-    {.Tag = 0xfc05, .sName = "Kodak-SUBIFD-5", .sModelList = "C190 |M380 |M381 |M1033 |M1093 IS |V1073 |V1233 |V1253 |V1273 |Z712 IS|Z812 IS|Z885 ZOOM |Z915 |Z950 |Z1012 IS |Z1085 IS |Z1275 ZOOM |Z1285 ZOOM |Z1485 IS |Z8612 IS|ZD710 ZOOM |", .ByteSize = 1920, .SubDecodeProc = DecodeKodakSubIfd5},
+    {.Tag = 0xfc04, .sName = "Kodak-SUBIFD-4",
+     .sModelList = "C190 |"
+                   "M381 |"
+                   "M1033 |"
+                   "M1093 IS |"
+                   "V1073 |"
+                   "V1233 |"
+                   "V1253 |"
+                   "V1273 |"
+                   "Z612 ZOOM |"
+                   "Z712 IS|"
+                   "Z812 IS|"
+                   "Z950 |"
+                   "Z1012 IS |"
+                   "Z1085 IS |"
+                   "Z1275 ZOOM |"
+                   "Z1285 ZOOM |"
+                   "Z1485 IS |"
+                   "Z8612 IS|"
+                   "ZD710 ZOOM |",
+     .ByteSize = 512, .SubDecodeProc = DecodeKodakSubIfd3and4},
+    {.Tag = 0xfc05, .sName = "Kodak-SUBIFD-5",
+     .sModelList = "C190 |"
+                   "M380 |"
+                   "M381 |"
+                   "M1033 |"
+                   "M1093 IS |"
+                   "V1073 |"
+                   "V1233 |"
+                   "V1253 |"
+                   "V1273 |"
+                   "Z712 IS|"
+                   "Z812 IS|"
+                   "Z885 ZOOM |"
+                   "Z915 |"
+                   "Z950 |"
+                   "Z1012 IS |"
+                   "Z1085 IS |"
+                   "Z1275 ZOOM |"
+                   "Z1285 ZOOM |"
+                   "Z1485 IS |"
+                   "Z8612 IS|"
+                   "ZD710 ZOOM |",
+     .ByteSize = 1920, .SubDecodeProc = DecodeKodakSubIfd5},
     {.Tag = 0xfc05, .sName = "Kodak-SUBIFD-5", .SubDecodeProc = DecodeKodakSubIfd5},
     {.Tag = 0xfc06, .sName = "Kodak-SUBIFD-6", .sModelList = "C190 |M380 |M381 |Z812 IS|Z885 ZOOM |Z915 |", .ByteSize = 1312, .SubDecodeProc = DecodeKodakSubIfd6},
     {.Tag = 0xfc06, .sName = "Kodak-SUBIFD-6", .SubDecodeProc = DecodeKodakSubIfd6},

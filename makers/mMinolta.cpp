@@ -24,8 +24,38 @@ constinit tTagRow Rows_Minolta_8[] = {
     {.Tag = 0x0088, .sName = "PreviewImageOffset", .TransProc = TranslateBinaryData},
     {.Tag = 0x0089, .sName = "PreviewImageLength", .TransProc = TranslateBinaryData},
     {.Tag = 0x0100, .sName = "SceneMode", .sTrans = "0:Standard|1:Portrait|2:Text|3:Night Scene|4:Sunset|5:Sports|6:Landscape|7:Night Portrait|8:Macro|9:Super Macro|16:Auto|17:Night View/Portrait|"},
-    {.Tag = 0x0101, .sName = "ColorMode", .sModelList = "DSLR-A100|", .sTrans = "0:Standard|1:Vivid|2:Portrait|3:Landscape|4:Sunset|5:Night Portrait|6:Black&White|7:Adobe RGB|12:Neutral|100:Neutral|101:Clear|102:Deep|103:Light|104:Night View|105:Autumn Leaves|"},
-    {.Tag = 0x0101, .sName = "ColorMode", .sTrans = "0:Natural Color|1:Black&White|2:Vivid Color|3:Solarization|4:Adobe RGB|5:Sepia|9:Natural|10: ???|12:Portrait|13:sRGB Natural|14:sRGB Natural+|15:Landscape|16:Evening scene|17:Night scene|18:Night scene|"},
+    {.Tag = 0x0101, .sName = "ColorMode", .sModelList = "DSLR-A100|",
+     .sTrans = "0:Standard|"
+               "1:Vivid|"
+               "2:Portrait|"
+               "3:Landscape|"
+               "4:Sunset|"
+               "5:Night Portrait|"
+               "6:Black&White|"
+               "7:Adobe RGB|"
+               "12:Neutral|"
+               "100:Neutral|"
+               "101:Clear|"
+               "102:Deep|"
+               "103:Light|"
+               "104:Night View|"
+               "105:Autumn Leaves|"},
+    {.Tag = 0x0101, .sName = "ColorMode",
+     .sTrans = "0:Natural Color|"
+               "1:Black&White|"
+               "2:Vivid Color|"
+               "3:Solarization|"
+               "4:Adobe RGB|"
+               "5:Sepia|"
+               "9:Natural|"
+               "10: ???|"
+               "12:Portrait|"
+               "13:sRGB Natural|"
+               "14:sRGB Natural+|"
+               "15:Landscape|"
+               "16:Evening scene|"
+               "17:Night scene|"
+               "18:Night scene|"},
     {.Tag = 0x0102, .sName = "ImageQuality", .sTrans = "0:Raw|1:Uncompressed|2:Fine (1/2)|3:Normal (1/3)|4:Economy (1/4)|5:Extra Fine (1/1)|"},
     {.Tag = 0x0103, .sName = "ImageSize", .sTrans = "0: ???|1:1600x1200|2:1280x960?|3:640x480|5:2560x1920|6:2272x1704|7:2048x1536|13: ??? 3264x2448|255: ??? 3264x2448|"},
     {.Tag = 0x0104, .sName = "ExposureCompensation", .sFormat = "%0.0f|#0.2f EV", .TransProc = TranslateFormula},
@@ -36,7 +66,60 @@ constinit tTagRow Rows_Minolta_8[] = {
     {.Tag = 0x0109, .sName = "Unknown", .sTrans = "0: ? Always 0x00000000|"},
     {.Tag = 0x010a, .sName = "ZoneMatching", .sTrans = "0:ISO Setting|1:High Key|2:Low Key|"},
     {.Tag = 0x010b, .sName = "ColorTemperature", .sFormat = "%0.0f|if 0 then disabled else #0.0fK |", .TransProc = TranslateFormula},
-    {.Tag = 0x010c, .sName = "LensID", .sTrans = "1:AF80-200mm F2.8G|2:AF28-70mm F2.8G|6:AF24-85mm F3.5-4.5|7:AF100-400mm F4.5-6.7(D)|11:AF300mm F4G|12:AF100mm F2.8 Soft|15:AF400mm F4.5G|16:AF17-35mm F3.5G|19:AF35mm/1.4|20:STF135mm F2.8[T4.5]|23:AF200mm F4G Macro|24:AF24-105mm F3.5-4.5(D) or SIGMA 18-50mm F2.8|25:AF100-300mm F4.5-5.6(D)|27:AF85mm F1.4G|28:AF100mm F2.8 Macro(D)|29:AF75-300mm F4.5-5.6(D)|30:AF28-80mm F3.5-5.6(D)|31:AF50mm F2.8 Macro(D) or AF50mm F3.5 Macro|32:AF100-400mm F4.5-6.7(D) x1.5|33:AF70-200mm F2.8G SSM|35:AF85mm F1.4G(D) Limited|38:AF17-35mm F2.8-4(D)|39:AF28-75mm F2.8(D)|40:AF DT 18-70mm F3.5-5.6(D)|41: ???|42: ???|128:TAMRON 18-200; 28-300 or 80-300mm F3.5-6.3|25501:AF50mm F1.7|25521:TOKINA 19-35mm F3.5-4.5 or TOKINA 28-70mm F2.8 AT-X|25541:AF35-105mm F3.5-4.5|25551:AF70-210mm F4 Macro or SIGMA 70-210mm F4-5.6 APO|25581:AF24-50mm F4|25611:SIGMA 70-300mm F4-5.6 or SIGMA 300mm F4 APO Macro|25621:AF50mm F1.4 NEW|25631:AF300mm F2.8G|25641:AF50mm F2.8 Macro|25661:AF24mm F2.8|25721:AF500mm F8 Reflex|25781:AF16mm F2.8 Fisheye or SIGMA 8mm F4 Fisheye|25791:AF20mm F2.8|25811:AF100mm F2.8 Macro(D); TAMRON 90mm F2.8 Macro or SIGMA 180mm F5.6 Macro|25858:TAMRON 24-135mm F3.5-5.6|25891:TOKINA 80-200mm F2.8|25921:AF85mm F1.4G(D)|25931:AF200mm F2.8G|25961:AF28mm F2|25981:AF100mm F2|26061:AF100-300mm F4.5-5.6(D)|26081:AF300mm F2.8G|26121:AF200mm F2.8G(D)|26131:AF50mm F1.7|26241:AF35-80mm F4-5.6|45741:AF200mm F2.8G x2 or TOKINA 300mm F2.8 x2|"},
+    {.Tag = 0x010c, .sName = "LensID",
+     .sTrans = "1:AF80-200mm F2.8G|"
+               "2:AF28-70mm F2.8G|"
+               "6:AF24-85mm F3.5-4.5|"
+               "7:AF100-400mm F4.5-6.7(D)|"
+               "11:AF300mm F4G|"
+               "12:AF100mm F2.8 Soft|"
+               "15:AF400mm F4.5G|"
+               "16:AF17-35mm F3.5G|"
+               "19:AF35mm/1.4|"
+               "20:STF135mm F2.8[T4.5]|"
+               "23:AF200mm F4G Macro|"
+               "24:AF24-105mm F3.5-4.5(D) or SIGMA 18-50mm F2.8|"
+               "25:AF100-300mm F4.5-5.6(D)|"
+               "27:AF85mm F1.4G|"
+               "28:AF100mm F2.8 Macro(D)|"
+               "29:AF75-300mm F4.5-5.6(D)|"
+               "30:AF28-80mm F3.5-5.6(D)|"
+               "31:AF50mm F2.8 Macro(D) or AF50mm F3.5 Macro|"
+               "32:AF100-400mm F4.5-6.7(D) x1.5|"
+               "33:AF70-200mm F2.8G SSM|"
+               "35:AF85mm F1.4G(D) Limited|"
+               "38:AF17-35mm F2.8-4(D)|"
+               "39:AF28-75mm F2.8(D)|"
+               "40:AF DT 18-70mm F3.5-5.6(D)|"
+               "41: ???|"
+               "42: ???|"
+               "128:TAMRON 18-200; 28-300 or 80-300mm F3.5-6.3|"
+               "25501:AF50mm F1.7|"
+               "25521:TOKINA 19-35mm F3.5-4.5 or TOKINA 28-70mm F2.8 AT-X|"
+               "25541:AF35-105mm F3.5-4.5|"
+               "25551:AF70-210mm F4 Macro or SIGMA 70-210mm F4-5.6 APO|"
+               "25581:AF24-50mm F4|"
+               "25611:SIGMA 70-300mm F4-5.6 or SIGMA 300mm F4 APO Macro|"
+               "25621:AF50mm F1.4 NEW|"
+               "25631:AF300mm F2.8G|"
+               "25641:AF50mm F2.8 Macro|"
+               "25661:AF24mm F2.8|"
+               "25721:AF500mm F8 Reflex|"
+               "25781:AF16mm F2.8 Fisheye or SIGMA 8mm F4 Fisheye|"
+               "25791:AF20mm F2.8|"
+               "25811:AF100mm F2.8 Macro(D); TAMRON 90mm F2.8 Macro or SIGMA 180mm F5.6 Macro|"
+               "25858:TAMRON 24-135mm F3.5-5.6|"
+               "25891:TOKINA 80-200mm F2.8|"
+               "25921:AF85mm F1.4G(D)|"
+               "25931:AF200mm F2.8G|"
+               "25961:AF28mm F2|"
+               "25981:AF100mm F2|"
+               "26061:AF100-300mm F4.5-5.6(D)|"
+               "26081:AF300mm F2.8G|"
+               "26121:AF200mm F2.8G(D)|"
+               "26131:AF50mm F1.7|"
+               "26241:AF35-80mm F4-5.6|"
+               "45741:AF200mm F2.8G x2 or TOKINA 300mm F2.8 x2|"},
     {.Tag = 0x010d, .sName = "Unknown", .sTrans = "0: ? Sometimes 0x00000000|1: ? Sometimes 0x00000001|"},
     {.Tag = 0x010e, .sName = "WhiteBalance", .sTrans = "0:Auto|16:Daylight|32:Cloudy|48:Shade|64:Fluorescent|80: ???|96: ???|97: ???|112: ???|113: ???|65535:Tungsten|"},
     {.Tag = 0x0110, .sName = "Unknown", .sTrans = "0: ???|1: ???|"},
@@ -46,7 +129,16 @@ constinit tTagRow Rows_Minolta_8[] = {
     {.Tag = 0x0113, .sName = "Unknown", .sTrans = "0: ???|3: ???|"},
     {.Tag = 0x0114, .sName = "CameraSettingsSonyA100", .sModelList = "DSLR-A100|", .SubDecodeProc = DecodeSonyA100CameraSettings},
     {.Tag = 0x0114, .sName = "CameraSettingsMaxxum5D", .TypeCode = ftShort, .SubDecodeProc = DecodeMinoltaCameraSettings5D},
-    {.Tag = 0x0115, .sName = "WhiteBalance", .sTrans = "0x0000:Auto|0x0001:Color Temperature Specifying|0x0010:Daylight|0x0020:Cloudy|0x0030:Shade|0x0040:Tungsten|0x0050:Flash|0x0060:Fluorescent|0x0070:Custom|"},
+    {.Tag = 0x0115, .sName = "WhiteBalance",
+     .sTrans = "0x0000:Auto|"
+               "0x0001:Color Temperature Specifying|"
+               "0x0010:Daylight|"
+               "0x0020:Cloudy|"
+               "0x0030:Shade|"
+               "0x0040:Tungsten|"
+               "0x0050:Flash|"
+               "0x0060:Fluorescent|"
+               "0x0070:Custom|"},
     {.Tag = 0x0200, .sName = "Unknown"},
     {.Tag = 0x0201, .sName = "Quality", .sTrans = "0:Raw*|1:Economy (1/8)|2:Normal (1/4)|3:Fine (1/2)|4:Uncompressed|17: ???|"},
     {.Tag = 0x0202, .sName = "MacroMode", .sTrans = "0:Normal|1:Macro|2:View|"},
@@ -85,7 +177,26 @@ constinit tTagRow Rows_Minolta_0x0001[] = {
     {.Tag = 0x0000, .sName = "Unknown", .sTrans = "0: ???|1: ???|"},
     {.Tag = 0x0001, .sName = "ExposureMode", .sTrans = "0:Program|1:Aperture Priority|2:Shutter Priority|3:Manual|"},
     {.Tag = 0x0002, .sName = "FlashMode", .sTrans = "0:Fill flash|1:Red-eye reduction|2:Rear flash sync|3:Wireless|4: ???|5: ???|6: ???|"},
-    {.Tag = 0x0003, .sName = "WhiteBalance", .sTrans = "0:Auto|1:Daylight|2:Cloudy|3:Tungsten|5:Custom|7:Fluorescent|8:Fluorescent 2|11:Custom 2|12:Custom 3|8388608:Auto|25165824:Daylight|41943040:Cloudy|58720256:Tungsten|75497472:Flash|92274688:Fluorescent|109051904:Shade|125829120:Custom1|142606336:Custom2|159383552:Custom3|"},
+    {.Tag = 0x0003, .sName = "WhiteBalance",
+     .sTrans = "0:Auto|"
+               "1:Daylight|"
+               "2:Cloudy|"
+               "3:Tungsten|"
+               "5:Custom|"
+               "7:Fluorescent|"
+               "8:Fluorescent 2|"
+               "11:Custom 2|"
+               "12:Custom 3|"
+               "8388608:Auto|"
+               "25165824:Daylight|"
+               "41943040:Cloudy|"
+               "58720256:Tungsten|"
+               "75497472:Flash|"
+               "92274688:Fluorescent|"
+               "109051904:Shade|"
+               "125829120:Custom1|"
+               "142606336:Custom2|"
+               "159383552:Custom3|"},
     {.Tag = 0x0004, .sName = "MinoltaImageSize", .sTrans = "0:Full|1:1600x1200|2:1280x960|3:640x480|6:2080x1560|7:2560x1920|8:3264x2176|"},
     {.Tag = 0x0005, .sName = "Quality", .sTrans = "0:Raw|1:Super Fine|2:Fine|3:Standard|4:Economy|5:Extra fine|"},
     {.Tag = 0x0006, .sName = "DriveMode", .sTrans = "0:Single|1:Continuous|2:Self-timer|4:Bracketing|5:Interval|6:UHS continuous|7:HS continuous|"},
@@ -129,7 +240,17 @@ constinit tTagRow Rows_Minolta_0x0001[] = {
     {.Tag = 0x002c, .sName = "Brightness", .sFormat = "(%0.0f/8)-6|#0.1f", .TransProc = TranslateFormula},
     {.Tag = 0x002d, .sName = "SpotFocusPointX"},
     {.Tag = 0x002e, .sName = "SpotFocusPointY"},
-    {.Tag = 0x002f, .sName = "WideFocusZone", .sTrans = "0:No zone|1:Center zone (horizontal orientation)|2:Center zone (vertical orientation)|3:Left zone|4:Right zone|5: ???|6: ???|7: ???|8: ???|9: ???|"},
+    {.Tag = 0x002f, .sName = "WideFocusZone",
+     .sTrans = "0:No zone|"
+               "1:Center zone (horizontal orientation)|"
+               "2:Center zone (vertical orientation)|"
+               "3:Left zone|"
+               "4:Right zone|"
+               "5: ???|"
+               "6: ???|"
+               "7: ???|"
+               "8: ???|"
+               "9: ???|"},
     {.Tag = 0x0030, .sName = "FocusMode", .sTrans = "0:Auto Focus|1:Manual Focus|"},
     {.Tag = 0x0031, .sName = "FocusArea", .sTrans = "0:Wide Focus (normal)|1:Spot Focus|"},
     {.Tag = 0x0032, .sName = "DECPosition", .sTrans = "0:Exposure|1:Contrast|2:Saturation|3:Filter|"},

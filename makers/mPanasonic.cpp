@@ -42,7 +42,18 @@ constinit tTagRow Rows_Panasonic_1[] = {
     {.Tag = 0x000f, .sName = "Unknown", .sModelList = "DMC-F7|", .sTrans2 = "0-0-0-0-0-0-0:n/a|"},
     {.Tag = 0x000f,
      .sName = "AFAreaMode",
-     .sTrans2 = "0-1:9-area|0-16:3-area (high speed)|1-0:Spot Focusing|1-1:5-area|16:Normal?|16-0:1-area|16-16:1-area (high speed)|32-0:3-area (auto)? |32-1:3-area (left)? |32-2:3-area (center)?|32-3:3-area (right)?|64-0:Face Detect    |"},
+     .sTrans2 = "0-1:9-area|"
+                "0-16:3-area (high speed)|"
+                "1-0:Spot Focusing|"
+                "1-1:5-area|"
+                "16:Normal?|"
+                "16-0:1-area|"
+                "16-16:1-area (high speed)|"
+                "32-0:3-area (auto)? |"
+                "32-1:3-area (left)? |"
+                "32-2:3-area (center)?|"
+                "32-3:3-area (right)?|"
+                "64-0:Face Detect    |"},
     {.Tag = 0x0010, .sName = "Unknown"},
     {.Tag = 0x0011, .sName = "Unknown"},
     {.Tag = 0x0012, .sName = "Unknown"},
@@ -64,7 +75,59 @@ constinit tTagRow Rows_Panasonic_1[] = {
     {.Tag = 0x001e, .sName = "Unknown"},
     {.Tag = 0x001f,
      .sName = "ShootingMode",
-     .sTrans2 = "1:Normal|2:Portrait|3:Scenery|4:Sports|5:Night Portrait|6:Program|7:Aperture Priority|8:Shutter Priority|9:Macro|10:Spot|11:Manual|12:Movie Preview|13:Panning|14:Simple|15:Color Effects|16:Self Portrait|17:Economy      |18:Fireworks    |19:Party        |20:Snow         |21:Night Scenery|22:Food|23:Baby|24:Soft Skin|25:Candlelight|26:Starry Night|27:High Sensitivity|28:Panorama Assist|29:Underwater|30:Beach|31:Aerial Photo|32:Sunset         |33:Pet       |34:Intelligent ISO   |35:Clipboard         |36:High Speed Continuous Shooting|37:Intelligent Auto   |39:Multi-aspect       |41:Transform          |42:Flash Burst        |43:Pin Hole           |44:Film Grain         |45:My Color           |46:Photo Frame        |49:? Snow             |51:HDR                |55:Handheld Night Shot|57:3D                 |59:Creative Control   |62:Panorama           |63:Glass Through      |65:Miniature          |66:Digital Filter     |"},
+     .sTrans2 = "1:Normal|"
+                "2:Portrait|"
+                "3:Scenery|"
+                "4:Sports|"
+                "5:Night Portrait|"
+                "6:Program|"
+                "7:Aperture Priority|"
+                "8:Shutter Priority|"
+                "9:Macro|"
+                "10:Spot|"
+                "11:Manual|"
+                "12:Movie Preview|"
+                "13:Panning|"
+                "14:Simple|"
+                "15:Color Effects|"
+                "16:Self Portrait|"
+                "17:Economy      |"
+                "18:Fireworks    |"
+                "19:Party        |"
+                "20:Snow         |"
+                "21:Night Scenery|"
+                "22:Food|"
+                "23:Baby|"
+                "24:Soft Skin|"
+                "25:Candlelight|"
+                "26:Starry Night|"
+                "27:High Sensitivity|"
+                "28:Panorama Assist|"
+                "29:Underwater|"
+                "30:Beach|"
+                "31:Aerial Photo|"
+                "32:Sunset         |"
+                "33:Pet       |"
+                "34:Intelligent ISO   |"
+                "35:Clipboard         |"
+                "36:High Speed Continuous Shooting|"
+                "37:Intelligent Auto   |"
+                "39:Multi-aspect       |"
+                "41:Transform          |"
+                "42:Flash Burst        |"
+                "43:Pin Hole           |"
+                "44:Film Grain         |"
+                "45:My Color           |"
+                "46:Photo Frame        |"
+                "49:? Snow             |"
+                "51:HDR                |"
+                "55:Handheld Night Shot|"
+                "57:3D                 |"
+                "59:Creative Control   |"
+                "62:Panorama           |"
+                "63:Glass Through      |"
+                "65:Miniature          |"
+                "66:Digital Filter     |"},
     {.Tag = 0x0020, .sName = "Audio", .sTrans2 = "1:Yes    |2:No     |3:Stereo |"},
     {.Tag = 0x0021, .sName = "Unknown"},
     {.Tag = 0x0022,
@@ -99,14 +162,57 @@ constinit tTagRow Rows_Panasonic_1[] = {
     {.Tag = 0x002c,
      .sName = "ContrastMode-1",
      .sModelList = "DMC-G1#|DMC-G2#|DMC-G3#|DMC-G5#|DMC-GF|DMC-GH|DMC-GX|DMC-L1#|DMC-L10#|DMC-TZ|DMC-ZR|",
-     .sTrans2 = "0x0000:-2                |0x0001:-1                |0x0002:Normal            |0x0003:+1                |0x0004:+2                |0x0005:Portrait          |0x0007:Nature            |0x0008:Dynamic           |0x0009:Expressive        |0x000b:Smooth            |0x000c:Smooth            |0x0011:Dynamic B&W       |0x0012:Dynamic B&W       |0x0013:Dynamic B&W       |0x0015:Smooth B&W        |0x0016:Smooth B&W        |0x0019:High Dynamic      |0x001a:Retro             |0x001b:High Key          |0x001c:Low Key           |0x001d:Toy Effect        |0x0020:Vibrant           |0x0021:Elegant           |0x0022:Expressive        |0x0025:Nostalgic         |0x0029:Dynamic Art       |0x002a:Miniature         |0x002c:Miniature         |0x002d:Cinema            |0x002f:Dynamic Mono      |0x0032:Impressive Art    |0x0033:Cross Process     |"},
+     .sTrans2 = "0x0000:-2                |"
+                "0x0001:-1                |"
+                "0x0002:Normal            |"
+                "0x0003:+1                |"
+                "0x0004:+2                |"
+                "0x0005:Portrait          |"
+                "0x0007:Nature            |"
+                "0x0008:Dynamic           |"
+                "0x0009:Expressive        |"
+                "0x000b:Smooth            |"
+                "0x000c:Smooth            |"
+                "0x0011:Dynamic B&W       |"
+                "0x0012:Dynamic B&W       |"
+                "0x0013:Dynamic B&W       |"
+                "0x0015:Smooth B&W        |"
+                "0x0016:Smooth B&W        |"
+                "0x0019:High Dynamic      |"
+                "0x001a:Retro             |"
+                "0x001b:High Key          |"
+                "0x001c:Low Key           |"
+                "0x001d:Toy Effect        |"
+                "0x0020:Vibrant           |"
+                "0x0021:Elegant           |"
+                "0x0022:Expressive        |"
+                "0x0025:Nostalgic         |"
+                "0x0029:Dynamic Art       |"
+                "0x002a:Miniature         |"
+                "0x002c:Miniature         |"
+                "0x002d:Cinema            |"
+                "0x002f:Dynamic Mono      |"
+                "0x0032:Impressive Art    |"
+                "0x0033:Cross Process     |"},
     {.Tag = 0x002c,
      .sName = "ContrastMode-2",
      .sModelList = "DMC-FX500#|DMC-LZ10#|DMC-TS|DMC-ZS|DMC-ZX|",
      .sTrans2 = "0x0000:Standard   |0x0001:Low        |0x0002:High       |0x0005:Medium Low |0x0006:Medium High|"},
     {.Tag = 0x002c,
      .sName = "ContrastMode-3",
-     .sTrans2 = "0x0000:Standard          |0x0001:Low               |0x0002:High              |0x0003:? Sometimes 0x0003|0x0005:? Sometimes 0x0005|0x0006:Medium Low        |0x0007:Medium High       |0x0008:? Sometimes 0x0008|0x000b:? Sometimes 0x000b|0x000d:High Dynamic      |0x0100:Low               |0x0110:Normal            |0x0120:High              |"},
+     .sTrans2 = "0x0000:Standard          |"
+                "0x0001:Low               |"
+                "0x0002:High              |"
+                "0x0003:? Sometimes 0x0003|"
+                "0x0005:? Sometimes 0x0005|"
+                "0x0006:Medium Low        |"
+                "0x0007:Medium High       |"
+                "0x0008:? Sometimes 0x0008|"
+                "0x000b:? Sometimes 0x000b|"
+                "0x000d:High Dynamic      |"
+                "0x0100:Low               |"
+                "0x0110:Normal            |"
+                "0x0120:High              |"},
     {.Tag = 0x002d,
      .sName = "NoiseReduction",
      .sTrans2 = "0:Standard|1:Low (-1)|2:High (+1)|3:Lowest (-2)|4:Highest (+2)|"},
@@ -153,7 +259,16 @@ constinit tTagRow Rows_Panasonic_1[] = {
     {.Tag = 0x0041, .sName = "Sharpness", .TypeCode = ftSShort},
     {.Tag = 0x0042,
      .sName = "FilmMode",
-     .sTrans2 = "0:n/a              |1:Color, Standard  |2:Color, Dynamic   |3:Color, Nature    |4:Color, Smooth    |5:B&W, Standard    |6:B&W, Dynamic     |7:B&W, Smooth      |10:Color, Nostalgic|11:Color, Vibrant  |"},
+     .sTrans2 = "0:n/a              |"
+                "1:Color, Standard  |"
+                "2:Color, Dynamic   |"
+                "3:Color, Nature    |"
+                "4:Color, Smooth    |"
+                "5:B&W, Standard    |"
+                "6:B&W, Dynamic     |"
+                "7:B&W, Smooth      |"
+                "10:Color, Nostalgic|"
+                "11:Color, Vibrant  |"},
     {.Tag = 0x0043, .sName = "Unknown"},
     {.Tag = 0x0044,
      .sName = "ColorTemperature",
@@ -294,7 +409,60 @@ constinit tTagRow Rows_Panasonic_1[] = {
     {.Tag = 0x8000, .sName = "MakerNoteVersion", .TypeCode = ftAscii},
     {.Tag = 0x8001,
      .sName = "SceneMode",
-     .sTrans2 = "0:Off|1:Normal|2:Portrait|3:Scenery|4:Sports|5:Night Portrait|6:Program|7:Aperture Priority|8:Shutter Priority|9:Macro|10:Spot|11:Manual|12:Movie Preview|13:Panning|14:Simple|15:Color Effects|16:Self Portrait|17:Economy      |18:Fireworks    |19:Party        |20:Snow         |21:Night Scenery|22:Food|23:Baby|24:Soft Skin|25:Candlelight|26:Starry Night|27:High Sensitivity|28:Panorama Assist|29:Underwater|30:Beach|31:Aerial Photo|32:Sunset         |33:Pet       |34:Intelligent ISO   |35:Clipboard         |36:High Speed Continuous Shooting|37:Intelligent Auto   |39:Multi-aspect       |41:Transform          |42:Flash Burst        |43:Pin Hole           |44:Film Grain         |45:My Color           |46:Photo Frame        |49:? Snow             |51:HDR                |55:Handheld Night Shot|57:3D                 |59:Creative Control   |62:Panorama           |63:Glass Through      |65:Miniature          |66:Digital Filter     |"},
+     .sTrans2 = "0:Off|"
+                "1:Normal|"
+                "2:Portrait|"
+                "3:Scenery|"
+                "4:Sports|"
+                "5:Night Portrait|"
+                "6:Program|"
+                "7:Aperture Priority|"
+                "8:Shutter Priority|"
+                "9:Macro|"
+                "10:Spot|"
+                "11:Manual|"
+                "12:Movie Preview|"
+                "13:Panning|"
+                "14:Simple|"
+                "15:Color Effects|"
+                "16:Self Portrait|"
+                "17:Economy      |"
+                "18:Fireworks    |"
+                "19:Party        |"
+                "20:Snow         |"
+                "21:Night Scenery|"
+                "22:Food|"
+                "23:Baby|"
+                "24:Soft Skin|"
+                "25:Candlelight|"
+                "26:Starry Night|"
+                "27:High Sensitivity|"
+                "28:Panorama Assist|"
+                "29:Underwater|"
+                "30:Beach|"
+                "31:Aerial Photo|"
+                "32:Sunset         |"
+                "33:Pet       |"
+                "34:Intelligent ISO   |"
+                "35:Clipboard         |"
+                "36:High Speed Continuous Shooting|"
+                "37:Intelligent Auto   |"
+                "39:Multi-aspect       |"
+                "41:Transform          |"
+                "42:Flash Burst        |"
+                "43:Pin Hole           |"
+                "44:Film Grain         |"
+                "45:My Color           |"
+                "46:Photo Frame        |"
+                "49:? Snow             |"
+                "51:HDR                |"
+                "55:Handheld Night Shot|"
+                "57:3D                 |"
+                "59:Creative Control   |"
+                "62:Panorama           |"
+                "63:Glass Through      |"
+                "65:Miniature          |"
+                "66:Digital Filter     |"},
     {.Tag = 0x8002, .sName = "Unknown"},
     {.Tag = 0x8003, .sName = "Unknown"},
     {.Tag = 0x8004, .sName = "WBRedLevel"},

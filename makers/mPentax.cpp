@@ -38,33 +38,347 @@ constinit tTagRow Rows_Pentax_3[] = {
     {.Tag = 0x0007, .sName = "Time", .TransProc = TranslateTimeCode},
     {.Tag = 0x0008, .sName = "QualityMode", .sTrans = "0:Normal   |1:Fine     |2:Superfine|3:TIFF     |4:RAW      |5:Premium  |"},
     {.Tag = 0x0009, .sName = "ImageSize", .sModelList = "Optio S6", .sTrans = "0:640x480      |2:1M 1024x768  |4:2M 1600x1200 |5:3M 2048x1536 |8:4M 2304x1728 |22:5M 2592x1944|25:6M 2816x2112|"},
-    {.Tag = 0x0009, .sName = "ImageSize", .sTrans2 = "0:640x480      |2:1024x768     |3:1280x960     |4:1600x1200    |5:2048x1536    |8:2560x1920    |9:3072x2304    |10:3264x2448   |19:320x240     |20:2288x1712   |21:2592x1944   |22:2304x1728   |23:3056x2296   |25:2816x2112   |27:3648x2736   |29:4000x3000   |30:4288x3216   |31:4608x3456   |129:1920x1080  |132:4000x2256  |65535:n/a      |0-0:640x480    |2-0:1024x768   |4-0:1600x1200  |5-0:2048x1536  |8-0:2560x1920  |32-2:960x640   |33-2:1152x768  |34-2:1536x1024 |35-1:2400x1600 |36-0:3008x2008 |37-0:3008x2000 |39-1:3072x2304 |32805-0:3008x2000 |65535-65535:n/a   |"},
+    {.Tag = 0x0009, .sName = "ImageSize",
+     .sTrans2 = "0:640x480      |"
+                "2:1024x768     |"
+                "3:1280x960     |"
+                "4:1600x1200    |"
+                "5:2048x1536    |"
+                "8:2560x1920    |"
+                "9:3072x2304    |"
+                "10:3264x2448   |"
+                "19:320x240     |"
+                "20:2288x1712   |"
+                "21:2592x1944   |"
+                "22:2304x1728   |"
+                "23:3056x2296   |"
+                "25:2816x2112   |"
+                "27:3648x2736   |"
+                "29:4000x3000   |"
+                "30:4288x3216   |"
+                "31:4608x3456   |"
+                "129:1920x1080  |"
+                "132:4000x2256  |"
+                "65535:n/a      |"
+                "0-0:640x480    |"
+                "2-0:1024x768   |"
+                "4-0:1600x1200  |"
+                "5-0:2048x1536  |"
+                "8-0:2560x1920  |"
+                "32-2:960x640   |"
+                "33-2:1152x768  |"
+                "34-2:1536x1024 |"
+                "35-1:2400x1600 |"
+                "36-0:3008x2008 |"
+                "37-0:3008x2000 |"
+                "39-1:3072x2304 |"
+                "32805-0:3008x2000 |"
+                "65535-65535:n/a   |"},
     {.Tag = 0x000A, .sName = "Unknown"},
-    {.Tag = 0x000B, .sName = "PictureMode", .sTrans2 = "0:Program|0-0:Program    (0) |0-2:Program AE (2) |1:Shutter Speed Priority|2:Program AE|3:Manual|5:Portrait|5-1:Portrait (1)   |5-2:Portrait (2)   |6:Landscape/Scenery|6-1:Landscape/Scenery (1)|6-2:Landscape/Scenery (2)|8:Sport|9:Night Scene|9-1:Night scene (1) |10:Full mode?|11:Soft|12:Surf & Snow|13:Candlelight|14:Autumn|15:Flower|15-1:Flower (1)|17:Fireworks|18:Text      |18-1:Text (1)|19:Panorama|20:3-D|21:Black & White|22:Sepia|23:Red|24:Pink|25:Purple|26:Blue|27:Green|28:Yellow|30:Self Portrait|31:illustrations|32:? Sometimes|33:Digital filters|35:Night Scene Portrait|37:Museum|38:Food|38-1:Food (1)|39:Underwater|39-1:Underwater (1)|40:Green Mode|42:? Sometimes|44:? Sometimes|45:? Sometimes|49:Pet Light|50:Pet Dark|51:Pet Medium|53:Underwater|54:Candlelight|55:Natural Skin Tone|56:Synchro Sound Record|58:Frame Composite  |58-1:Frame Composite|59:Report|60:Kids|61:Blur Reduction|65:Half-length Portrait|221:? Sometimes|255:? Sometimes|63-1:Panoramic  |"},
-    {.Tag = 0x000C, .sName = "FlashMode", .sTrans = "0x0000:Auto, Did not fire|0x0001:Off, Did not fire|0x0002:On, Did not fire|0x0003:Auto, Did not fire, Red-eye reduction|0x0005:? Sometimes|0x0100:Auto, Fired|0x0102:On, Fired|0x0103:Auto, Fired, Red-eye reduction|0x0104:On, Red-eye reduction|0x0105:On, Wireless (Master)|0x0106:On, Wireless (Control)|0x0108:On, Soft|0x0109:On, Slow-sync|0x010a:On, Slow-sync, Red-eye reduction|0x010b:On, Trailing-curtain Sync|0x0000:n/a - Off-Auto-Aperture|0x003f:Internal|0x0100:External, Auto|0x023f:External, Flash Problem|0x0300:External, Manual|0x0304:External, P-TTL Auto|0x0305:External, Contrast-control Sync|0x0306:External, High-speed Sync|0x030c:External, Wireless|0x030d:External, Wireless, High-speed Sync|0xf7ff:? Sometimes|"},
+    {.Tag = 0x000B, .sName = "PictureMode",
+     .sTrans2 = "0:Program|"
+                "0-0:Program    (0) |"
+                "0-2:Program AE (2) |"
+                "1:Shutter Speed Priority|"
+                "2:Program AE|"
+                "3:Manual|"
+                "5:Portrait|"
+                "5-1:Portrait (1)   |"
+                "5-2:Portrait (2)   |"
+                "6:Landscape/Scenery|"
+                "6-1:Landscape/Scenery (1)|"
+                "6-2:Landscape/Scenery (2)|"
+                "8:Sport|"
+                "9:Night Scene|"
+                "9-1:Night scene (1) |"
+                "10:Full mode?|"
+                "11:Soft|"
+                "12:Surf & Snow|"
+                "13:Candlelight|"
+                "14:Autumn|"
+                "15:Flower|"
+                "15-1:Flower (1)|"
+                "17:Fireworks|"
+                "18:Text      |"
+                "18-1:Text (1)|"
+                "19:Panorama|"
+                "20:3-D|"
+                "21:Black & White|"
+                "22:Sepia|"
+                "23:Red|"
+                "24:Pink|"
+                "25:Purple|"
+                "26:Blue|"
+                "27:Green|"
+                "28:Yellow|"
+                "30:Self Portrait|"
+                "31:illustrations|"
+                "32:? Sometimes|"
+                "33:Digital filters|"
+                "35:Night Scene Portrait|"
+                "37:Museum|"
+                "38:Food|"
+                "38-1:Food (1)|"
+                "39:Underwater|"
+                "39-1:Underwater (1)|"
+                "40:Green Mode|"
+                "42:? Sometimes|"
+                "44:? Sometimes|"
+                "45:? Sometimes|"
+                "49:Pet Light|"
+                "50:Pet Dark|"
+                "51:Pet Medium|"
+                "53:Underwater|"
+                "54:Candlelight|"
+                "55:Natural Skin Tone|"
+                "56:Synchro Sound Record|"
+                "58:Frame Composite  |"
+                "58-1:Frame Composite|"
+                "59:Report|"
+                "60:Kids|"
+                "61:Blur Reduction|"
+                "65:Half-length Portrait|"
+                "221:? Sometimes|"
+                "255:? Sometimes|"
+                "63-1:Panoramic  |"},
+    {.Tag = 0x000C, .sName = "FlashMode",
+     .sTrans = "0x0000:Auto, Did not fire|"
+               "0x0001:Off, Did not fire|"
+               "0x0002:On, Did not fire|"
+               "0x0003:Auto, Did not fire, Red-eye reduction|"
+               "0x0005:? Sometimes|"
+               "0x0100:Auto, Fired|"
+               "0x0102:On, Fired|"
+               "0x0103:Auto, Fired, Red-eye reduction|"
+               "0x0104:On, Red-eye reduction|"
+               "0x0105:On, Wireless (Master)|"
+               "0x0106:On, Wireless (Control)|"
+               "0x0108:On, Soft|"
+               "0x0109:On, Slow-sync|"
+               "0x010a:On, Slow-sync, Red-eye reduction|"
+               "0x010b:On, Trailing-curtain Sync|"
+               "0x0000:n/a - Off-Auto-Aperture|"
+               "0x003f:Internal|"
+               "0x0100:External, Auto|"
+               "0x023f:External, Flash Problem|"
+               "0x0300:External, Manual|"
+               "0x0304:External, P-TTL Auto|"
+               "0x0305:External, Contrast-control Sync|"
+               "0x0306:External, High-speed Sync|"
+               "0x030c:External, Wireless|"
+               "0x030d:External, Wireless, High-speed Sync|"
+               "0xf7ff:? Sometimes|"},
     {.Tag = 0x000D, .sName = "FocusModeAsahi", .sMakerList = "Asahi", .sTrans = "0:Normal  |1:Macro 1 |2:Macro 2 |3:Infinity|"},
-    {.Tag = 0x000D, .sName = "FocusMode", .sMakerList = "PENTAX|SAMSUNG|Samsung|", .sTrans = "0:Normal     |1:Macro      |2:Infinity   |3:Manual     |4:Super Macro|5:Pan Focus  |16:AF-S      |17:AF-C      |18:AF-A      |32:Contrast-detect|33:Tracking Contrast-detect|"},
-    {.Tag = 0x000E, .sName = "AFPointSelected", .sTrans = "0xffff:Auto                 |0xfffe:Fixed Center         |0xfffd:Automatic Tracking AF|0xfffc:Face Recognition AF  |0xfffb:AF Select            |0x0000:None                 |0x0001:Upper-left           |0x0002:Top                  |0x0003:Upper-right          |0x0004:Left                 |0x0005:Mid-left             |0x0006:Center               |0x0007:Mid-right            |0x0008:Right                |0x0009:Lower-left           |0x000a:Bottom               |0x000b:Lower-right          |"},
-    {.Tag = 0x000F, .sName = "AFPointsInFocus", .sTrans = "0:Fixed Center or Multiple|1:Top-left                |2:Top-center              |3:Top-right     |4:Left          |5:Center        |6:Right         |7:Bottom-left   |8:Bottom-center |9:Bottom-right  |65535:None      |"},
+    {.Tag = 0x000D, .sName = "FocusMode", .sMakerList = "PENTAX|SAMSUNG|Samsung|",
+     .sTrans = "0:Normal     |"
+               "1:Macro      |"
+               "2:Infinity   |"
+               "3:Manual     |"
+               "4:Super Macro|"
+               "5:Pan Focus  |"
+               "16:AF-S      |"
+               "17:AF-C      |"
+               "18:AF-A      |"
+               "32:Contrast-detect|"
+               "33:Tracking Contrast-detect|"},
+    {.Tag = 0x000E, .sName = "AFPointSelected",
+     .sTrans = "0xffff:Auto                 |"
+               "0xfffe:Fixed Center         |"
+               "0xfffd:Automatic Tracking AF|"
+               "0xfffc:Face Recognition AF  |"
+               "0xfffb:AF Select            |"
+               "0x0000:None                 |"
+               "0x0001:Upper-left           |"
+               "0x0002:Top                  |"
+               "0x0003:Upper-right          |"
+               "0x0004:Left                 |"
+               "0x0005:Mid-left             |"
+               "0x0006:Center               |"
+               "0x0007:Mid-right            |"
+               "0x0008:Right                |"
+               "0x0009:Lower-left           |"
+               "0x000a:Bottom               |"
+               "0x000b:Lower-right          |"},
+    {.Tag = 0x000F, .sName = "AFPointsInFocus",
+     .sTrans = "0:Fixed Center or Multiple|"
+               "1:Top-left                |"
+               "2:Top-center              |"
+               "3:Top-right     |"
+               "4:Left          |"
+               "5:Center        |"
+               "6:Right         |"
+               "7:Bottom-left   |"
+               "8:Bottom-center |"
+               "9:Bottom-right  |"
+               "65535:None      |"},
     {.Tag = 0x0010, .sName = "FocusPosition", .TypeCode = ftSShort},
     {.Tag = 0x0011, .sName = "Unknown", .sTrans = "0:? Always|"},
     {.Tag = 0x0012, .sName = "ExposureTime", .sFormat = "%s/100000|expotimeround ", .TransProc = TranslateFormula},
     {.Tag = 0x0013, .sName = "FNumber", .sFormat = "%s/10|F#2.1f", .TransProc = TranslateFormula},
-    {.Tag = 0x0014, .sName = "ISO", .sTrans = "3:50 |4:64 |5:80 |6:100|7:125|8:160|9:200|10:250|11:320|12:400|13:500|14:640|15:800|16:1000|17:1250|18:1600|19:2000|20:2500|21:3200|22:4000|23:5000|24:6400|25:8000|26:10000|27:12800|28:16000|29:20000|30:25600|31:32000|32:40000|33:51200|50:50  |100:100|200:200|400:400|800:800|1600:1600|3200:3200|258:50 |259:70 |260:100|261:140|262:200|263:280|264:400|265:560|266:800|267:1100|268:1600|269:2200|270:3200|271:4500|272:6400|273:9000|274:12800|275:18000|276:25600|277:36000|278:51200|"},
+    {.Tag = 0x0014, .sName = "ISO",
+     .sTrans = "3:50 |"
+               "4:64 |"
+               "5:80 |"
+               "6:100|"
+               "7:125|"
+               "8:160|"
+               "9:200|"
+               "10:250|"
+               "11:320|"
+               "12:400|"
+               "13:500|"
+               "14:640|"
+               "15:800|"
+               "16:1000|"
+               "17:1250|"
+               "18:1600|"
+               "19:2000|"
+               "20:2500|"
+               "21:3200|"
+               "22:4000|"
+               "23:5000|"
+               "24:6400|"
+               "25:8000|"
+               "26:10000|"
+               "27:12800|"
+               "28:16000|"
+               "29:20000|"
+               "30:25600|"
+               "31:32000|"
+               "32:40000|"
+               "33:51200|"
+               "50:50  |"
+               "100:100|"
+               "200:200|"
+               "400:400|"
+               "800:800|"
+               "1600:1600|"
+               "3200:3200|"
+               "258:50 |"
+               "259:70 |"
+               "260:100|"
+               "261:140|"
+               "262:200|"
+               "263:280|"
+               "264:400|"
+               "265:560|"
+               "266:800|"
+               "267:1100|"
+               "268:1600|"
+               "269:2200|"
+               "270:3200|"
+               "271:4500|"
+               "272:6400|"
+               "273:9000|"
+               "274:12800|"
+               "275:18000|"
+               "276:25600|"
+               "277:36000|"
+               "278:51200|"},
     {.Tag = 0x0015, .sName = "LightReading", .TypeCode = ftSShort},
     {.Tag = 0x0016, .sName = "ExposureCompensation", .sFormat = "(%.0f-50)/10|#0.1f EV", .TransProc = TranslateFormula},
     {.Tag = 0x0017, .sName = "MeteringMode", .sTrans = "0:Multi Segment  |1:Center Weighted|2:Spot Metering  |"},
-    {.Tag = 0x0018, .sName = "AutoBracketing", .sTrans2 = "0:0 EV, No Extended Bracket|1:0.3 EV  |2:0.7 EV  |3:1.0 EV  |10:0.5 EV |11:1.5 EV |16:6.5 EV |256:? Sometimes|0-0:0 EV, No Extended Bracket|10-0:0.5 EV, No Extended Bracket|"},
-    {.Tag = 0x0019, .sName = "WhiteBalance", .sTrans = "0:Auto                |1:Daylight            |2:Shade               |3:Fluorescent         |4:Tungsten            |5:Manual              |6:Fluorescent1 (Daylight) |7:Fluorescent2 (day White)|8:Fluorescent3 (White)    |9:Flash (Strobo)      |10:Cloudy             |15:Color Temperature Enhancement|17:Kelvin             |"},
-    {.Tag = 0x001A, .sName = "WhiteBalanceMode", .sTrans = "1:Daylight (solar light)|2:Shade       |3:Flash       |4:Tungsten    |6:Fluorescent1 (Daylight) |7:Fluorescent2 (day White)|8:Fluorescent3 (White)    |9:Flash (Strobo)|10:Cloudy         |11:? Sometimes         |65533:? Sometimes         |65534:Preset (? Fireworks)|65535:User-Selected       |"},
+    {.Tag = 0x0018, .sName = "AutoBracketing",
+     .sTrans2 = "0:0 EV, No Extended Bracket|"
+                "1:0.3 EV  |"
+                "2:0.7 EV  |"
+                "3:1.0 EV  |"
+                "10:0.5 EV |"
+                "11:1.5 EV |"
+                "16:6.5 EV |"
+                "256:? Sometimes|"
+                "0-0:0 EV, No Extended Bracket|"
+                "10-0:0.5 EV, No Extended Bracket|"},
+    {.Tag = 0x0019, .sName = "WhiteBalance",
+     .sTrans = "0:Auto                |"
+               "1:Daylight            |"
+               "2:Shade               |"
+               "3:Fluorescent         |"
+               "4:Tungsten            |"
+               "5:Manual              |"
+               "6:Fluorescent1 (Daylight) |"
+               "7:Fluorescent2 (day White)|"
+               "8:Fluorescent3 (White)    |"
+               "9:Flash (Strobo)      |"
+               "10:Cloudy             |"
+               "15:Color Temperature Enhancement|"
+               "17:Kelvin             |"},
+    {.Tag = 0x001A, .sName = "WhiteBalanceMode",
+     .sTrans = "1:Daylight (solar light)|"
+               "2:Shade       |"
+               "3:Flash       |"
+               "4:Tungsten    |"
+               "6:Fluorescent1 (Daylight) |"
+               "7:Fluorescent2 (day White)|"
+               "8:Fluorescent3 (White)    |"
+               "9:Flash (Strobo)|"
+               "10:Cloudy         |"
+               "11:? Sometimes         |"
+               "65533:? Sometimes         |"
+               "65534:Preset (? Fireworks)|"
+               "65535:User-Selected       |"},
     {.Tag = 0x001B, .sName = "BlueBalance", .sFormat = "%.0f/256|#0.2f", .TransProc = TranslateFormula},
     {.Tag = 0x001C, .sName = "RedBalance", .sFormat = "%.0f/256|#0.2f", .TransProc = TranslateFormula},
-    {.Tag = 0x001D, .sName = "FocalLength-1", .sModelList = "Optio 30#|Optio 33WR|Optio 43WR|Optio 450|Optio 550|Optio 555|Optio 750Z|Optio M90#|Optio WP#|Optio X#|", .sFormat = "%.0f/10|#0.1f mm", .TransProc = TranslateFormula},
+    {.Tag = 0x001D, .sName = "FocalLength-1",
+     .sModelList = "Optio 30#|"
+                   "Optio 33WR|"
+                   "Optio 43WR|"
+                   "Optio 450|"
+                   "Optio 550|"
+                   "Optio 555|"
+                   "Optio 750Z|"
+                   "Optio M90#|"
+                   "Optio WP#|"
+                   "Optio X#|",
+     .sFormat = "%.0f/10|#0.1f mm", .TransProc = TranslateFormula},
     {.Tag = 0x001D, .sName = "FocalLength-2", .sFormat = "%h0/100|#0.1f mm", .TransProc = TranslateFormula},
     {.Tag = 0x001E, .sName = "DigitalZoom", .sFormat = "%.0f/100|#2.2f x", .TransProc = TranslateFormula},
-    {.Tag = 0x001F, .sName = "Saturation", .sTrans2 = "0:Low (-1)     |1:Normal       |2:High (+1)    |3:Medium Low   |4:Medium High  |5:Very Low     |6:Very High    |7:Low  (-4)    |8:High (+4)    |65535:None     |0-0:Low        |1-0:Normal     |2-0:High       |3-0:Mediun Low |4-0:Medium High|"},
-    {.Tag = 0x0020, .sName = "Contrast", .sTrans2 = "0:Low (-1)      |1:Normal        |2:High (+1)     |3:Medium Low    |4:Medium High   |5:Very Low      |6:Very High     |7:Low  (-4)     |8:High (+4)     |0-0:Low         |1-0:Normal      |2-0:High        |3-0:Mediun Low  |4-0:Medium High |"},
-    {.Tag = 0x0021, .sName = "Sharpness", .sTrans2 = "0:Soft (-1)    |1:Normal       |2:Hard (+1)    |3:Medium Soft  |4:Medium Hard  |5:Very Soft    |6:Very Hard    |7:Low  (-4)    |8:High (+4)    |0-0:Soft       |1-0:Normal     |2-0:Hard       |3-0:Medium Soft|4-0:Medium Hard|"},
+    {.Tag = 0x001F, .sName = "Saturation",
+     .sTrans2 = "0:Low (-1)     |"
+                "1:Normal       |"
+                "2:High (+1)    |"
+                "3:Medium Low   |"
+                "4:Medium High  |"
+                "5:Very Low     |"
+                "6:Very High    |"
+                "7:Low  (-4)    |"
+                "8:High (+4)    |"
+                "65535:None     |"
+                "0-0:Low        |"
+                "1-0:Normal     |"
+                "2-0:High       |"
+                "3-0:Mediun Low |"
+                "4-0:Medium High|"},
+    {.Tag = 0x0020, .sName = "Contrast",
+     .sTrans2 = "0:Low (-1)      |"
+                "1:Normal        |"
+                "2:High (+1)     |"
+                "3:Medium Low    |"
+                "4:Medium High   |"
+                "5:Very Low      |"
+                "6:Very High     |"
+                "7:Low  (-4)     |"
+                "8:High (+4)     |"
+                "0-0:Low         |"
+                "1-0:Normal      |"
+                "2-0:High        |"
+                "3-0:Mediun Low  |"
+                "4-0:Medium High |"},
+    {.Tag = 0x0021, .sName = "Sharpness",
+     .sTrans2 = "0:Soft (-1)    |"
+                "1:Normal       |"
+                "2:Hard (+1)    |"
+                "3:Medium Soft  |"
+                "4:Medium Hard  |"
+                "5:Very Soft    |"
+                "6:Very Hard    |"
+                "7:Low  (-4)    |"
+                "8:High (+4)    |"
+                "0-0:Soft       |"
+                "1-0:Normal     |"
+                "2-0:Hard       |"
+                "3-0:Medium Soft|"
+                "4-0:Medium Hard|"},
     {.Tag = 0x0022, .sName = "WorldTimeLocation", .sTrans = "0:Hometown|1:Destination|"},
     {.Tag = 0x0023, .sName = "HometownCity", .sTrans = kPentaxCityList},
     {.Tag = 0x0024, .sName = "DestinationCity", .sTrans = kPentaxCityList},
@@ -82,8 +396,100 @@ constinit tTagRow Rows_Pentax_3[] = {
     {.Tag = 0x002F, .sName = "Unknown"},
     {.Tag = 0x0030, .sName = "Unknown"},
     {.Tag = 0x0031, .sName = "Unknown"},
-    {.Tag = 0x0032, .sName = "CompilationMode", .TypeCode = ftByte, .sTrans2 = "0-0:Unprocessed         |0-0-0-0:Unprocessed     |0-0-0-4:Digital filter  |1-0-0-0:Resized         |2-0-0-0:Cropped         |4-0-0-0:Digital Filter 4|6-0-0-0:Digital Filter 6|8-0-0-0:Digital Filter 8|16-0-0-0:Frame synthetic|"},
-    {.Tag = 0x0033, .sName = "PicturePhotographingMode", .sTrans2 = "0-0-0:Program, 1/2 EV steps          |0-0-1:Program, 1/3 EV steps          |0-1-0:Hi-speed Program, 1/2 EV steps |0-1-1:Hi-speed Program, 1/3 EV steps |0-2-0:DOF Program                    |0-3-0:MTF Program                    |0-4-0:Standard                       |0-5-0:Portrait, 1/2 EV steps         |0-5-1:Portrait, 1/3 EV steps         |0-6-0:Landscape, 1/2 EV steps        |0-6-1:Landscape, 1/3 EV steps        |0-7-0:Macro, 1/2 EV steps            |0-7-1:Macro, 1/3 EV steps            |0-8-0:Sport, 1/2 EV steps            |0-8-1:Sport, 1/3 EV steps            |0-9-0:Night Scene Portrait           |0-10-0:No Flash, 1/2 EV steps        |0-10-1:No Flash, 1/3 EV steps        |0-11-0:Nigth Scene|0-12-0:Surf & Snow|0-13-0:Text|0-14-0:Sunset|0-15-0:Kids, 1/2 EV steps            |0-15-1:Kids, 1/3 EV steps            |0-16-0:Pet|0-17-0:Candlelight|0-18-0:Museum|0-19-0:Food|0-20-0:Stage Lighting|0-21-0:Night Snap|0-23-0:Blue Sky, 1/2 EV steps       |0-23-1:Blue Sky, 1/3 EV steps       |0-24:Sunset         |0-26:Night Scene HDR|0-27-0:HDR, 1/2 EV steps            |0-27-1:HDR, 1/3 EV steps            |0-28:Quick Macro    |0-29:Forest         |0-30:Backlight Silhouette|1-4-0:Automatic picture (Standard)|1-5-0:Automatic picture (Portrait), 1/2 EV steps |1-5-1:Automatic picture (Portrait), 1/3 EV steps |1-6-0:Automatic picture (Landscape), 1/2 EV steps|1-6-1:Automatic picture (Landscape), 1/3 EV steps|1-7-0:Automatic picture (Macro) 1/2 EV steps     |1-7-1:Automatic picture (Macro) 1/3 EV steps     |1-8-0:Automatic picture (Sport), 1/2 EV steps    |1-8-1:Automatic picture (Sport), 1/3 EV steps    |2-0-0:Program (HyP), 1/2 EV steps                |2-0-1:Program (HyP), 1/3 EV steps                |2-1-0:Hi-speed Program (HyP), 1/2 EV steps       |2-1-1:Hi-speed Program (HyP), 1/3 EV steps       |2-2-0:DOF Program (HyP)|2-3-0:MTF Program (HyP), 1/2 EV steps            |2-3-1:MTF Program (HyP), 1/3 EV steps            |2-22-0:Shallow DOF (HyP), 1/2 EV steps           |2-22-1:Shallow DOF (HyP), 1/3 EV steps           |3-0-0:Green Mode   |4-0-0:Shutter Speed Priority, 1/2 EV steps       |4-0-1:Shutter Speed Priority, 1/3 EV steps       |5-0-0:Aperture Priority, 1/2 EV steps            |5-0-1:Aperture Priority, 1/3 EV steps            |6-0-0:Program Tv Shift                           |7-0-0:Program Av Shift, 1/2 EV steps                 |7-0-1:Program Av Shift, 1/3 EV steps                 |8-0-0:Manual, 1/2 EV steps                           |8-0-1:Manual, 1/3 EV steps                           |9-0-0:Bulb, 1/2 EV steps                             |9-0-1:Bulb, 1/3 EV steps                             |10-0-0:Aperture Priority, Off-Auto-Aperture          |11-0-0:Manual, Off-Auto-Aperture, 1/2 EV steps       |11-0-1:Manual, Off-Auto-Aperture, 1/3 EV steps       |12-0-0:Bulb, Off-Auto-Aperture, 1/2 EV steps         |12-0-1:Bulb, Off-Auto-Aperture, 1/3 EV steps         |13-0-0:Shutter & Aperture Priority AE, 1/2 EV steps  |13-0-1:Shutter & Aperture Priority AE, 1/3 EV steps  |15-0-0:Sensitivity Priority AE, 1/2 EV steps         |15-0-1:Sensitivity Priority AE, 1/3 EV steps         |16-0-0:Flash X-Sync Speed AE, 1/2 EV steps           |16-0-1:Flash X-Sync Speed AE, 1/3 EV steps           |18-22-1:Auto Program (Shallow DOF), 1/3 EV steps   |20-22-0:Blur Control, 1/2 EV steps                 |20-22-1:Blur Control, 1/3 EV steps                 |"},
+    {.Tag = 0x0032, .sName = "CompilationMode", .TypeCode = ftByte,
+     .sTrans2 = "0-0:Unprocessed         |"
+                "0-0-0-0:Unprocessed     |"
+                "0-0-0-4:Digital filter  |"
+                "1-0-0-0:Resized         |"
+                "2-0-0-0:Cropped         |"
+                "4-0-0-0:Digital Filter 4|"
+                "6-0-0-0:Digital Filter 6|"
+                "8-0-0-0:Digital Filter 8|"
+                "16-0-0-0:Frame synthetic|"},
+    {.Tag = 0x0033, .sName = "PicturePhotographingMode",
+     .sTrans2 = "0-0-0:Program, 1/2 EV steps          |"
+                "0-0-1:Program, 1/3 EV steps          |"
+                "0-1-0:Hi-speed Program, 1/2 EV steps |"
+                "0-1-1:Hi-speed Program, 1/3 EV steps |"
+                "0-2-0:DOF Program                    |"
+                "0-3-0:MTF Program                    |"
+                "0-4-0:Standard                       |"
+                "0-5-0:Portrait, 1/2 EV steps         |"
+                "0-5-1:Portrait, 1/3 EV steps         |"
+                "0-6-0:Landscape, 1/2 EV steps        |"
+                "0-6-1:Landscape, 1/3 EV steps        |"
+                "0-7-0:Macro, 1/2 EV steps            |"
+                "0-7-1:Macro, 1/3 EV steps            |"
+                "0-8-0:Sport, 1/2 EV steps            |"
+                "0-8-1:Sport, 1/3 EV steps            |"
+                "0-9-0:Night Scene Portrait           |"
+                "0-10-0:No Flash, 1/2 EV steps        |"
+                "0-10-1:No Flash, 1/3 EV steps        |"
+                "0-11-0:Nigth Scene|"
+                "0-12-0:Surf & Snow|"
+                "0-13-0:Text|"
+                "0-14-0:Sunset|"
+                "0-15-0:Kids, 1/2 EV steps            |"
+                "0-15-1:Kids, 1/3 EV steps            |"
+                "0-16-0:Pet|"
+                "0-17-0:Candlelight|"
+                "0-18-0:Museum|"
+                "0-19-0:Food|"
+                "0-20-0:Stage Lighting|"
+                "0-21-0:Night Snap|"
+                "0-23-0:Blue Sky, 1/2 EV steps       |"
+                "0-23-1:Blue Sky, 1/3 EV steps       |"
+                "0-24:Sunset         |"
+                "0-26:Night Scene HDR|"
+                "0-27-0:HDR, 1/2 EV steps            |"
+                "0-27-1:HDR, 1/3 EV steps            |"
+                "0-28:Quick Macro    |"
+                "0-29:Forest         |"
+                "0-30:Backlight Silhouette|"
+                "1-4-0:Automatic picture (Standard)|"
+                "1-5-0:Automatic picture (Portrait), 1/2 EV steps |"
+                "1-5-1:Automatic picture (Portrait), 1/3 EV steps |"
+                "1-6-0:Automatic picture (Landscape), 1/2 EV steps|"
+                "1-6-1:Automatic picture (Landscape), 1/3 EV steps|"
+                "1-7-0:Automatic picture (Macro) 1/2 EV steps     |"
+                "1-7-1:Automatic picture (Macro) 1/3 EV steps     |"
+                "1-8-0:Automatic picture (Sport), 1/2 EV steps    |"
+                "1-8-1:Automatic picture (Sport), 1/3 EV steps    |"
+                "2-0-0:Program (HyP), 1/2 EV steps                |"
+                "2-0-1:Program (HyP), 1/3 EV steps                |"
+                "2-1-0:Hi-speed Program (HyP), 1/2 EV steps       |"
+                "2-1-1:Hi-speed Program (HyP), 1/3 EV steps       |"
+                "2-2-0:DOF Program (HyP)|"
+                "2-3-0:MTF Program (HyP), 1/2 EV steps            |"
+                "2-3-1:MTF Program (HyP), 1/3 EV steps            |"
+                "2-22-0:Shallow DOF (HyP), 1/2 EV steps           |"
+                "2-22-1:Shallow DOF (HyP), 1/3 EV steps           |"
+                "3-0-0:Green Mode   |"
+                "4-0-0:Shutter Speed Priority, 1/2 EV steps       |"
+                "4-0-1:Shutter Speed Priority, 1/3 EV steps       |"
+                "5-0-0:Aperture Priority, 1/2 EV steps            |"
+                "5-0-1:Aperture Priority, 1/3 EV steps            |"
+                "6-0-0:Program Tv Shift                           |"
+                "7-0-0:Program Av Shift, 1/2 EV steps                 |"
+                "7-0-1:Program Av Shift, 1/3 EV steps                 |"
+                "8-0-0:Manual, 1/2 EV steps                           |"
+                "8-0-1:Manual, 1/3 EV steps                           |"
+                "9-0-0:Bulb, 1/2 EV steps                             |"
+                "9-0-1:Bulb, 1/3 EV steps                             |"
+                "10-0-0:Aperture Priority, Off-Auto-Aperture          |"
+                "11-0-0:Manual, Off-Auto-Aperture, 1/2 EV steps       |"
+                "11-0-1:Manual, Off-Auto-Aperture, 1/3 EV steps       |"
+                "12-0-0:Bulb, Off-Auto-Aperture, 1/2 EV steps         |"
+                "12-0-1:Bulb, Off-Auto-Aperture, 1/3 EV steps         |"
+                "13-0-0:Shutter & Aperture Priority AE, 1/2 EV steps  |"
+                "13-0-1:Shutter & Aperture Priority AE, 1/3 EV steps  |"
+                "15-0-0:Sensitivity Priority AE, 1/2 EV steps         |"
+                "15-0-1:Sensitivity Priority AE, 1/3 EV steps         |"
+                "16-0-0:Flash X-Sync Speed AE, 1/2 EV steps           |"
+                "16-0-1:Flash X-Sync Speed AE, 1/3 EV steps           |"
+                "18-22-1:Auto Program (Shallow DOF), 1/3 EV steps   |"
+                "20-22-0:Blur Control, 1/2 EV steps                 |"
+                "20-22-1:Blur Control, 1/3 EV steps                 |"},
     {.Tag = 0x0034, .sName = "DriveMode", .SubDecodeProc = DecodePentaxDriveModeRecord},
     {.Tag = 0x0035, .sName = "SensorSize", .TransProc = TranslatePentaxSensorSize},
     {.Tag = 0x0036, .sName = "Unknown", .sTrans = "128:? Always (0x0080)|"},
@@ -107,7 +513,17 @@ constinit tTagRow Rows_Pentax_3[] = {
     {.Tag = 0x004B, .sName = "Unknown"},
     {.Tag = 0x004C, .sName = "Unknown"},
     {.Tag = 0x004D, .sName = "FlashExposureComp", .sFormat = "%.0f/256|#0.1f", .TransProc = TranslateFormula},
-    {.Tag = 0x004F, .sName = "ImageTone", .sTrans = "0:Natural      |1:Bright       |2:Portrait     |3:Landscape    |4:Vibrant      |5:Monochrome   |6:Muted        |7:Reversal Film|8:Bleach Bypass|9:Radiant      |"},
+    {.Tag = 0x004F, .sName = "ImageTone",
+     .sTrans = "0:Natural      |"
+               "1:Bright       |"
+               "2:Portrait     |"
+               "3:Landscape    |"
+               "4:Vibrant      |"
+               "5:Monochrome   |"
+               "6:Muted        |"
+               "7:Reversal Film|"
+               "8:Bleach Bypass|"
+               "9:Radiant      |"},
     {.Tag = 0x0050, .sName = "ColorTemperature", .sFormat = "%0.0f|if 0 then n/a else (53190-#f) |#0.0fK |", .TransProc = TranslateFormula},
     {.Tag = 0x0051, .sName = "Unknown"},
     {.Tag = 0x0052, .sName = "Unknown"},
@@ -125,7 +541,39 @@ constinit tTagRow Rows_Pentax_3[] = {
     {.Tag = 0x006E, .sName = "ContrastShadow", .sTrans2 = "-4-0:-4|-3-0:-3|-2-0:-2|-1-0:-1|0-0: 0|1-0:+1|2-0:+2|3-0:+3|4-0:+4|"},
     {.Tag = 0x006F, .sName = "ContrastHighlightShadowAdj", .sKey = "Contrast Highlight/Shadow Adj", .sTrans = "0:Off|1:On |"},
     {.Tag = 0x0070, .sName = "FineSharpness", .sTrans2 = "0:Off     |1:On      |0-0:Off, Normal    |0-2:Off, Extra fine|1-0:On,  Normal    |1-2:On,  Extra fine|"},
-    {.Tag = 0x0071, .sName = "HighISONoiseReduction", .sTrans2 = "0:Off    |1:Weakest|2:Weak   |3:Strong |4:Medium |255:Auto |0-0:Off,    Inactive        |2-2:Weak,   Active (Weak)   |3-3:Strong, Active (Strong) |4-0:Medium, Inactive        |4-1:Medium, Active          |4-2:Medium, Active (Weak)   |4-3:Medium, Active (Strong) |4-4:Medium, Active (Medium) |255-0:Auto,   Inactive        |255-2:Auto,   Active (Weak)   |255-4:Auto,   Active (Medium) |0-0-40:Off,    Inactive, ISO>200  |0-0-48:Off,    Inactive, ISO>400  |0-0-56:Off,    Inactive, ISO>800  |2-0-56:Weak,   Inactive, ISO>800  |2-0-64:Weak,   Inactive, ISO>1600 |2-1-56:Weak,   Active,   ISO>800  |3-0-48:Strong, Inactive, ISO>400  |3-0-56:Strong, Inactive, ISO>800  |3-1-56:Strong, Active,   ISO>800  |4-0-40:Medium, Inactive, ISO>200  |4-1-48:Medium, Active,   ISO>400  |4-1-56:Medium, Active,   ISO>800  |4-0-48:Medium, Inactive, ISO>400  |4-0-56:Medium, Inactive, ISO>800  |4-1-56:Medium, Active,   ISO>800  |"},
+    {.Tag = 0x0071, .sName = "HighISONoiseReduction",
+     .sTrans2 = "0:Off    |"
+                "1:Weakest|"
+                "2:Weak   |"
+                "3:Strong |"
+                "4:Medium |"
+                "255:Auto |"
+                "0-0:Off,    Inactive        |"
+                "2-2:Weak,   Active (Weak)   |"
+                "3-3:Strong, Active (Strong) |"
+                "4-0:Medium, Inactive        |"
+                "4-1:Medium, Active          |"
+                "4-2:Medium, Active (Weak)   |"
+                "4-3:Medium, Active (Strong) |"
+                "4-4:Medium, Active (Medium) |"
+                "255-0:Auto,   Inactive        |"
+                "255-2:Auto,   Active (Weak)   |"
+                "255-4:Auto,   Active (Medium) |"
+                "0-0-40:Off,    Inactive, ISO>200  |"
+                "0-0-48:Off,    Inactive, ISO>400  |"
+                "0-0-56:Off,    Inactive, ISO>800  |"
+                "2-0-56:Weak,   Inactive, ISO>800  |"
+                "2-0-64:Weak,   Inactive, ISO>1600 |"
+                "2-1-56:Weak,   Active,   ISO>800  |"
+                "3-0-48:Strong, Inactive, ISO>400  |"
+                "3-0-56:Strong, Inactive, ISO>800  |"
+                "3-1-56:Strong, Active,   ISO>800  |"
+                "4-0-40:Medium, Inactive, ISO>200  |"
+                "4-1-48:Medium, Active,   ISO>400  |"
+                "4-1-56:Medium, Active,   ISO>800  |"
+                "4-0-48:Medium, Inactive, ISO>400  |"
+                "4-0-56:Medium, Inactive, ISO>800  |"
+                "4-1-56:Medium, Active,   ISO>800  |"},
     {.Tag = 0x0072, .sName = "AFAdjustment"},
     {.Tag = 0x0073, .sName = "MonochromeFilterEffect", .sTrans = "65535:None|0:None    |1:Green   |2:Yellow  |3:Orange  |4:Red     |5:Magenta |6:Blue    |7:Cyan    |8:Infrared|"},
     {.Tag = 0x0074, .sName = "MonochromeToning", .sTrans = "65535:None|0:-4|1:-3|2:-2|3:-1|4: 0|5:+1|6:+2|7:+3|8:+4|"},
@@ -146,8 +594,33 @@ constinit tTagRow Rows_Pentax_3[] = {
     {.Tag = 0x0204, .sName = "ColorMatrixB"},
     {.Tag = 0x0205, .sName = "CameraSettings", .SubDecodeProc = DecodePentaxCameraSettingsRecord},
     {.Tag = 0x0206, .sName = "AEInfo", .SubDecodeProc = DecodePentaxAeInfoRecord},
-    {.Tag = 0x0207, .sName = "LensInformation1", .sKey = "Lens Information 1", .sModelList = "PENTAX *ist D|PENTAX *ist DL|PENTAX *ist DL2|PENTAX *ist DS|PENTAX *ist DS2|PENTAX K100D#|PENTAX K110D|PENTAX ZX D|GX-1L|GX-1S|Samsung GX-1L|Samsung GX-1S|", .SubDecodeProc = DecodePentaxLensInfoRecord, .sTagId = "0x0207-i1"},
-    {.Tag = 0x0207, .sName = "LensInformation2", .sKey = "Lens Information 2", .sModelList = "PENTAX K-7|PENTAX K-m|PENTAX K-x|PENTAX K10D|PENTAX K20D|PENTAX K100D|PENTAX K100D Super|PENTAX K200D|PENTAX K2000|SAMSUNG GX10|SAMSUNG GX20|", .SubDecodeProc = DecodePentaxLensInfoRecord, .sTagId = "0x0207-i2"},
+    {.Tag = 0x0207, .sName = "LensInformation1", .sKey = "Lens Information 1",
+     .sModelList = "PENTAX *ist D|"
+                   "PENTAX *ist DL|"
+                   "PENTAX *ist DL2|"
+                   "PENTAX *ist DS|"
+                   "PENTAX *ist DS2|"
+                   "PENTAX K100D#|"
+                   "PENTAX K110D|"
+                   "PENTAX ZX D|"
+                   "GX-1L|"
+                   "GX-1S|"
+                   "Samsung GX-1L|"
+                   "Samsung GX-1S|",
+     .SubDecodeProc = DecodePentaxLensInfoRecord, .sTagId = "0x0207-i1"},
+    {.Tag = 0x0207, .sName = "LensInformation2", .sKey = "Lens Information 2",
+     .sModelList = "PENTAX K-7|"
+                   "PENTAX K-m|"
+                   "PENTAX K-x|"
+                   "PENTAX K10D|"
+                   "PENTAX K20D|"
+                   "PENTAX K100D|"
+                   "PENTAX K100D Super|"
+                   "PENTAX K200D|"
+                   "PENTAX K2000|"
+                   "SAMSUNG GX10|"
+                   "SAMSUNG GX20|",
+     .SubDecodeProc = DecodePentaxLensInfoRecord, .sTagId = "0x0207-i2"},
     {.Tag = 0x0207, .sName = "LensInformation3", .sKey = "Lens Information 3", .sModelList = "PENTAX 645D|", .SubDecodeProc = DecodePentaxLensInfoRecord, .sTagId = "0x0207-i3"},
     {.Tag = 0x0207, .sName = "LensInformation4", .sKey = "Lens Information 4", .sModelList = "PENTAX K-5|PENTAX K-r|", .SubDecodeProc = DecodePentaxLensInfoRecord, .sTagId = "0x0207-i4"},
     {.Tag = 0x0207, .sName = "LensInformation5", .sKey = "Lens Information 5", .SubDecodeProc = DecodePentaxLensInfoRecord, .sTagId = "0x0207-i5"},
@@ -195,7 +668,17 @@ constinit tTagRow Rows_Pentax_3[] = {
     {.Tag = 0x0239, .sName = "LensInfoQ", .SubDecodeProc = DecodePentaxLensInfoQRecord},
     {.Tag = 0x023A, .sName = "Unknown"},
     {.Tag = 0x03FE, .sName = "DataDump"},
-    {.Tag = 0x03FF, .sName = "Pentax-3-0x03ff-1", .sModelList = "PENTAX *ist D|PENTAX *ist DL|PENTAX *ist DL2|PENTAX *ist DS|PENTAX *ist DS2|PENTAX K100D|PENTAX K100D Super|PENTAX K110D|PENTAX ZX D|", .SubDecodeProc = DecodePentax0x03ff1Record, .sTagId = "0x03ff-1"},
+    {.Tag = 0x03FF, .sName = "Pentax-3-0x03ff-1",
+     .sModelList = "PENTAX *ist D|"
+                   "PENTAX *ist DL|"
+                   "PENTAX *ist DL2|"
+                   "PENTAX *ist DS|"
+                   "PENTAX *ist DS2|"
+                   "PENTAX K100D|"
+                   "PENTAX K100D Super|"
+                   "PENTAX K110D|"
+                   "PENTAX ZX D|",
+     .SubDecodeProc = DecodePentax0x03ff1Record, .sTagId = "0x03ff-1"},
     {.Tag = 0x03FF, .sName = "Pentax-3-0x03ff-2", .SubDecodeProc = DecodePentax0x03ff2Record, .sTagId = "0x03ff-2"},
     {.Tag = 0x0402, .sName = "ToneCurve"},
     {.Tag = 0x0404, .sName = "Unknown"},
@@ -367,10 +850,39 @@ constinit tTagRow Rows_Pentax_3[] = {
     {.Tag = 0x2126, .sName = "Unknown"},
     {.Tag = 0x212C, .sName = "Unknown"},
     {.Tag = 0x2130, .sName = "Unknown"},
-    {.Tag = 0x3000, .sName = "RecordMode", .sTrans2 = "2:Program AE|3:Shutter Priority   |4:Aperture Priority  |5:Manual             |6:Best Shot          |2-0:Program AE       |3-0:Shutter Priority |4-0:Aperture Priority|5-0:Manual           |6-0:Best Shot        |"},
-    {.Tag = 0x3001, .sName = "ReleaseMode", .sTrans = "1:Normal               |2:? Sometimes 0x0002   |3:AE Bracketing        |7:? Sometimes 0x0007   |11:WB Bracketing       |13:Contrast Bracketing |14:? Sometimes 0x000e  |17:? Sometimes 0x0011  |18:? Sometimes 0x0012  |19:High Speed Burst    |"},
+    {.Tag = 0x3000, .sName = "RecordMode",
+     .sTrans2 = "2:Program AE|"
+                "3:Shutter Priority   |"
+                "4:Aperture Priority  |"
+                "5:Manual             |"
+                "6:Best Shot          |"
+                "2-0:Program AE       |"
+                "3-0:Shutter Priority |"
+                "4-0:Aperture Priority|"
+                "5-0:Manual           |"
+                "6-0:Best Shot        |"},
+    {.Tag = 0x3001, .sName = "ReleaseMode",
+     .sTrans = "1:Normal               |"
+               "2:? Sometimes 0x0002   |"
+               "3:AE Bracketing        |"
+               "7:? Sometimes 0x0007   |"
+               "11:WB Bracketing       |"
+               "13:Contrast Bracketing |"
+               "14:? Sometimes 0x000e  |"
+               "17:? Sometimes 0x0011  |"
+               "18:? Sometimes 0x0012  |"
+               "19:High Speed Burst    |"},
     {.Tag = 0x3002, .sName = "Quality", .sTrans = "1:Economy|2:Normal |3:Fine   |"},
-    {.Tag = 0x3003, .sName = "FocusMode", .sTrans = "0:Manual                |1:Focus Lock            |2:Macro                 |3:Single-Area Auto Focus|4:? Sometimes 0x0004    |5:Infinity              |6:Multi-Area Auto Focus |7:? Sometimes 0x0007    |8:Super Macro |"},
+    {.Tag = 0x3003, .sName = "FocusMode",
+     .sTrans = "0:Manual                |"
+               "1:Focus Lock            |"
+               "2:Macro                 |"
+               "3:Single-Area Auto Focus|"
+               "4:? Sometimes 0x0004    |"
+               "5:Infinity              |"
+               "6:Multi-Area Auto Focus |"
+               "7:? Sometimes 0x0007    |"
+               "8:Super Macro |"},
     {.Tag = 0x3005, .sName = "Unknown", .sTrans2 = "0-0:? Sometimes|0-1:? Sometimes|1-0:? Sometimes|1-1:? Sometimes|"},
     {.Tag = 0x3006, .sName = "TimeZone"},
     {.Tag = 0x3007, .sName = "BestshotMode", .sTrans = "0:Off |1:? On|"},
@@ -387,12 +899,37 @@ constinit tTagRow Rows_Pentax_3[] = {
     {.Tag = 0x3018, .sName = "Unknown", .TypeCode = ftSShort},
     {.Tag = 0x3019, .sName = "Unknown"},
     {.Tag = 0x301A, .sName = "Unknown"},
-    {.Tag = 0x301B, .sName = "ArtMode", .sTrans = "0:Normal               |8:Silent Movie         |39:HDR                  |45:Premium Auto         |47:Painting             |49:Crayon Drawing       |51:Panorama             |52:Art HDR              |62:High Speed Night Shot|64:Monochrome           |67:Toy Camera           |68:Pop Art              |69:Light Tone           |"},
+    {.Tag = 0x301B, .sName = "ArtMode",
+     .sTrans = "0:Normal               |"
+               "8:Silent Movie         |"
+               "39:HDR                  |"
+               "45:Premium Auto         |"
+               "47:Painting             |"
+               "49:Crayon Drawing       |"
+               "51:Panorama             |"
+               "52:Art HDR              |"
+               "62:High Speed Night Shot|"
+               "64:Monochrome           |"
+               "67:Toy Camera           |"
+               "68:Pop Art              |"
+               "69:Light Tone           |"},
     {.Tag = 0x301C, .sName = "SequenceNumber"},
     {.Tag = 0x301D, .sName = "BracketSequence"},
     {.Tag = 0x301E, .sName = "Unknown"},
     {.Tag = 0x301F, .sName = "Unknown"},
-    {.Tag = 0x3020, .sName = "ImageStabilization", .sTrans2 = "0:Off        |1:On                      |2:Best Shot               |3:Movie Anti-Shake        |0-0:Off                   |16-0:Slow Shutter         |18-0:Anti-Shake           |20-0:High Sensitivity     |0-1:Off (1)                     |0-3:CCD Shift                   |2-1:High Sensitivity            |2-3:CCD Shift + High Sensitivity|"},
+    {.Tag = 0x3020, .sName = "ImageStabilization",
+     .sTrans2 = "0:Off        |"
+                "1:On                      |"
+                "2:Best Shot               |"
+                "3:Movie Anti-Shake        |"
+                "0-0:Off                   |"
+                "16-0:Slow Shutter         |"
+                "18-0:Anti-Shake           |"
+                "20-0:High Sensitivity     |"
+                "0-1:Off (1)                     |"
+                "0-3:CCD Shift                   |"
+                "2-1:High Sensitivity            |"
+                "2-3:CCD Shift + High Sensitivity|"},
     {.Tag = 0x3021, .sName = "Unknown"},
     {.Tag = 0x3022, .sName = "Unknown"},
     {.Tag = 0x3023, .sName = "Unknown"},
@@ -413,7 +950,23 @@ constinit tTagRow Rows_Pentax_3[] = {
     {.Tag = 0x3032, .sName = "Unknown"},
     {.Tag = 0x3101, .sName = "Unknown"},
     {.Tag = 0x3102, .sName = "Unknown"},
-    {.Tag = 0x3103, .sName = "DriveMode", .sTrans = "0:Single Shot        |1:Continuous Shooting|2:Continuous (2 fps) |3:Continuous (3 fps) |4:Continuous (4 fps) |5:Continuous (5 fps) |6:Continuous (6 fps) |7:Continuous (7 fps) |10:Continuous (10 fps)|12:Continuous (12 fps)|15:Continuous (15 fps)|20:Continuous (20 fps)|30:Continuous (30 fps)|40:Continuous (40 fps)|60:Continuous (60 fps)|240:Auto-N            |"},
+    {.Tag = 0x3103, .sName = "DriveMode",
+     .sTrans = "0:Single Shot        |"
+               "1:Continuous Shooting|"
+               "2:Continuous (2 fps) |"
+               "3:Continuous (3 fps) |"
+               "4:Continuous (4 fps) |"
+               "5:Continuous (5 fps) |"
+               "6:Continuous (6 fps) |"
+               "7:Continuous (7 fps) |"
+               "10:Continuous (10 fps)|"
+               "12:Continuous (12 fps)|"
+               "15:Continuous (15 fps)|"
+               "20:Continuous (20 fps)|"
+               "30:Continuous (30 fps)|"
+               "40:Continuous (40 fps)|"
+               "60:Continuous (60 fps)|"
+               "240:Auto-N            |"},
     {.Tag = 0x3105, .sName = "Unknown"},
     {.Tag = 0x3106, .sName = "Unknown"},
     {.Tag = 0x3107, .sName = "Unknown"},
@@ -448,7 +1001,15 @@ constinit tTagRow Rows_Pentax_3_0x0034[] = {
     {.Tag = 0x0000, .sName = "DriveMode", .sTrans = "0:Single-frame   |1:Continuous     |2:Continuous (Lo)|3:Burst          |"},
     {.Tag = 0x0001, .sName = "SelfTimer", .sTrans = "0:No Timer         |1:Self-timer (12 s)|2:Self-timer (2 s) |"},
     {.Tag = 0x0002, .sName = "ReleaseButton", .sTrans = "0:Shutter Button            |1:Remote Control (3 s delay)|2:Remote Control            |4:Remote Continuous Shooting|"},
-    {.Tag = 0x0003, .sName = "ExposureType", .sTrans = "0x0000:Single Exposure  |0x0001:Multiple Exposure|0x0010:HDR              |0x0020:HDR Strong 1     |0x0030:HDR Strong 2     |0x0040:HDR Strong 3     |0x00e0:HDR Auto         |0x00ff:Video            |"},
+    {.Tag = 0x0003, .sName = "ExposureType",
+     .sTrans = "0x0000:Single Exposure  |"
+               "0x0001:Multiple Exposure|"
+               "0x0010:HDR              |"
+               "0x0020:HDR Strong 1     |"
+               "0x0030:HDR Strong 2     |"
+               "0x0040:HDR Strong 3     |"
+               "0x00e0:HDR Auto         |"
+               "0x00ff:Video            |"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
@@ -680,7 +1241,15 @@ constinit tTagRow Rows_Pentax_4[] = {
     {.Tag = 0x0004, .sName = "FlashMode", .sTrans = "1:Auto|2:Flash on|4:Flash off|6:Red-eye Reduction|"},
     {.Tag = 0x0005, .sName = "Unknown", .sTrans = "13:? Always|"},
     {.Tag = 0x0006, .sName = "Unknown"},
-    {.Tag = 0x0007, .sName = "WhiteBalance", .sTrans = "0:Auto               |1:Daylight           |2:Shade              |3:Incandescence      |4:Fluorescent        |5:Manual             |6:Fluorescent (Day)  |7:Fluorescent (Night)|"},
+    {.Tag = 0x0007, .sName = "WhiteBalance",
+     .sTrans = "0:Auto               |"
+               "1:Daylight           |"
+               "2:Shade              |"
+               "3:Incandescence      |"
+               "4:Fluorescent        |"
+               "5:Manual             |"
+               "6:Fluorescent (Day)  |"
+               "7:Fluorescent (Night)|"},
     {.Tag = 0x0008, .sName = "Unknown"},
     {.Tag = 0x0009, .sName = "Unknown"},
     {.Tag = 0x000A, .sName = "DigitalZoom", .sFormat = "%0.0f|if 10 then No zoom else #0.0f | #0.0fx |", .TransProc = TranslateFormula},

@@ -20,19 +20,83 @@ constinit tTagRow Rows_Pentax_3_0x0205[] = {
      .sKey = "Pentax-3-0x0205 Directory",
      .TypeCode = ftShort,
      .sFormat = "Directory %.0f entries"},
-    {.Tag = 0x0000, .sName = "PictureMode2", .sTrans = "0:Scene Mode                          |1:Auto PICT                           |2:Program AE                          |3:Green Mode                          |4:Shutter Speed Priority              |5:Aperture Priority                   |6:Program Tv Shift                    |7:Program Av Shift                    |8:Manual                              |9:Bulb                                |10:Aperture Priority, Off-Auto-Aperture|11:Manual, Off-Auto-Aperture           |12:Bulb, Off-Auto-Aperture             |13:Shutter & Aperture Priority AE      |15:Sensitivity Priority AE             |16:Flash X-Sync Speed AE               |"},
+    {.Tag = 0x0000, .sName = "PictureMode2",
+     .sTrans = "0:Scene Mode                          |"
+               "1:Auto PICT                           |"
+               "2:Program AE                          |"
+               "3:Green Mode                          |"
+               "4:Shutter Speed Priority              |"
+               "5:Aperture Priority                   |"
+               "6:Program Tv Shift                    |"
+               "7:Program Av Shift                    |"
+               "8:Manual                              |"
+               "9:Bulb                                |"
+               "10:Aperture Priority, Off-Auto-Aperture|"
+               "11:Manual, Off-Auto-Aperture           |"
+               "12:Bulb, Off-Auto-Aperture             |"
+               "13:Shutter & Aperture Priority AE      |"
+               "15:Sensitivity Priority AE             |"
+               "16:Flash X-Sync Speed AE               |"},
     {.Tag = 0x0001, .sName = "0x0205-0x0001MaskedValue", .SubDecodeProc = DecodePentaxMaskedValue0205_01},
     {.Tag = 0x0002, .sName = "0x0205-0x0002MaskedValue", .SubDecodeProc = DecodePentaxMaskedValue0205_02},
     {.Tag = 0x0003, .sName = "0x0205-0x0003MaskedValue", .SubDecodeProc = DecodePentaxMaskedValue0205_03},
-    {.Tag = 0x0004, .sName = "AFPointSelected2", .ByteSize = 2, .TypeCode = ftShort, .sTrans = "b-:Auto       |b0:Upper-left |b1:Top        |b2:Upper-right|b3:Left       |b4:Mid-left   |b5:Center     |b6:Mid-right  |b7:Right      |b8:Lower-left |b9:Bottom     |b10:Lower-right|b13:B13 ???    |"},
+    {.Tag = 0x0004, .sName = "AFPointSelected2", .ByteSize = 2, .TypeCode = ftShort,
+     .sTrans = "b-:Auto       |"
+               "b0:Upper-left |"
+               "b1:Top        |"
+               "b2:Upper-right|"
+               "b3:Left       |"
+               "b4:Mid-left   |"
+               "b5:Center     |"
+               "b6:Mid-right  |"
+               "b7:Right      |"
+               "b8:Lower-left |"
+               "b9:Bottom     |"
+               "b10:Lower-right|"
+               "b13:B13 ???    |"},
     {.Tag = 0x0006, .sName = "ISOFloor", .sFormat = "10^(PentaxEv(%s-32)*log10(2))*100|", .TransProc = TranslateFormula},
-    {.Tag = 0x0007, .sName = "DriveMode2", .sTrans = "b-:Single-frame              |b0:Continuous                |b1:Continuous (Lo)           |b2:Self-timer (12 s)         |b3:Self-timer (2 s)          |b4:Remote Control (3 s delay)|b5:Remote Control            |b6:Exposure Bracket          |b7:Multiple Exposure         |"},
+    {.Tag = 0x0007, .sName = "DriveMode2",
+     .sTrans = "b-:Single-frame              |"
+               "b0:Continuous                |"
+               "b1:Continuous (Lo)           |"
+               "b2:Self-timer (12 s)         |"
+               "b3:Self-timer (2 s)          |"
+               "b4:Remote Control (3 s delay)|"
+               "b5:Remote Control            |"
+               "b6:Exposure Bracket          |"
+               "b7:Multiple Exposure         |"},
     {.Tag = 0x0008, .sName = "ExposureBracketStepSize", .sTrans = "3:0.3  |4:0.5  |5:0.7  |8:1.0  |11:1.3  |12:1.5  |13:1.7  |16:2.0  |"},
-    {.Tag = 0x0009, .sName = "BracketShotNumber", .sTrans = "0x0000:n/a   |0x0002:1 of 2|0x0012:2 of 2|0x0003:1 of 3|0x0013:2 of 3|0x0023:3 of 3|0x0005:1 of 5|0x0015:2 of 5|0x0025:3 of 5|0x0035:4 of 5|0x0045:5 of 5|"},
+    {.Tag = 0x0009, .sName = "BracketShotNumber",
+     .sTrans = "0x0000:n/a   |"
+               "0x0002:1 of 2|"
+               "0x0012:2 of 2|"
+               "0x0003:1 of 3|"
+               "0x0013:2 of 3|"
+               "0x0023:3 of 3|"
+               "0x0005:1 of 5|"
+               "0x0015:2 of 5|"
+               "0x0025:3 of 5|"
+               "0x0035:4 of 5|"
+               "0x0045:5 of 5|"},
     {.Tag = 0x000A, .sName = "0x0205-0x000aMaskedValue", .SubDecodeProc = DecodePentaxMaskedValue0205_0a},
     {.Tag = 0x000B, .sName = "Unknown"},
     {.Tag = 0x000C, .sName = "Unknown"},
-    {.Tag = 0x000D, .sName = "RawAndJpgRecording", .sModelList = "K10D|SAMSUNG GX10|", .sTrans = "1:JPEG (Best)            |4:RAW (PEF, Best)        |5:RAW+JPEG (PEF, Best)   |8:RAW (DNG, Best)        |9:RAW+JPEG (DNG, Best)   |33:JPEG (Better)         |36:RAW (PEF, Better)     |37:RAW+JPEG (PEF, Better)|40:RAW (DNG, Better)     |41:RAW+JPEG (DNG, Better)|65:JPEG (Good)           |68:RAW (PEF, Good)       |69:RAW+JPEG (PEF, Good)  |72:RAW (DNG, Good)       |73:RAW+JPEG (DNG, Good)  |"},
+    {.Tag = 0x000D, .sName = "RawAndJpgRecording", .sModelList = "K10D|SAMSUNG GX10|",
+     .sTrans = "1:JPEG (Best)            |"
+               "4:RAW (PEF, Best)        |"
+               "5:RAW+JPEG (PEF, Best)   |"
+               "8:RAW (DNG, Best)        |"
+               "9:RAW+JPEG (DNG, Best)   |"
+               "33:JPEG (Better)         |"
+               "36:RAW (PEF, Better)     |"
+               "37:RAW+JPEG (PEF, Better)|"
+               "40:RAW (DNG, Better)     |"
+               "41:RAW+JPEG (DNG, Better)|"
+               "65:JPEG (Good)           |"
+               "68:RAW (PEF, Good)       |"
+               "69:RAW+JPEG (PEF, Good)  |"
+               "72:RAW (DNG, Good)       |"
+               "73:RAW+JPEG (DNG, Good)  |"},
     {.Tag = 0x000D, .sName = "Unknown"},
     {.Tag = 0x000E, .sName = "JpgRecordedPixels", .sModelList = "K10D|SAMSUNG GX10|", .sTrans = "0:10 MP|1:6 MP |2:2 MP |"},
     {.Tag = 0x000E, .sName = "Unknown"},
@@ -63,7 +127,17 @@ constinit tTagRow Rows_Pentax_3_0x0205_0x0001[] = {
 // Pentax-3-0x0205-0x0002.
 constinit tTagRow Rows_Pentax_3_0x0205_0x0002[] = {
     {.Tag = 0x0000, .sName = "MeteringMode2", .BitMask = 0xF, .sTrans = "b0:Center-weighted average|b1:Spot                   |"},
-    {.Tag = 0x0001, .sName = "FlashOptions", .BitMask = 0xF0, .sTrans = "0x0000:Normal                      |0x0010:Red-eye reduction           |0x0020:Auto                        |0x0030:Auto, Red-eye reduction     |0x0040:0x0040 ???                  |0x0050:Wireless (Master)           |0x0060:Wireless (Control)          |0x0080:Slow-sync                   |0x0090:Slow-sync, Red-eye reduction|0x00a0:Trailing-curtain Sync       |"},
+    {.Tag = 0x0001, .sName = "FlashOptions", .BitMask = 0xF0,
+     .sTrans = "0x0000:Normal                      |"
+               "0x0010:Red-eye reduction           |"
+               "0x0020:Auto                        |"
+               "0x0030:Auto, Red-eye reduction     |"
+               "0x0040:0x0040 ???                  |"
+               "0x0050:Wireless (Master)           |"
+               "0x0060:Wireless (Control)          |"
+               "0x0080:Slow-sync                   |"
+               "0x0090:Slow-sync, Red-eye reduction|"
+               "0x00a0:Trailing-curtain Sync       |"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
@@ -76,14 +150,36 @@ constinit tTagRow Rows_Pentax_3_0x0205_0x0003[] = {
 
 // Pentax-3-0x0205-0x000a.
 constinit tTagRow Rows_Pentax_3_0x0205_0x000a[] = {
-    {.Tag = 0x0000, .sName = "WhiteBalanceSet", .BitMask = 0xF0, .sTrans = "0:Auto                     |16:Daylight                |32:Shade                   |48:Cloudy                  |64:Daylight Fluorescent    |80:Daywhite Fluorescent    |96:White Fluorescent       |112:Tungsten               |128:Flash                  |144:Manual                 |192:Set Color Temperature 1|208:Set Color Temperature 2|224:Set Color Temperature 3|"},
+    {.Tag = 0x0000, .sName = "WhiteBalanceSet", .BitMask = 0xF0,
+     .sTrans = "0:Auto                     |"
+               "16:Daylight                |"
+               "32:Shade                   |"
+               "48:Cloudy                  |"
+               "64:Daylight Fluorescent    |"
+               "80:Daywhite Fluorescent    |"
+               "96:White Fluorescent       |"
+               "112:Tungsten               |"
+               "128:Flash                  |"
+               "144:Manual                 |"
+               "192:Set Color Temperature 1|"
+               "208:Set Color Temperature 2|"
+               "224:Set Color Temperature 3|"},
     {.Tag = 0x0001, .sName = "MultipleExposureSet", .BitMask = 0xF, .sTrans = "0:Off|1:On |"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
 // Pentax-3-0x0205-0x0010.
 constinit tTagRow Rows_Pentax_3_0x0205_0x0010[] = {
-    {.Tag = 0x0000, .sName = "FlashOptions2", .sModelList = "K10D|SAMSUNG GX10|", .BitMask = 0xF0, .sTrans = "0x0000:Normal                      |0x0010:Red-eye reduction           |0x0020:Auto                        |0x0030:Auto, Red-eye reduction     |0x0050:Wireless (Master)           |0x0060:Wireless (Control)          |0x0080:Slow-sync                   |0x0090:Slow-sync, Red-eye reduction|0x00a0:Trailing-curtain Sync       |"},
+    {.Tag = 0x0000, .sName = "FlashOptions2", .sModelList = "K10D|SAMSUNG GX10|", .BitMask = 0xF0,
+     .sTrans = "0x0000:Normal                      |"
+               "0x0010:Red-eye reduction           |"
+               "0x0020:Auto                        |"
+               "0x0030:Auto, Red-eye reduction     |"
+               "0x0050:Wireless (Master)           |"
+               "0x0060:Wireless (Control)          |"
+               "0x0080:Slow-sync                   |"
+               "0x0090:Slow-sync, Red-eye reduction|"
+               "0x00a0:Trailing-curtain Sync       |"},
     {.Tag = 0x0001, .sName = "MeteringMode3", .sModelList = "K10D|SAMSUNG GX10|", .BitMask = 0xF, .sTrans = "b-:Multi-segment          |b0:Center-weighted average|b1:Spot                   |"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
@@ -91,7 +187,11 @@ constinit tTagRow Rows_Pentax_3_0x0205_0x0010[] = {
 // Pentax-3-0x0205-0x0011.
 constinit tTagRow Rows_Pentax_3_0x0205_0x0011[] = {
     {.Tag = 0x0000, .sName = "SRActive", .sModelList = "K10D|SAMSUNG GX10|", .BitMask = 0x80, .sTrans = "0x0000:No |0x0080:Yes|"},
-    {.Tag = 0x0001, .sName = "Rotation", .sModelList = "K10D|SAMSUNG GX10|", .BitMask = 0x60, .sTrans = "0x0000:Horizontal (normal)|0x0020:Rotate 180         |0x0040:Rotate 90 CW       |0x0060:Rotate 270 CW      |"},
+    {.Tag = 0x0001, .sName = "Rotation", .sModelList = "K10D|SAMSUNG GX10|", .BitMask = 0x60,
+     .sTrans = "0x0000:Horizontal (normal)|"
+               "0x0020:Rotate 180         |"
+               "0x0040:Rotate 90 CW       |"
+               "0x0060:Rotate 270 CW      |"},
     {.Tag = 0x0002, .sName = "ISOSetting", .sModelList = "K10D|SAMSUNG GX10|", .BitMask = 0x4, .sTrans = "0x0000:Manual|0x0004:Auto  |"},
     {.Tag = 0x0003, .sName = "SensitivitySteps", .sModelList = "K10D|SAMSUNG GX10|", .BitMask = 0x2, .sTrans = "0x0000:1 EV Steps |0x0002:As EV Steps|"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
@@ -112,7 +212,39 @@ constinit tTagRow Rows_Pentax_3_0x0206[] = {
     {.Tag = 0x0003, .sName = "AEXv", .sFormat = "(%0.0f-64)/8|#2.2f", .TransProc = TranslateFormula},
     {.Tag = 0x0004, .sName = "AEBXv", .TypeCode = ftSByte, .sFormat = "%0.0f/8|#2.2f", .TransProc = TranslateFormula},
     {.Tag = 0x0005, .sName = "AEMinExposureTime", .sFormat = "24*exp(-(%s-32)*ln(2)/8)|expotimeround |", .TransProc = TranslateFormula},
-    {.Tag = 0x0006, .sName = "AEProgramMode", .sTrans = "0:M, P or TAv                 |1:Av, B or X                  |2:Tv                          |3:Sv or Green Mode            |8:Hi-speed Program            |11:Hi-speed Program (P-Shift) |16:DOF Program                |19:DOF Program (P-Shift)      |24:MTF Program                |27:MTF Program (P-Shift)      |35:Standard                   |43:Portrait                   |51:Landscape                  |59:Macro                      |67:Sport                      |75:Night Scene Portrait       |83:No Flash                   |91:Night Scene                |99:Surf & Snow                |104:Night Snap                |107:Text                      |115:Sunset                    |123:Kids                      |129:Cross process             |131:Pet                       |136:Toy                       |139:Candlelight               |144:SCN                       |147:Museum                    |160:Program                   |184:Shallow DOF Program       |216:HDR                       |"},
+    {.Tag = 0x0006, .sName = "AEProgramMode",
+     .sTrans = "0:M, P or TAv                 |"
+               "1:Av, B or X                  |"
+               "2:Tv                          |"
+               "3:Sv or Green Mode            |"
+               "8:Hi-speed Program            |"
+               "11:Hi-speed Program (P-Shift) |"
+               "16:DOF Program                |"
+               "19:DOF Program (P-Shift)      |"
+               "24:MTF Program                |"
+               "27:MTF Program (P-Shift)      |"
+               "35:Standard                   |"
+               "43:Portrait                   |"
+               "51:Landscape                  |"
+               "59:Macro                      |"
+               "67:Sport                      |"
+               "75:Night Scene Portrait       |"
+               "83:No Flash                   |"
+               "91:Night Scene                |"
+               "99:Surf & Snow                |"
+               "104:Night Snap                |"
+               "107:Text                      |"
+               "115:Sunset                    |"
+               "123:Kids                      |"
+               "129:Cross process             |"
+               "131:Pet                       |"
+               "136:Toy                       |"
+               "139:Candlelight               |"
+               "144:SCN                       |"
+               "147:Museum                    |"
+               "160:Program                   |"
+               "184:Shallow DOF Program       |"
+               "216:HDR                       |"},
     {.Tag = 0x0007, .sName = "AEFlags", .sTrans = "b-:(none)            |b3:AE lock           |b4:Flash recommended?|b7:Aperture wide open|"},
     {.Tag = 0x0008, .sName = "Unknown"},
     {.Tag = 0x0009, .sName = "AEMaxAperture", .sFormat = "exp((%s-68)*ln(2)/16)|", .TransProc = TranslateFormula},
@@ -263,9 +395,48 @@ constinit tTagRow Rows_Pentax_3_0x0208[] = {
      .sKey = "Pentax-3-0x0208 Directory",
      .TypeCode = ftByte,
      .sFormat = "Directory %.0f bytes"},
-    {.Tag = 0x0000, .sName = "FlashStatus", .sTrans = "0x0000:Off                       |0x0001:Off (1)                   |0x0002:External, Did not fire    |0x0006:External, Fired           |0x0008:Internal, Did not fire (8)|0x0009:Internal, Did not fire (9)|0x000d:Internal, Fired           |"},
-    {.Tag = 0x0001, .sName = "InternalFlashMode", .sTrans = "0x0000:n/a - Off-Auto-Aperture           |0x0086:On, Wireless (Control)            |0x0095:On, Wireless (Master)             |0x00c0:On                                |0x00c1:On, Red-eye reduction             |0x00c2:On, Auto                          |0x00c3:On, Auto, Red-eye reduction       |0x00c6:On, Wireless (Control)            |0x00c8:On, Slow-sync                     |0x00c9:On, Slow-sync, Red-eye reduction  |0x00ca:On, Trailing-curtain Sync         |0x00f0:Off, Normal                       |0x00f1:Off, Red-eye reduction            |0x00f2:Off, Auto                         |0x00f3:Off, Auto, Red-eye reduction      |0x00f4:Off, (Unknown 0xf4)               |0x00f5:Off, Wireless (Master)            |0x00f6:Off, Wireless (Control)           |0x00f8:Off, Slow-sync                    |0x00f9:Off, Slow-sync, Red-eye reduction |0x00fa:Off, Trailing-curtain Sync        |"},
-    {.Tag = 0x0002, .sName = "ExternalFlashMode", .sTrans = "0x0000:n/a - Off-Auto-Aperture       |0x003f:Off                           |0x0040:On, Auto                      |0x00bf:On, Flash Problem             |0x00c0:On, Manual                    |0x00c4:On, P-TTL Auto                |0x00c5:On, Contrast-control Sync     |0x00c6:On, High-speed Sync           |0x00cc:On, Wireless                  |0x00cd:On, Wireless, High-speed Sync |0x00f0:Not connected                 |"},
+    {.Tag = 0x0000, .sName = "FlashStatus",
+     .sTrans = "0x0000:Off                       |"
+               "0x0001:Off (1)                   |"
+               "0x0002:External, Did not fire    |"
+               "0x0006:External, Fired           |"
+               "0x0008:Internal, Did not fire (8)|"
+               "0x0009:Internal, Did not fire (9)|"
+               "0x000d:Internal, Fired           |"},
+    {.Tag = 0x0001, .sName = "InternalFlashMode",
+     .sTrans = "0x0000:n/a - Off-Auto-Aperture           |"
+               "0x0086:On, Wireless (Control)            |"
+               "0x0095:On, Wireless (Master)             |"
+               "0x00c0:On                                |"
+               "0x00c1:On, Red-eye reduction             |"
+               "0x00c2:On, Auto                          |"
+               "0x00c3:On, Auto, Red-eye reduction       |"
+               "0x00c6:On, Wireless (Control)            |"
+               "0x00c8:On, Slow-sync                     |"
+               "0x00c9:On, Slow-sync, Red-eye reduction  |"
+               "0x00ca:On, Trailing-curtain Sync         |"
+               "0x00f0:Off, Normal                       |"
+               "0x00f1:Off, Red-eye reduction            |"
+               "0x00f2:Off, Auto                         |"
+               "0x00f3:Off, Auto, Red-eye reduction      |"
+               "0x00f4:Off, (Unknown 0xf4)               |"
+               "0x00f5:Off, Wireless (Master)            |"
+               "0x00f6:Off, Wireless (Control)           |"
+               "0x00f8:Off, Slow-sync                    |"
+               "0x00f9:Off, Slow-sync, Red-eye reduction |"
+               "0x00fa:Off, Trailing-curtain Sync        |"},
+    {.Tag = 0x0002, .sName = "ExternalFlashMode",
+     .sTrans = "0x0000:n/a - Off-Auto-Aperture       |"
+               "0x003f:Off                           |"
+               "0x0040:On, Auto                      |"
+               "0x00bf:On, Flash Problem             |"
+               "0x00c0:On, Manual                    |"
+               "0x00c4:On, P-TTL Auto                |"
+               "0x00c5:On, Contrast-control Sync     |"
+               "0x00c6:On, High-speed Sync           |"
+               "0x00cc:On, Wireless                  |"
+               "0x00cd:On, Wireless, High-speed Sync |"
+               "0x00f0:Not connected                 |"},
     {.Tag = 0x0003, .sName = "InternalFlashStrength"},
     {.Tag = 0x0004, .sName = "TTL_DA_AUp"},
     {.Tag = 0x0005, .sName = "TTL_DA_ADown"},
@@ -288,7 +459,18 @@ constinit tTagRow Rows_Pentax_3_0x0208[] = {
     {.Tag = 0x0016, .sName = "Unknown"},
     {.Tag = 0x0017, .sName = "Unknown"},
     {.Tag = 0x0018, .sName = "ExternalFlashGuideNumber"},
-    {.Tag = 0x0019, .sName = "ExternalFlashExposureComp", .sTrans = "0:n/a               |144:n/a (Manual Mode) |164:-3.0              |167:-2.5              |168:-2.0              |171:-1.5              |172:-1.0              |175:-0.5              |176:0.0               |179:0.5               |180:1.0               |"},
+    {.Tag = 0x0019, .sName = "ExternalFlashExposureComp",
+     .sTrans = "0:n/a               |"
+               "144:n/a (Manual Mode) |"
+               "164:-3.0              |"
+               "167:-2.5              |"
+               "168:-2.0              |"
+               "171:-1.5              |"
+               "172:-1.0              |"
+               "175:-0.5              |"
+               "176:0.0               |"
+               "179:0.5               |"
+               "180:1.0               |"},
     {.Tag = 0x001A, .sName = "ExternalFlashBounce", .sTrans = "0:n/a    |16:Direct |48:Bounce |"},
     {.Tag = 0x001B, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
@@ -315,9 +497,43 @@ constinit tTagRow Rows_Pentax_3_0x0216[] = {
      .sKey = "Pentax-3-0x0216 Directory",
      .TypeCode = ftByte,
      .sFormat = "Directory %.0f bytes"},
-    {.Tag = 0x0000, .sName = "PowerSource", .sTrans = "m000f:0x0002:Body Battery          |m000f:0x0003:Grip Battery          |m000f:0x0004:External Power Supply |m00f0:0x0010:0x10 ?                |m00f0:0x0020:0x20 ?                |m00f0:0x0030:0x30 ?                |m00f0:0x0040:0x40 ?                |m00f0:0x0080:0x80 ?                |m00f0:0x00f0:0xf0 ?                |"},
-    {.Tag = 0x0001, .sName = "BatteryState-1", .sModelList = "*ist|K10D|K20D|K100D|K110D|K200D|PENTAX Q|PENTAX ZX D|Samsung GX-1L|Samsung GX-1S|SAMSUNG GX10|SAMSUNG GX20|", .sTrans = "m00f0:0x0010:Body Battery Empty or Missing  |m00f0:0x0020:Body Battery Almost Empty      |m00f0:0x0030:Body Battery Running Low       |m00f0:0x0040:Body Battery Full              |m000f:0x0001:Grip Battery Empty or Missing  |m000f:0x0002:Grip Battery Almost Empty      |m000f:0x0003:Grip Battery Running Low       |m000f:0x0004:Grip Battery Full              |"},
-    {.Tag = 0x0001, .sName = "BatteryState-2", .sModelList = "K-5|K-7|K-r|K-x|645D|", .sTrans = "m00f0:0x0010:Body Battery Empty or Missing  |m00f0:0x0020:Body Battery Almost Empty      |m00f0:0x0030:Body Battery Running Low       |m00f0:0x0040:Body Battery Close to Full     |m00f0:0x0050:Body Battery Full              |"},
+    {.Tag = 0x0000, .sName = "PowerSource",
+     .sTrans = "m000f:0x0002:Body Battery          |"
+               "m000f:0x0003:Grip Battery          |"
+               "m000f:0x0004:External Power Supply |"
+               "m00f0:0x0010:0x10 ?                |"
+               "m00f0:0x0020:0x20 ?                |"
+               "m00f0:0x0030:0x30 ?                |"
+               "m00f0:0x0040:0x40 ?                |"
+               "m00f0:0x0080:0x80 ?                |"
+               "m00f0:0x00f0:0xf0 ?                |"},
+    {.Tag = 0x0001, .sName = "BatteryState-1",
+     .sModelList = "*ist|"
+                   "K10D|"
+                   "K20D|"
+                   "K100D|"
+                   "K110D|"
+                   "K200D|"
+                   "PENTAX Q|"
+                   "PENTAX ZX D|"
+                   "Samsung GX-1L|"
+                   "Samsung GX-1S|"
+                   "SAMSUNG GX10|"
+                   "SAMSUNG GX20|",
+     .sTrans = "m00f0:0x0010:Body Battery Empty or Missing  |"
+               "m00f0:0x0020:Body Battery Almost Empty      |"
+               "m00f0:0x0030:Body Battery Running Low       |"
+               "m00f0:0x0040:Body Battery Full              |"
+               "m000f:0x0001:Grip Battery Empty or Missing  |"
+               "m000f:0x0002:Grip Battery Almost Empty      |"
+               "m000f:0x0003:Grip Battery Running Low       |"
+               "m000f:0x0004:Grip Battery Full              |"},
+    {.Tag = 0x0001, .sName = "BatteryState-2", .sModelList = "K-5|K-7|K-r|K-x|645D|",
+     .sTrans = "m00f0:0x0010:Body Battery Empty or Missing  |"
+               "m00f0:0x0020:Body Battery Almost Empty      |"
+               "m00f0:0x0030:Body Battery Running Low       |"
+               "m00f0:0x0040:Body Battery Close to Full     |"
+               "m00f0:0x0050:Body Battery Full              |"},
     {.Tag = 0x0001, .sName = "BatteryState-3"},
     {.Tag = 0x0002, .sName = "BatteryADBodyNoLoad1", .sModelList = "*ist|K10D|K20D|K100D|K110D|K200D|Samsung GX-1L|Samsung GX-1S|SAMSUNG GX10|SAMSUNG GX20|"},
     {.Tag = 0x0002, .sName = "BatteryADBodyNoLoad2", .sModelList = "K-5|K-7|K-r|K-x|645D|"},
@@ -339,15 +555,69 @@ constinit tTagRow Rows_Pentax_3_0x021f[] = {
      .sKey = "Pentax-3-0x021f Directory",
      .TypeCode = ftByte,
      .sFormat = "Directory %.0f bytes"},
-    {.Tag = 0x0000, .sName = "AFPointsUnknown1", .ByteSize = 2, .TypeCode = ftShort, .sTrans2 = "m07ff:0x07ff:All              |m0777:0x0777:Central 9 points |b0:Upper-left       |b1:Top              |b2:Upper-right      |b3:Left             |b4:Mid-left         |b5:Center           |b6:Mid-right        |b7:Right            |b8:Lower-left       |b9:Bottom           |b10:Lower-right      |b12:? b12            |b13:? b13            |b14:? b14            |b15:? b15            |"},
-    {.Tag = 0x0002, .sName = "AFPointsUnknown2", .ByteSize = 2, .TypeCode = ftShort, .sTrans = "b-:Auto             |b0:Upper-left       |b1:Top              |b2:Upper-right      |b3:Left             |b4:Mid-left         |b5:Center           |b6:Mid-right        |b7:Right            |b8:Lower-left       |b9:Bottom           |b10:Lower-right      |b12:? b12            |b13:? b13            |b14:? b14            |b15:? b15            |"},
+    {.Tag = 0x0000, .sName = "AFPointsUnknown1", .ByteSize = 2, .TypeCode = ftShort,
+     .sTrans2 = "m07ff:0x07ff:All              |"
+                "m0777:0x0777:Central 9 points |"
+                "b0:Upper-left       |"
+                "b1:Top              |"
+                "b2:Upper-right      |"
+                "b3:Left             |"
+                "b4:Mid-left         |"
+                "b5:Center           |"
+                "b6:Mid-right        |"
+                "b7:Right            |"
+                "b8:Lower-left       |"
+                "b9:Bottom           |"
+                "b10:Lower-right      |"
+                "b12:? b12            |"
+                "b13:? b13            |"
+                "b14:? b14            |"
+                "b15:? b15            |"},
+    {.Tag = 0x0002, .sName = "AFPointsUnknown2", .ByteSize = 2, .TypeCode = ftShort,
+     .sTrans = "b-:Auto             |"
+               "b0:Upper-left       |"
+               "b1:Top              |"
+               "b2:Upper-right      |"
+               "b3:Left             |"
+               "b4:Mid-left         |"
+               "b5:Center           |"
+               "b6:Mid-right        |"
+               "b7:Right            |"
+               "b8:Lower-left       |"
+               "b9:Bottom           |"
+               "b10:Lower-right      |"
+               "b12:? b12            |"
+               "b13:? b13            |"
+               "b14:? b14            |"
+               "b15:? b15            |"},
     {.Tag = 0x0004, .sName = "AFPredictor", .TypeCode = ftSShort},
     {.Tag = 0x0006, .sName = "Unknown"},
     {.Tag = 0x0007, .sName = "AFIntegrationTime", .sFormat = "(%.0f*2)|#2.0f ms", .TransProc = TranslateFormula},
     {.Tag = 0x0008, .sName = "Unknown"},
     {.Tag = 0x0009, .sName = "Unknown"},
     {.Tag = 0x000A, .sName = "Unknown"},
-    {.Tag = 0x000B, .sName = "AFPointsInFocus", .sTrans = "0:None                    |1:Lower-left, Bottom      |2:Bottom                  |3:Lower-right, Bottom     |4:Mid-left, Center        |5:Center (horizontal)     |6:Mid-right, Center       |7:Upper-left, Top         |8:Top                     |9:Upper-right, Top        |10:Right                  |11:Lower-left, Mid-left   |12:Upper-left, Mid-left   |13:Bottom, Center         |14:Top, Center            |15:Lower-right, Mid-right |16:Upper-right, Mid-right |17:Left                   |18:Mid-left               |19:Center (vertical)      |20:Mid-right              |"},
+    {.Tag = 0x000B, .sName = "AFPointsInFocus",
+     .sTrans = "0:None                    |"
+               "1:Lower-left, Bottom      |"
+               "2:Bottom                  |"
+               "3:Lower-right, Bottom     |"
+               "4:Mid-left, Center        |"
+               "5:Center (horizontal)     |"
+               "6:Mid-right, Center       |"
+               "7:Upper-left, Top         |"
+               "8:Top                     |"
+               "9:Upper-right, Top        |"
+               "10:Right                  |"
+               "11:Lower-left, Mid-left   |"
+               "12:Upper-left, Mid-left   |"
+               "13:Bottom, Center         |"
+               "14:Top, Center            |"
+               "15:Lower-right, Mid-right |"
+               "16:Upper-right, Mid-right |"
+               "17:Left                   |"
+               "18:Mid-left               |"
+               "19:Center (vertical)      |"
+               "20:Mid-right              |"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
@@ -399,7 +669,13 @@ constinit tTagRow Rows_Pentax_3_0x0226[] = {
      .TypeCode = ftByte,
      .sFormat = "Directory %.0f entries"},
     {.Tag = 0x0000, .sName = "Unknown", .sTrans = "0x00f0:Otherwise|0x00f2:HDR      |0x00f3:HDR      |"},
-    {.Tag = 0x0001, .sName = "CameraOrientation", .sTrans = "0x0010:Horizontal (normal)|0x0020:Rotate 180         |0x0030:Rotate 90 CW       |0x0040:Rotate 270 CW      |0x0050:Upwards            |0x0060:Downwards          |"},
+    {.Tag = 0x0001, .sName = "CameraOrientation",
+     .sTrans = "0x0010:Horizontal (normal)|"
+               "0x0020:Rotate 180         |"
+               "0x0030:Rotate 90 CW       |"
+               "0x0040:Rotate 270 CW      |"
+               "0x0050:Upwards            |"
+               "0x0060:Downwards          |"},
     {.Tag = 0x0002, .sName = "Unknown", .sTrans = "0x007b:Otherwise|0x00d3:Live View|0x00db:HDR      |"},
     {.Tag = 0x0003, .sName = "Unknown"},
     {.Tag = 0x0004, .sName = "Unknown"},
@@ -536,7 +812,28 @@ constinit tTagRow Rows_Pentax_3_0x022a_d[] = {
      .sKey = "Pentax-3-0x022a Data Directory",
      .TypeCode = ftShort,
      .sFormat = "Directory %.0f entries"},
-    {.Tag = 0x0000, .sName = "DigitalFilter", .ByteSize = 1, .sTrans = "0:Off                  |1:Base Parameter Adjust|2:Soft Focus           |3:High Contrast        |4:Color Filter         |5:Extract Color        |6:Monochrome           |7:Slim                 |9:Fisheye              |10:Toy Camera          |11:Retro               |12:Pastel              |13:Water Color         |14:HDR                 |16:Miniature           |17:Starburst           |18:Posterization       |19:Sketch Filter       |20:Shading             |21:Invert Color        |254:Custom Filter      |"},
+    {.Tag = 0x0000, .sName = "DigitalFilter", .ByteSize = 1,
+     .sTrans = "0:Off                  |"
+               "1:Base Parameter Adjust|"
+               "2:Soft Focus           |"
+               "3:High Contrast        |"
+               "4:Color Filter         |"
+               "5:Extract Color        |"
+               "6:Monochrome           |"
+               "7:Slim                 |"
+               "9:Fisheye              |"
+               "10:Toy Camera          |"
+               "11:Retro               |"
+               "12:Pastel              |"
+               "13:Water Color         |"
+               "14:HDR                 |"
+               "16:Miniature           |"
+               "17:Starburst           |"
+               "18:Posterization       |"
+               "19:Sketch Filter       |"
+               "20:Shading             |"
+               "21:Invert Color        |"
+               "254:Custom Filter      |"},
     {.Tag = 0x0001, .sName = "DigitalFilterData-1", .ByteSize = 2, .TypeCode = ftSByte, .sTrans2 = kPentaxDigitalFilterDataList},
     {.Tag = 0x0003, .sName = "DigitalFilterData-3", .ByteSize = 2, .TypeCode = ftSByte, .sTrans2 = kPentaxDigitalFilterDataList},
     {.Tag = 0x0005, .sName = "DigitalFilterData-5", .ByteSize = 2, .TypeCode = ftSByte, .sTrans2 = kPentaxDigitalFilterDataList},
@@ -554,7 +851,18 @@ constinit tTagRow Rows_Pentax_3_0x022b[] = {
      .sName = "Pentax-3-0x022b-Directory",
      .TypeCode = ftShort,
      .sFormat = "Directory %.0f entries"},
-    {.Tag = 0x0000, .sName = "LevelOrientation", .ByteSize = 1, .sTrans = "0x0001:Horizontal (normal)     |0x0002:Rotate 180              |0x0003:Rotate 90 CW            |0x0004:Rotate 270 CW           |0x0005:Horizontal; Off Level   |0x000a:Rotate 180; Off Level   |0x000b:Rotate 90 CW; Off Level |0x000c:Rotate 270 CW; Off Level|0x000d:Upwards                 |0x000e:Downwards               |0x00c1:Horizontal (normal),     Horizon Correction|"},
+    {.Tag = 0x0000, .sName = "LevelOrientation", .ByteSize = 1,
+     .sTrans = "0x0001:Horizontal (normal)     |"
+               "0x0002:Rotate 180              |"
+               "0x0003:Rotate 90 CW            |"
+               "0x0004:Rotate 270 CW           |"
+               "0x0005:Horizontal; Off Level   |"
+               "0x000a:Rotate 180; Off Level   |"
+               "0x000b:Rotate 90 CW; Off Level |"
+               "0x000c:Rotate 270 CW; Off Level|"
+               "0x000d:Upwards                 |"
+               "0x000e:Downwards               |"
+               "0x00c1:Horizontal (normal),     Horizon Correction|"},
     {.Tag = 0x0001, .sName = "RollAngle", .TypeCode = ftSByte},
     {.Tag = 0x0002, .sName = "PitchAngle", .TypeCode = ftSByte, .sFormat = "%s/2|#.1f", .TransProc = TranslateFormula},
     {.Tag = 0x0003, .sName = "Unknown", .TypeCode = ftSByte},

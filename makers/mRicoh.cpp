@@ -90,7 +90,22 @@ constinit tTagRow Rows_Ricoh_3_0x1001[] = {
     {.Tag = 0x0025,
      .sName = "ExposureCompensation",
      .ByteSize = 1,
-     .sTrans = "1:-2.0 EV           |3:-1.7 EV           |5:-1.3 EV           |7:-1.0 EV           |9:-0.7 EV           |10:??? -0.5 EV       |11:-0.3 EV           |13:+0.0 EV           |15:+0.3 EV           |16:??? +0.5 EV       |17:+0.7 EV           |19:+1.0 EV           |21:+1.3 EV           |22:??? +1.5 EV      |23:+1.7 EV           |25:+2.0 EV           |"},
+     .sTrans = "1:-2.0 EV           |"
+               "3:-1.7 EV           |"
+               "5:-1.3 EV           |"
+               "7:-1.0 EV           |"
+               "9:-0.7 EV           |"
+               "10:??? -0.5 EV       |"
+               "11:-0.3 EV           |"
+               "13:+0.0 EV           |"
+               "15:+0.3 EV           |"
+               "16:??? +0.5 EV       |"
+               "17:+0.7 EV           |"
+               "19:+1.0 EV           |"
+               "21:+1.3 EV           |"
+               "22:??? +1.5 EV      |"
+               "23:+1.7 EV           |"
+               "25:+2.0 EV           |"},
     {.Tag = 0x0026,
      .sName = "WhiteBalance",
      .ByteSize = 1,
@@ -103,7 +118,18 @@ constinit tTagRow Rows_Ricoh_3_0x1001[] = {
      .sName = "ImageSetting",
      .ByteSize = 1,
      .TypeCode = ftByte,
-     .sTrans = "0:High                  |1:Normal                |2:Low                   |3:B&W                   |4:Color Dense Designated|6:B&W Toning Effect     |9:Vivid                 |10:Natural              |11:Hi-Contrast B&W      |12:Cross Process        |13:Positive Film        |14:Bleach Bypass        |"},
+     .sTrans = "0:High                  |"
+               "1:Normal                |"
+               "2:Low                   |"
+               "3:B&W                   |"
+               "4:Color Dense Designated|"
+               "6:B&W Toning Effect     |"
+               "9:Vivid                 |"
+               "10:Natural              |"
+               "11:Hi-Contrast B&W      |"
+               "12:Cross Process        |"
+               "13:Positive Film        |"
+               "14:Bleach Bypass        |"},
     {.Tag = 0x0029, .sName = "Unknown", .ByteSize = 1},
     {.Tag = 0x002a, .sName = "Unknown", .ByteSize = 1},
     {.Tag = 0x002b, .sName = "Unknown", .ByteSize = 1},

@@ -14,7 +14,16 @@ namespace {
 constinit tTagRow Rows_Vivitar_1[] = {
     {.Tag = 0x0200, .sName = "Mode", .sModelList = "ViviCam 3705|ViviCam 3705B|ViviCam 3715|hp photosmart 720", .ByteSize = 12, .TransProc = TranslateOlympusSpecMode},
     {.Tag = 0x0200, .sName = "Mode", .TransProc = TranslateOlympusSpecMode},
-    {.Tag = 0x0201, .sName = "Qualility", .sTrans = "0:TIFF,1:SQ - Standard Quality,2:HQ - High Quality,3:SHQ - Super High Quality,4:Raw,5:SQ - Standard Quality,33:Not Compressed,34:? Not Compressed,36:TIFF"},
+    {.Tag = 0x0201, .sName = "Qualility",
+     .sTrans = "0:TIFF,"
+               "1:SQ - Standard Quality,"
+               "2:HQ - High Quality,"
+               "3:SHQ - Super High Quality,"
+               "4:Raw,"
+               "5:SQ - Standard Quality,"
+               "33:Not Compressed,"
+               "34:? Not Compressed,"
+               "36:TIFF"},
     {.Tag = 0x0202, .sName = "Macro", .sTrans = "0:Off,1:Macro,2:Super Macro"},
     {.Tag = 0x0203, .sName = "BlackAndWhiteMode", .sTrans = "0:Off,1:On"},
     {.Tag = 0x0204, .sName = "DigitalZoom", .sModelList = "hp photosmart 720", .ByteSize = 4, .TypeCode = ftURatio32, .sTrans = "100/100:No digital zoom"},
