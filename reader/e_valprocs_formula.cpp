@@ -165,6 +165,25 @@ std::string FormatByRule(double x, const tParsedRule& aRule) {
   }
 }
 
+// One ", "-separated part of a formula's expression, shown by the rule.
+std::string FormatComponent(std::string_view aComponent, const tParsedRule& aRule) {
+  if (aComponent.empty()) return {};
+  bool valid = false;
+  const double x = CalcExpression(aComponent, valid);
+  if (!valid) {
+    // The if-value may name a text the calculator rejects ("if 0/0 then n/a").
+    if (aRule.Primary == rkIf && aComponent == aRule.Slots[slIfValue]) return aRule.Slots[slThen];
+    return std::string(kNoNumber);
+  }
+  if (!IsShowable(x)) return std::string(kNoNumber);
+  if (aRule.Primary == rkNone) return FormatPlainNumber(x);
+  try {
+    return FormatByRule(x, aRule);
+  } catch (const std::exception&) {
+    return "Invalid";
+  }
+}
+
 // The shown denominator of a short exposure: nominal shutter steps by range.
 double NominalDenominator(double r, int64_t n) {
   if (n < 0 || n >= 10000) return RoundToStep(r, 1000);
@@ -261,29 +280,6 @@ std::string FormatExposureRounded(double x) {
   return Format(std::string(format) + " sec", {v});
 }
 
-namespace {
-
-// One ", "-separated part of a formula's expression, shown by the rule.
-std::string FormatComponent(std::string aComponent, const tParsedRule& aRule) {
-  if (aComponent.empty()) return aComponent;
-  bool valid = false;
-  const double x = CalcExpression(aComponent, valid);
-  if (!valid) {
-    // The if-value may name a text the calculator rejects ("if 0/0 then n/a").
-    if (aRule.Primary == rkIf && aComponent == aRule.Slots[slIfValue]) return aRule.Slots[slThen];
-    return std::string(kNoNumber);
-  }
-  if (!IsShowable(x)) return std::string(kNoNumber);
-  if (aRule.Primary == rkNone) return FormatPlainNumber(x);
-  try {
-    return FormatByRule(x, aRule);
-  } catch (const std::exception&) {
-    return "Invalid";
-  }
-}
-
-}  // namespace
-
 void TranslateFormula(tRoutineContext&, const std::string& aValue, const std::string&, int32_t,
                       uint16_t, uint8_t, std::string& aResult) {
   std::string expression = aValue;
@@ -300,7 +296,7 @@ void TranslateFormula(tRoutineContext&, const std::string& aValue, const std::st
   for (bool first = true;; first = false) {
     const size_t sep = rest.find(ValueSeparator);
     if (!first) result += ValueSeparator;
-    result += FormatComponent(std::string(rest.substr(0, sep)), rule);
+    result += FormatComponent(rest.substr(0, sep), rule);
     if (sep == std::string_view::npos) break;
     rest.remove_prefix(sep + ValueSeparator.size());
   }
