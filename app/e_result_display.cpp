@@ -164,7 +164,7 @@ void TFormMain::AddTagGridRow(TStringGrid& aGrid, const tTagEntry& aEntry) {
                                  format,
                                  IntToStr(aEntry.Count),
                                  Format("0x%.4x", {int64_t{aEntry.Start}}),
-                                 "0x" + aEntry.sRawHex,
+                                 "0x" + aEntry.sRawHex.Text(),
                                  IntToStr(aEntry.Index)};
   for (int32_t c = 0; c < 10; ++c) aGrid.SetCell(c, r, cells[c]);
 }

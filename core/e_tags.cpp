@@ -1,9 +1,11 @@
 #include "core/e_tags.h"
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 
 #include "core/e_errors.h"
+#include "core/e_format.h"
 #include "core/e_image_state.h"
 #include "core/e_strings.h"
 
@@ -163,6 +165,22 @@ std::string OwnedRowText(const char* aText) {
   return aText == nullptr || *aText == '\0' ? std::string() : std::string(aText);
 }
 }  // namespace
+
+void tRawHex::SetBytes(std::string_view aBytes, bool aSpaced) {
+  fCut = aBytes.size() > kShownBytes;
+  fCount = static_cast<uint8_t>(fCut ? kShownBytes : aBytes.size());
+  if (fCount > 0) std::memcpy(fBytes, aBytes.data(), fCount);
+  fSpaced = aSpaced;
+}
+
+std::string tRawHex::Text() const {
+  // A cut value shows its first bytes and "..", as BytesToHex does for the
+  // whole value; one byte more than shown stands for the rest.
+  const std::string_view kept(fBytes, fCount);
+  std::string value(kept);
+  if (fCut) value.push_back('\0');
+  return BytesToHex(value, fSpaced ? " " : "", static_cast<int32_t>(kShownBytes));
+}
 
 tTagEntry::tTagEntry(const tTagRow& r)
     : IptcRecord(r.IptcRecord), Tag(r.Tag), SubTag(r.SubTag), sName(r.sName),

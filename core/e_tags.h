@@ -186,6 +186,31 @@ class tRowText {
   const char* fText = "";
 };
 
+// The raw hex of an entry: the hex digits of its value's first bytes, as the
+// grid's raw column and a few checks show them. Most entries are never shown
+// that way, so an entry keeps those bytes (at most kShownBytes of them, and
+// whether there were more) and the text is made only when it is asked for.
+class tRawHex {
+ public:
+  static constexpr size_t kShownBytes = 16;
+
+  // BytesToHex(aBytes, aSeparator, kShownBytes) is what Text() gives; the
+  // separator is "" or " ".
+  void SetBytes(std::string_view aBytes, bool aSpaced = false);
+  void clear() {
+    fCount = 0;
+    fCut = false;
+  }
+  bool empty() const { return fCount == 0 && !fCut; }
+  std::string Text() const;
+
+ private:
+  char fBytes[kShownBytes] = {};
+  uint8_t fCount = 0;
+  bool fCut = false;  // the value has more bytes than the kept ones
+  bool fSpaced = false;
+};
+
 // One decoded tag (a filled-in row).
 struct tTagEntry {
   uint16_t Index = 0;
@@ -203,7 +228,7 @@ struct tTagEntry {
   int32_t HeaderSize = 0;
   std::string sRaw;
   int32_t Start = 0;
-  std::string sRawHex;
+  tRawHex sRawHex;
   std::string sValue;
   std::string sDecoded;
   std::string sData;

@@ -152,7 +152,7 @@ tTagEntry NoNextIfdEntry(int32_t aTag, int32_t aSubTag, int32_t aStart, const st
   e.sName = e.sKey = "Next IFD";
   e.Start = aStart;
   e.sRaw = std::string(4, '\0');
-  e.sRawHex = "00000000";
+  e.sRawHex.SetBytes(std::string_view("\0\0\0\0", 4));
   e.ByteSize = 4;
   e.sValue = "0";
   e.sDecoded = "no next";

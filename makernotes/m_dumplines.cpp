@@ -167,7 +167,7 @@ void WalkTextLines(tRecordFrame& f) {
     e.Count = 1;
     e.Start = ToInt32(pos + r.BaseOffset);
     e.sRaw = SliceAt(data, pos, size);
-    e.sRawHex = BytesToHex(e.sRaw, "", 16);
+    e.sRawHex.SetBytes(e.sRaw);
     e.sValue.clear();
     e.sDecoded.clear();
     std::string text = FormatTagValue(e);

@@ -74,7 +74,7 @@ std::string DecodeJvcTextMakernote(tImageInfo& aInfo, const tDecodeRequest& aReq
       e.Count = 1;
       e.Start = ToInt32(p + h + m);
       e.sRaw = SliceAt(d, p + h + 4, length - 4);
-      e.sRawHex = BytesToHex(e.sRaw, "", 16);
+      e.sRawHex.SetBytes(e.sRaw);
       e.sValue.clear();
       e.sDecoded.clear();
       const int64_t at = p;

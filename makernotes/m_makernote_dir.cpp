@@ -168,7 +168,7 @@ void tMakernoteWalk::HeaderRow() {
   }
   e.SubTag = TagNone;
   e.sRaw = SliceAt(Mn(), 0, H);
-  e.sRawHex = BytesToHex(e.sRaw, "", 16);
+  e.sRawHex.SetBytes(e.sRaw);
   e.Start = ToInt32(M);
   e.ByteSize = ToInt32(H);
   e.sValue = BytesToText(e.sRaw, H);
@@ -624,7 +624,7 @@ void tMakernoteWalk::WalkEntry(int32_t i) {
   e.FieldType = static_cast<uint16_t>(type);
   if (e.TypeCode == 0) e.TypeCode = clampedType;
   e.Count = static_cast<int32_t>(count);
-  e.sRawHex = BytesToHex(SliceAt(Mn(), V, 4), "", 16);
+  e.sRawHex.SetBytes(SliceAt(Mn(), V, 4));
   e.Start = ToInt32(M + V);
   e.sDecoded.clear();
 

@@ -198,7 +198,7 @@ const tTagEntry& tRecordSlot::Settle(bool aListed) {
 }
 
 void FormatRecordValue(tTagEntry& aEntry) {
-  aEntry.sRawHex = BytesToHex(aEntry.sRaw, "", 16);
+  aEntry.sRawHex.SetBytes(aEntry.sRaw);
   aEntry.sValue.clear();
   aEntry.sDecoded.clear();
   aEntry.sData = FormatTagValue(aEntry);
@@ -242,7 +242,7 @@ void FillHeaderRow(tTagEntry& aRow, const tDecodeRequest& aReq) {
   const int32_t h = std::max<int32_t>(aReq.HeaderLength, 0);
   aRow.Start = ToInt32(aReq.BaseOffset);
   aRow.sRaw = SliceAt(aReq.Data, 0, h);
-  aRow.sRawHex = BytesToHex(aRow.sRaw, "", 16);
+  aRow.sRawHex.SetBytes(aRow.sRaw);
   aRow.ByteSize = h;
   aRow.sValue = BytesToText(aRow.sRaw, h);
   aRow.sDecoded.clear();

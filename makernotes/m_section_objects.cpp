@@ -147,7 +147,7 @@ std::string tSelfDecodingSection::ProcessDataDump(const tDecodeRequest& aReq, tI
       SetRecordTags(head, aReq.ParentTag, TagHeader);
       fillCommon(head);
       head.sRaw = SliceAt(data, 0, h);
-      head.sRawHex = BytesToHex(head.sRaw, "", 16);
+      head.sRawHex.SetBytes(head.sRaw);
       head.ByteSize = static_cast<int32_t>(h);
       head.sValue = BytesToText(head.sRaw, h);
       head.sDecoded.clear();
@@ -203,7 +203,7 @@ std::string tSelfDecodingSection::ProcessDataDump(const tDecodeRequest& aReq, tI
         const int64_t valuePos = pos + e.HeaderSize;
         e.sRaw = SliceAt(data, valuePos, e.ByteSize);
         MarkInMap(&map, mark, e.ByteSize, valuePos, '-', "");
-        e.sRawHex = BytesToHex(e.sRaw, "", 16);
+        e.sRawHex.SetBytes(e.sRaw);
         const int64_t step = std::max<int64_t>(1, int64_t{e.HeaderSize} + e.ByteSize);
         if (!IsNoPrint(e)) {
           e.sValue.clear();

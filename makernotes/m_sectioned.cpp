@@ -139,7 +139,7 @@ class tSectionedWalk {
     e.BigEndian = ResolveByteOrder(e.ByteOrderOverride, r.BigEndian);
     const int64_t pos = fHeader + fPos;
     e.sRaw = SliceAt(data, pos, e.ByteSize);
-    e.sRawHex = BytesToHex(e.sRaw, "", 16);
+    e.sRawHex.SetBytes(e.sRaw);
     e.Start = ToInt32(pos + r.BaseOffset);
     e.sData = FormatTagValue(e);
     std::string result;

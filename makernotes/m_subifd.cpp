@@ -215,7 +215,7 @@ void tSubIfdWalk::WalkEntry(int32_t i) {
   Mark(i, 2, p + 2, '-');
   int64_t count = Size() > p + 12 ? int64_t{fInfo.Get32u(p + 4)} : Fallback(p + 4, 4);
   Mark(i, 4, p + 4, '-');
-  e.sRawHex = BytesToHex(SliceAt(fInfo.sSectionData, p + 8, 4), "", 16);
+  e.sRawHex.SetBytes(SliceAt(fInfo.sSectionData, p + 8, 4));
   e.Start = ToInt32(B0 + p + 8);
   e.sDecoded.clear();
 

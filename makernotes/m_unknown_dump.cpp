@@ -22,7 +22,7 @@ std::string ProcessDataDump(tImageInfo& aInfo, const tDecodeRequest& aReq) {
       e.SubTag = TagNone;
       e.sName = e.sKey = "Header/Offset";
       e.sRaw = SliceAt(d, 0, h);
-      e.sRawHex = BytesToHex(e.sRaw, "", 16);
+      e.sRawHex.SetBytes(e.sRaw);
       e.Start = ToInt32(m);
       e.ByteSize = ToInt32(h);
       e.Count = 1;
@@ -45,7 +45,7 @@ std::string ProcessDataDump(tImageInfo& aInfo, const tDecodeRequest& aReq) {
     e.sName = "DataDump";
     e.sKey = "Data Dump";
     e.sRaw = SliceAt(d, h, rest);
-    e.sRawHex = BytesToHex(e.sRaw, "", 16);
+    e.sRawHex.SetBytes(e.sRaw);
     e.Start = ToInt32(h + m);
     e.ByteSize = ToInt32(rest);
     e.Count = 1;

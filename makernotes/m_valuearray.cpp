@@ -70,7 +70,7 @@ void CanonItemRules(tRoutineContext& aCtx, const tTagEntry& aEntry, int32_t aPar
     const tImgData* image = aCtx.ImgData != nullptr ? aCtx.ImgData : aCtx.Info->Owner;
     const std::string file = image != nullptr ? ExtractFileName(image->sFileName) : "";
     const std::string line = CanonFileNumberLine(aCtx.Info->sModel, aEntry.sValue,
-                                                 aEntry.sRawHex, file, aCtx.Info->BigEndian != 0);
+                                                 aEntry.sRawHex.Text(), file, aCtx.Info->BigEndian != 0);
     if (!line.empty()) WriteTrace(line);
   }
 }

@@ -53,7 +53,7 @@ struct tTextWalk {
     e.ByteSize = ToInt32(static_cast<int64_t>(line.size()) + aExtraSize);
     e.Count = 1;
     e.sRaw = line;
-    e.sRawHex = BytesToHex(line, "", 16);
+    e.sRawHex.SetBytes(line);
     e.FieldType = ftAscii;
     e.TypeCode = ftAscii;
     e.sValue = value;

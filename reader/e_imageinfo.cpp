@@ -373,8 +373,7 @@ void tImageInfo::ProcessEntry(int32_t aIndex, int64_t aEntryPos, uint8_t aKind,
   }
   // The value field, read in place (as GetBytes reads it, shorter near the end).
   const std::string_view data(sSectionData);
-  entry.sRawHex =
-      BytesToHex(data.substr(std::min(static_cast<size_t>(e + 8), data.size()), 4), "", 16);
+  entry.sRawHex.SetBytes(data.substr(std::min(static_cast<size_t>(e + 8), data.size()), 4));
   if (size == 0) size = int64_t{TypeSizes[ClampFieldType(entry.FieldType)]} * count;
 
   if (tag == 0x927C) {
@@ -503,7 +502,7 @@ void tImageInfo::ProcessEntry(int32_t aIndex, int64_t aEntryPos, uint8_t aKind,
       break;
     case 0x9209: Flash = rounded(item); break;
     case 0x927C: case 0x92D6:
-      if (!(item.Count == 0 || (item.Count > 4 && item.sRawHex == "00000000"))) {
+      if (!(item.Count == 0 || (item.Count > 4 && item.sRawHex.Text() == "00000000"))) {
         sMakernote = item.sRaw;
         MakernoteOffset = item.Start;
         EnqueueDirectory(tag, item.Start, item.sName, dkMakerNoteTag, aDirLength);

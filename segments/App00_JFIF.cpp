@@ -142,7 +142,7 @@ std::string tApp00obj::AddEntry(int32_t aTag, int32_t aSubTag, uint8_t aFieldTyp
   e.ByteSize = Clamp32(aSize);
   e.sDecoded = std::move(aDecoded);
   e.sValue = std::move(aValue);
-  e.sRawHex = BytesToHex(aRaw, "", 16);
+  e.sRawHex.SetBytes(aRaw);
   e.sRaw = std::move(aRaw);
   e.BigEndian = BigEndian;
   e.SectionCode = scApp00;
@@ -334,7 +334,7 @@ void tApp00obj::DecodeHeapRecord(int32_t aParentTag, int64_t aStart, int64_t aRe
   e.Start = Clamp32(r + 2);
   e.sRaw = GetBytes(r + 2, e.ByteSize);
   e.sValue = e.sDecoded = e.sRaw;
-  e.sRawHex = BytesToHex(GetBytes(r + 2, 8), "", 16);
+  e.sRawHex.SetBytes(GetBytes(r + 2, 8));
   e.sGroup = sGroupName;
   e.sData = FormatTagValue(e);
 
@@ -440,7 +440,7 @@ std::string tApp00obj::DecodeDirectory(const std::string& aData, const std::stri
         e.Start = Clamp32(aPos + n);
         e.sRaw = GetBytes(n, h);
         e.ByteSize = static_cast<int32_t>(h);
-        e.sRawHex = BytesToHex(e.sRaw, "", 16);
+        e.sRawHex.SetBytes(e.sRaw);
         e.sData = FormatTagValue(e);
         if (e.TransProc != nullptr && Decode) {
           std::string result;

@@ -168,7 +168,7 @@ void tApp02obj::DecodeTagDirectory(tSegmentDecode& aSeg, std::string& aDirText) 
     e.SectionCode = scApp02;
     e.ByteSize = static_cast<int32_t>(size);
     e.Start = static_cast<int32_t>(offset);
-    e.sRawHex = BytesToHex(element, " ", 16);
+    e.sRawHex.SetBytes(element, true);
     e.sRaw = element;
     e.sValue = std::move(element);
     e.FieldType = ftAscii;
@@ -181,7 +181,7 @@ void tApp02obj::DecodeTagDirectory(tSegmentDecode& aSeg, std::string& aDirText) 
                           result))
         e.sDecoded = std::move(result);
     } else {
-      e.sDecoded = e.sRawHex;
+      e.sDecoded = e.sRawHex.Text();
     }
     AppendDirLine(aDirText, aSeg.Keep(std::move(e)));
   }

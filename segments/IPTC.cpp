@@ -85,7 +85,7 @@ bool tResourceWalk::Resource(int32_t aIndex, int64_t& aPos) {
   const int64_t dataEnd = dataPos + size;
   e.sRaw = fIptc.GetBytes(dataPos, size);
   e.Start = static_cast<int32_t>(dataPos);
-  e.sRawHex = BytesToHex(e.sRaw, "", 16);
+  e.sRawHex.SetBytes(e.sRaw);
   e.ByteSize = static_cast<int32_t>(size);
   e.SectionCode = scApp13;
   e.sGroup = kIptcKind.Group;

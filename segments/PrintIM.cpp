@@ -107,7 +107,7 @@ struct tPrintImDecode {
     e.BigEndian = ResolveByteOrder(e.ByteOrderOverride, BigEndian) ? 1 : 0;
     if (e.ByteSize == 0) e.ByteSize = aSize;
     e.sRaw = Raw.substr(std::min(aOffset, Raw.size()), static_cast<size_t>(aSize));
-    e.sRawHex = BytesToHex(e.sRaw, "", 16);
+    e.sRawHex.SetBytes(e.sRaw);
     e.Start = Pos + static_cast<int32_t>(aOffset);
     e.sData = FormatTagValue(e);
     if (e.TransProc != nullptr && Decode) {

@@ -55,7 +55,7 @@ void tSegmentDecode::Fill(tTagEntry& aEntry, std::string_view aName, std::string
   aEntry.sKey.assign(aName);
   aEntry.sGroup.assign(fKind.Group);
   aEntry.SectionCode = fKind.SectionCode;
-  aEntry.sRawHex = BytesToHex(aRaw, "", 16);
+  aEntry.sRawHex.SetBytes(aRaw);
   aEntry.ByteSize = Clamp32(static_cast<int64_t>(aRaw.size()));
   aEntry.Start = Clamp32(aStart);
   aEntry.sRaw.assign(aRaw);

@@ -46,7 +46,7 @@ std::string Fields(const tTagEntry& e) {
   number("HeaderSize", e.HeaderSize);
   text("sRaw", e.sRaw);
   number("Start", e.Start);
-  text("sRawHex", e.sRawHex);
+  text("sRawHex", e.sRawHex.Text());
   text("sValue", e.sValue);
   text("sDecoded", e.sDecoded);
   text("sData", e.sData);

@@ -84,7 +84,7 @@ TEST_F(SegATest, XmpLinesPastAFullResultArrayAreTracedNotStored) {
   EXPECT_EQ(line1.sName, "Line-1");
   EXPECT_EQ(line1.sKey, roomy.Tags[1].sKey);
   EXPECT_EQ(line1.sRaw, "one");
-  EXPECT_EQ(line1.sRawHex, roomy.Tags[1].sRawHex);
+  EXPECT_EQ(line1.sRawHex.Text(), roomy.Tags[1].sRawHex.Text());
   EXPECT_EQ(line1.ByteSize, 4);
   EXPECT_EQ(line1.Count, 1);
   EXPECT_EQ(line1.Tag, roomy.Tags[1].Tag);
@@ -106,7 +106,7 @@ void ExpectSameEntry(const tTagEntry& aA, const tTagEntry& aB) {
   EXPECT_EQ(aA.HeaderSize, aB.HeaderSize);
   EXPECT_EQ(aA.sRaw, aB.sRaw);
   EXPECT_EQ(aA.Start, aB.Start);
-  EXPECT_EQ(aA.sRawHex, aB.sRawHex);
+  EXPECT_EQ(aA.sRawHex.Text(), aB.sRawHex.Text());
   EXPECT_EQ(aA.sValue, aB.sValue);
   EXPECT_EQ(aA.sDecoded, aB.sDecoded);
   EXPECT_EQ(aA.sData, aB.sData);
