@@ -113,6 +113,7 @@ class tMakernoteWalk {
   void CorrectOffsetC1(int64_t aTag, int64_t& P, int64_t& Z, tTagEntry& aEntry, int64_t S);
   void CorrectOffsetC2(int64_t aTag, int64_t& P, int64_t& Q, int64_t aStart, int64_t S);
   void CompensateTo(int64_t E, int64_t& P);
+  void CompensateCanonFooter();
   int64_t DirectoryEnd() const { return H + 2 + 12 * N; }
   bool ZeroAt(int64_t aPos) const { return SliceAt(Mn(), aPos, 4) == std::string(4, '\0'); }
   tStoredValues StoredValues() const;
@@ -769,6 +770,22 @@ void tMakernoteWalk::WalkEntry(int32_t i) {
   if (shown) AppendLine(fInfo.sMakernoteReport, FormatTraceLine(e));
 }
 
+// A Canon makernote ends with a footer: a TIFF byte-order mark, 42 and the
+// offset the makernote had when the camera wrote it. A program that moved
+// the makernote without rewriting its offsets leaves the footer as it was, so
+// the difference to the makernote's offset now is what every stored offset is
+// off by.
+void tMakernoteWalk::CompensateCanonFooter() {
+  if (fType != "Canon" || MnSize() < 8) return;
+  const std::string footer = SliceAt(Mn(), MnSize() - 8, 8);
+  const bool intel = footer.compare(0, 4, std::string("II*\0", 4)) == 0;
+  if (!intel && footer.compare(0, 4, std::string("MM\0*", 4)) != 0) return;
+  const int64_t written = BytesToUInt(footer.substr(4), !intel);
+  if (written == M) return;
+  B += M - written;
+  AddImageError("Error: Makernote corruption, compensating offset with: " + IntToStr(B), 1);
+}
+
 void tMakernoteWalk::NextDirectory() {
   const int64_t pos = H + 2 + 12 * N;
   const int64_t next = Field32(pos, pos + 4);
@@ -783,6 +800,10 @@ void tMakernoteWalk::Run() {
   fInfo.MakernoteHeaderLength = ToInt32(H);
   tSectionScope scope(fInfo, fReq.Data, fInfo.BigEndian);
   if (fType == "Sony-6") fInfo.BigEndian = PCopy(Mn(), 13, 2) == "MM" ? 1 : 0;
+  // A Nikon-3 makernote names its byte order in its own TIFF header, which a
+  // program that rewrote the EXIF block in the other order leaves as it was.
+  if (fType == "Nikon-3" && (PCopy(Mn(), 11, 2) == "MM" || PCopy(Mn(), 11, 2) == "II"))
+    fInfo.BigEndian = PCopy(Mn(), 11, 2) == "MM" ? 1 : 0;
   EnsureMakernoteMarker(fInfo, MnSize());
   Mark(255, H, 0, '-', "Makernote");
   ExifViewList.AddSubSect("Makernote: vendor specific", fType);
@@ -797,6 +818,7 @@ void tMakernoteWalk::Run() {
       N /= 256;
       AddImageError("Error: Problems with makernote data, changing byte order", 1);
     }
+    CompensateCanonFooter();
     DirectoryRow();
     if (MnSize() < N) {
       AddImageError("Error: Not enough datawords in MakerNote", 1);

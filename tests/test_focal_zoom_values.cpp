@@ -173,6 +173,64 @@ TEST(Focal35, SensorSizeComesFromTheRecordedImage) {
   for (const tFocal35Case& c : cases) EXPECT_EQ(ComputedFocal35(c), c.Expected) << c.What;
 }
 
+// A Canon makernote with one camera-settings record right after its
+// directory, written when the makernote lay aMovedBy bytes from where it
+// lies now; its footer tells that old offset.
+class CanonMovedMakernote : public MakernoteFixture {
+ protected:
+  void Read(int64_t aMovedBy, bool aFooter) {
+    Camera("Canon", "Canon PowerShot S40");
+    const uint32_t written = static_cast<uint32_t>(kMnOffset - aMovedBy);
+    const uint32_t valueAt = written + 2 + 12 + 4;  // after the entry and the next-directory field
+    std::string note = Ifd({{0x0001, 3, 4, Le32(valueAt)}}, 0, Words({8, 1, 0, 3}));
+    note += std::string(64, '\0');  // bytes where a value read too far on would land
+    note += aFooter ? std::string("II*\0", 4) + Le32(written) : std::string(8, '\0');
+    Place(note);
+    ASSERT_TRUE(RunMakernoteJob(*Info));
+  }
+  std::string Decoded(const std::string& aKey) const {
+    const tTagEntry* e = Find(aKey);
+    return e == nullptr ? "<none>" : e->sDecoded;
+  }
+};
+
+TEST_F(CanonMovedMakernote, FooterTellsHowFarTheOffsetsAreOff) {
+  // Moved 54 bytes towards the start (bad/tests_11-tests.jpg): the stored
+  // offsets point 54 bytes past the values.
+  Read(-54, true);
+  EXPECT_EQ(Decoded("Macro Mode"), "Macro     ");
+  EXPECT_EQ(Decoded("Compression Ratio"), "Fine");
+  EXPECT_NE(Errors().find("Error: Makernote corruption, compensating offset with: -54"),
+            std::string::npos) << Errors();
+}
+
+TEST_F(CanonMovedMakernote, FooterAtItsOwnOffsetChangesNothing) {
+  Read(0, true);
+  EXPECT_EQ(Decoded("Macro Mode"), "Macro     ");
+  EXPECT_EQ(Errors().find("compensating"), std::string::npos) << Errors();
+}
+
+TEST_F(CanonMovedMakernote, WithoutAFooterTheOffsetsAreTakenAsStored) {
+  Read(0, false);
+  EXPECT_EQ(Decoded("Macro Mode"), "Macro     ");
+  EXPECT_EQ(Errors().find("compensating"), std::string::npos) << Errors();
+}
+
+// A Nikon-3 makernote in Motorola order inside an Intel EXIF block (a
+// program rewrote the EXIF block only): its own TIFF header names the order.
+TEST_F(NikonDigitalZoom, InnerHeaderGivesTheMakernotesByteOrder) {
+  Camera("NIKON CORPORATION", "NIKON D70s");
+  const uint32_t valueAt = 8 + 2 + 12 + 4;
+  std::string note = std::string("Nikon\x00\x02\x10\x00\x00" "MM\x00*", 14) + Be32(8) +
+                     Ifd({{0x0086, 5, 1, Be32(valueAt)}}, 0, Be32(3) + Be32(2), true);
+  Place(note);
+  ASSERT_TRUE(RunMakernoteJob(*Info));
+  const tTagEntry* e = Find("Digital Zoom");
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->sDecoded, "1.5x");
+  EXPECT_EQ(Errors(), "<none>");
+}
+
 // ---- Corpus files ----
 
 // The report line of aKey with its runs of blanks made single ("Key : value"),
@@ -254,6 +312,43 @@ TEST(FocalZoomCorpus, ComputedFocalLengthIn35mmBelongsToTheSensor) {
       // A stored value stays as stored.
       {"camera/Nikon_D70.jpg", key, 0, "Focal Length in 35mm Film : 150=150.00 mm"},
   });
+}
+
+// The whole error text of the Canon and Nikon files whose reports had error
+// lines: only what their data explains.
+TEST(FocalZoomCorpus, ErrorLinesAreThoseTheDataCauses) {
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      // The makernote was moved 54 bytes towards the start; its footer says so.
+      {"bad/tests_11-tests.jpg", "Error: Makernote corruption, compensating offset with: -54"},
+      // Big-endian EXIF around the camera's Intel makernote, moved 62 bytes on.
+      {"bad/tests_28-hex_value.jpg",
+       "Error: Problems with makernote data, changing byte order\r\n"
+       "Error: Makernote corruption, compensating offset with: 62"},
+      {"bad/tests_22-canon_tags.jpg", "<none>"},
+      {"bad/tests_33-type_error.jpg", "<none>"},
+      // A Motorola Nikon makernote in an Intel EXIF block, as its header says.
+      {"bad/tests_87_OSError.jpg", "<none>"},
+      // The preview directory's offset points past the makernote's end,
+      // where a copy kept no directory (the preview was cut away).
+      {"bad/tests_32-lens_data.jpeg",
+       "Needed for debugging, solve problem #10014-17\r\n"
+       "Error: Exif tag-0x0011 has not enough datawords in datafield"},
+      {"camera/Nikon_COOLPIX_P1.jpg",
+       "Needed for debugging, solve problem #10014-17\r\n"
+       "Error: Exif tag-0x0011 has not enough datawords in datafield"},
+      // The NEF bit depth (tag 0x0e22) ends 4 bytes past the makernote.
+      {"camera/DSCN0010.jpg", "Needed for debugging, solve problem #10014-3618"},
+  };
+  for (const auto& [file, errors] : cases) {
+    SCOPED_TRACE(file);
+    if (!qlcorpus::Has(file)) {
+      if (qlcorpus::Required()) ADD_FAILURE() << "corpus file missing: " << file;
+      continue;
+    }
+    tImgData img;
+    ASSERT_TRUE(img.ReadImageFile(qlcorpus::Path(file)));
+    EXPECT_EQ(img.sErrorText, errors);
+  }
 }
 
 TEST(FocalZoomCorpus, NikonDigitalZoomAsAFactor) {

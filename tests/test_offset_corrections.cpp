@@ -220,11 +220,11 @@ TEST(OffsetCorrectionCorpus, ValuesAfterTheDirectoryReadAtTheirPlace) {
       // their end-of-image marker.
       {"bad/tests_35-empty.jpg", "<none>"},
       {"bad/tests_36-memory_error.jpg", "<none>"},
-      // A big-endian camera with an Intel makernote whose base really is off
-      // by 62: the correction still places its first record.
+      // A big-endian file with an Intel makernote moved 62 bytes on, as the
+      // makernote's own footer tells: the correction places its records.
       {"bad/tests_28-hex_value.jpg",
        "Error: Problems with makernote data, changing byte order\r\n"
-       "Error: (Tag-0x0001) Makernote corruption, compensating offset with: 62"},
+       "Error: Makernote corruption, compensating offset with: 62"},
   };
   for (const tCorpusCase& c : cases) {
     SCOPED_TRACE(std::string(c.File) + " / " + c.Key);
