@@ -254,13 +254,12 @@ struct tCorpusCase {
   const char* Expected;  // the whole line, or "" for none
 };
 
+// Each case against its file's EXIF and makernote report; a missing corpus
+// file skips the rest (or fails where the corpus is required).
 void CheckCorpusCases(const std::vector<tCorpusCase>& aCases) {
   for (const tCorpusCase& c : aCases) {
     SCOPED_TRACE(std::string(c.File) + " " + c.Key);
-    if (!qlcorpus::Has(c.File)) {
-      if (qlcorpus::Required()) ADD_FAILURE() << "corpus file missing: " << c.File;
-      continue;
-    }
+    QL_SKIP_WITHOUT_CORPUS(c.File);
     tImgData img;
     ASSERT_TRUE(img.ReadImageFile(qlcorpus::Path(c.File)));
     ASSERT_TRUE(img.ExifObj);
@@ -270,8 +269,6 @@ void CheckCorpusCases(const std::vector<tCorpusCase>& aCases) {
 }
 
 TEST(FocalZoomCorpus, CanonFocalLengthsInMillimetres) {
-  if (!qlcorpus::Has("camera/Canon_PowerShot_S40.jpg") && !qlcorpus::Required())
-    GTEST_SKIP() << "corpus not found";
   CheckCorpusCases({
       {"camera/Canon_PowerShot_S40.jpg", "Long Focal", 0, "Long Focal : 682=21.3 mm"},
       {"camera/Canon_PowerShot_S40.jpg", "Short Focal", 0, "Short Focal : 227=7.1 mm"},
@@ -286,6 +283,8 @@ TEST(FocalZoomCorpus, CanonFocalLengthsInMillimetres) {
       {"camera/t_Canon.jpg", "Focal Length", 2, "Focal Length : 34=34.0 mm"},
       {"camera/t_Canon1DmkIII.jpg", "Short Focal", 0, "Short Focal : 16=16.0 mm"},
       {"bad/tests_22-canon_tags.jpg", "Long Focal", 0, "Long Focal : 17400=17.4 mm"},
+      // A moved makernote read where its footer puts it.
+      {"bad/tests_11-tests.jpg", "Long Focal", 0, "Long Focal : 17400=17.4 mm"},
       {"bad/tests_22-canon_tags.jpg", "Focal Length", 2, "Focal Length : 5800=5.8 mm"},
       // A camera-settings record too short to hold the units.
       {"camera/exif-org_canon-ixus.jpg", "Focal Length", 2, "Focal Length : 346"},
@@ -293,8 +292,6 @@ TEST(FocalZoomCorpus, CanonFocalLengthsInMillimetres) {
 }
 
 TEST(FocalZoomCorpus, ComputedFocalLengthIn35mmBelongsToTheSensor) {
-  if (!qlcorpus::Has("camera/Canon_40D.jpg") && !qlcorpus::Required())
-    GTEST_SKIP() << "corpus not found";
   const char* key = "Focal Length in 35mm Film";
   CheckCorpusCases({
       {"camera/Canon_40D.jpg", key, 0, "Focal Length in 35mm Film : 218.54=218.54 mm"},
@@ -341,10 +338,7 @@ TEST(FocalZoomCorpus, ErrorLinesAreThoseTheDataCauses) {
   };
   for (const auto& [file, errors] : cases) {
     SCOPED_TRACE(file);
-    if (!qlcorpus::Has(file)) {
-      if (qlcorpus::Required()) ADD_FAILURE() << "corpus file missing: " << file;
-      continue;
-    }
+    QL_SKIP_WITHOUT_CORPUS(file);
     tImgData img;
     ASSERT_TRUE(img.ReadImageFile(qlcorpus::Path(file)));
     EXPECT_EQ(img.sErrorText, errors);
@@ -352,8 +346,6 @@ TEST(FocalZoomCorpus, ErrorLinesAreThoseTheDataCauses) {
 }
 
 TEST(FocalZoomCorpus, NikonDigitalZoomAsAFactor) {
-  if (!qlcorpus::Has("camera/DSCN0010.jpg") && !qlcorpus::Required())
-    GTEST_SKIP() << "corpus not found";
   CheckCorpusCases({
       {"camera/DSCN0010.jpg", "Digital Zoom", 0, "Digital Zoom : 1/1=1.0x"},
       {"camera/DSCN0021.jpg", "Digital Zoom", 0, "Digital Zoom : 1/1=1.0x"},
