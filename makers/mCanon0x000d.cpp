@@ -1,11 +1,12 @@
 #include "makers/mCanon0x000d.h"
 
+#include "core/e_tag_blocks.h"
 #include "makers/mCanonValues.h"
 #include "reader/e_valprocs.h"
 
 namespace {
 
-constinit tTagRow Rows_Canon_0x000d_1[] = {
+constinit auto Rows_Canon_0x000d_1 = JoinRows({
     {.Tag = TagDirectory, .sName = "Canon-0x000d-1-Directory"},
     {.Tag = 0x0000, .sName = "Unknown"},
     {.Tag = 0x0001, .sName = "Unknown"},
@@ -22,32 +23,9 @@ constinit tTagRow Rows_Canon_0x000d_1[] = {
     {.Tag = 0x000D, .sName = "LensType", .sTrans = kCanonLensList},
     {.Tag = 0x000E, .sName = "ShortFocal", .ByteSize = 2, .TypeCode = ftShort, .sFormat = "%0.0f mm"},
     {.Tag = 0x0010, .sName = "LongFocal", .ByteSize = 2, .TypeCode = ftShort, .sFormat = "%0.0f mm"},
-    {.Tag = 0x0012, .sName = "Unknown"},
-    {.Tag = 0x0013, .sName = "Unknown"},
-    {.Tag = 0x0014, .sName = "Unknown"},
-    {.Tag = 0x0015, .sName = "Unknown"},
-    {.Tag = 0x0016, .sName = "Unknown"},
-    {.Tag = 0x0017, .sName = "Unknown"},
-    {.Tag = 0x0018, .sName = "Unknown"},
+}, kUnknownRows<0x0012, 0x0018>, {
     {.Tag = 0x0019, .sName = "Unknown", .sTrans = "0:Always 0x00|"},
-    {.Tag = 0x001A, .sName = "Unknown"},
-    {.Tag = 0x001B, .sName = "Unknown"},
-    {.Tag = 0x001C, .sName = "Unknown"},
-    {.Tag = 0x001D, .sName = "Unknown"},
-    {.Tag = 0x001E, .sName = "Unknown"},
-    {.Tag = 0x001F, .sName = "Unknown"},
-    {.Tag = 0x0020, .sName = "Unknown"},
-    {.Tag = 0x0021, .sName = "Unknown"},
-    {.Tag = 0x0022, .sName = "Unknown"},
-    {.Tag = 0x0023, .sName = "Unknown"},
-    {.Tag = 0x0024, .sName = "Unknown"},
-    {.Tag = 0x0025, .sName = "Unknown"},
-    {.Tag = 0x0026, .sName = "Unknown"},
-    {.Tag = 0x0027, .sName = "Unknown"},
-    {.Tag = 0x0028, .sName = "Unknown"},
-    {.Tag = 0x0029, .sName = "Unknown"},
-    {.Tag = 0x002A, .sName = "Unknown"},
-    {.Tag = 0x002B, .sName = "Unknown"},
+}, kUnknownRows<0x001A, 0x002B>, {
     {.Tag = 0x002C, .sName = "Unknown", .sTrans = "0:Sometimes 0x00|1:Sometimes 0x01|"},
     {.Tag = 0x002D, .sName = "Unknown"},
     {.Tag = 0x002E, .sName = "Unknown", .sTrans = "0:Always 0x00|"},
@@ -64,11 +42,7 @@ constinit tTagRow Rows_Canon_0x000d_1[] = {
     {.Tag = 0x0039, .sName = "Unknown", .sTrans = "0:Always 0x00|"},
     {.Tag = 0x003A, .sName = "Unknown"},
     {.Tag = 0x003B, .sName = "Unknown", .sTrans = "1:Always 0x01|"},
-    {.Tag = 0x003C, .sName = "Unknown"},
-    {.Tag = 0x003D, .sName = "Unknown"},
-    {.Tag = 0x003E, .sName = "Unknown"},
-    {.Tag = 0x003F, .sName = "Unknown"},
-    {.Tag = 0x0040, .sName = "Unknown"},
+}, kUnknownRows<0x003C, 0x0040>, {
     {.Tag = 0x0041, .sName = "SharpnessFrequency", .sModelList = "Canon EOS-1D#|", .sTrans = "0:n/a     |1:Lowest  |2:Low     |3:Standard|4:High    |5:Highest |"},
     {.Tag = 0x0041, .sName = "Unknown", .sTrans = "0:Always 0x00|"},
     {.Tag = 0x0042, .sName = "Sharpness", .sModelList = "Canon EOS-1D#"},
@@ -95,39 +69,15 @@ constinit tTagRow Rows_Canon_0x000d_1[] = {
     {.Tag = 0x004F, .sName = "Unknown"},
     {.Tag = 0x0050, .sName = "Unknown"},
     {.Tag = 0x0051, .sName = "PictureStyle", .sModelList = "Canon EOS-1DS#", .sTrans = kCanonPictureStyleList},
-    {.Tag = 0x0051, .sName = "Unknown"},
-    {.Tag = 0x0052, .sName = "Unknown"},
-    {.Tag = 0x0053, .sName = "Unknown"},
-    {.Tag = 0x0054, .sName = "Unknown"},
-    {.Tag = 0x0055, .sName = "Unknown"},
-    {.Tag = 0x0056, .sName = "Unknown"},
-    {.Tag = 0x0057, .sName = "Unknown"},
-    {.Tag = 0x0058, .sName = "Unknown"},
-    {.Tag = 0x0059, .sName = "Unknown"},
-    {.Tag = 0x005A, .sName = "Unknown"},
-    {.Tag = 0x005B, .sName = "Unknown"},
-    {.Tag = 0x005C, .sName = "Unknown"},
-    {.Tag = 0x005D, .sName = "Unknown"},
-    {.Tag = 0x005E, .sName = "Unknown"},
-    {.Tag = 0x005F, .sName = "Unknown"},
-    {.Tag = 0x0060, .sName = "Unknown"},
-    {.Tag = 0x0061, .sName = "Unknown"},
-    {.Tag = 0x0062, .sName = "Unknown"},
-    {.Tag = 0x0063, .sName = "Unknown"},
+}, kUnknownRows<0x0051, 0x0063>, {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
-constinit tTagRow Rows_Canon_0x000d_2[] = {
+constinit auto Rows_Canon_0x000d_2 = JoinRows({
     {.Tag = TagDirectory, .sName = "Canon-0x000d-2-Directory"},
-    {.Tag = 0x0000, .sName = "Unknown"},
-    {.Tag = 0x0001, .sName = "Unknown"},
-    {.Tag = 0x0002, .sName = "Unknown"},
-    {.Tag = 0x0003, .sName = "Unknown"},
+}, kUnknownRows<0x0000, 0x0003>, {
     {.Tag = 0x0004, .sName = "ShutterSpeed", .sFormat = "exp(4*ln(2)*(1-(%f-24)/32))|expotimeround |", .TransProc = TranslateFormula},
-    {.Tag = 0x0005, .sName = "Unknown"},
-    {.Tag = 0x0006, .sName = "Unknown"},
-    {.Tag = 0x0007, .sName = "Unknown"},
-    {.Tag = 0x0008, .sName = "Unknown"},
+}, kUnknownRows<0x0005, 0x0008>, {
     {.Tag = 0x0009, .sName = "FocalLength", .ByteSize = 2, .TypeCode = ftShort, .sFormat = "%0.0f mm"},
     {.Tag = 0x000B, .sName = "Unknown"},
     {.Tag = 0x000C, .sName = "LensType", .ByteSize = 2, .TypeCode = ftShort, .sTrans = kCanonLensList},
@@ -135,83 +85,27 @@ constinit tTagRow Rows_Canon_0x000d_2[] = {
     {.Tag = 0x000F, .sName = "Unknown", .ByteSize = 2, .TypeCode = ftShort},
     {.Tag = 0x0011, .sName = "ShortFocal", .ByteSize = 2, .TypeCode = ftShort, .sFormat = "%0.0f mm"},
     {.Tag = 0x0013, .sName = "LongFocal", .ByteSize = 2, .TypeCode = ftShort, .sFormat = "%0.0f mm", .ByteOrderOverride = 1},
-    {.Tag = 0x0015, .sName = "Unknown"},
-    {.Tag = 0x0016, .sName = "Unknown"},
-    {.Tag = 0x0017, .sName = "Unknown"},
-    {.Tag = 0x0018, .sName = "Unknown"},
-    {.Tag = 0x0019, .sName = "Unknown"},
-    {.Tag = 0x001A, .sName = "Unknown"},
-    {.Tag = 0x001B, .sName = "Unknown"},
-    {.Tag = 0x001C, .sName = "Unknown"},
-    {.Tag = 0x001D, .sName = "Unknown"},
-    {.Tag = 0x001E, .sName = "Unknown"},
-    {.Tag = 0x001F, .sName = "Unknown"},
-    {.Tag = 0x0020, .sName = "Unknown"},
-    {.Tag = 0x0021, .sName = "Unknown"},
-    {.Tag = 0x0022, .sName = "Unknown"},
-    {.Tag = 0x0023, .sName = "Unknown"},
-    {.Tag = 0x0024, .sName = "Unknown"},
-    {.Tag = 0x0025, .sName = "Unknown"},
-    {.Tag = 0x0026, .sName = "Unknown"},
-    {.Tag = 0x0027, .sName = "Unknown"},
-    {.Tag = 0x0028, .sName = "Unknown"},
-    {.Tag = 0x0029, .sName = "Unknown"},
-    {.Tag = 0x002A, .sName = "Unknown"},
-    {.Tag = 0x002B, .sName = "Unknown"},
-    {.Tag = 0x002C, .sName = "Unknown"},
+}, kUnknownRows<0x0015, 0x002C>, {
     {.Tag = 0x002D, .sName = "FocalType", .sTrans = "0:Fixed|2:Zoom|26:Sometimes 0x1a|"},
-    {.Tag = 0x002E, .sName = "Unknown"},
-    {.Tag = 0x002F, .sName = "Unknown"},
-    {.Tag = 0x0030, .sName = "Unknown"},
-    {.Tag = 0x0031, .sName = "Unknown"},
-    {.Tag = 0x0032, .sName = "Unknown"},
-    {.Tag = 0x0033, .sName = "Unknown"},
-    {.Tag = 0x0034, .sName = "Unknown"},
-    {.Tag = 0x0035, .sName = "Unknown"},
+}, kUnknownRows<0x002E, 0x0035>, {
     {.Tag = 0x0036, .sName = "WhiteBalance", .sTrans = kCanonWhiteBalanceList},
     {.Tag = 0x0037, .sName = "ColorTemperature", .ByteSize = 2, .TypeCode = ftShort, .ByteOrderOverride = 1},
-    {.Tag = 0x0039, .sName = "ImageSize", .ByteSize = 2, .TypeCode = ftShort, .sTrans = "-1:n/a|0:Large (L)|1:Medium (M)|2:Small (S)|5:Medium 1 (M1)|6:Medium 2 (M2)|7:Medium 3 (M3)|8:Postcard (4:3)|9:Widescreen|10:Medium Widescreen     |11:Widescreen (SW) (16:9)|14:Small 1               |15:Small 2               |16:Small 3               |"},
-    {.Tag = 0x003B, .sName = "Unknown"},
-    {.Tag = 0x003C, .sName = "Unknown"},
-    {.Tag = 0x003D, .sName = "Unknown"},
-    {.Tag = 0x003E, .sName = "Unknown"},
-    {.Tag = 0x003F, .sName = "Unknown"},
-    {.Tag = 0x0040, .sName = "Unknown"},
-    {.Tag = 0x0041, .sName = "Unknown"},
-    {.Tag = 0x0042, .sName = "Unknown"},
-    {.Tag = 0x0043, .sName = "Unknown"},
-    {.Tag = 0x0044, .sName = "Unknown"},
-    {.Tag = 0x0045, .sName = "Unknown"},
-    {.Tag = 0x0046, .sName = "Unknown"},
-    {.Tag = 0x0047, .sName = "Unknown"},
-    {.Tag = 0x0048, .sName = "Unknown"},
-    {.Tag = 0x0049, .sName = "Unknown"},
-    {.Tag = 0x004A, .sName = "Unknown"},
-    {.Tag = 0x004B, .sName = "Unknown"},
-    {.Tag = 0x004C, .sName = "Unknown"},
-    {.Tag = 0x004D, .sName = "Unknown"},
-    {.Tag = 0x004E, .sName = "Unknown"},
-    {.Tag = 0x004F, .sName = "Unknown"},
-    {.Tag = 0x0050, .sName = "Unknown"},
-    {.Tag = 0x0051, .sName = "Unknown"},
-    {.Tag = 0x0052, .sName = "Unknown"},
-    {.Tag = 0x0053, .sName = "Unknown"},
-    {.Tag = 0x0054, .sName = "Unknown"},
-    {.Tag = 0x0055, .sName = "Unknown"},
-    {.Tag = 0x0056, .sName = "Unknown"},
-    {.Tag = 0x0057, .sName = "Unknown"},
-    {.Tag = 0x0058, .sName = "Unknown"},
-    {.Tag = 0x0059, .sName = "Unknown"},
-    {.Tag = 0x005A, .sName = "Unknown"},
-    {.Tag = 0x005B, .sName = "Unknown"},
-    {.Tag = 0x005C, .sName = "Unknown"},
-    {.Tag = 0x005D, .sName = "Unknown"},
-    {.Tag = 0x005E, .sName = "Unknown"},
-    {.Tag = 0x005F, .sName = "Unknown"},
-    {.Tag = 0x0060, .sName = "Unknown"},
-    {.Tag = 0x0061, .sName = "Unknown"},
-    {.Tag = 0x0062, .sName = "Unknown"},
-    {.Tag = 0x0063, .sName = "Unknown"},
+    {.Tag = 0x0039, .sName = "ImageSize", .ByteSize = 2, .TypeCode = ftShort,
+     .sTrans = "-1:n/a|"
+               "0:Large (L)|"
+               "1:Medium (M)|"
+               "2:Small (S)|"
+               "5:Medium 1 (M1)|"
+               "6:Medium 2 (M2)|"
+               "7:Medium 3 (M3)|"
+               "8:Postcard (4:3)|"
+               "9:Widescreen|"
+               "10:Medium Widescreen     |"
+               "11:Widescreen (SW) (16:9)|"
+               "14:Small 1               |"
+               "15:Small 2               |"
+               "16:Small 3               |"},
+}, kUnknownRows<0x003B, 0x0063>, {
     {.Tag = 0x0066, .sName = "JPEGQuality", .sModelList = "Canon EOS-1D Mark II#|Canon EOS-1Ds Mark II#"},
     {.Tag = 0x006C, .sName = "PictureStyle", .sModelList = "Canon EOS-1D Mark II#|Canon EOS-1Ds Mark II#", .sTrans = kCanonPictureStyleList},
     {.Tag = 0x006E, .sName = "Saturation", .sModelList = "Canon EOS-1D Mark II#|Canon EOS-1Ds Mark II#", .TypeCode = ftSByte},
@@ -226,9 +120,9 @@ constinit tTagRow Rows_Canon_0x000d_2[] = {
     {.Tag = 0x0077, .sName = "ColorTone", .sModelList = "Canon EOS-1D Mark II N", .TypeCode = ftSByte},
     {.Tag = 0x0079, .sName = "ISO", .sModelList = "Canon EOS-1D Mark II N", .ByteSize = 5, .TypeCode = ftAscii},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
-constinit tTagRow Rows_Canon_0x000d_3[] = {
+constinit auto Rows_Canon_0x000d_3 = JoinRows({
     {.Tag = TagDirectory, .sName = "Canon-0x000d-3-Directory"},
     {.Tag = 0x0000, .sName = "Unknown"},
     {.Tag = 0x0001, .sName = "Unknown"},
@@ -237,106 +131,46 @@ constinit tTagRow Rows_Canon_0x000d_3[] = {
     {.Tag = 0x0004, .sName = "ShutterSpeed", .sFormat = "%s|if 255 then n/a else (exp(4*ln(2)*(1-(#f-24)/32))) |expotimeround |", .TransProc = TranslateFormula},
     {.Tag = 0x0005, .sName = "Unknown"},
     {.Tag = 0x0006, .sName = "ISO", .sFormat = "%s|if 255 then n/a else (100*exp((#f/8-9)*ln(2))) |", .TransProc = TranslateFormula},
-    {.Tag = 0x0007, .sName = "Unknown"},
-    {.Tag = 0x0008, .sName = "Unknown"},
-    {.Tag = 0x0009, .sName = "Unknown"},
-    {.Tag = 0x000A, .sName = "Unknown"},
-    {.Tag = 0x000B, .sName = "Unknown"},
-    {.Tag = 0x000C, .sName = "Unknown"},
+}, kUnknownRows<0x0007, 0x000C>, {
     {.Tag = 0x000D, .sName = "LensType", .sModelList = "Canon EOS 5D", .sTrans = kCanonLensListNa},
-    {.Tag = 0x000D, .sName = "Unknown"},
-    {.Tag = 0x000E, .sName = "Unknown"},
-    {.Tag = 0x000F, .sName = "Unknown"},
-    {.Tag = 0x0010, .sName = "Unknown"},
-    {.Tag = 0x0011, .sName = "Unknown"},
-    {.Tag = 0x0012, .sName = "Unknown"},
-    {.Tag = 0x0013, .sName = "Unknown"},
-    {.Tag = 0x0014, .sName = "Unknown"},
-    {.Tag = 0x0015, .sName = "Unknown"},
-    {.Tag = 0x0016, .sName = "Unknown"},
-    {.Tag = 0x0017, .sName = "Unknown"},
-    {.Tag = 0x0018, .sName = "Unknown"},
-    {.Tag = 0x0019, .sName = "Unknown"},
-    {.Tag = 0x001A, .sName = "Unknown"},
-    {.Tag = 0x001B, .sName = "Unknown"},
-    {.Tag = 0x001C, .sName = "Unknown"},
+}, kUnknownRows<0x000D, 0x001C>, {
     {.Tag = 0x001D, .sName = "FocalLength", .sModelList = "Canon EOS-1D Mark III#|Canon EOS-1Ds Mark III#", .ByteSize = 2, .TypeCode = ftShort, .sFormat = "%0.0f mm", .ByteOrderOverride = 1},
-    {.Tag = 0x001D, .sName = "Unknown"},
-    {.Tag = 0x001E, .sName = "Unknown"},
-    {.Tag = 0x001F, .sName = "Unknown"},
-    {.Tag = 0x0020, .sName = "Unknown"},
-    {.Tag = 0x0021, .sName = "Unknown"},
-    {.Tag = 0x0022, .sName = "Unknown"},
-    {.Tag = 0x0023, .sName = "Unknown"},
-    {.Tag = 0x0024, .sName = "Unknown"},
-    {.Tag = 0x0025, .sName = "Unknown"},
-    {.Tag = 0x0026, .sName = "Unknown"},
-    {.Tag = 0x0027, .sName = "Unknown"},
+}, kUnknownRows<0x001D, 0x0027>, {
     {.Tag = 0x0028, .sName = "FocalLength", .sModelList = "Canon EOS 5D", .ByteSize = 2, .TypeCode = ftShort, .sFormat = "%0.0f mm", .ByteOrderOverride = 1},
-    {.Tag = 0x0028, .sName = "Unknown"},
-    {.Tag = 0x0029, .sName = "Unknown"},
-    {.Tag = 0x002A, .sName = "Unknown"},
-    {.Tag = 0x002B, .sName = "Unknown"},
-    {.Tag = 0x002C, .sName = "Unknown"},
-    {.Tag = 0x002D, .sName = "Unknown"},
-    {.Tag = 0x002E, .sName = "Unknown"},
-    {.Tag = 0x002F, .sName = "Unknown"},
-    {.Tag = 0x0030, .sName = "Unknown"},
-    {.Tag = 0x0031, .sName = "Unknown"},
-    {.Tag = 0x0032, .sName = "Unknown"},
-    {.Tag = 0x0033, .sName = "Unknown"},
-    {.Tag = 0x0034, .sName = "Unknown"},
-    {.Tag = 0x0035, .sName = "Unknown"},
-    {.Tag = 0x0036, .sName = "Unknown"},
-    {.Tag = 0x0037, .sName = "Unknown"},
-    {.Tag = 0x0038, .sName = "AFPointsInFocus", .sModelList = "Canon EOS 5D", .ByteSize = 2, .TypeCode = ftShort, .sTrans = "b0:Center|b1:Top|b2:Bottom|b3:Upper-left|b4:Upper-right|b5:Lower-left|b6:Lower-right|b7:Left|b8:Right|b9:AI Servo1|b10:AI Servo2|b11:AI Servo3|b12:AI Servo4|b13:AI Servo5|b14:AI Servo6|", .ByteOrderOverride = 1},
-    {.Tag = 0x0038, .sName = "Unknown"},
-    {.Tag = 0x0039, .sName = "Unknown"},
-    {.Tag = 0x003A, .sName = "Unknown"},
-    {.Tag = 0x003B, .sName = "Unknown"},
-    {.Tag = 0x003C, .sName = "Unknown"},
-    {.Tag = 0x003D, .sName = "Unknown"},
-    {.Tag = 0x003E, .sName = "Unknown"},
-    {.Tag = 0x003F, .sName = "Unknown"},
-    {.Tag = 0x0040, .sName = "Unknown"},
-    {.Tag = 0x0041, .sName = "Unknown"},
-    {.Tag = 0x0042, .sName = "Unknown"},
-    {.Tag = 0x0043, .sName = "FocusDistanceUpper     ", .sModelList = "Canon EOS-1D Mark III#|Canon EOS-1Ds Mark III#", .ByteSize = 2, .TypeCode = ftShort, .sFormat = "%s|if 65535 then infinite else (#f/100) |#0.2f |", .TransProc = TranslateFormula, .ByteOrderOverride = 1},
+}, kUnknownRows<0x0028, 0x0037>, {
+    {.Tag = 0x0038, .sName = "AFPointsInFocus", .sModelList = "Canon EOS 5D", .ByteSize = 2, .TypeCode = ftShort,
+     .sTrans = "b0:Center|"
+               "b1:Top|"
+               "b2:Bottom|"
+               "b3:Upper-left|"
+               "b4:Upper-right|"
+               "b5:Lower-left|"
+               "b6:Lower-right|"
+               "b7:Left|"
+               "b8:Right|"
+               "b9:AI Servo1|"
+               "b10:AI Servo2|"
+               "b11:AI Servo3|"
+               "b12:AI Servo4|"
+               "b13:AI Servo5|"
+               "b14:AI Servo6|",
+     .ByteOrderOverride = 1},
+}, kUnknownRows<0x0038, 0x0042>, {
+    {.Tag = 0x0043, .sName = "FocusDistanceUpper     ", .sModelList = "Canon EOS-1D Mark III#|Canon EOS-1Ds Mark III#",
+     .ByteSize = 2, .TypeCode = ftShort, .sFormat = "%s|if 65535 then infinite else (#f/100) |#0.2f |",
+     .TransProc = TranslateFormula, .ByteOrderOverride = 1},
     {.Tag = 0x0043, .sName = "Unknown"},
     {.Tag = 0x0044, .sName = "Unknown"},
-    {.Tag = 0x0045, .sName = "FocusDistanceLower", .sModelList = "Canon EOS-1D Mark III#|Canon EOS-1Ds Mark III#", .ByteSize = 2, .TypeCode = ftShort, .sFormat = "%s|if 65535 then infinite else (#f/100) |#0.2f |", .TransProc = TranslateFormula, .ByteOrderOverride = 1},
-    {.Tag = 0x0045, .sName = "Unknown"},
-    {.Tag = 0x0046, .sName = "Unknown"},
-    {.Tag = 0x0047, .sName = "Unknown"},
-    {.Tag = 0x0048, .sName = "Unknown"},
-    {.Tag = 0x0049, .sName = "Unknown"},
-    {.Tag = 0x004A, .sName = "Unknown"},
-    {.Tag = 0x004B, .sName = "Unknown"},
-    {.Tag = 0x004C, .sName = "Unknown"},
-    {.Tag = 0x004D, .sName = "Unknown"},
-    {.Tag = 0x004E, .sName = "Unknown"},
-    {.Tag = 0x004F, .sName = "Unknown"},
-    {.Tag = 0x0050, .sName = "Unknown"},
-    {.Tag = 0x0051, .sName = "Unknown"},
-    {.Tag = 0x0052, .sName = "Unknown"},
-    {.Tag = 0x0053, .sName = "Unknown"},
+    {.Tag = 0x0045, .sName = "FocusDistanceLower", .sModelList = "Canon EOS-1D Mark III#|Canon EOS-1Ds Mark III#",
+     .ByteSize = 2, .TypeCode = ftShort, .sFormat = "%s|if 65535 then infinite else (#f/100) |#0.2f |",
+     .TransProc = TranslateFormula, .ByteOrderOverride = 1},
+}, kUnknownRows<0x0045, 0x0053>, {
     {.Tag = 0x0054, .sName = "WhiteBalance", .sModelList = "Canon EOS 5D", .ByteSize = 2, .TypeCode = ftShort, .sTrans = kCanonWhiteBalanceList},
-    {.Tag = 0x0054, .sName = "Unknown"},
-    {.Tag = 0x0055, .sName = "Unknown"},
-    {.Tag = 0x0056, .sName = "Unknown"},
-    {.Tag = 0x0057, .sName = "Unknown"},
+}, kUnknownRows<0x0054, 0x0057>, {
     {.Tag = 0x0058, .sName = "ColorTemperature", .sModelList = "Canon EOS 5D", .ByteSize = 2, .TypeCode = ftShort},
-    {.Tag = 0x0058, .sName = "Unknown"},
-    {.Tag = 0x0059, .sName = "Unknown"},
-    {.Tag = 0x005A, .sName = "Unknown"},
-    {.Tag = 0x005B, .sName = "Unknown"},
-    {.Tag = 0x005C, .sName = "Unknown"},
-    {.Tag = 0x005D, .sName = "Unknown"},
+}, kUnknownRows<0x0058, 0x005D>, {
     {.Tag = 0x005E, .sName = "WhiteBalance", .sModelList = "Canon EOS-1D Mark III#|Canon EOS-1Ds Mark III#", .ByteSize = 2, .TypeCode = ftShort, .sTrans = kCanonWhiteBalanceList},
-    {.Tag = 0x005E, .sName = "Unknown"},
-    {.Tag = 0x005F, .sName = "Unknown"},
-    {.Tag = 0x0060, .sName = "Unknown"},
-    {.Tag = 0x0061, .sName = "Unknown"},
+}, kUnknownRows<0x005E, 0x0061>, {
     {.Tag = 0x0062, .sName = "ColorTemperature", .sModelList = "Canon EOS-1D Mark III#|Canon EOS-1Ds Mark III#", .ByteSize = 2, .TypeCode = ftShort},
     {.Tag = 0x0062, .sName = "Unknown"},
     {.Tag = 0x0063, .sName = "Unknown"},
@@ -398,7 +232,7 @@ constinit tTagRow Rows_Canon_0x000d_3[] = {
     {.Tag = 0x045A, .sName = "TimeStamp", .sModelList = "Canon EOS-1D Mark III#", .ByteSize = 4, .TypeCode = ftLong, .TransProc = TranslateUnixTime},
     {.Tag = 0x045E, .sName = "TimeStamp", .sModelList = "Canon EOS-1Ds Mark III#", .ByteSize = 4, .TypeCode = ftLong, .TransProc = TranslateUnixTime},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 constinit tTagRow Rows_Canon_0x000d_4[] = {
     {.Tag = TagDirectory, .sName = "Canon-0x000d-4-Directory"},
@@ -437,8 +271,12 @@ constinit tTagRow Rows_Canon_0x000d_4[] = {
     {.Tag = 0x003E, .sName = "Unknown", .ByteSize = 2, .TypeCode = ftShort},
     {.Tag = 0x0040, .sName = "Unknown", .ByteSize = 2, .TypeCode = ftShort},
     {.Tag = 0x0042, .sName = "Unknown", .ByteSize = 1, .TypeCode = ftByte},
-    {.Tag = 0x0043, .sName = "FocusDistanceUpper", .ByteSize = 2, .TypeCode = ftShort, .sFormat = "%s|if 65535 then infinite else (#f/100) |#0.2f |", .TransProc = TranslateFormula, .ByteOrderOverride = 1},
-    {.Tag = 0x0045, .sName = "FocusDistanceLower", .ByteSize = 2, .TypeCode = ftShort, .sFormat = "%s|if 65535 then infinite else (#f/100) |#0.2f |", .TransProc = TranslateFormula, .ByteOrderOverride = 1},
+    {.Tag = 0x0043, .sName = "FocusDistanceUpper", .ByteSize = 2, .TypeCode = ftShort,
+     .sFormat = "%s|if 65535 then infinite else (#f/100) |#0.2f |", .TransProc = TranslateFormula,
+     .ByteOrderOverride = 1},
+    {.Tag = 0x0045, .sName = "FocusDistanceLower", .ByteSize = 2, .TypeCode = ftShort,
+     .sFormat = "%s|if 65535 then infinite else (#f/100) |#0.2f |", .TransProc = TranslateFormula,
+     .ByteOrderOverride = 1},
     {.Tag = 0x0047, .sName = "Unknown", .ByteSize = 2, .TypeCode = ftShort},
     {.Tag = 0x0049, .sName = "Unknown", .ByteSize = 2, .TypeCode = ftShort, .ByteOrderOverride = 1},
     {.Tag = 0x004B, .sName = "Unknown", .ByteSize = 2, .TypeCode = ftShort, .ByteOrderOverride = 1},
@@ -539,7 +377,7 @@ constinit tTagRow Rows_Canon_0x000d_5[] = {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-constinit tTagRow Rows_Canon_0x000d_5DmkII[] = {
+constinit auto Rows_Canon_0x000d_5DmkII = JoinRows({
     {.Tag = TagDirectory, .sName = "Canon-0x000d-5DmkII-Directory"},
     {.Tag = 0x0000, .sName = "Unknown"},
     {.Tag = 0x0001, .sName = "Unknown"},
@@ -549,95 +387,24 @@ constinit tTagRow Rows_Canon_0x000d_5DmkII[] = {
     {.Tag = 0x0005, .sName = "Unknown"},
     {.Tag = 0x0006, .sName = "ISO", .sFormat = "%s|if 255 then n/a else (100*exp((#f/8-9)*ln(2))) |", .TransProc = TranslateFormula},
     {.Tag = 0x0007, .sName = "HighlightTonePriority", .sTrans = "0:Off|1:On |"},
-    {.Tag = 0x0008, .sName = "Unknown"},
-    {.Tag = 0x0009, .sName = "Unknown"},
-    {.Tag = 0x000A, .sName = "Unknown"},
-    {.Tag = 0x000B, .sName = "Unknown"},
-    {.Tag = 0x000C, .sName = "Unknown"},
-    {.Tag = 0x000D, .sName = "Unknown"},
-    {.Tag = 0x000E, .sName = "Unknown"},
-    {.Tag = 0x000F, .sName = "Unknown"},
-    {.Tag = 0x0010, .sName = "Unknown"},
-    {.Tag = 0x0011, .sName = "Unknown"},
-    {.Tag = 0x0012, .sName = "Unknown"},
-    {.Tag = 0x0013, .sName = "Unknown"},
-    {.Tag = 0x0014, .sName = "Unknown"},
+}, kUnknownRows<0x0008, 0x0014>, {
     {.Tag = 0x0015, .sName = "FlashMeteringMode", .sTrans = "0:E-TTL          |3:TTL            |4:External Auto  |5:External Manual|6:Off            |"},
     {.Tag = 0x0016, .sName = "Unknown"},
     {.Tag = 0x0017, .sName = "Unknown"},
     {.Tag = 0x0018, .sName = "Unknown"},
     {.Tag = 0x0019, .sName = "CameraTemperature", .sFormat = "(%0.0f-138)|#2.0f C", .TransProc = TranslateFormula},
-    {.Tag = 0x001A, .sName = "Unknown"},
-    {.Tag = 0x001B, .sName = "Unknown"},
-    {.Tag = 0x001C, .sName = "Unknown"},
-    {.Tag = 0x001D, .sName = "Unknown"},
+}, kUnknownRows<0x001A, 0x001D>, {
     {.Tag = 0x001E, .sName = "FocalLength", .ByteSize = 2, .TypeCode = ftShort, .sFormat = "%0.0f mm", .ByteOrderOverride = 1},
-    {.Tag = 0x0020, .sName = "Unknown"},
-    {.Tag = 0x0021, .sName = "Unknown"},
-    {.Tag = 0x0022, .sName = "Unknown"},
-    {.Tag = 0x0023, .sName = "Unknown"},
-    {.Tag = 0x0024, .sName = "Unknown"},
-    {.Tag = 0x0025, .sName = "Unknown"},
-    {.Tag = 0x0026, .sName = "Unknown"},
-    {.Tag = 0x0027, .sName = "Unknown"},
-    {.Tag = 0x0028, .sName = "Unknown"},
-    {.Tag = 0x0029, .sName = "Unknown"},
-    {.Tag = 0x002A, .sName = "Unknown"},
-    {.Tag = 0x002B, .sName = "Unknown"},
-    {.Tag = 0x002C, .sName = "Unknown"},
-    {.Tag = 0x002D, .sName = "Unknown"},
-    {.Tag = 0x002E, .sName = "Unknown"},
-    {.Tag = 0x002F, .sName = "Unknown"},
-    {.Tag = 0x0030, .sName = "Unknown"},
+}, kUnknownRows<0x0020, 0x0030>, {
     {.Tag = 0x0031, .sName = "CameraOrientation", .sTrans = "0:Horizontal (normal)|1:Rotate 90 CW       |2:Rotate 270 CW      |"},
-    {.Tag = 0x0032, .sName = "Unknown"},
-    {.Tag = 0x0033, .sName = "Unknown"},
-    {.Tag = 0x0034, .sName = "Unknown"},
-    {.Tag = 0x0035, .sName = "Unknown"},
-    {.Tag = 0x0036, .sName = "Unknown"},
-    {.Tag = 0x0037, .sName = "Unknown"},
-    {.Tag = 0x0038, .sName = "Unknown"},
-    {.Tag = 0x0039, .sName = "Unknown"},
-    {.Tag = 0x003A, .sName = "Unknown"},
-    {.Tag = 0x003B, .sName = "Unknown"},
-    {.Tag = 0x003C, .sName = "Unknown"},
-    {.Tag = 0x003D, .sName = "Unknown"},
-    {.Tag = 0x003E, .sName = "Unknown"},
-    {.Tag = 0x003F, .sName = "Unknown"},
-    {.Tag = 0x0040, .sName = "Unknown"},
-    {.Tag = 0x0041, .sName = "Unknown"},
-    {.Tag = 0x0042, .sName = "Unknown"},
-    {.Tag = 0x0043, .sName = "Unknown"},
-    {.Tag = 0x0044, .sName = "Unknown"},
-    {.Tag = 0x0045, .sName = "Unknown"},
-    {.Tag = 0x0046, .sName = "Unknown"},
-    {.Tag = 0x0047, .sName = "Unknown"},
-    {.Tag = 0x0048, .sName = "Unknown"},
-    {.Tag = 0x0049, .sName = "Unknown"},
-    {.Tag = 0x004A, .sName = "Unknown"},
-    {.Tag = 0x004B, .sName = "Unknown"},
-    {.Tag = 0x004C, .sName = "Unknown"},
-    {.Tag = 0x004D, .sName = "Unknown"},
-    {.Tag = 0x004E, .sName = "Unknown"},
-    {.Tag = 0x004F, .sName = "Unknown"},
-    {.Tag = 0x0050, .sName = "FocusDistanceUpper", .ByteSize = 2, .TypeCode = ftShort, .sFormat = "%s|if 65535 then infinite else (#f/100) |#0.2f |", .TransProc = TranslateFormula, .ByteOrderOverride = 1},
-    {.Tag = 0x0052, .sName = "FocusDistanceLower", .ByteSize = 2, .TypeCode = ftShort, .sFormat = "%s|if 65535 then infinite else (#f/100) |#0.2f |", .TransProc = TranslateFormula, .ByteOrderOverride = 1},
-    {.Tag = 0x0054, .sName = "Unknown"},
-    {.Tag = 0x0055, .sName = "Unknown"},
-    {.Tag = 0x0056, .sName = "Unknown"},
-    {.Tag = 0x0057, .sName = "Unknown"},
-    {.Tag = 0x0058, .sName = "Unknown"},
-    {.Tag = 0x0059, .sName = "Unknown"},
-    {.Tag = 0x005A, .sName = "Unknown"},
-    {.Tag = 0x005B, .sName = "Unknown"},
-    {.Tag = 0x005C, .sName = "Unknown"},
-    {.Tag = 0x005D, .sName = "Unknown"},
-    {.Tag = 0x005E, .sName = "Unknown"},
-    {.Tag = 0x005F, .sName = "Unknown"},
-    {.Tag = 0x0060, .sName = "Unknown"},
-    {.Tag = 0x0061, .sName = "Unknown"},
-    {.Tag = 0x0062, .sName = "Unknown"},
-    {.Tag = 0x0063, .sName = "Unknown"},
+}, kUnknownRows<0x0032, 0x004F>, {
+    {.Tag = 0x0050, .sName = "FocusDistanceUpper", .ByteSize = 2, .TypeCode = ftShort,
+     .sFormat = "%s|if 65535 then infinite else (#f/100) |#0.2f |", .TransProc = TranslateFormula,
+     .ByteOrderOverride = 1},
+    {.Tag = 0x0052, .sName = "FocusDistanceLower", .ByteSize = 2, .TypeCode = ftShort,
+     .sFormat = "%s|if 65535 then infinite else (#f/100) |#0.2f |", .TransProc = TranslateFormula,
+     .ByteOrderOverride = 1},
+}, kUnknownRows<0x0054, 0x0063>, {
     {.Tag = 0x006F, .sName = "WhiteBalance", .ByteSize = 2, .TypeCode = ftShort, .sTrans = kCanonWhiteBalanceList},
     {.Tag = 0x0073, .sName = "ColorTemperature", .ByteSize = 2, .TypeCode = ftShort},
     {.Tag = 0x00A7, .sName = "PictureStyle", .sTrans = kCanonPictureStyleList},
@@ -649,7 +416,7 @@ constinit tTagRow Rows_Canon_0x000d_5DmkII[] = {
     {.Tag = 0x015A, .sName = "FirmwareVersionA", .ByteSize = 12, .TypeCode = ftAscii},
     {.Tag = 0x017E, .sName = "FirmwareVersionB", .ByteSize = 12, .TypeCode = ftAscii},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 constinit tTagRow Rows_Canon_0x000d_6[] = {
     {.Tag = TagDirectory, .sName = "Canon-0x000d-6-Directory"},
@@ -658,23 +425,160 @@ constinit tTagRow Rows_Canon_0x000d_6[] = {
     {.Tag = 0x0006, .sName = "FNumber", .sFormat = "exp(%f/192*ln(2))|F#2.1f", .TransProc = TranslateFormula},
     {.Tag = 0x0007, .sName = "ExposureTime", .sFormat = "exp(-%f/96*ln(2))|expotimeround |", .TransProc = TranslateFormula},
     {.Tag = 0x0009, .sName = "Orientation"},
-    {.Tag = 0x0018, .sName = "Orientation", .sModelList = "Canon DIGITAL IXUS 80 IS|Canon DIGITAL IXUS 90 IS|Canon DIGITAL IXUS 95 IS|Canon DIGITAL IXUS 100 IS|Canon DIGITAL IXUS 110 IS|Canon DIGITAL IXUS 120 IS|Canon DIGITAL IXUS 200 IS|Canon DIGITAL IXUS 870 IS|Canon DIGITAL IXUS 970 IS|Canon DIGITAL IXUS 980 IS|Canon DIGITAL IXUS 990 IS|Canon IXUS 105|Canon IXUS 130|Canon IXUS 210|Canon IXUS 300 HS|Canon IXUS 1000HS|Canon IXY 10S|Canon IXY 30S|Canon IXY 50S|Canon IXY 200F|Canon IXY 400F|Canon IXY DIGITAL 20 IS|Canon IXY DIGITAL 25 IS|Canon IXY DIGITAL 95 IS|Canon IXY DIGITAL 110 IS|Canon IXY DIGITAL 210 IS|Canon IXY DIGITAL 220 IS|Canon IXY DIGITAL 510 IS|Canon IXY DIGITAL 820 IS|Canon IXY DIGITAL 830 IS|Canon IXY DIGITAL 920 IS|Canon IXY DIGITAL 930 IS|Canon IXY DIGITAL 3000 IS|Canon PowerShot A470|Canon PowerShot A480|Canon PowerShot A490|Canon PowerShot A495|Canon PowerShot A580|Canon PowerShot A590 IS|Canon PowerShot D10|Canon PowerShot E1|Canon PowerShot G10|Canon PowerShot G11|Canon PowerShot G12|Canon PowerShot S90|Canon PowerShot S95|Canon PowerShot SD770 IS|Canon PowerShot SD780 IS|Canon PowerShot SD790 IS|Canon PowerShot SD880 IS|Canon PowerShot SD890 IS|Canon PowerShot SD940 IS|Canon PowerShot SD960 IS|Canon PowerShot SD970 IS|Canon PowerShot SD980 IS|Canon PowerShot SD990 IS|Canon PowerShot SD1100 IS|Canon PowerShot SD1200 IS|Canon PowerShot SD1300 IS|Canon PowerShot SD1400 IS|Canon PowerShot SD3500 IS|Canon PowerShot SD4000 IS|Canon PowerShot SX|"},
-    {.Tag = 0x0099, .sName = "CameraTemperature", .sModelList = "Canon DIGITAL IXUS 80 IS|Canon DIGITAL IXUS 90 IS|Canon IXY DIGITAL 20 IS|Canon IXY DIGITAL 25 IS|Canon IXY DIGITAL 95 IS|Canon IXY DIGITAL 820 IS|Canon PowerShot A470|Canon PowerShot A580|Canon PowerShot A590 IS|Canon PowerShot SD770 IS|Canon PowerShot SD790 IS|Canon PowerShot SD1100 IS|", .sFormat = "%s C"},
-    {.Tag = 0x009F, .sName = "CameraTemperature", .sModelList = "Canon DIGITAL IXUS 870 IS|Canon DIGITAL IXUS 980 IS|Canon IXY DIGITAL 920 IS|Canon IXY DIGITAL 3000 IS|Canon PowerShot E1|Canon PowerShot G10|Canon PowerShot SD880 IS|Canon PowerShot SD990 IS|Canon PowerShot SX1 IS|Canon PowerShot SX10 IS|Canon PowerShot SX110 IS|", .sFormat = "%s C"},
-    {.Tag = 0x00A4, .sName = "CameraTemperature", .sModelList = "Canon DIGITAL IXUS 95 IS|Canon DIGITAL IXUS 100 IS|Canon DIGITAL IXUS 110 IS|Canon DIGITAL IXUS 990 IS|Canon IXY DIGITAL 110 IS|Canon IXY DIGITAL 210 IS|Canon IXY DIGITAL 510 IS|Canon IXY DIGITAL 830 IS|Canon PowerShot A1100 IS|Canon PowerShot A2100 IS|Canon PowerShot A480|Canon PowerShot D10|Canon PowerShot SD780 IS|Canon PowerShot SD960 IS|Canon PowerShot SD970 IS|Canon PowerShot SD1200 IS|Canon PowerShot SX200 IS|", .sFormat = "%s C"},
-    {.Tag = 0x00A8, .sName = "CameraTemperature", .sModelList = "Canon DIGITAL IXUS 120 IS|Canon DIGITAL IXUS 200 IS|Canon IXUS 105|Canon IXUS 130|Canon IXUS 210|Canon IXUS 300 HS|Canon IXY 10S|Canon IXY 30S|Canon IXY 200F|Canon IXY 400F|Canon IXY DIGITAL 220 IS|Canon IXY DIGITAL 930 IS|Canon PowerShot A490|Canon PowerShot A495|Canon PowerShot G11|Canon PowerShot S90|Canon PowerShot SD940 IS|Canon PowerShot SD980 IS|Canon PowerShot SD1300 IS|Canon PowerShot SD1400 IS|Canon PowerShot SD3500 IS|Canon PowerShot SD4000 IS|Canon PowerShot SX20 IS|Canon PowerShot SX120 IS|Canon PowerShot SX210 IS|", .sFormat = "%s C"},
-    {.Tag = 0x0105, .sName = "CameraTemperature", .sModelList = "Canon IXUS 1000HS|Canon IXY 50S|Canon PowerShot G12|Canon PowerShot S95|Canon PowerShot SD4500 IS|Canon PowerShot SX30 IS|Canon PowerShot SX130 IS|", .sFormat = "%s C"},
+    {.Tag = 0x0018, .sName = "Orientation",
+     .sModelList = "Canon DIGITAL IXUS 80 IS|"
+                   "Canon DIGITAL IXUS 90 IS|"
+                   "Canon DIGITAL IXUS 95 IS|"
+                   "Canon DIGITAL IXUS 100 IS|"
+                   "Canon DIGITAL IXUS 110 IS|"
+                   "Canon DIGITAL IXUS 120 IS|"
+                   "Canon DIGITAL IXUS 200 IS|"
+                   "Canon DIGITAL IXUS 870 IS|"
+                   "Canon DIGITAL IXUS 970 IS|"
+                   "Canon DIGITAL IXUS 980 IS|"
+                   "Canon DIGITAL IXUS 990 IS|"
+                   "Canon IXUS 105|"
+                   "Canon IXUS 130|"
+                   "Canon IXUS 210|"
+                   "Canon IXUS 300 HS|"
+                   "Canon IXUS 1000HS|"
+                   "Canon IXY 10S|"
+                   "Canon IXY 30S|"
+                   "Canon IXY 50S|"
+                   "Canon IXY 200F|"
+                   "Canon IXY 400F|"
+                   "Canon IXY DIGITAL 20 IS|"
+                   "Canon IXY DIGITAL 25 IS|"
+                   "Canon IXY DIGITAL 95 IS|"
+                   "Canon IXY DIGITAL 110 IS|"
+                   "Canon IXY DIGITAL 210 IS|"
+                   "Canon IXY DIGITAL 220 IS|"
+                   "Canon IXY DIGITAL 510 IS|"
+                   "Canon IXY DIGITAL 820 IS|"
+                   "Canon IXY DIGITAL 830 IS|"
+                   "Canon IXY DIGITAL 920 IS|"
+                   "Canon IXY DIGITAL 930 IS|"
+                   "Canon IXY DIGITAL 3000 IS|"
+                   "Canon PowerShot A470|"
+                   "Canon PowerShot A480|"
+                   "Canon PowerShot A490|"
+                   "Canon PowerShot A495|"
+                   "Canon PowerShot A580|"
+                   "Canon PowerShot A590 IS|"
+                   "Canon PowerShot D10|"
+                   "Canon PowerShot E1|"
+                   "Canon PowerShot G10|"
+                   "Canon PowerShot G11|"
+                   "Canon PowerShot G12|"
+                   "Canon PowerShot S90|"
+                   "Canon PowerShot S95|"
+                   "Canon PowerShot SD770 IS|"
+                   "Canon PowerShot SD780 IS|"
+                   "Canon PowerShot SD790 IS|"
+                   "Canon PowerShot SD880 IS|"
+                   "Canon PowerShot SD890 IS|"
+                   "Canon PowerShot SD940 IS|"
+                   "Canon PowerShot SD960 IS|"
+                   "Canon PowerShot SD970 IS|"
+                   "Canon PowerShot SD980 IS|"
+                   "Canon PowerShot SD990 IS|"
+                   "Canon PowerShot SD1100 IS|"
+                   "Canon PowerShot SD1200 IS|"
+                   "Canon PowerShot SD1300 IS|"
+                   "Canon PowerShot SD1400 IS|"
+                   "Canon PowerShot SD3500 IS|"
+                   "Canon PowerShot SD4000 IS|"
+                   "Canon PowerShot SX|"},
+    {.Tag = 0x0099, .sName = "CameraTemperature",
+     .sModelList = "Canon DIGITAL IXUS 80 IS|"
+                   "Canon DIGITAL IXUS 90 IS|"
+                   "Canon IXY DIGITAL 20 IS|"
+                   "Canon IXY DIGITAL 25 IS|"
+                   "Canon IXY DIGITAL 95 IS|"
+                   "Canon IXY DIGITAL 820 IS|"
+                   "Canon PowerShot A470|"
+                   "Canon PowerShot A580|"
+                   "Canon PowerShot A590 IS|"
+                   "Canon PowerShot SD770 IS|"
+                   "Canon PowerShot SD790 IS|"
+                   "Canon PowerShot SD1100 IS|",
+     .sFormat = "%s C"},
+    {.Tag = 0x009F, .sName = "CameraTemperature",
+     .sModelList = "Canon DIGITAL IXUS 870 IS|"
+                   "Canon DIGITAL IXUS 980 IS|"
+                   "Canon IXY DIGITAL 920 IS|"
+                   "Canon IXY DIGITAL 3000 IS|"
+                   "Canon PowerShot E1|"
+                   "Canon PowerShot G10|"
+                   "Canon PowerShot SD880 IS|"
+                   "Canon PowerShot SD990 IS|"
+                   "Canon PowerShot SX1 IS|"
+                   "Canon PowerShot SX10 IS|"
+                   "Canon PowerShot SX110 IS|",
+     .sFormat = "%s C"},
+    {.Tag = 0x00A4, .sName = "CameraTemperature",
+     .sModelList = "Canon DIGITAL IXUS 95 IS|"
+                   "Canon DIGITAL IXUS 100 IS|"
+                   "Canon DIGITAL IXUS 110 IS|"
+                   "Canon DIGITAL IXUS 990 IS|"
+                   "Canon IXY DIGITAL 110 IS|"
+                   "Canon IXY DIGITAL 210 IS|"
+                   "Canon IXY DIGITAL 510 IS|"
+                   "Canon IXY DIGITAL 830 IS|"
+                   "Canon PowerShot A1100 IS|"
+                   "Canon PowerShot A2100 IS|"
+                   "Canon PowerShot A480|"
+                   "Canon PowerShot D10|"
+                   "Canon PowerShot SD780 IS|"
+                   "Canon PowerShot SD960 IS|"
+                   "Canon PowerShot SD970 IS|"
+                   "Canon PowerShot SD1200 IS|"
+                   "Canon PowerShot SX200 IS|",
+     .sFormat = "%s C"},
+    {.Tag = 0x00A8, .sName = "CameraTemperature",
+     .sModelList = "Canon DIGITAL IXUS 120 IS|"
+                   "Canon DIGITAL IXUS 200 IS|"
+                   "Canon IXUS 105|"
+                   "Canon IXUS 130|"
+                   "Canon IXUS 210|"
+                   "Canon IXUS 300 HS|"
+                   "Canon IXY 10S|"
+                   "Canon IXY 30S|"
+                   "Canon IXY 200F|"
+                   "Canon IXY 400F|"
+                   "Canon IXY DIGITAL 220 IS|"
+                   "Canon IXY DIGITAL 930 IS|"
+                   "Canon PowerShot A490|"
+                   "Canon PowerShot A495|"
+                   "Canon PowerShot G11|"
+                   "Canon PowerShot S90|"
+                   "Canon PowerShot SD940 IS|"
+                   "Canon PowerShot SD980 IS|"
+                   "Canon PowerShot SD1300 IS|"
+                   "Canon PowerShot SD1400 IS|"
+                   "Canon PowerShot SD3500 IS|"
+                   "Canon PowerShot SD4000 IS|"
+                   "Canon PowerShot SX20 IS|"
+                   "Canon PowerShot SX120 IS|"
+                   "Canon PowerShot SX210 IS|",
+     .sFormat = "%s C"},
+    {.Tag = 0x0105, .sName = "CameraTemperature",
+     .sModelList = "Canon IXUS 1000HS|"
+                   "Canon IXY 50S|"
+                   "Canon PowerShot G12|"
+                   "Canon PowerShot S95|"
+                   "Canon PowerShot SD4500 IS|"
+                   "Canon PowerShot SX30 IS|"
+                   "Canon PowerShot SX130 IS|",
+     .sFormat = "%s C"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-constinit tTagRow Rows_Canon_0x000d_7[] = {
+constinit auto Rows_Canon_0x000d_7 = JoinRows({
     {.Tag = TagDirectory, .sName = "Canon-0x000d-7-Directory"},
-    {.Tag = 0x0000, .sName = "Unknown"},
-    {.Tag = 0x0001, .sName = "Unknown"},
-    {.Tag = 0x0002, .sName = "Unknown"},
-    {.Tag = 0x0003, .sName = "Unknown"},
+}, kUnknownRows<0x0000, 0x0003>, {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 constinit tTagRow Rows_Canon_0x000d_8[] = {
     {.Tag = TagDirectory, .sName = "Canon-0x000d-8-Directory"},
@@ -682,110 +586,11 @@ constinit tTagRow Rows_Canon_0x000d_8[] = {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-constinit tTagRow Rows_Canon_0x000d_x[] = {
+constinit auto Rows_Canon_0x000d_x = JoinRows({
     {.Tag = TagDirectory, .sName = "Canon-0x000d-x-Directory"},
-    {.Tag = 0x0000, .sName = "Unknown"},
-    {.Tag = 0x0001, .sName = "Unknown"},
-    {.Tag = 0x0002, .sName = "Unknown"},
-    {.Tag = 0x0003, .sName = "Unknown"},
-    {.Tag = 0x0004, .sName = "Unknown"},
-    {.Tag = 0x0005, .sName = "Unknown"},
-    {.Tag = 0x0006, .sName = "Unknown"},
-    {.Tag = 0x0007, .sName = "Unknown"},
-    {.Tag = 0x0008, .sName = "Unknown"},
-    {.Tag = 0x0009, .sName = "Unknown"},
-    {.Tag = 0x000A, .sName = "Unknown"},
-    {.Tag = 0x000B, .sName = "Unknown"},
-    {.Tag = 0x000C, .sName = "Unknown"},
-    {.Tag = 0x000D, .sName = "Unknown"},
-    {.Tag = 0x000E, .sName = "Unknown"},
-    {.Tag = 0x000F, .sName = "Unknown"},
-    {.Tag = 0x0010, .sName = "Unknown"},
-    {.Tag = 0x0011, .sName = "Unknown"},
-    {.Tag = 0x0012, .sName = "Unknown"},
-    {.Tag = 0x0013, .sName = "Unknown"},
-    {.Tag = 0x0014, .sName = "Unknown"},
-    {.Tag = 0x0015, .sName = "Unknown"},
-    {.Tag = 0x0016, .sName = "Unknown"},
-    {.Tag = 0x0017, .sName = "Unknown"},
-    {.Tag = 0x0018, .sName = "Unknown"},
-    {.Tag = 0x0019, .sName = "Unknown"},
-    {.Tag = 0x001A, .sName = "Unknown"},
-    {.Tag = 0x001B, .sName = "Unknown"},
-    {.Tag = 0x001C, .sName = "Unknown"},
-    {.Tag = 0x001D, .sName = "Unknown"},
-    {.Tag = 0x001E, .sName = "Unknown"},
-    {.Tag = 0x001F, .sName = "Unknown"},
-    {.Tag = 0x0020, .sName = "Unknown"},
-    {.Tag = 0x0021, .sName = "Unknown"},
-    {.Tag = 0x0022, .sName = "Unknown"},
-    {.Tag = 0x0023, .sName = "Unknown"},
-    {.Tag = 0x0024, .sName = "Unknown"},
-    {.Tag = 0x0025, .sName = "Unknown"},
-    {.Tag = 0x0026, .sName = "Unknown"},
-    {.Tag = 0x0027, .sName = "Unknown"},
-    {.Tag = 0x0028, .sName = "Unknown"},
-    {.Tag = 0x0029, .sName = "Unknown"},
-    {.Tag = 0x002A, .sName = "Unknown"},
-    {.Tag = 0x002B, .sName = "Unknown"},
-    {.Tag = 0x002C, .sName = "Unknown"},
-    {.Tag = 0x002D, .sName = "Unknown"},
-    {.Tag = 0x002E, .sName = "Unknown"},
-    {.Tag = 0x002F, .sName = "Unknown"},
-    {.Tag = 0x0030, .sName = "Unknown"},
-    {.Tag = 0x0031, .sName = "Unknown"},
-    {.Tag = 0x0032, .sName = "Unknown"},
-    {.Tag = 0x0033, .sName = "Unknown"},
-    {.Tag = 0x0034, .sName = "Unknown"},
-    {.Tag = 0x0035, .sName = "Unknown"},
-    {.Tag = 0x0036, .sName = "Unknown"},
-    {.Tag = 0x0037, .sName = "Unknown"},
-    {.Tag = 0x0038, .sName = "Unknown"},
-    {.Tag = 0x0039, .sName = "Unknown"},
-    {.Tag = 0x003A, .sName = "Unknown"},
-    {.Tag = 0x003B, .sName = "Unknown"},
-    {.Tag = 0x003C, .sName = "Unknown"},
-    {.Tag = 0x003D, .sName = "Unknown"},
-    {.Tag = 0x003E, .sName = "Unknown"},
-    {.Tag = 0x003F, .sName = "Unknown"},
-    {.Tag = 0x0040, .sName = "Unknown"},
-    {.Tag = 0x0041, .sName = "Unknown"},
-    {.Tag = 0x0042, .sName = "Unknown"},
-    {.Tag = 0x0043, .sName = "Unknown"},
-    {.Tag = 0x0044, .sName = "Unknown"},
-    {.Tag = 0x0045, .sName = "Unknown"},
-    {.Tag = 0x0046, .sName = "Unknown"},
-    {.Tag = 0x0047, .sName = "Unknown"},
-    {.Tag = 0x0048, .sName = "Unknown"},
-    {.Tag = 0x0049, .sName = "Unknown"},
-    {.Tag = 0x004A, .sName = "Unknown"},
-    {.Tag = 0x004B, .sName = "Unknown"},
-    {.Tag = 0x004C, .sName = "Unknown"},
-    {.Tag = 0x004D, .sName = "Unknown"},
-    {.Tag = 0x004E, .sName = "Unknown"},
-    {.Tag = 0x004F, .sName = "Unknown"},
-    {.Tag = 0x0050, .sName = "Unknown"},
-    {.Tag = 0x0051, .sName = "Unknown"},
-    {.Tag = 0x0052, .sName = "Unknown"},
-    {.Tag = 0x0053, .sName = "Unknown"},
-    {.Tag = 0x0054, .sName = "Unknown"},
-    {.Tag = 0x0055, .sName = "Unknown"},
-    {.Tag = 0x0056, .sName = "Unknown"},
-    {.Tag = 0x0057, .sName = "Unknown"},
-    {.Tag = 0x0058, .sName = "Unknown"},
-    {.Tag = 0x0059, .sName = "Unknown"},
-    {.Tag = 0x005A, .sName = "Unknown"},
-    {.Tag = 0x005B, .sName = "Unknown"},
-    {.Tag = 0x005C, .sName = "Unknown"},
-    {.Tag = 0x005D, .sName = "Unknown"},
-    {.Tag = 0x005E, .sName = "Unknown"},
-    {.Tag = 0x005F, .sName = "Unknown"},
-    {.Tag = 0x0060, .sName = "Unknown"},
-    {.Tag = 0x0061, .sName = "Unknown"},
-    {.Tag = 0x0062, .sName = "Unknown"},
-    {.Tag = 0x0063, .sName = "Unknown"},
+}, kUnknownRows<0x0000, 0x0063>, {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 } // namespace
 

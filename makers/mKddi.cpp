@@ -1,5 +1,6 @@
 #include "makers/mKddi.h"
 
+#include "core/e_tag_blocks.h"
 #include <algorithm>
 #include <climits>
 
@@ -8,89 +9,22 @@
 
 namespace {
 
-constinit tTagRow Rows_Kddi_1[] = {
+constinit auto Rows_Kddi_1 = JoinRows({
     {.Tag = TagHeader, .sName = "KDDI-1-Header-Offset", .ByteSize = 8, .TypeCode = ftAscii},
     {.Tag = TagDirectory, .sName = "KDDI-1-Directory", .sFormat = "Directory %.0f entries"},
     {.Tag = 0x0000, .sName = "Version"},
     {.Tag = 0x0001, .sName = "Quality"},
-    {.Tag = 0x0002, .sName = "Unknown"},
-    {.Tag = 0x0003, .sName = "Unknown"},
-    {.Tag = 0x0004, .sName = "Unknown"},
-    {.Tag = 0x0005, .sName = "Unknown"},
-    {.Tag = 0x0006, .sName = "Unknown"},
-    {.Tag = 0x0007, .sName = "Unknown"},
-    {.Tag = 0x0008, .sName = "Unknown"},
-    {.Tag = 0x0009, .sName = "Unknown"},
-    {.Tag = 0x000a, .sName = "Unknown"},
-    {.Tag = 0x000b, .sName = "Unknown"},
-    {.Tag = 0x000c, .sName = "Unknown"},
-    {.Tag = 0x000d, .sName = "Unknown"},
-    {.Tag = 0x000e, .sName = "Unknown"},
-    {.Tag = 0x000f, .sName = "Unknown"},
-    {.Tag = 0x0010, .sName = "Unknown"},
-    {.Tag = 0x0011, .sName = "Unknown"},
-    {.Tag = 0x0012, .sName = "Unknown"},
-    {.Tag = 0x0013, .sName = "Unknown"},
-    {.Tag = 0x0014, .sName = "Unknown"},
-    {.Tag = 0x0015, .sName = "Unknown"},
-    {.Tag = 0x0016, .sName = "Unknown"},
-    {.Tag = 0x0017, .sName = "Unknown"},
-    {.Tag = 0x0018, .sName = "Unknown"},
-    {.Tag = 0x0019, .sName = "Unknown"},
-    {.Tag = 0x001a, .sName = "Unknown"},
-    {.Tag = 0x001b, .sName = "Unknown"},
-    {.Tag = 0x001c, .sName = "Unknown"},
+}, kUnknownRows<0x0002, 0x001c>, {
     {.Tag = TagNextIfd, .sName = "EndOfTable"},
-};
+});
 
-constinit tTagRow Rows_Kddi_2[] = {
+constinit auto Rows_Kddi_2 = JoinRows({
     {.Tag = TagHeader, .sName = "KDDI-2-Header-Offset", .ByteSize = 8, .TypeCode = ftAscii},
     {.Tag = TagDirectory, .sName = "KDDI-2-Directory", .sFormat = "Directory %.0f entries"},
     {.Tag = 0x0000, .sName = "Thumbnail", .TransProc = TranslateKddiThumbnail},
-    {.Tag = 0x0001, .sName = "Unknown"},
-    {.Tag = 0x0002, .sName = "Unknown"},
-    {.Tag = 0x0003, .sName = "Unknown"},
-    {.Tag = 0x0004, .sName = "Unknown"},
-    {.Tag = 0x0005, .sName = "Unknown"},
-    {.Tag = 0x0006, .sName = "Unknown"},
-    {.Tag = 0x0007, .sName = "Unknown"},
-    {.Tag = 0x0008, .sName = "Unknown"},
-    {.Tag = 0x0009, .sName = "Unknown"},
-    {.Tag = 0x000a, .sName = "Unknown"},
-    {.Tag = 0x000b, .sName = "Unknown"},
-    {.Tag = 0x000c, .sName = "Unknown"},
-    {.Tag = 0x000d, .sName = "Unknown"},
-    {.Tag = 0x000e, .sName = "Unknown"},
-    {.Tag = 0x000f, .sName = "Unknown"},
-    {.Tag = 0x0010, .sName = "Unknown"},
-    {.Tag = 0x0011, .sName = "Unknown"},
-    {.Tag = 0x0012, .sName = "Unknown"},
-    {.Tag = 0x0013, .sName = "Unknown"},
-    {.Tag = 0x0014, .sName = "Unknown"},
-    {.Tag = 0x0015, .sName = "Unknown"},
-    {.Tag = 0x0016, .sName = "Unknown"},
-    {.Tag = 0x0017, .sName = "Unknown"},
-    {.Tag = 0x0018, .sName = "Unknown"},
-    {.Tag = 0x0019, .sName = "Unknown"},
-    {.Tag = 0x001a, .sName = "Unknown"},
-    {.Tag = 0x001b, .sName = "Unknown"},
-    {.Tag = 0x001c, .sName = "Unknown"},
-    {.Tag = 0x001d, .sName = "Unknown"},
-    {.Tag = 0x001e, .sName = "Unknown"},
-    {.Tag = 0x001f, .sName = "Unknown"},
-    {.Tag = 0x0020, .sName = "Unknown"},
-    {.Tag = 0x0021, .sName = "Unknown"},
-    {.Tag = 0x0022, .sName = "Unknown"},
-    {.Tag = 0x0023, .sName = "Unknown"},
-    {.Tag = 0x0024, .sName = "Unknown"},
-    {.Tag = 0x0025, .sName = "Unknown"},
-    {.Tag = 0x0026, .sName = "Unknown"},
-    {.Tag = 0x0027, .sName = "Unknown"},
-    {.Tag = 0x0028, .sName = "Unknown"},
-    {.Tag = 0x0029, .sName = "Unknown"},
-    {.Tag = 0x002a, .sName = "Unknown"},
+}, kUnknownRows<0x0001, 0x002a>, {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 }  // namespace
 

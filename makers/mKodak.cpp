@@ -1,5 +1,6 @@
 #include "makers/mKodak.h"
 
+#include "core/e_tag_blocks.h"
 #include "makers/mKodak_f.h"
 #include "reader/e_valprocs.h"
 
@@ -9,7 +10,7 @@
 
 namespace {
 
-constinit tTagRow Rows_Kodak_1[] = {
+constinit auto Rows_Kodak_1 = JoinRows({
     {.Tag = TagHeader, .sName = "Kodak-1-Header-Offset", .ByteSize = 8, .TypeCode = ftAscii},
     {.Tag = TagDirectory, .sName = "Kodak-1-Directory"},
     {.Tag = 0x0000, .sName = "Model", .ByteSize = 8, .TypeCode = ftAscii},
@@ -55,33 +56,7 @@ constinit tTagRow Rows_Kodak_1[] = {
     {.Tag = 0x003c, .sName = "PanoramaMode", .TypeCode = ftShort},
     {.Tag = 0x003e, .sName = "SubjectDistance", .TypeCode = ftShort},
     {.Tag = 0x0040, .sName = "WhiteBalance", .TypeCode = ftByte, .sTrans = "0:Auto       |1:Fluorescent|2:Tungsten   |3:Daylight   |5: ???       |9: ???       |10:Open shade|"},
-    {.Tag = 0x0041, .sName = "Unknown"},
-    {.Tag = 0x0042, .sName = "Unknown"},
-    {.Tag = 0x0043, .sName = "Unknown"},
-    {.Tag = 0x0044, .sName = "Unknown"},
-    {.Tag = 0x0045, .sName = "Unknown"},
-    {.Tag = 0x0046, .sName = "Unknown"},
-    {.Tag = 0x0047, .sName = "Unknown"},
-    {.Tag = 0x0048, .sName = "Unknown"},
-    {.Tag = 0x0049, .sName = "Unknown"},
-    {.Tag = 0x004a, .sName = "Unknown"},
-    {.Tag = 0x004b, .sName = "Unknown"},
-    {.Tag = 0x004c, .sName = "Unknown"},
-    {.Tag = 0x004d, .sName = "Unknown"},
-    {.Tag = 0x004e, .sName = "Unknown"},
-    {.Tag = 0x004f, .sName = "Unknown"},
-    {.Tag = 0x0050, .sName = "Unknown"},
-    {.Tag = 0x0051, .sName = "Unknown"},
-    {.Tag = 0x0052, .sName = "Unknown"},
-    {.Tag = 0x0053, .sName = "Unknown"},
-    {.Tag = 0x0054, .sName = "Unknown"},
-    {.Tag = 0x0055, .sName = "Unknown"},
-    {.Tag = 0x0056, .sName = "Unknown"},
-    {.Tag = 0x0057, .sName = "Unknown"},
-    {.Tag = 0x0058, .sName = "Unknown"},
-    {.Tag = 0x0059, .sName = "Unknown"},
-    {.Tag = 0x005a, .sName = "Unknown"},
-    {.Tag = 0x005b, .sName = "Unknown"},
+}, kUnknownRows<0x0041, 0x005b>, {
     {.Tag = 0x005c, .sName = "FlashMode", .TypeCode = ftByte,
      .sTrans = "0x0000:Auto      |"
                "0x0001:Fill Flash|"
@@ -112,7 +87,7 @@ constinit tTagRow Rows_Kodak_1[] = {
     {.Tag = 0x006a, .sName = "Unknown"},
     {.Tag = 0x006b, .sName = "Sharpness", .TypeCode = ftSByte},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 constinit tTagRow Rows_Kodak_2[] = {
     {.Tag = TagDirectory, .sName = "Kodak-2-Directory"},
@@ -151,29 +126,14 @@ constinit tTagRow Rows_Kodak_2[] = {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-constinit tTagRow Rows_Kodak_3[] = {
+constinit auto Rows_Kodak_3 = JoinRows({
     {.Tag = TagDirectory, .sName = "Kodak-3-Directory"},
-    {.Tag = 0x0000, .sName = "Unknown"},
-    {.Tag = 0x0002, .sName = "Unknown"},
-    {.Tag = 0x0004, .sName = "Unknown"},
-    {.Tag = 0x0006, .sName = "Unknown"},
-    {.Tag = 0x0008, .sName = "Unknown"},
-    {.Tag = 0x000a, .sName = "Unknown"},
+}, kUnknownRows<0x0000, 0x000a, 2>, {
     {.Tag = 0x000c, .sName = "DateCreated", .TypeCode = ftLong, .sFormat = "YYYYMMDD", .TransProc = TranslateDateCode},
     {.Tag = 0x0010, .sName = "TimeCreated", .TypeCode = ftLong, .sFormat = "hhmmssdd", .TransProc = TranslateTimeCode},
-    {.Tag = 0x0014, .sName = "Unknown"},
-    {.Tag = 0x0016, .sName = "Unknown"},
-    {.Tag = 0x0018, .sName = "Unknown"},
-    {.Tag = 0x001a, .sName = "Unknown"},
-    {.Tag = 0x001c, .sName = "Unknown"},
+}, kUnknownRows<0x0014, 0x001c, 2>, {
     {.Tag = 0x001e, .sName = "OpticalZoom", .TypeCode = ftShort, .sFormat = "%s/100:#0.1f", .TransProc = TranslateQuotientRule},
-    {.Tag = 0x0020, .sName = "Unknown"},
-    {.Tag = 0x0022, .sName = "Unknown"},
-    {.Tag = 0x0024, .sName = "Unknown"},
-    {.Tag = 0x0026, .sName = "Unknown"},
-    {.Tag = 0x0028, .sName = "Unknown"},
-    {.Tag = 0x002a, .sName = "Unknown"},
-    {.Tag = 0x002c, .sName = "Unknown"},
+}, kUnknownRows<0x0020, 0x002c, 2>, {
     {.Tag = 0x002e, .sName = "Unknown", .TypeCode = ftSShort},
     {.Tag = 0x0030, .sName = "Unknown"},
     {.Tag = 0x0032, .sName = "Unknown"},
@@ -182,83 +142,18 @@ constinit tTagRow Rows_Kodak_3[] = {
     {.Tag = 0x0037, .sName = "Sharpness", .ByteSize = 1, .TypeCode = ftSByte},
     {.Tag = 0x0038, .sName = "ExposureTime", .TypeCode = ftLong, .sFormat = "%s/100000:expotime", .TransProc = TranslateQuotientRule},
     {.Tag = 0x003c, .sName = "FNumber", .TypeCode = ftShort, .sFormat = "%s/100:F#0.1f", .TransProc = TranslateQuotientRule},
-    {.Tag = 0x003e, .sName = "Unknown"},
-    {.Tag = 0x0040, .sName = "Unknown"},
-    {.Tag = 0x0042, .sName = "Unknown"},
-    {.Tag = 0x0044, .sName = "Unknown"},
-    {.Tag = 0x0046, .sName = "Unknown"},
-    {.Tag = 0x0048, .sName = "Unknown"},
-    {.Tag = 0x004a, .sName = "Unknown"},
-    {.Tag = 0x004c, .sName = "Unknown"},
+}, kUnknownRows<0x003e, 0x004c, 2>, {
     {.Tag = 0x004e, .sName = "ISO", .TypeCode = ftShort},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
-constinit tTagRow Rows_Kodak_4[] = {
+constinit auto Rows_Kodak_4 = JoinRows({
     {.Tag = TagDirectory, .sName = "Kodak-4-Directory"},
-    {.Tag = 0x0000, .sName = "Unknown"},
-    {.Tag = 0x0001, .sName = "Unknown"},
-    {.Tag = 0x0002, .sName = "Unknown"},
-    {.Tag = 0x0003, .sName = "Unknown"},
-    {.Tag = 0x0004, .sName = "Unknown"},
-    {.Tag = 0x0005, .sName = "Unknown"},
-    {.Tag = 0x0006, .sName = "Unknown"},
-    {.Tag = 0x0007, .sName = "Unknown"},
-    {.Tag = 0x0008, .sName = "Unknown"},
-    {.Tag = 0x0009, .sName = "Unknown"},
-    {.Tag = 0x000a, .sName = "Unknown"},
-    {.Tag = 0x000b, .sName = "Unknown"},
-    {.Tag = 0x000c, .sName = "Unknown"},
-    {.Tag = 0x000d, .sName = "Unknown"},
-    {.Tag = 0x000e, .sName = "Unknown"},
-    {.Tag = 0x000f, .sName = "Unknown"},
-    {.Tag = 0x0010, .sName = "Unknown"},
-    {.Tag = 0x0011, .sName = "Unknown"},
-    {.Tag = 0x0012, .sName = "Unknown"},
-    {.Tag = 0x0013, .sName = "Unknown"},
-    {.Tag = 0x0014, .sName = "Unknown"},
-    {.Tag = 0x0015, .sName = "Unknown"},
-    {.Tag = 0x0016, .sName = "Unknown"},
-    {.Tag = 0x0017, .sName = "Unknown"},
-    {.Tag = 0x0018, .sName = "Unknown"},
-    {.Tag = 0x0019, .sName = "Unknown"},
-    {.Tag = 0x001a, .sName = "Unknown"},
-    {.Tag = 0x001b, .sName = "Unknown"},
-    {.Tag = 0x001c, .sName = "Unknown"},
-    {.Tag = 0x001d, .sName = "Unknown"},
-    {.Tag = 0x001e, .sName = "Unknown"},
-    {.Tag = 0x001f, .sName = "Unknown"},
+}, kUnknownRows<0x0000, 0x001f>, {
     {.Tag = 0x0020, .sName = "OriginalFileName", .ByteSize = 12, .TypeCode = ftAscii},
-    {.Tag = 0x002c, .sName = "Unknown"},
-    {.Tag = 0x002d, .sName = "Unknown"},
-    {.Tag = 0x002e, .sName = "Unknown"},
-    {.Tag = 0x002f, .sName = "Unknown"},
-    {.Tag = 0x0030, .sName = "Unknown"},
-    {.Tag = 0x0031, .sName = "Unknown"},
-    {.Tag = 0x0032, .sName = "Unknown"},
-    {.Tag = 0x0033, .sName = "Unknown"},
-    {.Tag = 0x0034, .sName = "Unknown"},
-    {.Tag = 0x0035, .sName = "Unknown"},
-    {.Tag = 0x0036, .sName = "Unknown"},
-    {.Tag = 0x0037, .sName = "Unknown"},
-    {.Tag = 0x0038, .sName = "Unknown"},
-    {.Tag = 0x0039, .sName = "Unknown"},
-    {.Tag = 0x003a, .sName = "Unknown"},
-    {.Tag = 0x003b, .sName = "Unknown"},
-    {.Tag = 0x003c, .sName = "Unknown"},
-    {.Tag = 0x003d, .sName = "Unknown"},
-    {.Tag = 0x003e, .sName = "Unknown"},
-    {.Tag = 0x003f, .sName = "Unknown"},
-    {.Tag = 0x0040, .sName = "Unknown"},
-    {.Tag = 0x0041, .sName = "Unknown"},
-    {.Tag = 0x0042, .sName = "Unknown"},
-    {.Tag = 0x0043, .sName = "Unknown"},
-    {.Tag = 0x0044, .sName = "Unknown"},
-    {.Tag = 0x0045, .sName = "Unknown"},
-    {.Tag = 0x0046, .sName = "Unknown"},
-    {.Tag = 0x0047, .sName = "Unknown"},
+}, kUnknownRows<0x002c, 0x0047>, {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 constinit tTagRow Rows_Kodak_5[] = {
     {.Tag = TagDirectory, .sName = "Kodak-5-Directory"},
@@ -391,24 +286,9 @@ constinit tTagRow Rows_Kodak_5[] = {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-constinit tTagRow Rows_Kodak_6[] = {
+constinit auto Rows_Kodak_6 = JoinRows({
     {.Tag = TagDirectory, .sName = "Kodak-6-Directory"},
-    {.Tag = 0x0000, .sName = "Unknown"},
-    {.Tag = 0x0001, .sName = "Unknown"},
-    {.Tag = 0x0002, .sName = "Unknown"},
-    {.Tag = 0x0003, .sName = "Unknown"},
-    {.Tag = 0x0004, .sName = "Unknown"},
-    {.Tag = 0x0005, .sName = "Unknown"},
-    {.Tag = 0x0006, .sName = "Unknown"},
-    {.Tag = 0x0007, .sName = "Unknown"},
-    {.Tag = 0x0008, .sName = "Unknown"},
-    {.Tag = 0x0009, .sName = "Unknown"},
-    {.Tag = 0x000a, .sName = "Unknown"},
-    {.Tag = 0x000b, .sName = "Unknown"},
-    {.Tag = 0x000c, .sName = "Unknown"},
-    {.Tag = 0x000d, .sName = "Unknown"},
-    {.Tag = 0x000e, .sName = "Unknown"},
-    {.Tag = 0x000f, .sName = "Unknown"},
+}, kUnknownRows<0x0000, 0x000f>, {
     {.Tag = 0x0010, .sName = "ExposureTime", .TypeCode = ftLong, .sFormat = "%s/100000:expotime", .TransProc = TranslateQuotientRule},
     {.Tag = 0x0014, .sName = "ISOSetting", .TypeCode = ftLong},
     {.Tag = 0x0018, .sName = "FNumber", .TypeCode = ftShort, .sFormat = "%s/100:F#0.1f", .TransProc = TranslateQuotientRule},
@@ -419,25 +299,41 @@ constinit tTagRow Rows_Kodak_6[] = {
     {.Tag = 0x0021, .sName = "Unknown"},
     {.Tag = 0x0022, .sName = "FlashFired", .TypeCode = ftShort, .sTrans = "0:No |1:Yes|"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
-constinit tTagRow Rows_Kodak_7[] = {
+constinit auto Rows_Kodak_7 = JoinRows({
     {.Tag = TagHeader, .sName = "Kodak-7-Header-Offset", .ByteSize = 8, .TypeCode = ftAscii},
     {.Tag = TagDirectory, .sName = "Kodak-7-Directory"},
-    {.Tag = 0x0000, .sName = "Unknown"},
-    {.Tag = 0x0001, .sName = "Unknown"},
-    {.Tag = 0x0002, .sName = "Unknown"},
-    {.Tag = 0x0003, .sName = "Unknown"},
-    {.Tag = 0x0004, .sName = "Unknown"},
-    {.Tag = 0x0005, .sName = "Unknown"},
-    {.Tag = 0x0006, .sName = "Unknown"},
-    {.Tag = 0x0007, .sName = "Unknown"},
-    {.Tag = 0x0008, .sName = "Unknown"},
-    {.Tag = 0x0009, .sName = "Unknown"},
+}, kUnknownRows<0x0000, 0x0009>, {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
-constinit tTagRow Rows_Kodak_8[] = {
+// The models whose sub-IFD records have the fixed sizes the rows give.
+constexpr const char kKodakSubIfdSizedModels[] =
+    "C190 |"
+    "M380 |"
+    "M381 |"
+    "M1033 |"
+    "M1093 IS |"
+    "V1073 |"
+    "V1233 |"
+    "V1253 |"
+    "V1273 |"
+    "Z612 ZOOM |"
+    "Z712 IS|"
+    "Z812 IS|"
+    "Z885 ZOOM |"
+    "Z915 |"
+    "Z950 |"
+    "Z1012 IS |"
+    "Z1085 IS |"
+    "Z1275 ZOOM |"
+    "Z1285 ZOOM |"
+    "Z1485 IS |"
+    "Z8612 IS|"
+    "ZD710 ZOOM |";
+
+constinit auto Rows_Kodak_8 = JoinRows({
     {.Tag = TagHeader, .sName = "Kodak-8-Header-Offset"},
     {.Tag = TagDirectory, .sName = "Kodak-8-Directory"},
     {.Tag = 0x0001, .sName = "Unknown"},
@@ -448,137 +344,20 @@ constinit tTagRow Rows_Kodak_8[] = {
     {.Tag = 0x0007, .sName = "TimeCreated", .sFormat = "hhmmss", .TransProc = TranslateTimeCode},
     {.Tag = 0x0008, .sName = "Unknown"},
     {.Tag = 0x0009, .sName = "Unknown"},
-    {.Tag = 0x000b, .sName = "Unknown"},
-    {.Tag = 0x000c, .sName = "Unknown"},
-    {.Tag = 0x000d, .sName = "Unknown"},
-    {.Tag = 0x000e, .sName = "Unknown"},
-    {.Tag = 0x000f, .sName = "Unknown"},
-    {.Tag = 0x0010, .sName = "Unknown"},
-    {.Tag = 0x0012, .sName = "Unknown"},
-    {.Tag = 0x0013, .sName = "Unknown"},
-    {.Tag = 0x0014, .sName = "Unknown"},
-    {.Tag = 0x0015, .sName = "Unknown"},
-    {.Tag = 0x0016, .sName = "Unknown"},
-    {.Tag = 0x0017, .sName = "Unknown"},
-    {.Tag = 0x0019, .sName = "Unknown"},
-    {.Tag = 0x001a, .sName = "Unknown"},
-    {.Tag = 0x001b, .sName = "Unknown"},
-    {.Tag = 0x001c, .sName = "Unknown"},
-    {.Tag = 0x001d, .sName = "Unknown"},
-    {.Tag = 0x001e, .sName = "Unknown"},
-    {.Tag = 0x001f, .sName = "Unknown"},
-    {.Tag = 0x0020, .sName = "Unknown"},
-    {.Tag = 0x0021, .sName = "Unknown"},
+}, kUnknownRows<0x000b, 0x0010>,
+    kUnknownRows<0x0012, 0x0017>,
+    kUnknownRows<0x0019, 0x0021>, {
     {.Tag = 0x0027, .sName = "Unknown"},
     {.Tag = 0x0032, .sName = "Unknown"},
-    {.Tag = 0x0061, .sName = "Unknown"},
-    {.Tag = 0x0062, .sName = "Unknown"},
-    {.Tag = 0x0063, .sName = "Unknown"},
-    {.Tag = 0x0064, .sName = "Unknown"},
-    {.Tag = 0x0065, .sName = "Unknown"},
-    {.Tag = 0x0066, .sName = "Unknown"},
-    {.Tag = 0x0067, .sName = "Unknown"},
-    {.Tag = 0x0068, .sName = "Unknown"},
+}, kUnknownRows<0x0061, 0x0068>, {
     {.Tag = 0x03fe, .sName = "Unknown"},
-    {.Tag = 0xfc00, .sName = "Kodak-SUBIFD-0",
-     .sModelList = "C190 |"
-                   "M380 |"
-                   "M381 |"
-                   "M1033 |"
-                   "M1093 IS |"
-                   "V1073 |"
-                   "V1233 |"
-                   "V1253 |"
-                   "V1273 |"
-                   "Z612 ZOOM |"
-                   "Z712 IS|"
-                   "Z812 IS|"
-                   "Z885 ZOOM |"
-                   "Z915 |"
-                   "Z950 |"
-                   "Z1012 IS |"
-                   "Z1085 IS |"
-                   "Z1275 ZOOM |"
-                   "Z1285 ZOOM |"
-                   "Z1485 IS |"
-                   "Z8612 IS|"
-                   "ZD710 ZOOM |",
-     .ByteSize = 1280, .SubDecodeProc = DecodeKodakSubIfd0},
+    {.Tag = 0xfc00, .sName = "Kodak-SUBIFD-0", .sModelList = kKodakSubIfdSizedModels, .ByteSize = 1280, .SubDecodeProc = DecodeKodakSubIfd0},
     {.Tag = 0xfc00, .sName = "Kodak-SUBIFD-0", .SubDecodeProc = DecodeKodakSubIfd0},
-    {.Tag = 0xfc01, .sName = "Kodak-SUBIFD-1",
-     .sModelList = "C190 |"
-                   "M380 |"
-                   "M381 |"
-                   "M1033 |"
-                   "M1093 IS |"
-                   "V1073 |"
-                   "V1233 |"
-                   "V1253 |"
-                   "V1273 |"
-                   "Z612 ZOOM |"
-                   "Z712 IS|"
-                   "Z812 IS|"
-                   "Z885 ZOOM |"
-                   "Z915 |"
-                   "Z950 |"
-                   "Z1012 IS |"
-                   "Z1085 IS |"
-                   "Z1275 ZOOM |"
-                   "Z1285 ZOOM |"
-                   "Z1485 IS |"
-                   "Z8612 IS|"
-                   "ZD710 ZOOM |",
-     .ByteSize = 2560, .SubDecodeProc = DecodeKodakSubIfd1},
+    {.Tag = 0xfc01, .sName = "Kodak-SUBIFD-1", .sModelList = kKodakSubIfdSizedModels, .ByteSize = 2560, .SubDecodeProc = DecodeKodakSubIfd1},
     {.Tag = 0xfc01, .sName = "Kodak-SUBIFD-1", .SubDecodeProc = DecodeKodakSubIfd1},
-    {.Tag = 0xfc02, .sName = "Kodak-SUBIFD-2",
-     .sModelList = "C190 |"
-                   "M380 |"
-                   "M381 |"
-                   "M1033 |"
-                   "M1093 IS |"
-                   "V1073 |"
-                   "V1233 |"
-                   "V1253 |"
-                   "V1273 |"
-                   "Z612 ZOOM |"
-                   "Z712 IS|"
-                   "Z812 IS|"
-                   "Z885 ZOOM |"
-                   "Z915 |"
-                   "Z950 |"
-                   "Z1012 IS |"
-                   "Z1085 IS |"
-                   "Z1275 ZOOM |"
-                   "Z1285 ZOOM |"
-                   "Z1485 IS |"
-                   "Z8612 IS|"
-                   "ZD710 ZOOM |",
-     .ByteSize = 2432, .SubDecodeProc = DecodeKodakSubIfd2},
+    {.Tag = 0xfc02, .sName = "Kodak-SUBIFD-2", .sModelList = kKodakSubIfdSizedModels, .ByteSize = 2432, .SubDecodeProc = DecodeKodakSubIfd2},
     {.Tag = 0xfc02, .sName = "Kodak-SUBIFD-2", .SubDecodeProc = DecodeKodakSubIfd2},
-    {.Tag = 0xfc03, .sName = "Kodak-SUBIFD-3",
-     .sModelList = "C190 |"
-                   "M380 |"
-                   "M381 |"
-                   "M1033 |"
-                   "M1093 IS |"
-                   "V1073 |"
-                   "V1233 |"
-                   "V1253 |"
-                   "V1273 |"
-                   "Z612 ZOOM |"
-                   "Z712 IS|"
-                   "Z812 IS|"
-                   "Z885 ZOOM |"
-                   "Z915 |"
-                   "Z950 |"
-                   "Z1012 IS |"
-                   "Z1085 IS |"
-                   "Z1275 ZOOM |"
-                   "Z1285 ZOOM |"
-                   "Z1485 IS |"
-                   "Z8612 IS|"
-                   "ZD710 ZOOM |",
-     .ByteSize = 8704, .SubDecodeProc = DecodeKodakSubIfd3and4},
+    {.Tag = 0xfc03, .sName = "Kodak-SUBIFD-3", .sModelList = kKodakSubIfdSizedModels, .ByteSize = 8704, .SubDecodeProc = DecodeKodakSubIfd3and4},
     {.Tag = 0xfc03, .sName = "Kodak-SUBIFD-3", .SubDecodeProc = DecodeKodakSubIfd3and4},
     {.Tag = 0xfc04, .sName = "Kodak-SUBIFD-4",
      .sModelList = "C190 |"
@@ -630,7 +409,7 @@ constinit tTagRow Rows_Kodak_8[] = {
     {.Tag = 0xfcff, .sName = "Kodak-SUBIFD-255", .ByteSize = 432, .SubDecodeProc = DecodeKodakSubIfd255},
     {.Tag = 0xfcff, .sName = "Kodak-SUBIFD-255", .SubDecodeProc = DecodeKodakSubIfd255},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 constinit tTagRow Rows_Kodak_8_0xfc00[] = {
     {.Tag = TagDirectory, .sName = "Kodak-8-0xfc00-Directory"},
