@@ -1,5 +1,6 @@
 // The command-line driver: prints the report of each file to standard output.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -324,6 +325,11 @@ int main(int argc, char** argv) {
   // Dump files only when asked for here: debug mode from the options file
   // alone writes none beside the user's photos.
   DumpFilesAllowed = dumps;
+  // Reports are tens of kilobytes each: into a file or a pipe they go in large
+  // writes. A terminal keeps its usual buffering, so that the lines on
+  // standard error stay in their place between the reports.
+  static char outBuffer[1 << 16];
+  if (isatty(STDOUT_FILENO) == 0) std::setvbuf(stdout, outBuffer, _IOFBF, sizeof outBuffer);
   TFormMain form;
   for (const std::string& f : files) {
     const int32_t notWritten = run.OutputsNotWritten();

@@ -126,13 +126,10 @@ void tImgData::AddError(std::string_view aMsg, int32_t aCount) {
   State.ErrorCount += aCount;
 }
 
-void tImgData::ReadFileInfo(const std::string& aFileName) {
+void tImgData::TakeFileInfo(const std::string& aFileName, const struct stat& aStat) {
   sFileName = aFileName;
-  struct stat st {};
-  if (::stat(aFileName.c_str(), &st) == 0) {
-    FileDate = st.st_mtime;
-    FileSize = st.st_size;
-  }
+  FileDate = aStat.st_mtime;
+  FileSize = aStat.st_size;
 }
 
 namespace {
@@ -152,7 +149,9 @@ bool tImgData::ReadImageFile(const std::string& aFileName) {
   ActivateImageState(State);
   Clear();
   sRequestedName = aFileName;
-  if (!FileExists(aFileName)) {
+  // One look at the file tells whether it is there and gives its date and size.
+  struct stat st {};
+  if (::stat(aFileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
     const std::string tail = aFileName + " (" + BytesToHex(aFileName, "-", 128) + ")";
     AddError("File does not exist: " + tail, 1);
     WriteTrace("#### File does not exist: " + tail);
@@ -160,7 +159,7 @@ bool tImgData::ReadImageFile(const std::string& aFileName) {
     if (sNotReadReason.empty()) sNotReadReason = std::strerror(ENOENT);
     return false;
   }
-  ReadFileInfo(aFileName);
+  TakeFileInfo(aFileName, st);
   sErrorText = "<none>";
   const std::string ext = LowerCase(ExtractFileExt(aFileName));
   const bool tiff = ext == ".tif" || ext == ".tiff" || ext == ".nef" || ext == ".orf";

@@ -12,6 +12,7 @@
 #include "core/e_jpeg.h"
 #include "core/e_result.h"
 
+struct stat;
 class tByteReader;
 class tImageInfo;
 class tApp00obj;
@@ -51,7 +52,8 @@ class tImgData : public tAppSectionBaseClass {
   void AddError(std::string_view aMsg, int32_t aCount);
 
   bool ReadImageFile(const std::string& aFileName);
-  void ReadFileInfo(const std::string& aFileName);
+  // The name, date and size of a file already looked at.
+  void TakeFileInfo(const std::string& aFileName, const struct stat& aStat);
   bool ReadJpegFile(const std::string& aFileName);
   // The segment walker, over the bytes of a file as it asks for them, or
   // over a whole file held in memory.
