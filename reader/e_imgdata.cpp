@@ -494,9 +494,21 @@ bool tImgData::ReadTiff(std::string_view aFile) {
   info.sSectionData = rec.sData;
   sSectionData = rec.sData;
   info.BigEndian = order == "MM" ? 1 : 0;
+  // The report's byte-order line and the value routines that read the image's
+  // own order must see the file's order, as they do for a JPEG's EXIF header.
+  BigEndian = info.BigEndian;
   info.TiffOffset = 0;
   info.EnsureSectionMarker("ExifObj");
-  info.ProcessExifDir(1, 8, "Read Tiff", dkExifTag, static_cast<int64_t>(n));
+  // IFD0 is where the header's offset field points; many writers put it after
+  // the image data, and a walk from byte 8 would read pixels as entries.
+  const int64_t ifd0 = aFile.size() >= 8 ? int64_t{info.Get32u(4)} : 8;
+  if (ifd0 < 8 || ifd0 + 2 > static_cast<int64_t>(n)) {
+    AddError("Error: IFD0 offset " + IntToStr(ifd0) + " lies outside the " +
+                 IntToStr(static_cast<int64_t>(n)) + " bytes read",
+             1);
+    return true;
+  }
+  info.ProcessExifDir(1, ifd0, "Read Tiff", dkExifTag, static_cast<int64_t>(n));
   info.AddCalculatedFocalLength35();
   return true;
 }
