@@ -1,5 +1,6 @@
 #include "makers/mBenQ.h"
 
+#include "core/e_tag_blocks.h"
 #include <algorithm>
 #include <climits>
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-constinit tTagRow Rows_BenQ_2[] = {
+constinit auto Rows_BenQ_2 = JoinRows({
     {.Tag = TagHeader, .sName = "BenQ-2-Header", .sKey = "BenQ-2 Header", .ByteSize = 8, .TypeCode = ftAscii},
     {.Tag = TagDirectory, .sName = "BenQ-2-Directory", .sKey = "BenQ-2 Directory", .sFormat = "Directory %.0f entries"},
     {.Tag = 0x0000, .sName = "MakernoteLength"},
@@ -31,27 +32,7 @@ constinit tTagRow Rows_BenQ_2[] = {
     {.Tag = 0x002a, .sName = "Unknown"},
     {.Tag = 0x002c, .sName = "Unknown"},
     {.Tag = 0x002e, .sName = "ISO", .TypeCode = ftShort},
-    {.Tag = 0x0030, .sName = "Unknown"},
-    {.Tag = 0x0032, .sName = "Unknown"},
-    {.Tag = 0x0034, .sName = "Unknown"},
-    {.Tag = 0x0036, .sName = "Unknown"},
-    {.Tag = 0x0038, .sName = "Unknown"},
-    {.Tag = 0x003a, .sName = "Unknown"},
-    {.Tag = 0x003c, .sName = "Unknown"},
-    {.Tag = 0x003e, .sName = "Unknown"},
-    {.Tag = 0x0040, .sName = "Unknown"},
-    {.Tag = 0x0042, .sName = "Unknown"},
-    {.Tag = 0x0044, .sName = "Unknown"},
-    {.Tag = 0x0046, .sName = "Unknown"},
-    {.Tag = 0x0048, .sName = "Unknown"},
-    {.Tag = 0x004a, .sName = "Unknown"},
-    {.Tag = 0x004c, .sName = "Unknown"},
-    {.Tag = 0x004e, .sName = "Unknown"},
-    {.Tag = 0x0050, .sName = "Unknown"},
-    {.Tag = 0x0052, .sName = "Unknown"},
-    {.Tag = 0x0054, .sName = "Unknown"},
-    {.Tag = 0x0056, .sName = "Unknown"},
-    {.Tag = 0x0058, .sName = "Unknown"},
+}, kUnknownRows<0x0030, 0x0058, 2>, {
     {.Tag = 0x005a, .sName = "SerialNumber", .sModelList = "DC E800|MD 85766|MD 85830|MD 85860|Optio E65|", .ByteSize = 24, .TypeCode = ftAscii},
     {.Tag = 0x006a, .sName = "String", .sModelList = "DC E1020|Optio E70L|Optio E75|", .ByteSize = 16, .TypeCode = ftAscii},
     {.Tag = 0x0072, .sName = "Unknown"},
@@ -74,9 +55,9 @@ constinit tTagRow Rows_BenQ_2[] = {
     {.Tag = 0x144a, .sName = "ImageWidth-2", .sModelList = "DC E1020|Optio E70L|Optio E75|", .ByteSize = 4, .TypeCode = ftLong},
     {.Tag = 0x144e, .sName = "ImageHeight-2", .sModelList = "DC E1020|Optio E70L|Optio E75|", .ByteSize = 4, .TypeCode = ftLong},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
-constinit tTagRow Rows_BenQ_8[] = {
+constinit auto Rows_BenQ_8 = JoinRows({
     {.Tag = TagDirectory, .sName = "Benq-8-Directory"},
     {.Tag = 0x0000, .sName = "Identifier", .ByteSize = 4, .TypeCode = ftUndefined},
     {.Tag = 0x0004, .sName = "MakernoteLength"},
@@ -85,30 +66,22 @@ constinit tTagRow Rows_BenQ_8[] = {
     {.Tag = 0x0010, .sName = "Unknown"},
     {.Tag = 0x0014, .sName = "Version", .sModelList = "DC P1410|", .ByteSize = 32, .TypeCode = ftAscii},
     {.Tag = 0x0034, .sName = "Version", .sModelList = "DC P1410|", .ByteSize = 8, .TypeCode = ftAscii},
-    {.Tag = 0x003c, .sName = "Unknown"},
-    {.Tag = 0x0040, .sName = "Unknown"},
-    {.Tag = 0x0044, .sName = "Unknown"},
-    {.Tag = 0x0048, .sName = "Unknown"},
+}, kUnknownRows<0x003c, 0x0048, 4>, {
     {.Tag = 0x004c, .sName = "PreviewImageOffset", .sModelList = "DC P1410|", .TransProc = TranslateBenQPreviewImage},
     {.Tag = 0x0050, .sName = "PreviewImageSize", .sModelList = "DC P1410|", .TransProc = TranslateBenQPreviewImage},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
-constinit tTagRow Rows_BenQ_10[] = {
+constinit auto Rows_BenQ_10 = JoinRows({
     {.Tag = TagHeader, .sName = "Benq-10-Header-Offset", .ByteSize = 8, .TypeCode = ftAscii},
     {.Tag = TagDirectory, .sName = "Benq-10-Directory"},
     {.Tag = 0x0001, .sName = "Unknown"},
     {.Tag = 0x0002, .sName = "PreviewImageSize"},
     {.Tag = 0x0003, .sName = "Unknown"},
     {.Tag = 0x0004, .sName = "Unknown", .ByteSize = 32, .TypeCode = ftAscii},
-    {.Tag = 0x0005, .sName = "Unknown"},
-    {.Tag = 0x0006, .sName = "Unknown"},
-    {.Tag = 0x0007, .sName = "Unknown"},
-    {.Tag = 0x0008, .sName = "Unknown"},
-    {.Tag = 0x0009, .sName = "Unknown"},
-    {.Tag = 0x000a, .sName = "Unknown"},
+}, kUnknownRows<0x0005, 0x000a>, {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 }  // namespace
 

@@ -1,10 +1,11 @@
 #include "makers/mFujiFilm.h"
 
+#include "core/e_tag_blocks.h"
 #include "reader/e_valprocs.h"
 
 namespace {
 
-constinit tTagRow Rows_Fujifilm_1[] = {
+constinit auto Rows_Fujifilm_1 = JoinRows({
     {.Tag = TagHeader, .sName = "FujiFilm-1-Header/Offset", .sKey = "FujiFilm-1 Header/Offset"},
     {.Tag = TagDirectory, .sName = "FujiFilm-1-Directory", .sKey = "FujiFilm-1 Directory", .TypeCode = ftShort, .sFormat = "Directory %.0f entries"},
     {.Tag = 0x0000, .sName = "Version"},
@@ -137,57 +138,25 @@ constinit tTagRow Rows_Fujifilm_1[] = {
     {.Tag = 0x140a, .sName = "Unknown", .sTrans2 = "0:? Sometimes|1:? Sometimes|3:? Sometimes|5:? Sometimes|7:? Sometimes|"},
     {.Tag = 0x140b, .sName = "? DynamicRangeAsShot", .sTrans2 = "100:? Sometimes|200:? Sometimes|400:? Sometimes|"},
     {.Tag = 0x1410, .sName = "Unknown", .sTrans2 = "2:? Sometimes|6:? Sometimes|14:? Sometimes|"},
-    {.Tag = 0x1421, .sName = "Unknown"},
-    {.Tag = 0x1422, .sName = "Unknown"},
-    {.Tag = 0x1423, .sName = "Unknown"},
-    {.Tag = 0x1424, .sName = "Unknown"},
-    {.Tag = 0x1425, .sName = "Unknown"},
-    {.Tag = 0x4000, .sName = "Unknown"},
-    {.Tag = 0x4001, .sName = "Unknown"},
-    {.Tag = 0x4002, .sName = "Unknown"},
-    {.Tag = 0x4003, .sName = "Unknown"},
-    {.Tag = 0x4004, .sName = "Unknown"},
-    {.Tag = 0x4005, .sName = "Unknown"},
-    {.Tag = 0x4006, .sName = "Unknown"},
-    {.Tag = 0x4007, .sName = "Unknown"},
-    {.Tag = 0x4008, .sName = "Unknown"},
-    {.Tag = 0x4009, .sName = "Unknown"},
-    {.Tag = 0x400a, .sName = "Unknown"},
-    {.Tag = 0x400b, .sName = "Unknown"},
-    {.Tag = 0x4100, .sName = "Unknown"},
-    {.Tag = 0x4101, .sName = "Unknown"},
-    {.Tag = 0x4102, .sName = "Unknown"},
-    {.Tag = 0x4103, .sName = "Unknown"},
-    {.Tag = 0x4104, .sName = "Unknown"},
-    {.Tag = 0x4105, .sName = "Unknown"},
+}, kUnknownRows<0x1421, 0x1425>,
+    kUnknownRows<0x4000, 0x400b>,
+    kUnknownRows<0x4100, 0x4105>, {
     {.Tag = 0x4180, .sName = "Unknown"},
     {.Tag = 0x4181, .sName = "Unknown"},
-    {.Tag = 0x4200, .sName = "Unknown"},
-    {.Tag = 0x4201, .sName = "Unknown"},
-    {.Tag = 0x4202, .sName = "Unknown"},
-    {.Tag = 0x4203, .sName = "Unknown"},
-    {.Tag = 0x4204, .sName = "Unknown"},
-    {.Tag = 0x4205, .sName = "Unknown"},
+}, kUnknownRows<0x4200, 0x4205>, {
     {.Tag = 0x4280, .sName = "Unknown"},
     {.Tag = 0x4281, .sName = "Unknown"},
     {.Tag = 0x4800, .sName = "Unknown"},
-    {.Tag = 0x5000, .sName = "Unknown"},
-    {.Tag = 0x5001, .sName = "Unknown"},
-    {.Tag = 0x5002, .sName = "Unknown"},
-    {.Tag = 0x5003, .sName = "Unknown"},
-    {.Tag = 0x5004, .sName = "Unknown"},
+}, kUnknownRows<0x5000, 0x5004>, {
     {.Tag = 0x8000, .sName = "FileSource"},
     {.Tag = 0x8002, .sName = "OrderNumber"},
     {.Tag = 0x8003, .sName = "FrameNumber"},
     {.Tag = 0x8020, .sName = "Unknown"},
     {.Tag = 0x8021, .sName = "Unknown"},
-    {.Tag = 0x8040, .sName = "Unknown"},
-    {.Tag = 0x8041, .sName = "Unknown"},
-    {.Tag = 0x8042, .sName = "Unknown"},
-    {.Tag = 0x8043, .sName = "Unknown"},
+}, kUnknownRows<0x8040, 0x8043>, {
     {.Tag = 0xf010, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "makers/mHP.h"
 
+#include "core/e_tag_blocks.h"
 #include "makers/mHP_f.h"
 #include "reader/e_valprocs.h"
 
@@ -21,7 +22,7 @@ constinit tTagRow Rows_Hp_2[] = {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-constinit tTagRow Rows_Hp_4[] = {
+constinit auto Rows_Hp_4 = JoinRows({
     {.Tag = 0x0000, .sName = "MakernoteHeader", .ByteSize = 6, .TypeCode = ftAscii},
     {.Tag = 0x0006, .sName = "Unknown"},
     {.Tag = 0x0008, .sName = "Unknown"},
@@ -30,38 +31,15 @@ constinit tTagRow Rows_Hp_4[] = {
     {.Tag = 0x000e, .sName = "Unknown", .TypeCode = ftShort},
     {.Tag = 0x0010, .sName = "ExposureTime", .TypeCode = ftLong, .sFormat = "%s/1000000:expotime", .TransProc = TranslateQuotientRule},
     {.Tag = 0x0014, .sName = "CameraDateTime", .ByteSize = 18, .TypeCode = ftAscii},
-    {.Tag = 0x0028, .sName = "Unknown"},
-    {.Tag = 0x002a, .sName = "Unknown"},
-    {.Tag = 0x002c, .sName = "Unknown"},
-    {.Tag = 0x002e, .sName = "Unknown"},
-    {.Tag = 0x0030, .sName = "Unknown"},
-    {.Tag = 0x0032, .sName = "Unknown"},
+}, kUnknownRows<0x0028, 0x0032, 2>, {
     {.Tag = 0x0034, .sName = "ISO", .TypeCode = ftShort},
-    {.Tag = 0x0036, .sName = "Unknown"},
-    {.Tag = 0x0038, .sName = "Unknown"},
-    {.Tag = 0x003a, .sName = "Unknown"},
-    {.Tag = 0x003c, .sName = "Unknown"},
-    {.Tag = 0x003e, .sName = "Unknown"},
-    {.Tag = 0x0040, .sName = "Unknown"},
-    {.Tag = 0x0042, .sName = "Unknown"},
-    {.Tag = 0x0044, .sName = "Unknown"},
-    {.Tag = 0x0046, .sName = "Unknown"},
-    {.Tag = 0x0048, .sName = "Unknown"},
-    {.Tag = 0x004a, .sName = "Unknown"},
-    {.Tag = 0x004c, .sName = "Unknown"},
-    {.Tag = 0x004e, .sName = "Unknown"},
-    {.Tag = 0x0050, .sName = "Unknown"},
-    {.Tag = 0x0052, .sName = "Unknown"},
-    {.Tag = 0x0054, .sName = "Unknown"},
-    {.Tag = 0x0056, .sName = "Unknown"},
-    {.Tag = 0x0058, .sName = "Unknown"},
-    {.Tag = 0x005a, .sName = "Unknown"},
+}, kUnknownRows<0x0036, 0x005a, 2>, {
     {.Tag = 0x005c, .sName = "SerialNumber", .ByteSize = 26, .TypeCode = ftAscii},
     {.Tag = 0x009e, .sName = "Unknown", .ByteSize = 18, .TypeCode = ftAscii},
     {.Tag = 0x013c, .sName = "Unknown", .ByteSize = 16, .TypeCode = ftAscii},
     {.Tag = 0x05f8, .sName = "Unknown", .ByteSize = 16, .TypeCode = ftAscii},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 constinit tTagRow Rows_Hp_6[] = {
     {.Tag = 0x0000, .sName = "MakernoteHeader", .ByteSize = 6, .TypeCode = ftAscii},

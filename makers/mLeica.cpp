@@ -1,5 +1,6 @@
 #include "makers/mLeica.h"
 
+#include "core/e_tag_blocks.h"
 #include <algorithm>
 
 #include "core/e_format.h"
@@ -42,21 +43,14 @@ constinit tTagRow Rows_Leica_1[] = {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-constinit tTagRow Rows_Leica_2[] = {
+constinit auto Rows_Leica_2 = JoinRows({
     {.Tag = TagDirectory,
      .sName = "Leica-2-Directory",
      .sKey = "Leica-2 Directory",
      .TypeCode = ftShort,
      .sFormat = "Directory %.0f entries"},
-    {.Tag = 0x0001, .sName = "Unknown"},
-    {.Tag = 0x0002, .sName = "Unknown"},
-    {.Tag = 0x0003, .sName = "Unknown"},
-    {.Tag = 0x0004, .sName = "Unknown"},
-    {.Tag = 0x0005, .sName = "Unknown"},
-    {.Tag = 0x0007, .sName = "Unknown"},
-    {.Tag = 0x0008, .sName = "Unknown"},
-    {.Tag = 0x0009, .sName = "Unknown"},
-    {.Tag = 0x000a, .sName = "Unknown"},
+}, kUnknownRows<0x0001, 0x0005>,
+    kUnknownRows<0x0007, 0x000a>, {
     {.Tag = 0x000b, .sName = "Unknown", .TransProc = TranslateLeicaTag0x000b},
     {.Tag = 0x000c, .sName = "Unknown"},
     {.Tag = 0x000d, .sName = "WB_RGBLevels"},
@@ -64,7 +58,7 @@ constinit tTagRow Rows_Leica_2[] = {
     {.Tag = 0x000f, .sName = "Unknown"},
     {.Tag = 0x0010, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 }  // namespace
 

@@ -1,26 +1,17 @@
 #include "makers/mMedion.h"
 
+#include "core/e_tag_blocks.h"
 #include "reader/e_valprocs.h"
 
 namespace {
 
-constinit tTagRow Rows_Medion_40[] = {
+constinit auto Rows_Medion_40 = JoinRows({
     {.Tag = TagDirectory,
      .sName = "Medion-40-Directory",
      .sKey = "Medion-40 Directory",
      .TypeCode = ftShort,
      .sFormat = "Directory %.0f entries"},
-    {.Tag = 0x0000, .sName = "Unknown"},
-    {.Tag = 0x0004, .sName = "Unknown"},
-    {.Tag = 0x0008, .sName = "Unknown"},
-    {.Tag = 0x000c, .sName = "Unknown"},
-    {.Tag = 0x0010, .sName = "Unknown"},
-    {.Tag = 0x0014, .sName = "Unknown"},
-    {.Tag = 0x0018, .sName = "Unknown"},
-    {.Tag = 0x001c, .sName = "Unknown"},
-    {.Tag = 0x0020, .sName = "Unknown"},
-    {.Tag = 0x0024, .sName = "Unknown"},
-    {.Tag = 0x0028, .sName = "Unknown"},
+}, kUnknownRows<0x0000, 0x0028, 4>, {
     {.Tag = 0x002c, .sName = "Unknown", .ByteSize = 4, .TypeCode = ftLong},
     {.Tag = 0x0030, .sName = "Unknown", .ByteSize = 2, .TypeCode = ftShort},
     {.Tag = 0x0032, .sName = "Date_1", .ByteSize = 20, .TypeCode = ftAscii},
@@ -69,7 +60,7 @@ constinit tTagRow Rows_Medion_40[] = {
     {.Tag = 0x0100, .sName = "Unknown", .ByteSize = 4, .TypeCode = ftShort},
     {.Tag = 0x0104, .sName = "Unknown", .ByteSize = 4, .TypeCode = ftShort},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 constinit tTagRow Rows_Medion_70[] = {
     {.Tag = TagDirectory,

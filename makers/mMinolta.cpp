@@ -1,5 +1,6 @@
 #include "makers/mMinolta.h"
 
+#include "core/e_tag_blocks.h"
 #include "makers/mMinoltaFunct.h"
 #include "makers/mSony.h"
 #include "reader/e_valprocs.h"
@@ -173,7 +174,7 @@ constinit tTagRow Rows_Minolta_8[] = {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-constinit tTagRow Rows_Minolta_0x0001[] = {
+constinit auto Rows_Minolta_0x0001 = JoinRows({
     {.Tag = 0x0000, .sName = "Unknown", .sTrans = "0: ???|1: ???|"},
     {.Tag = 0x0001, .sName = "ExposureMode", .sTrans = "0:Program|1:Aperture Priority|2:Shutter Priority|3:Manual|"},
     {.Tag = 0x0002, .sName = "FlashMode", .sTrans = "0:Fill flash|1:Red-eye reduction|2:Rear flash sync|3:Wireless|4: ???|5: ???|6: ???|"},
@@ -257,25 +258,14 @@ constinit tTagRow Rows_Minolta_0x0001[] = {
     {.Tag = 0x0033, .sName = "ColorProfile", .sTrans = "0:Not Embedded|1:Embedded|"},
     {.Tag = 0x0034, .sName = "DataImprint", .sTrans = "0:None|1:YYYY/MM/DD|2:MM/DD/HH:MM|3:Text|4:Text + ID#|"},
     {.Tag = 0x0035, .sName = "Unknown", .sTrans = "1: ???|2: ???|"},
-    {.Tag = 0x0036, .sName = "Unknown"},
-    {.Tag = 0x0037, .sName = "Unknown"},
-    {.Tag = 0x0038, .sName = "Unknown"},
-    {.Tag = 0x0039, .sName = "Unknown"},
-    {.Tag = 0x003a, .sName = "Unknown"},
-    {.Tag = 0x003b, .sName = "Unknown"},
-    {.Tag = 0x003c, .sName = "Unknown"},
-    {.Tag = 0x003d, .sName = "Unknown"},
-    {.Tag = 0x003e, .sName = "Unknown"},
+}, kUnknownRows<0x0036, 0x003e>, {
     {.Tag = 0x003f, .sName = "FlashMetering", .sTrans = "0:ADI (Advanced Distance Integration|1:Pre-flash TTl|2:Manual flash control|"},
-    {.Tag = 0x0040, .sName = "Unknown"},
-    {.Tag = 0x0041, .sName = "Unknown"},
-    {.Tag = 0x0042, .sName = "Unknown"},
-    {.Tag = 0x0043, .sName = "Unknown"},
+}, kUnknownRows<0x0040, 0x0043>, {
     {.Tag = 0x0044, .sName = "Unknown", .sTrans = "8000: ??? Always|"},
     {.Tag = 0x0045, .sName = "Unknown", .sTrans = "8: ???|16: ???|"},
     {.Tag = 0x0046, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 constinit tTagRow Rows_Minolta_0x0004[] = {
     {.Tag = 0x0000, .sName = "ExposureMode", .sTrans = "0:Program|1:Aperture Priority|2:Shutter Priority|3:Manual|4:Auto|5:Program-shift A|6:Program-shift S|"},

@@ -1,11 +1,12 @@
 #include "makers/mPanasonic.h"
 
+#include "core/e_tag_blocks.h"
 #include "reader/e_valprocs.h"
 #include "segments/PrintIM.h"
 
 namespace {
 
-constinit tTagRow Rows_Panasonic_1[] = {
+constinit auto Rows_Panasonic_1 = JoinRows({
     {.Tag = TagHeader,
      .sName = "Panasonic-1-Header-Offset",
      .sKey = "Panasonic-1 Header/Offset",
@@ -54,16 +55,7 @@ constinit tTagRow Rows_Panasonic_1[] = {
                 "32-2:3-area (center)?|"
                 "32-3:3-area (right)?|"
                 "64-0:Face Detect    |"},
-    {.Tag = 0x0010, .sName = "Unknown"},
-    {.Tag = 0x0011, .sName = "Unknown"},
-    {.Tag = 0x0012, .sName = "Unknown"},
-    {.Tag = 0x0013, .sName = "Unknown"},
-    {.Tag = 0x0014, .sName = "Unknown"},
-    {.Tag = 0x0015, .sName = "Unknown"},
-    {.Tag = 0x0016, .sName = "Unknown"},
-    {.Tag = 0x0017, .sName = "Unknown"},
-    {.Tag = 0x0018, .sName = "Unknown"},
-    {.Tag = 0x0019, .sName = "Unknown"},
+}, kUnknownRows<0x0010, 0x0019>, {
     {.Tag = 0x001a,
      .sName = "ImageStabilization",
      .sTrans2 = "2:On, Mode 1|3:Off       |4:On, Mode 2|"},
@@ -338,22 +330,11 @@ constinit tTagRow Rows_Panasonic_1[] = {
      .sName = "IntelligentResolution",
      .sTrans = "0:Off     |1:Low     |2:Standard|3:High    |4:Extended|"},
     {.Tag = 0x0071, .sName = "Unknown", .TypeCode = ftAscii},
-    {.Tag = 0x0072, .sName = "Unknown"},
-    {.Tag = 0x0073, .sName = "Unknown"},
-    {.Tag = 0x0074, .sName = "Unknown"},
-    {.Tag = 0x0075, .sName = "Unknown"},
-    {.Tag = 0x0076, .sName = "Unknown"},
-    {.Tag = 0x0077, .sName = "Unknown"},
-    {.Tag = 0x0078, .sName = "Unknown"},
+}, kUnknownRows<0x0072, 0x0078>, {
     {.Tag = 0x0079,
      .sName = "IntelligentD-Range",
      .sTrans = "0:Off     |1:Low     |2:Standard|3:High    |"},
-    {.Tag = 0x007a, .sName = "Unknown"},
-    {.Tag = 0x007b, .sName = "Unknown"},
-    {.Tag = 0x007c, .sName = "Unknown"},
-    {.Tag = 0x007d, .sName = "Unknown"},
-    {.Tag = 0x007e, .sName = "Unknown"},
-    {.Tag = 0x007f, .sName = "Unknown"},
+}, kUnknownRows<0x007a, 0x007f>, {
     {.Tag = 0x0080, .sName = "Unknown", .TypeCode = ftAscii},
     {.Tag = 0x0081, .sName = "Unknown", .TypeCode = ftAscii},
     {.Tag = 0x0082, .sName = "Unknown", .TypeCode = ftAscii},
@@ -365,10 +346,7 @@ constinit tTagRow Rows_Panasonic_1[] = {
      .sFormat = "%0.0f|if 65535 then n/a else #0.0f hPa |",
      .TransProc = TranslateFormula},
     {.Tag = 0x0087, .sName = "Unknown", .TypeCode = ftSShort},
-    {.Tag = 0x0088, .sName = "Unknown"},
-    {.Tag = 0x0089, .sName = "Unknown"},
-    {.Tag = 0x008a, .sName = "Unknown"},
-    {.Tag = 0x008b, .sName = "Unknown"},
+}, kUnknownRows<0x0088, 0x008b>, {
     {.Tag = 0x008c, .sName = "Unknown", .TypeCode = ftSShort},
     {.Tag = 0x008d, .sName = "Unknown", .TypeCode = ftSShort},
     {.Tag = 0x008e, .sName = "Unknown", .TypeCode = ftSShort},
@@ -376,31 +354,14 @@ constinit tTagRow Rows_Panasonic_1[] = {
     {.Tag = 0x0090, .sName = "Unknown", .TypeCode = ftSShort},
     {.Tag = 0x0091, .sName = "Unknown", .TypeCode = ftSShort},
     {.Tag = 0x0092, .sName = "Unknown", .TypeCode = ftSByte},
-    {.Tag = 0x0093, .sName = "Unknown"},
-    {.Tag = 0x0094, .sName = "Unknown"},
-    {.Tag = 0x0095, .sName = "Unknown"},
-    {.Tag = 0x0096, .sName = "Unknown"},
-    {.Tag = 0x0097, .sName = "Unknown"},
-    {.Tag = 0x0098, .sName = "Unknown"},
-    {.Tag = 0x0099, .sName = "Unknown"},
-    {.Tag = 0x009a, .sName = "Unknown"},
-    {.Tag = 0x009b, .sName = "Unknown"},
+}, kUnknownRows<0x0093, 0x009b>, {
     {.Tag = 0x009d, .sName = "Unknown"},
     {.Tag = 0x009e, .sName = "Unknown"},
     {.Tag = 0x009f, .sName = "Unknown"},
     {.Tag = 0x00a0, .sName = "Unknown", .TypeCode = ftShort},
     {.Tag = 0x03fe, .sName = "Unknown"},
     {.Tag = 0x0e00, .sName = "PrintIM", .SubDecodeProc = DecodePrintImInMakernote},
-    {.Tag = 0x1001, .sName = "Unknown"},
-    {.Tag = 0x1002, .sName = "Unknown"},
-    {.Tag = 0x1003, .sName = "Unknown"},
-    {.Tag = 0x1004, .sName = "Unknown"},
-    {.Tag = 0x1005, .sName = "Unknown"},
-    {.Tag = 0x1006, .sName = "Unknown"},
-    {.Tag = 0x1007, .sName = "Unknown"},
-    {.Tag = 0x1008, .sName = "Unknown"},
-    {.Tag = 0x1009, .sName = "Unknown"},
-    {.Tag = 0x100a, .sName = "Unknown"},
+}, kUnknownRows<0x1001, 0x100a>, {
     {.Tag = 0x2002, .sName = "Unknown"},
     {.Tag = 0x2003, .sName = "Unknown"},
     {.Tag = 0x2004, .sName = "Unknown"},
@@ -480,7 +441,7 @@ constinit tTagRow Rows_Panasonic_1[] = {
      .TypeCode = ftSShort,
      .sTrans2 = "-3-2:Slim High|-1-2:-1, 2 ???|-1-1:Slim Low |0-0:Off       |0-2:0, 2 ???  |1-1:Stretch Low |3-2:Stretch High|"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 constinit tTagRow Rows_Panasonic_1_0x004e[] = {
     {.Tag = TagDirectory,

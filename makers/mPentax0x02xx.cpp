@@ -1,5 +1,6 @@
 #include "makers/mPentax0x02xx.h"
 
+#include "core/e_tag_blocks.h"
 #include <algorithm>
 #include <climits>
 #include <initializer_list>
@@ -258,7 +259,7 @@ constinit tTagRow Rows_Pentax_3_0x0206[] = {
 };
 
 // Pentax-3-0x0207-d.
-constinit tTagRow Rows_Pentax_3_0x0207_d[] = {
+constinit auto Rows_Pentax_3_0x0207_d = JoinRows({
     {.Tag = TagDirectory,
      .sName = "Pentax-3-0x0207-d-Directory",
      .sKey = "Pentax-3-0x0207-d Directory",
@@ -280,56 +281,9 @@ constinit tTagRow Rows_Pentax_3_0x0207_d[] = {
     {.Tag = 0x000E, .sName = "LensCode-13"},
     {.Tag = 0x000F, .sName = "LensCode-14"},
     {.Tag = 0x0010, .sName = "LensCode-15"},
-    {.Tag = 0x0011, .sName = "Unknown"},
-    {.Tag = 0x0012, .sName = "Unknown"},
-    {.Tag = 0x0013, .sName = "Unknown"},
-    {.Tag = 0x0014, .sName = "Unknown"},
-    {.Tag = 0x0015, .sName = "Unknown"},
-    {.Tag = 0x0016, .sName = "Unknown"},
-    {.Tag = 0x0017, .sName = "Unknown"},
-    {.Tag = 0x0018, .sName = "Unknown"},
-    {.Tag = 0x0019, .sName = "Unknown"},
-    {.Tag = 0x001A, .sName = "Unknown"},
-    {.Tag = 0x001B, .sName = "Unknown"},
-    {.Tag = 0x001C, .sName = "Unknown"},
-    {.Tag = 0x001D, .sName = "Unknown"},
-    {.Tag = 0x001E, .sName = "Unknown"},
-    {.Tag = 0x001F, .sName = "Unknown"},
-    {.Tag = 0x0020, .sName = "Unknown"},
-    {.Tag = 0x0021, .sName = "Unknown"},
-    {.Tag = 0x0022, .sName = "Unknown"},
-    {.Tag = 0x0023, .sName = "Unknown"},
-    {.Tag = 0x0024, .sName = "Unknown"},
-    {.Tag = 0x0025, .sName = "Unknown"},
-    {.Tag = 0x0026, .sName = "Unknown"},
-    {.Tag = 0x0027, .sName = "Unknown"},
-    {.Tag = 0x0028, .sName = "Unknown"},
-    {.Tag = 0x0029, .sName = "Unknown"},
-    {.Tag = 0x002A, .sName = "Unknown"},
-    {.Tag = 0x002B, .sName = "Unknown"},
-    {.Tag = 0x002C, .sName = "Unknown"},
-    {.Tag = 0x002D, .sName = "Unknown"},
-    {.Tag = 0x002E, .sName = "Unknown"},
-    {.Tag = 0x002F, .sName = "Unknown"},
-    {.Tag = 0x0030, .sName = "Unknown"},
-    {.Tag = 0x0031, .sName = "Unknown"},
-    {.Tag = 0x0032, .sName = "Unknown"},
-    {.Tag = 0x0033, .sName = "Unknown"},
-    {.Tag = 0x0034, .sName = "Unknown"},
-    {.Tag = 0x0035, .sName = "Unknown"},
-    {.Tag = 0x0036, .sName = "Unknown"},
-    {.Tag = 0x0037, .sName = "Unknown"},
-    {.Tag = 0x0038, .sName = "Unknown"},
-    {.Tag = 0x0039, .sName = "Unknown"},
-    {.Tag = 0x003A, .sName = "Unknown"},
-    {.Tag = 0x003B, .sName = "Unknown"},
-    {.Tag = 0x003C, .sName = "Unknown"},
-    {.Tag = 0x003D, .sName = "Unknown"},
-    {.Tag = 0x003E, .sName = "Unknown"},
-    {.Tag = 0x003F, .sName = "Unknown"},
-    {.Tag = 0x0040, .sName = "Unknown"},
+}, kUnknownRows<0x0011, 0x0040>, {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 // Pentax-3-0x0207-i1.
 constinit tTagRow Rows_Pentax_3_0x0207_i1[] = {
@@ -389,7 +343,7 @@ constinit tTagRow Rows_Pentax_3_0x0207_0x0000[] = {
 };
 
 // Pentax-3-0x0208.
-constinit tTagRow Rows_Pentax_3_0x0208[] = {
+constinit auto Rows_Pentax_3_0x0208 = JoinRows({
     {.Tag = TagDirectory,
      .sName = "Pentax-3-0x0208-Directory",
      .sKey = "Pentax-3-0x0208 Directory",
@@ -442,22 +396,7 @@ constinit tTagRow Rows_Pentax_3_0x0208[] = {
     {.Tag = 0x0005, .sName = "TTL_DA_ADown"},
     {.Tag = 0x0006, .sName = "TTL_DA_BUp"},
     {.Tag = 0x0007, .sName = "TTL_DA_BDown"},
-    {.Tag = 0x0008, .sName = "Unknown"},
-    {.Tag = 0x0009, .sName = "Unknown"},
-    {.Tag = 0x000A, .sName = "Unknown"},
-    {.Tag = 0x000B, .sName = "Unknown"},
-    {.Tag = 0x000C, .sName = "Unknown"},
-    {.Tag = 0x000D, .sName = "Unknown"},
-    {.Tag = 0x000E, .sName = "Unknown"},
-    {.Tag = 0x000F, .sName = "Unknown"},
-    {.Tag = 0x0010, .sName = "Unknown"},
-    {.Tag = 0x0011, .sName = "Unknown"},
-    {.Tag = 0x0012, .sName = "Unknown"},
-    {.Tag = 0x0013, .sName = "Unknown"},
-    {.Tag = 0x0014, .sName = "Unknown"},
-    {.Tag = 0x0015, .sName = "Unknown"},
-    {.Tag = 0x0016, .sName = "Unknown"},
-    {.Tag = 0x0017, .sName = "Unknown"},
+}, kUnknownRows<0x0008, 0x0017>, {
     {.Tag = 0x0018, .sName = "ExternalFlashGuideNumber"},
     {.Tag = 0x0019, .sName = "ExternalFlashExposureComp",
      .sTrans = "0:n/a               |"
@@ -474,7 +413,7 @@ constinit tTagRow Rows_Pentax_3_0x0208[] = {
     {.Tag = 0x001A, .sName = "ExternalFlashBounce", .sTrans = "0:n/a    |16:Direct |48:Bounce |"},
     {.Tag = 0x001B, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 // Pentax-3-0x0215.
 constinit tTagRow Rows_Pentax_3_0x0215[] = {
@@ -662,7 +601,7 @@ constinit tTagRow Rows_Pentax_3_0x0224[] = {
 };
 
 // Pentax-3-0x0226.
-constinit tTagRow Rows_Pentax_3_0x0226[] = {
+constinit auto Rows_Pentax_3_0x0226 = JoinRows({
     {.Tag = TagDirectory,
      .sName = "Pentax-3-0x0226-Directory",
      .sKey = "Pentax-3-0x0226 Directory",
@@ -677,16 +616,13 @@ constinit tTagRow Rows_Pentax_3_0x0226[] = {
                "0x0050:Upwards            |"
                "0x0060:Downwards          |"},
     {.Tag = 0x0002, .sName = "Unknown", .sTrans = "0x007b:Otherwise|0x00d3:Live View|0x00db:HDR      |"},
-    {.Tag = 0x0003, .sName = "Unknown"},
-    {.Tag = 0x0004, .sName = "Unknown"},
-    {.Tag = 0x0005, .sName = "Unknown"},
-    {.Tag = 0x0006, .sName = "Unknown"},
+}, kUnknownRows<0x0003, 0x0006>, {
     {.Tag = 0x0007, .sName = "Unknown", .sTrans = "0x0002:Live View|0x0006:Otherwise|"},
     {.Tag = 0x0008, .sName = "Unknown"},
     {.Tag = 0x0009, .sName = "Unknown"},
     {.Tag = 0x000A, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 // Pentax-3-0x0227.
 constinit tTagRow Rows_Pentax_3_0x0227[] = {
@@ -913,89 +849,63 @@ constinit tTagRow Rows_Pentax_3_0x022d[] = {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
+// Pentax-3-0x0232 and Pentax-3-0x0233 hold the same 32 items of four bytes.
+constexpr tTagRow kPentaxUnknownFourByteItems[] = {
+    {.Tag = 0x0000, .sName = "Unknown-1", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0004, .sName = "Unknown-2", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0008, .sName = "Unknown-3", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x000C, .sName = "Unknown-4", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0010, .sName = "Unknown-5", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0014, .sName = "Unknown-6", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0018, .sName = "Unknown-7", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x001C, .sName = "Unknown-8", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0020, .sName = "Unknown-9", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0024, .sName = "Unknown-10", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0028, .sName = "Unknown-11", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x002C, .sName = "Unknown-12", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0030, .sName = "Unknown-13", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0034, .sName = "Unknown-14", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0038, .sName = "Unknown-15", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x003C, .sName = "Unknown-16", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0040, .sName = "Unknown-17", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0044, .sName = "Unknown-18", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0048, .sName = "Unknown-19", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x004C, .sName = "Unknown-20", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0050, .sName = "Unknown-21", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0054, .sName = "Unknown-22", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0058, .sName = "Unknown-23", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x005C, .sName = "Unknown-24", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0060, .sName = "Unknown-25", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0064, .sName = "Unknown-26", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0068, .sName = "Unknown-27", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x006C, .sName = "Unknown-28", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0070, .sName = "Unknown-29", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0074, .sName = "Unknown-30", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x0078, .sName = "Unknown-31", .ByteSize = 4, .TypeCode = ftSShort},
+    {.Tag = 0x007C, .sName = "Unknown-32", .ByteSize = 4, .TypeCode = ftSShort},
+};
+
 // Pentax-3-0x0232.
-constinit tTagRow Rows_Pentax_3_0x0232[] = {
+constinit auto Rows_Pentax_3_0x0232 = JoinRows({
     {.Tag = TagDirectory,
      .sName = "Pentax-3-0x0232-Directory",
      .sKey = "Pentax-3-0x0232 Directory",
      .TypeCode = ftLong,
      .sFormat = "Directory %.0f entries"},
-    {.Tag = 0x0000, .sName = "Unknown-1", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0004, .sName = "Unknown-2", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0008, .sName = "Unknown-3", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x000C, .sName = "Unknown-4", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0010, .sName = "Unknown-5", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0014, .sName = "Unknown-6", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0018, .sName = "Unknown-7", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x001C, .sName = "Unknown-8", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0020, .sName = "Unknown-9", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0024, .sName = "Unknown-10", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0028, .sName = "Unknown-11", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x002C, .sName = "Unknown-12", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0030, .sName = "Unknown-13", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0034, .sName = "Unknown-14", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0038, .sName = "Unknown-15", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x003C, .sName = "Unknown-16", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0040, .sName = "Unknown-17", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0044, .sName = "Unknown-18", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0048, .sName = "Unknown-19", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x004C, .sName = "Unknown-20", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0050, .sName = "Unknown-21", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0054, .sName = "Unknown-22", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0058, .sName = "Unknown-23", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x005C, .sName = "Unknown-24", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0060, .sName = "Unknown-25", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0064, .sName = "Unknown-26", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0068, .sName = "Unknown-27", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x006C, .sName = "Unknown-28", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0070, .sName = "Unknown-29", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0074, .sName = "Unknown-30", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0078, .sName = "Unknown-31", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x007C, .sName = "Unknown-32", .ByteSize = 4, .TypeCode = ftSShort},
+}, kPentaxUnknownFourByteItems, {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 // Pentax-3-0x0233.
-constinit tTagRow Rows_Pentax_3_0x0233[] = {
+constinit auto Rows_Pentax_3_0x0233 = JoinRows({
     {.Tag = TagDirectory,
      .sName = "Pentax-3-0x0233-Directory",
      .sKey = "Pentax-3-0x0233 Directory",
      .TypeCode = ftLong,
      .sFormat = "Directory %.0f entries"},
-    {.Tag = 0x0000, .sName = "Unknown-1", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0004, .sName = "Unknown-2", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0008, .sName = "Unknown-3", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x000C, .sName = "Unknown-4", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0010, .sName = "Unknown-5", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0014, .sName = "Unknown-6", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0018, .sName = "Unknown-7", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x001C, .sName = "Unknown-8", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0020, .sName = "Unknown-9", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0024, .sName = "Unknown-10", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0028, .sName = "Unknown-11", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x002C, .sName = "Unknown-12", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0030, .sName = "Unknown-13", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0034, .sName = "Unknown-14", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0038, .sName = "Unknown-15", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x003C, .sName = "Unknown-16", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0040, .sName = "Unknown-17", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0044, .sName = "Unknown-18", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0048, .sName = "Unknown-19", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x004C, .sName = "Unknown-20", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0050, .sName = "Unknown-21", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0054, .sName = "Unknown-22", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0058, .sName = "Unknown-23", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x005C, .sName = "Unknown-24", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0060, .sName = "Unknown-25", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0064, .sName = "Unknown-26", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0068, .sName = "Unknown-27", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x006C, .sName = "Unknown-28", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0070, .sName = "Unknown-29", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0074, .sName = "Unknown-30", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x0078, .sName = "Unknown-31", .ByteSize = 4, .TypeCode = ftSShort},
-    {.Tag = 0x007C, .sName = "Unknown-32", .ByteSize = 4, .TypeCode = ftSShort},
+}, kPentaxUnknownFourByteItems, {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 // Pentax-3-0x0239.
 constinit tTagRow Rows_Pentax_3_0x0239[] = {

@@ -1,5 +1,6 @@
 #include "makers/mRicoh.h"
 
+#include "core/e_tag_blocks.h"
 #include "reader/e_valprocs.h"
 #include "segments/PrintIM.h"
 
@@ -36,7 +37,7 @@ constinit tTagRow Rows_Ricoh_3[] = {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-constinit tTagRow Rows_Ricoh_3_0x1001[] = {
+constinit auto Rows_Ricoh_3_0x1001 = JoinRows({
     {.Tag = TagDirectory,
      .sName = "Ricoh-3-0x1001-Directory",
      .sKey = "Ricoh-3-0x1001 Directory",
@@ -169,26 +170,11 @@ constinit tTagRow Rows_Ricoh_3_0x1001[] = {
     {.Tag = 0x004d, .sName = "Unknown", .ByteSize = 1},
     {.Tag = 0x004e, .sName = "Unknown", .ByteSize = 1},
     {.Tag = 0x004f, .sName = "Unknown", .ByteSize = 1},
-    {.Tag = 0x0050, .sName = "Unknown"},
-    {.Tag = 0x0051, .sName = "Unknown"},
-    {.Tag = 0x0052, .sName = "Unknown"},
-    {.Tag = 0x0053, .sName = "Unknown"},
-    {.Tag = 0x0054, .sName = "Unknown"},
-    {.Tag = 0x0055, .sName = "Unknown"},
-    {.Tag = 0x0056, .sName = "Unknown"},
-    {.Tag = 0x0057, .sName = "Unknown"},
-    {.Tag = 0x0058, .sName = "Unknown"},
-    {.Tag = 0x0059, .sName = "Unknown"},
-    {.Tag = 0x005a, .sName = "Unknown"},
-    {.Tag = 0x005b, .sName = "Unknown"},
-    {.Tag = 0x005c, .sName = "Unknown"},
-    {.Tag = 0x005d, .sName = "Unknown"},
-    {.Tag = 0x005e, .sName = "Unknown"},
-    {.Tag = 0x005f, .sName = "Unknown"},
+}, kUnknownRows<0x0050, 0x005f>, {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
-constinit tTagRow Rows_Ricoh_3_0x2001[] = {
+constinit auto Rows_Ricoh_3_0x2001 = JoinRows({
     {.Tag = TagDirectory,
      .sName = "Ricoh-3-0x2001-Directory",
      .sKey = "Ricoh-3-0x2001 Directory",
@@ -216,39 +202,18 @@ constinit tTagRow Rows_Ricoh_3_0x2001[] = {
     {.Tag = 0x0013, .sName = "Unknown"},
     {.Tag = 0x0014, .sName = "Unknown"},
     {.Tag = 0x0015, .sName = "Unknown", .TypeCode = ftSShort},
-    {.Tag = 0x0016, .sName = "Unknown"},
-    {.Tag = 0x0017, .sName = "Unknown"},
-    {.Tag = 0x0018, .sName = "Unknown"},
-    {.Tag = 0x0019, .sName = "Unknown"},
-    {.Tag = 0x001a, .sName = "Unknown"},
-    {.Tag = 0x001c, .sName = "Unknown"},
-    {.Tag = 0x001d, .sName = "Unknown"},
-    {.Tag = 0x001e, .sName = "Unknown"},
-    {.Tag = 0x001f, .sName = "Unknown"},
-    {.Tag = 0x0020, .sName = "Unknown"},
-    {.Tag = 0x0021, .sName = "Unknown"},
-    {.Tag = 0x0023, .sName = "Unknown"},
-    {.Tag = 0x0024, .sName = "Unknown"},
-    {.Tag = 0x0025, .sName = "Unknown"},
-    {.Tag = 0x0026, .sName = "Unknown"},
-    {.Tag = 0x0027, .sName = "Unknown"},
-    {.Tag = 0x0028, .sName = "Unknown"},
+}, kUnknownRows<0x0016, 0x001a>,
+    kUnknownRows<0x001c, 0x0021>,
+    kUnknownRows<0x0023, 0x0028>, {
     {.Tag = 0x0029, .sName = "FirmwareInfo", .TypeCode = ftAscii},
     {.Tag = 0x002a, .sName = "NoiseReduction", .sTrans = "0:Off   |1:Weak  |2:Strong|3:Max   |"},
     {.Tag = 0x002b, .sName = "Unknown"},
     {.Tag = 0x002c, .sName = "SerialInfo", .TypeCode = ftAscii},
-    {.Tag = 0x002d, .sName = "Unknown"},
-    {.Tag = 0x002e, .sName = "Unknown"},
-    {.Tag = 0x002f, .sName = "Unknown"},
-    {.Tag = 0x0030, .sName = "Unknown"},
-    {.Tag = 0x0031, .sName = "Unknown"},
-    {.Tag = 0x0032, .sName = "Unknown"},
-    {.Tag = 0x0033, .sName = "Unknown"},
-    {.Tag = 0x0034, .sName = "Unknown"},
+}, kUnknownRows<0x002d, 0x0034>, {
     {.Tag = 0x0035, .sName = "Unknown", .TypeCode = ftAscii},
     {.Tag = 0x0036, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 constinit tTagRow Rows_Ricoh_10[] = {
     {.Tag = TagHeader, .sName = "Ricoh-10-Header/Offset", .sKey = "Ricoh-10 Header/Offset"},

@@ -1,5 +1,6 @@
 #include "makers/mSamsung.h"
 
+#include "core/e_tag_blocks.h"
 #include "reader/e_valprocs.h"
 #include "segments/PrintIM.h"
 
@@ -16,7 +17,7 @@ constinit tTagRow Rows_Samsung_1[] = {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-constinit tTagRow Rows_Samsung_2[] = {
+constinit auto Rows_Samsung_2 = JoinRows({
     {.Tag = TagHeader, .sName = "Samsung-2-Header/Offset", .sKey = "Samsung-2 Header/Offset"},
     {.Tag = TagDirectory,
      .sName = "Samsung-2-Directory",
@@ -42,18 +43,7 @@ constinit tTagRow Rows_Samsung_2[] = {
      .sFormat = "%0.2f|if 0 then No zoom else #0.2f x |",
      .TransProc = TranslateFormula},
     {.Tag = 0x0205, .sName = "Unknown"},
-    {.Tag = 0x020e, .sName = "Unknown"},
-    {.Tag = 0x020f, .sName = "Unknown"},
-    {.Tag = 0x0210, .sName = "Unknown"},
-    {.Tag = 0x0211, .sName = "Unknown"},
-    {.Tag = 0x0212, .sName = "Unknown"},
-    {.Tag = 0x0213, .sName = "Unknown"},
-    {.Tag = 0x0214, .sName = "Unknown"},
-    {.Tag = 0x0215, .sName = "Unknown"},
-    {.Tag = 0x0216, .sName = "Unknown"},
-    {.Tag = 0x0217, .sName = "Unknown"},
-    {.Tag = 0x0218, .sName = "Unknown"},
-    {.Tag = 0x0219, .sName = "Unknown"},
+}, kUnknownRows<0x020e, 0x0219>, {
     {.Tag = 0x021a, .sName = "ISO", .sTrans = "0:Auto|1:50|3:100|4:200|5:400|6:800|7:1600|"},
     {.Tag = 0x021b, .sName = "Unknown"},
     {.Tag = 0x021c, .sName = "Unknown"},
@@ -66,18 +56,14 @@ constinit tTagRow Rows_Samsung_2[] = {
      .TypeCode = ftSShort,
      .sFormat = "(%0.0f/10)|#0.2f EV",
      .TransProc = TranslateFormula},
-    {.Tag = 0x0222, .sName = "Unknown"},
-    {.Tag = 0x0223, .sName = "Unknown"},
-    {.Tag = 0x0224, .sName = "Unknown"},
-    {.Tag = 0x0225, .sName = "Unknown"},
-    {.Tag = 0x0226, .sName = "Unknown"},
+}, kUnknownRows<0x0222, 0x0226>, {
     {.Tag = 0x0229, .sName = "Unknown"},
     {.Tag = 0x022a, .sName = "Unknown"},
     {.Tag = 0x0f00, .sName = "Unknown"},
     {.Tag = 0x0f01, .sName = "Unknown"},
     {.Tag = 0x0f02, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 constinit tTagRow Rows_Samsung_4[] = {
     {.Tag = TagHeader, .sName = "Samsung-4-Header/Offset", .sKey = "Samsung-4 Header/Offset"},
@@ -220,21 +206,14 @@ constinit tTagRow Rows_Samsung_70[] = {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-constinit tTagRow Rows_Samsung_71[] = {
+constinit auto Rows_Samsung_71 = JoinRows({
     {.Tag = TagDirectory,
      .sName = "Samsung-71-Directory",
      .sKey = "Samsung-71 Directory",
      .sFormat = "Directory %.0f entries"},
-    {.Tag = 0xc001, .sName = "Unknown"},
-    {.Tag = 0xc002, .sName = "Unknown"},
-    {.Tag = 0xc003, .sName = "Unknown"},
-    {.Tag = 0xc004, .sName = "Unknown"},
-    {.Tag = 0xc005, .sName = "Unknown"},
-    {.Tag = 0xc006, .sName = "Unknown"},
-    {.Tag = 0xc007, .sName = "Unknown"},
-    {.Tag = 0xc008, .sName = "Unknown"},
+}, kUnknownRows<0xc001, 0xc008>, {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 constinit tTagRow Rows_Samsung_81[] = {
     {.Tag = TagDirectory,
@@ -249,7 +228,7 @@ constinit tTagRow Rows_Samsung_81[] = {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-constinit tTagRow Rows_Samsung_91[] = {
+constinit auto Rows_Samsung_91 = JoinRows({
     {.Tag = TagDirectory,
      .sName = "Samsung-91-Directory",
      .sKey = "Samsung-91 Directory",
@@ -260,25 +239,11 @@ constinit tTagRow Rows_Samsung_91[] = {
     {.Tag = 0x0003, .sName = "PreviewImageOffset", .TransProc = TranslateSamsungPreviewImage},
     {.Tag = 0x0004, .sName = "Unknown"},
     {.Tag = 0x0005, .sName = "Unknown"},
-    {.Tag = 0x0011, .sName = "Unknown"},
-    {.Tag = 0x0012, .sName = "Unknown"},
-    {.Tag = 0x0013, .sName = "Unknown"},
-    {.Tag = 0x0014, .sName = "Unknown"},
-    {.Tag = 0x0015, .sName = "Unknown"},
-    {.Tag = 0x0016, .sName = "Unknown"},
-    {.Tag = 0x0017, .sName = "Unknown"},
-    {.Tag = 0x0018, .sName = "Unknown"},
-    {.Tag = 0x0019, .sName = "Unknown"},
-    {.Tag = 0x0021, .sName = "Unknown"},
-    {.Tag = 0x0022, .sName = "Unknown"},
-    {.Tag = 0x0023, .sName = "Unknown"},
-    {.Tag = 0x0024, .sName = "Unknown"},
-    {.Tag = 0x0031, .sName = "Unknown"},
-    {.Tag = 0x0032, .sName = "Unknown"},
-    {.Tag = 0x0033, .sName = "Unknown"},
-    {.Tag = 0x0034, .sName = "Unknown"},
+}, kUnknownRows<0x0011, 0x0019>,
+    kUnknownRows<0x0021, 0x0024>,
+    kUnknownRows<0x0031, 0x0034>, {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 constinit tTagRow Rows_Samsung_99[] = {
     {.Tag = TagDirectory,

@@ -1,5 +1,6 @@
 #include "makers/mSigma.h"
 
+#include "core/e_tag_blocks.h"
 #include "reader/e_valprocs.h"
 
 // A tag stored with different field types by different models has one row per
@@ -7,7 +8,7 @@
 
 namespace {
 
-constinit tTagRow Rows_Sigma_1[] = {
+constinit auto Rows_Sigma_1 = JoinRows({
     {.Tag = TagHeader, .sName = "Sigma-1-Header/Offset", .sKey = "Sigma-1 Header/Offset"},
     {.Tag = TagDirectory,
      .sName = "Sigma-1-Directory",
@@ -175,15 +176,7 @@ constinit tTagRow Rows_Sigma_1[] = {
     {.Tag = 0x003c, .sName = "WhiteBalance", .RequiredType = ftAscii},
     {.Tag = 0x003c, .sName = "Unknown"},
     {.Tag = 0x003d, .sName = "PictureMode"},
-    {.Tag = 0x003e, .sName = "Unknown"},
-    {.Tag = 0x003f, .sName = "Unknown"},
-    {.Tag = 0x0040, .sName = "Unknown"},
-    {.Tag = 0x0041, .sName = "Unknown"},
-    {.Tag = 0x0042, .sName = "Unknown"},
-    {.Tag = 0x0043, .sName = "Unknown"},
-    {.Tag = 0x0044, .sName = "Unknown"},
-    {.Tag = 0x0045, .sName = "Unknown"},
-    {.Tag = 0x0046, .sName = "Unknown"},
+}, kUnknownRows<0x003e, 0x0046>, {
     {.Tag = 0x0047,
      .sName = "Unknown",
      .RequiredType = ftSRational,
@@ -204,13 +197,7 @@ constinit tTagRow Rows_Sigma_1[] = {
      .sName = "ExposureCompensation",
      .sFormat = "%s",
      .TransProc = TranslateFormula},
-    {.Tag = 0x004e, .sName = "Unknown"},
-    {.Tag = 0x004f, .sName = "Unknown"},
-    {.Tag = 0x0050, .sName = "Unknown"},
-    {.Tag = 0x0051, .sName = "Unknown"},
-    {.Tag = 0x0052, .sName = "Unknown"},
-    {.Tag = 0x0053, .sName = "Unknown"},
-    {.Tag = 0x0054, .sName = "Unknown"},
+}, kUnknownRows<0x004e, 0x0054>, {
     {.Tag = 0x0055, .sName = "SensorTemperature", .sFormat = "%s C"},
     {.Tag = 0x0056, .sName = "FlashExposureComp", .sFormat = "%s", .TransProc = TranslateFormula},
     {.Tag = 0x0057, .sName = "Firmware"},
@@ -219,17 +206,13 @@ constinit tTagRow Rows_Sigma_1[] = {
     {.Tag = 0x005a, .sName = "Unknown", .sFormat = "%s", .TransProc = TranslateFormula},
     {.Tag = 0x005b, .sName = "Unknown", .sFormat = "%s", .TransProc = TranslateFormula},
     {.Tag = 0x005c, .sName = "Unknown", .sFormat = "%s", .TransProc = TranslateFormula},
-    {.Tag = 0x005d, .sName = "Unknown"},
-    {.Tag = 0x005e, .sName = "Unknown"},
-    {.Tag = 0x005f, .sName = "Unknown"},
-    {.Tag = 0x0060, .sName = "Unknown"},
-    {.Tag = 0x0061, .sName = "Unknown"},
+}, kUnknownRows<0x005d, 0x0061>, {
     {.Tag = 0x0062, .sName = "Unknown", .TransProc = TranslateVersionDots},
     {.Tag = 0x0063, .sName = "Unknown", .sFormat = "%s", .TransProc = TranslateFormula},
     {.Tag = 0x0064, .sName = "Unknown"},
     {.Tag = 0x0065, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 }  // namespace
 

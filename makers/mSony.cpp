@@ -1,5 +1,6 @@
 #include "makers/mSony.h"
 
+#include "core/e_tag_blocks.h"
 #include "reader/e_valprocs.h"
 #include "segments/PrintIM.h"
 
@@ -9,7 +10,7 @@
 
 namespace {
 
-constinit tTagRow Rows_Sony_1[] = {
+constinit auto Rows_Sony_1 = JoinRows({
     {.Tag = TagHeader, .sName = "Sony-1-Header-Offset", .sKey = "Sony-1 Header/Offset", .TypeCode = ftAscii},
     {.Tag = TagDirectory, .sName = "Sony-1-Directory", .sKey = "Sony-1 Directory", .TypeCode = ftShort, .sFormat = "Directory %.0f entries"},
     {.Tag = 0x0000, .sName = "Unknown", .ByteSize = 4, .TypeCode = ftUndefined},
@@ -40,25 +41,8 @@ constinit tTagRow Rows_Sony_1[] = {
     {.Tag = 0x2009, .sName = "Unknown"},
     {.Tag = 0x200a, .sName = "Unknown"},
     {.Tag = 0x3000, .sName = "Unknown"},
-    {.Tag = 0x9001, .sName = "Unknown"},
-    {.Tag = 0x9002, .sName = "Unknown"},
-    {.Tag = 0x9003, .sName = "Unknown"},
-    {.Tag = 0x9004, .sName = "Unknown"},
-    {.Tag = 0x9005, .sName = "Unknown"},
-    {.Tag = 0x9006, .sName = "Unknown"},
-    {.Tag = 0x9007, .sName = "Unknown"},
-    {.Tag = 0x9008, .sName = "Unknown"},
-    {.Tag = 0x9009, .sName = "Unknown"},
-    {.Tag = 0x900a, .sName = "Unknown"},
-    {.Tag = 0x900b, .sName = "Unknown"},
-    {.Tag = 0x900c, .sName = "Unknown"},
-    {.Tag = 0x9801, .sName = "Unknown"},
-    {.Tag = 0x9802, .sName = "Unknown"},
-    {.Tag = 0x9803, .sName = "Unknown"},
-    {.Tag = 0x9804, .sName = "Unknown"},
-    {.Tag = 0x9805, .sName = "Unknown"},
-    {.Tag = 0x9806, .sName = "Unknown"},
-    {.Tag = 0x9807, .sName = "Unknown"},
+}, kUnknownRows<0x9001, 0x900c>,
+    kUnknownRows<0x9801, 0x9807>, {
     {.Tag = 0x980a, .sName = "Unknown"},
     {.Tag = 0x980b, .sName = "Unknown"},
     {.Tag = 0x980c, .sName = "Unknown"},
@@ -260,11 +244,7 @@ constinit tTagRow Rows_Sony_1[] = {
                "30: ? Sometimes 0x001e |"
                "31: ? Sometimes 0x001f |"
                "65535:n/a|"},
-    {.Tag = 0xb042, .sName = "Unknown"},
-    {.Tag = 0xb043, .sName = "Unknown"},
-    {.Tag = 0xb044, .sName = "Unknown"},
-    {.Tag = 0xb045, .sName = "Unknown"},
-    {.Tag = 0xb046, .sName = "Unknown"},
+}, kUnknownRows<0xb042, 0xb046>, {
     {.Tag = 0xb047, .sName = "Quality", .sTrans = "0:Normal |1:Fine   |65535:n/a|"},
     {.Tag = 0xb048, .sName = "Unknown"},
     {.Tag = 0xb049, .sName = "Unknown"},
@@ -273,15 +253,10 @@ constinit tTagRow Rows_Sony_1[] = {
     {.Tag = 0xb04c, .sName = "Unknown"},
     {.Tag = 0xb04d, .sName = "Unknown"},
     {.Tag = 0xb04e, .sName = "LongExposureNoiseReduction", .sTrans = "0:Off|1:On |4: ? Sometimes 0x0004 |65535:n/a|"},
-    {.Tag = 0xb04f, .sName = "Unknown"},
-    {.Tag = 0xb050, .sName = "Unknown"},
-    {.Tag = 0xb051, .sName = "Unknown"},
-    {.Tag = 0xb052, .sName = "Unknown"},
-    {.Tag = 0xb053, .sName = "Unknown"},
-    {.Tag = 0xb054, .sName = "Unknown"},
+}, kUnknownRows<0xb04f, 0xb054>, {
     {.Tag = 0xffff, .sName = "Unknown", .sKey = "NoPrint", .ByteSize = 4},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 constinit tTagRow Rows_Sony_6[] = {
     {.Tag = TagHeader, .sName = "Sony-6-Header/Offset", .sKey = "Sony-6 Header/Offset"},
@@ -300,7 +275,7 @@ constinit tTagRow Rows_Sony_7[] = {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-constinit tTagRow Rows_Sony_8[] = {
+constinit auto Rows_Sony_8 = JoinRows({
     {.Tag = TagDirectory, .sName = "Sony-8-Directory", .sKey = "Sony-8 Directory", .TypeCode = ftShort, .sFormat = "Directory %.0f entries"},
     {.Tag = 0x0001, .sName = "Unknown"},
     {.Tag = 0x0004, .sName = "Unknown"},
@@ -314,24 +289,14 @@ constinit tTagRow Rows_Sony_8[] = {
     {.Tag = 0x0301, .sName = "Unknown"},
     {.Tag = 0x0302, .sName = "Unknown"},
     {.Tag = 0x0380, .sName = "Unknown", .sTrans = "0: ? Sometimes 0x00000000 |1: ? Sometimes 0x00000001 |"},
-    {.Tag = 0x0400, .sName = "Unknown"},
-    {.Tag = 0x0401, .sName = "Unknown"},
-    {.Tag = 0x0402, .sName = "Unknown"},
-    {.Tag = 0x0403, .sName = "Unknown"},
-    {.Tag = 0x0404, .sName = "Unknown"},
-    {.Tag = 0x0405, .sName = "Unknown"},
-    {.Tag = 0x0500, .sName = "Unknown"},
-    {.Tag = 0x0501, .sName = "Unknown"},
-    {.Tag = 0x0502, .sName = "Unknown"},
-    {.Tag = 0x0503, .sName = "Unknown"},
-    {.Tag = 0x0504, .sName = "Unknown"},
-    {.Tag = 0x0505, .sName = "Unknown"},
+}, kUnknownRows<0x0400, 0x0405>,
+    kUnknownRows<0x0500, 0x0505>, {
     {.Tag = 0x0600, .sName = "Unknown"},
     {.Tag = 0x0601, .sName = "Unknown"},
     {.Tag = 0x0602, .sName = "Unknown"},
     {.Tag = 0x1000, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 constinit tTagRow Rows_Sony_9[] = {
     {.Tag = TagHeader, .sName = "Sony-9-Header/Offset", .sKey = "Sony-9 Header/Offset"},
@@ -340,17 +305,11 @@ constinit tTagRow Rows_Sony_9[] = {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-constinit tTagRow Rows_Sony_0x0114[] = {
+constinit auto Rows_Sony_0x0114 = JoinRows({
     {.Tag = TagDirectory, .sName = "Sony-0x0114-DataDump", .sKey = "Sony-0x0114 Data Dump", .TypeCode = ftShort, .sFormat = "Directory %.0f entries"},
     {.Tag = 0x0000, .sName = "ExposureMode", .sTrans = "0x0000:Program|0x0001:Aperture Priority|0x0002:Shutter Priority|0x0003:Manual|0x0004:Auto|0x1013:Portrait|0x1053:Landscape|"},
     {.Tag = 0x0001, .sName = "ExposureCompensation", .sFormat = "%0.0f/100-3|#0.2f EV", .TransProc = TranslateFormula},
-    {.Tag = 0x0002, .sName = "Unknown"},
-    {.Tag = 0x0003, .sName = "Unknown"},
-    {.Tag = 0x0004, .sName = "Unknown"},
-    {.Tag = 0x0005, .sName = "Unknown"},
-    {.Tag = 0x0006, .sName = "Unknown"},
-    {.Tag = 0x0007, .sName = "Unknown"},
-    {.Tag = 0x0008, .sName = "Unknown"},
+}, kUnknownRows<0x0002, 0x0008>, {
     {.Tag = 0x0009, .sName = "ResonaValue", .sFormat = "%0.0f/8-1|#0.2f (APEX)", .TransProc = TranslateFormula},
     {.Tag = 0x000a, .sName = "Unknown"},
     {.Tag = 0x000b, .sName = "WhiteBalance",
@@ -363,12 +322,7 @@ constinit tTagRow Rows_Sony_0x0114[] = {
                "0x0006:Flash   |"
                "0x0100:Kelvin  |"
                "0x0200:Manual  |"},
-    {.Tag = 0x000c, .sName = "Unknown"},
-    {.Tag = 0x000d, .sName = "Unknown"},
-    {.Tag = 0x000e, .sName = "Unknown"},
-    {.Tag = 0x000f, .sName = "Unknown"},
-    {.Tag = 0x0010, .sName = "Unknown"},
-    {.Tag = 0x0011, .sName = "Unknown"},
+}, kUnknownRows<0x000c, 0x0011>, {
     {.Tag = 0x0012, .sName = "MeteringMode", .sTrans = "0:Honeycomb-pattern Metering|1:Central Priority Average Metering|2:Spot Metering|"},
     {.Tag = 0x0013, .sName = "ISO", .sTrans = "0x0000:ISO AUTO|0x0030:ISO 100|0x0038:ISO 200|0x0040:ISO 400|0x0048:ISO 800|0x0050:ISO 1600|0x00ae:Lo 80|0x00b8:Hi 200|"},
     {.Tag = 0x0014, .sName = "ZoneMatching", .sTrans = "0:Normal|1:Hi (High-intensity Area Grays Extension)|2:Lo (Low Bright shades of gray area expansion)|"},
@@ -382,32 +336,7 @@ constinit tTagRow Rows_Sony_0x0114[] = {
     {.Tag = 0x001c, .sName = "Unknown"},
     {.Tag = 0x001d, .sName = "Unknown"},
     {.Tag = 0x001e, .sName = "DriveMode", .sTrans = "0:Single Frame|1:Continuous|2:Self-timer|3:Continuous Bracketing|4:Single-Frame Bracketing|5:White Balance Bracketing|"},
-    {.Tag = 0x001f, .sName = "Unknown"},
-    {.Tag = 0x0020, .sName = "Unknown"},
-    {.Tag = 0x0021, .sName = "Unknown"},
-    {.Tag = 0x0022, .sName = "Unknown"},
-    {.Tag = 0x0023, .sName = "Unknown"},
-    {.Tag = 0x0024, .sName = "Unknown"},
-    {.Tag = 0x0025, .sName = "Unknown"},
-    {.Tag = 0x0026, .sName = "Unknown"},
-    {.Tag = 0x0027, .sName = "Unknown"},
-    {.Tag = 0x0028, .sName = "Unknown"},
-    {.Tag = 0x0029, .sName = "Unknown"},
-    {.Tag = 0x002a, .sName = "Unknown"},
-    {.Tag = 0x002b, .sName = "Unknown"},
-    {.Tag = 0x002c, .sName = "Unknown"},
-    {.Tag = 0x002d, .sName = "Unknown"},
-    {.Tag = 0x002e, .sName = "Unknown"},
-    {.Tag = 0x002f, .sName = "Unknown"},
-    {.Tag = 0x0030, .sName = "Unknown"},
-    {.Tag = 0x0031, .sName = "Unknown"},
-    {.Tag = 0x0032, .sName = "Unknown"},
-    {.Tag = 0x0033, .sName = "Unknown"},
-    {.Tag = 0x0034, .sName = "Unknown"},
-    {.Tag = 0x0035, .sName = "Unknown"},
-    {.Tag = 0x0036, .sName = "Unknown"},
-    {.Tag = 0x0037, .sName = "Unknown"},
-    {.Tag = 0x0038, .sName = "Unknown"},
+}, kUnknownRows<0x001f, 0x0038>, {
     {.Tag = 0x0039, .sName = "Unknown", .sFormat = "%0.0f*100|if 0 then auto else #0.0fK |", .TransProc = TranslateFormula},
     {.Tag = 0x003a, .sName = "Unknown"},
     {.Tag = 0x003b, .sName = "PictureSize", .sTrans = "0:L 3872x2592|1:M 2896x1936|2:? S 1920x1280|"},
@@ -415,29 +344,7 @@ constinit tTagRow Rows_Sony_0x0114[] = {
     {.Tag = 0x003d, .sName = "Unknown"},
     {.Tag = 0x003e, .sName = "Unknown"},
     {.Tag = 0x003f, .sName = "NoiseReduction", .sTrans = "0:Off|1:On |"},
-    {.Tag = 0x0040, .sName = "Unknown"},
-    {.Tag = 0x0041, .sName = "Unknown"},
-    {.Tag = 0x0042, .sName = "Unknown"},
-    {.Tag = 0x0043, .sName = "Unknown"},
-    {.Tag = 0x0044, .sName = "Unknown"},
-    {.Tag = 0x0045, .sName = "Unknown"},
-    {.Tag = 0x0046, .sName = "Unknown"},
-    {.Tag = 0x0047, .sName = "Unknown"},
-    {.Tag = 0x0048, .sName = "Unknown"},
-    {.Tag = 0x0049, .sName = "Unknown"},
-    {.Tag = 0x004a, .sName = "Unknown"},
-    {.Tag = 0x004b, .sName = "Unknown"},
-    {.Tag = 0x004c, .sName = "Unknown"},
-    {.Tag = 0x004d, .sName = "Unknown"},
-    {.Tag = 0x004e, .sName = "Unknown"},
-    {.Tag = 0x004f, .sName = "Unknown"},
-    {.Tag = 0x0050, .sName = "Unknown"},
-    {.Tag = 0x0051, .sName = "Unknown"},
-    {.Tag = 0x0052, .sName = "Unknown"},
-    {.Tag = 0x0053, .sName = "Unknown"},
-    {.Tag = 0x0054, .sName = "Unknown"},
-    {.Tag = 0x0055, .sName = "Unknown"},
-    {.Tag = 0x0056, .sName = "Unknown"},
+}, kUnknownRows<0x0040, 0x0056>, {
     {.Tag = 0x0057, .sName = "ImageStabilization", .sTrans = "0:Off|1:On |"},
     {.Tag = 0x0058, .sName = "Unknown"},
     {.Tag = 0x0059, .sName = "Unknown"},
@@ -446,43 +353,9 @@ constinit tTagRow Rows_Sony_0x0114[] = {
     {.Tag = 0x005c, .sName = "Unknown"},
     {.Tag = 0x005d, .sName = "Unknown"},
     {.Tag = 0x005e, .sName = "ColorTemperature", .sFormat = "%0.0f*100|if 0 then auto else #0.0fK |", .TransProc = TranslateFormula},
-    {.Tag = 0x005f, .sName = "Unknown"},
-    {.Tag = 0x0060, .sName = "Unknown"},
-    {.Tag = 0x0061, .sName = "Unknown"},
-    {.Tag = 0x0062, .sName = "Unknown"},
-    {.Tag = 0x0063, .sName = "Unknown"},
-    {.Tag = 0x0064, .sName = "Unknown"},
-    {.Tag = 0x0065, .sName = "Unknown"},
-    {.Tag = 0x0066, .sName = "Unknown"},
-    {.Tag = 0x0067, .sName = "Unknown"},
-    {.Tag = 0x0068, .sName = "Unknown"},
-    {.Tag = 0x0069, .sName = "Unknown"},
-    {.Tag = 0x006a, .sName = "Unknown"},
-    {.Tag = 0x006b, .sName = "Unknown"},
-    {.Tag = 0x006c, .sName = "Unknown"},
-    {.Tag = 0x006d, .sName = "Unknown"},
-    {.Tag = 0x006e, .sName = "Unknown"},
-    {.Tag = 0x006f, .sName = "Unknown"},
-    {.Tag = 0x0070, .sName = "Unknown"},
-    {.Tag = 0x0071, .sName = "Unknown"},
-    {.Tag = 0x0072, .sName = "Unknown"},
-    {.Tag = 0x0073, .sName = "Unknown"},
-    {.Tag = 0x0074, .sName = "Unknown"},
-    {.Tag = 0x0075, .sName = "Unknown"},
-    {.Tag = 0x0076, .sName = "Unknown"},
-    {.Tag = 0x0077, .sName = "Unknown"},
-    {.Tag = 0x0078, .sName = "Unknown"},
-    {.Tag = 0x0079, .sName = "Unknown"},
-    {.Tag = 0x007a, .sName = "Unknown"},
-    {.Tag = 0x007b, .sName = "Unknown"},
-    {.Tag = 0x007c, .sName = "Unknown"},
-    {.Tag = 0x007d, .sName = "Unknown"},
-    {.Tag = 0x007e, .sName = "Unknown"},
-    {.Tag = 0x007f, .sName = "Unknown"},
-    {.Tag = 0x0080, .sName = "Unknown"},
-    {.Tag = 0x0081, .sName = "Unknown"},
+}, kUnknownRows<0x005f, 0x0081>, {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 }  // namespace
 
