@@ -18,20 +18,27 @@ void TStrings::Clear() {
     fText.clear();
     fStarts.clear();
   }
+  fIndexedTo = 0;
   Rewritten();
 }
 
 void TStrings::Add(std::string_view aText) {
   ++fChanges;
   // The text goes in as it stands: its CR LF are already the line ends the
-  // buffer holds, so only the starts of its lines are noted.
-  const size_t base = fText.size();
+  // buffer holds.
   fText.append(aText);
-  const std::string_view added = std::string_view(fText).substr(base);
-  fStarts.push_back(base);
-  for (size_t j = added.find("\r\n"); j != std::string_view::npos; j = added.find("\r\n", j + 2))
-    fStarts.push_back(base + j + 2);
   fText.append("\r\n");
+}
+
+void TStrings::IndexNewLines() const {
+  // Every line ends in CR LF, so from the start of a line the next CR LF ends it.
+  const std::string_view text(fText);
+  for (size_t p = fIndexedTo; p < text.size();) {
+    fStarts.push_back(p);
+    const size_t end = text.find("\r\n", p);
+    p = end == std::string_view::npos ? text.size() : end + 2;
+  }
+  fIndexedTo = text.size();
 }
 
 void TStrings::Set(int32_t i, std::string_view aText) {
@@ -42,12 +49,13 @@ void TStrings::Set(int32_t i, std::string_view aText) {
   const size_t newLength = aText.size();
   fText.replace(start, length, aText);
   for (size_t k = index + 1; k < fStarts.size(); ++k) fStarts[k] = fStarts[k] - length + newLength;
+  fIndexedTo = fText.size();  // a CR LF in aText starts no line of its own
   Rewritten();
 }
 
 std::vector<std::string> TStrings::Lines() const {
   std::vector<std::string> lines;
-  lines.reserve(fStarts.size());
+  lines.reserve(static_cast<size_t>(Count()));
   for (int32_t i = 0; i < Count(); ++i) lines.emplace_back((*this)[i]);
   return lines;
 }

@@ -25,9 +25,13 @@ class TStrings {
  public:
   void Clear();
   void Add(std::string_view aText);
-  int32_t Count() const { return static_cast<int32_t>(fStarts.size()); }
+  int32_t Count() const {
+    IndexLines();
+    return static_cast<int32_t>(fStarts.size());
+  }
   // Line i without its CR LF; valid until the list next changes.
   std::string_view operator[](int32_t i) const {
+    IndexLines();
     const size_t index = static_cast<size_t>(i);
     const size_t start = fStarts[index];
     const size_t end = index + 1 < fStarts.size() ? fStarts[index + 1] : fText.size();
@@ -59,8 +63,16 @@ class TStrings {
     ++fChanges;
     ++fRewrites;
   }
+  // Notes the starts of the lines appended since the last call. A memo that
+  // only collects a text to be written out (the driver's report) never asks
+  // for its lines, so they are found when they are first asked for.
+  void IndexLines() const {
+    if (fIndexedTo != fText.size()) IndexNewLines();
+  }
+  void IndexNewLines() const;
   std::string fText;  // every line followed by CR LF
-  std::vector<size_t> fStarts;  // where each line begins in fText
+  mutable std::vector<size_t> fStarts;  // where each line begins in fText, up to fIndexedTo
+  mutable size_t fIndexedTo = 0;
   int32_t fUpdateCount = 0;
   uint64_t fChanges = 0;
   uint64_t fRewrites = 0;
