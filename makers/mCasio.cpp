@@ -8,6 +8,10 @@
 
 namespace {
 
+// The levels contrast and saturation share.
+constexpr char kCasioLevelList[] =
+    "0:Normal |1:Low    |2:High   |16:Normal|17:+1    |18:-1    |";
+
 constinit tTagRow Rows_Casio_1[] = {
     {.Tag = TagDirectory, .sName = "Casio-1-Directory", .sKey = "Casio-1 Directory", .TypeCode = ftShort, .sFormat = "Directory %.0f entries"},
     {.Tag = 0x0001, .sName = "RecordingMode",
@@ -40,8 +44,8 @@ constinit tTagRow Rows_Casio_1[] = {
                "262144:4x Digital Zoom|"
                "209715:3.2x Digital Zoom|"},
     {.Tag = 0x000b, .sName = "Sharpness", .sTrans = "0:Normal |1:Soft   |2:Hard   |16:Normal|17:+1    |18:-1    |"},
-    {.Tag = 0x000c, .sName = "Contrast", .sTrans = "0:Normal |1:Low    |2:High   |16:Normal|17:+1    |18:-1    |"},
-    {.Tag = 0x000d, .sName = "Saturation", .sTrans = "0:Normal |1:Low    |2:High   |16:Normal|17:+1    |18:-1    |"},
+    {.Tag = 0x000c, .sName = "Contrast", .sTrans = kCasioLevelList},
+    {.Tag = 0x000d, .sName = "Saturation", .sTrans = kCasioLevelList},
     {.Tag = 0x000e, .sName = "Unknown", .sTrans = "0:Always 0x0000|"},
     {.Tag = 0x000f, .sName = "Unknown", .sTrans = "0:? sometimes 0x0000|9830:? Sometimes 0x2666|"},
     {.Tag = 0x0010, .sName = "Unknown", .sTrans = "0:? Sometimes 0x0000|1:? Sometimes 0x0001|"},

@@ -24,23 +24,9 @@ constinit tTagRow Rows_Minolta_8[] = {
     {.Tag = 0x0081, .sName = "Thumbnail"},
     {.Tag = 0x0088, .sName = "PreviewImageOffset", .TransProc = TranslateBinaryData},
     {.Tag = 0x0089, .sName = "PreviewImageLength", .TransProc = TranslateBinaryData},
-    {.Tag = 0x0100, .sName = "SceneMode", .sTrans = "0:Standard|1:Portrait|2:Text|3:Night Scene|4:Sunset|5:Sports|6:Landscape|7:Night Portrait|8:Macro|9:Super Macro|16:Auto|17:Night View/Portrait|"},
+    {.Tag = 0x0100, .sName = "SceneMode", .sTrans = kMinoltaSceneModeList},
     {.Tag = 0x0101, .sName = "ColorMode", .sModelList = "DSLR-A100|",
-     .sTrans = "0:Standard|"
-               "1:Vivid|"
-               "2:Portrait|"
-               "3:Landscape|"
-               "4:Sunset|"
-               "5:Night Portrait|"
-               "6:Black&White|"
-               "7:Adobe RGB|"
-               "12:Neutral|"
-               "100:Neutral|"
-               "101:Clear|"
-               "102:Deep|"
-               "103:Light|"
-               "104:Night View|"
-               "105:Autumn Leaves|"},
+     .sTrans = kMinoltaColorModeList},
     {.Tag = 0x0101, .sName = "ColorMode",
      .sTrans = "0:Natural Color|"
                "1:Black&White|"
@@ -267,6 +253,10 @@ constinit auto Rows_Minolta_0x0001 = JoinRows({
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 });
 
+// Five settings from -2 to +2, stored as 8 to 12.
+constexpr char kMinoltaFiveStepList[] =
+    "8:-2|9:-1|10:Normal|11:+1|12:+2|";
+
 constinit tTagRow Rows_Minolta_0x0004[] = {
     {.Tag = 0x0000, .sName = "ExposureMode", .sTrans = "0:Program|1:Aperture Priority|2:Shutter Priority|3:Manual|4:Auto|5:Program-shift A|6:Program-shift S|"},
     {.Tag = 0x0001, .sName = "Unknown", .sTrans = "0: ???|1: ???|3: ???|4: ???|5: ???|"},
@@ -306,9 +296,9 @@ constinit tTagRow Rows_Minolta_0x0004[] = {
     {.Tag = 0x0023, .sName = "Unknown", .sTrans = "0: ??? Always|"},
     {.Tag = 0x0024, .sName = "Unknown", .sTrans = "0: ??? Always|"},
     {.Tag = 0x0025, .sName = "ColorMode", .sTrans = "0:sRGB Natural|1:sRGB Natural+|4:Adobe RGB|"},
-    {.Tag = 0x0026, .sName = "Sharpness", .sTrans = "8:-2|9:-1|10:Normal|11:+1|12:+2|"},
-    {.Tag = 0x0027, .sName = "Contrast", .sTrans = "8:-2|9:-1|10:Normal|11:+1|12:+2|"},
-    {.Tag = 0x0028, .sName = "Saturation", .sTrans = "8:-2|9:-1|10:Normal|11:+1|12:+2|"},
+    {.Tag = 0x0026, .sName = "Sharpness", .sTrans = kMinoltaFiveStepList},
+    {.Tag = 0x0027, .sName = "Contrast", .sTrans = kMinoltaFiveStepList},
+    {.Tag = 0x0028, .sName = "Saturation", .sTrans = kMinoltaFiveStepList},
     {.Tag = 0x0029, .sName = "Unknown", .sTrans = "0: ??? Always|"},
     {.Tag = 0x002a, .sName = "Unknown", .sTrans = "0: ??? Always|"},
     {.Tag = 0x002b, .sName = "ExposureTime", .TransProc = TranslateMinoltaExposureTime},
@@ -332,7 +322,7 @@ constinit tTagRow Rows_Minolta_0x0004[] = {
     {.Tag = 0x003d, .sName = "Unknown", .sTrans = "0: ??? Always|"},
     {.Tag = 0x003e, .sName = "Unknown", .sTrans = "0: ???|1: ???|"},
     {.Tag = 0x003f, .sName = "WBColorTemperature", .sTrans = "0: ??? 2500K|1: ??? 2600K|176: ???|"},
-    {.Tag = 0x0040, .sName = "Hue", .sTrans = "8:-2|9:-1|10:Normal|11:+1|12:+2|"},
+    {.Tag = 0x0040, .sName = "Hue", .sTrans = kMinoltaFiveStepList},
     {.Tag = 0x0041, .sName = "Unknown", .sTrans = "0: ??? Always|"},
     {.Tag = 0x0042, .sName = "Unknown", .TypeCode = ftSShort, .sTrans = "-128: ???|-12: ???|12: ???|"},
     {.Tag = 0x0043, .sName = "Unknown", .TypeCode = ftSShort, .sTrans = "-128: ???|-24: ???|12: ???|"},
@@ -463,9 +453,9 @@ constinit tTagRow Rows_Minolta_0x0114[] = {
     {.Tag = 0x002d, .sName = "Unknown", .sTrans = "0: ??? Always|"},
     {.Tag = 0x002e, .sName = "Unknown", .sTrans = "0: ??? Always|"},
     {.Tag = 0x002f, .sName = "Unknown", .sTrans = "0: ???|1: ???|"},
-    {.Tag = 0x0030, .sName = "Sharpness", .sTrans = "8:-2|9:-1|10:Normal|11:+1|12:+2|"},
-    {.Tag = 0x0031, .sName = "Contrast", .sTrans = "8:-2|9:-1|10:Normal|11:+1|12:+2|"},
-    {.Tag = 0x0032, .sName = "Saturation", .sTrans = "8:-2|9:-1|10:Normal|11:+1|12:+2|"},
+    {.Tag = 0x0030, .sName = "Sharpness", .sTrans = kMinoltaFiveStepList},
+    {.Tag = 0x0031, .sName = "Contrast", .sTrans = kMinoltaFiveStepList},
+    {.Tag = 0x0032, .sName = "Saturation", .sTrans = kMinoltaFiveStepList},
     {.Tag = 0x0033, .sName = "Unknown", .sTrans = "0: ??? Always|"},
     {.Tag = 0x0034, .sName = "Unknown", .sTrans = "0: ??? Always|"},
     {.Tag = 0x0035, .sName = "ExposureTime", .TransProc = TranslateMinoltaExposureTime},

@@ -6,6 +6,16 @@
 
 namespace {
 
+// The slim-mode settings both tables read the same way.
+constexpr char kPanasonicSlimModeList[] =
+    "-3-2:Slim High|"
+    "-1-2:-1, 2 ???|"
+    "-1-1:Slim Low |"
+    "0-0:Off       |"
+    "0-2:0, 2 ???  |"
+    "1-1:Stretch Low |"
+    "3-2:Stretch High|";
+
 constinit auto Rows_Panasonic_1 = JoinRows({
     {.Tag = TagHeader,
      .sName = "Panasonic-1-Header-Offset",
@@ -299,7 +309,7 @@ constinit auto Rows_Panasonic_1 = JoinRows({
     {.Tag = 0x0059,
      .sName = "Transform",
      .TypeCode = ftSShort,
-     .sTrans2 = "-3-2:Slim High|-1-2:-1, 2 ???|-1-1:Slim Low |0-0:Off       |0-2:0, 2 ???  |1-1:Stretch Low |3-2:Stretch High|"},
+     .sTrans2 = kPanasonicSlimModeList},
     {.Tag = 0x005a, .sName = "Unknown", .TypeCode = ftSShort},
     {.Tag = 0x005b, .sName = "Unknown", .TypeCode = ftSShort},
     {.Tag = 0x005c, .sName = "Unknown", .TypeCode = ftSShort},
@@ -439,7 +449,7 @@ constinit auto Rows_Panasonic_1 = JoinRows({
     {.Tag = 0x8012,
      .sName = "Transform",
      .TypeCode = ftSShort,
-     .sTrans2 = "-3-2:Slim High|-1-2:-1, 2 ???|-1-1:Slim Low |0-0:Off       |0-2:0, 2 ???  |1-1:Stretch Low |3-2:Stretch High|"},
+     .sTrans2 = kPanasonicSlimModeList},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 });
 

@@ -18,6 +18,10 @@
 
 namespace {
 
+// The nine-step adjustments (-4 to +4) the rows share.
+constexpr char kPentaxNineStepAdjustList[] =
+    "-4-0:-4|-3-0:-3|-2-0:-2|-1-0:-1|0-0: 0|1-0:+1|2-0:+2|3-0:+3|4-0:+4|";
+
 // Pentax-3.
 constinit auto Rows_Pentax_3 = JoinRows({
     {.Tag = TagHeader, .sName = "Pentax3-Header/Offset", .sKey = "Pentax3 Header/Offset"},
@@ -534,9 +538,9 @@ constinit auto Rows_Pentax_3 = JoinRows({
     {.Tag = 0x0068, .sName = "AWBInfo", .SubDecodeProc = DecodePentaxAwbInfoRecord},
     {.Tag = 0x0069, .sName = "DynamicRangeExpansion", .ByteSize = 4, .sTrans2 = "0-0-0-0:Off |1-0-0-0:On  |"},
     {.Tag = 0x006B, .sName = "TimeInfo", .SubDecodeProc = DecodePentaxTimeInfoRecord},
-    {.Tag = 0x006C, .sName = "HighLowKeyAdj", .sKey = "High/Low Key Adj", .sTrans2 = "-4-0:-4|-3-0:-3|-2-0:-2|-1-0:-1|0-0: 0|1-0:+1|2-0:+2|3-0:+3|4-0:+4|"},
-    {.Tag = 0x006D, .sName = "ContrastHighlight", .sTrans2 = "-4-0:-4|-3-0:-3|-2-0:-2|-1-0:-1|0-0: 0|1-0:+1|2-0:+2|3-0:+3|4-0:+4|"},
-    {.Tag = 0x006E, .sName = "ContrastShadow", .sTrans2 = "-4-0:-4|-3-0:-3|-2-0:-2|-1-0:-1|0-0: 0|1-0:+1|2-0:+2|3-0:+3|4-0:+4|"},
+    {.Tag = 0x006C, .sName = "HighLowKeyAdj", .sKey = "High/Low Key Adj", .sTrans2 = kPentaxNineStepAdjustList},
+    {.Tag = 0x006D, .sName = "ContrastHighlight", .sTrans2 = kPentaxNineStepAdjustList},
+    {.Tag = 0x006E, .sName = "ContrastShadow", .sTrans2 = kPentaxNineStepAdjustList},
     {.Tag = 0x006F, .sName = "ContrastHighlightShadowAdj", .sKey = "Contrast Highlight/Shadow Adj", .sTrans = "0:Off|1:On |"},
     {.Tag = 0x0070, .sName = "FineSharpness", .sTrans2 = "0:Off     |1:On      |0-0:Off, Normal    |0-2:Off, Extra fine|1-0:On,  Normal    |1-2:On,  Extra fine|"},
     {.Tag = 0x0071, .sName = "HighISONoiseReduction",
@@ -1035,6 +1039,10 @@ constinit tTagRow Rows_Pentax_3_0x2089_1[] = {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
+// The face orientations of both face layouts.
+constexpr char kPentaxFaceOrientationList[] =
+    "0:Horizontal (normal)|1:Rotate 90 CW       |2:Rotate 270 CW      |3:Rotate 180         |";
+
 // Pentax-3-0x2089-2.
 constinit tTagRow Rows_Pentax_3_0x2089_2[] = {
     {.Tag = TagDirectory,
@@ -1044,7 +1052,7 @@ constinit tTagRow Rows_Pentax_3_0x2089_2[] = {
      .sFormat = "Directory %.0f entries"},
     {.Tag = 0x0002, .sName = "FacesDetected", .ByteSize = 2, .TypeCode = ftShort},
     {.Tag = 0x0004, .sName = "FaceDetectFramesize", .ByteSize = 4, .TypeCode = ftShort},
-    {.Tag = 0x0008, .sName = "FaceOrientation", .sTrans = "0:Horizontal (normal)|1:Rotate 90 CW       |2:Rotate 270 CW      |3:Rotate 180         |"},
+    {.Tag = 0x0008, .sName = "FaceOrientation", .sTrans = kPentaxFaceOrientationList},
     {.Tag = 0x000A, .sName = "FacePosition-a", .ByteSize = 4, .TypeCode = ftShort},
     {.Tag = 0x0010, .sName = "Face1Detected", .sTrans = "b-:Not detected|b8:Detected    |"},
     {.Tag = 0x0018, .sName = "Face1PositionLeftTop", .ByteSize = 4, .TypeCode = ftShort},
@@ -1068,7 +1076,7 @@ constinit tTagRow Rows_Pentax_3_0x2089_3[] = {
      .sFormat = "Directory %.0f entries"},
     {.Tag = 0x0002, .sName = "FacesDetected"},
     {.Tag = 0x0003, .sName = "FaceDetectFramesize", .ByteSize = 4, .TypeCode = ftShort},
-    {.Tag = 0x0007, .sName = "FaceOrientation", .sTrans = "0:Horizontal (normal)|1:Rotate 90 CW       |2:Rotate 270 CW      |3:Rotate 180         |"},
+    {.Tag = 0x0007, .sName = "FaceOrientation", .sTrans = kPentaxFaceOrientationList},
     {.Tag = 0x0008, .sName = "FacePosition-a", .ByteSize = 4, .TypeCode = ftShort},
     {.Tag = 0x000D, .sName = "Face1Detected", .sTrans = "b-:Not detected|b0:Detected    |"},
     {.Tag = 0x0013, .sName = "Face1PositionLeftTop", .ByteSize = 4, .TypeCode = ftShort},

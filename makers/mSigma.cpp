@@ -8,6 +8,10 @@
 
 namespace {
 
+// The Merrill cameras and the SD1, which store these entries their own way.
+constexpr char kSigmaMerrillModels[] =
+    "SIGMA DP1 Merrill|SIGMA DP2 Merrill|SIGMA SD1#|SIGMA SD1 Merrill|";
+
 constinit auto Rows_Sigma_1 = JoinRows({
     {.Tag = TagHeader, .sName = "Sigma-1-Header/Offset", .sKey = "Sigma-1 Header/Offset"},
     {.Tag = TagDirectory,
@@ -75,7 +79,7 @@ constinit auto Rows_Sigma_1 = JoinRows({
      .TransProc = TranslateVersionDots},
     {.Tag = 0x001e,
      .sName = "ThumbnailSize",
-     .sModelList = "SIGMA DP1 Merrill|SIGMA DP2 Merrill|SIGMA SD1#|SIGMA SD1 Merrill|",
+     .sModelList = kSigmaMerrillModels,
      .sTrans2 = "40-480:640x480 pixels|640-480:640x480 pixels|"},
     {.Tag = 0x001e, .sName = "Unknown"},
     {.Tag = 0x001f, .sName = "AFPoint", .RequiredType = ftAscii},
@@ -125,7 +129,7 @@ constinit auto Rows_Sigma_1 = JoinRows({
     {.Tag = 0x002d, .sName = "Unknown", .RequiredType = ftLong},
     {.Tag = 0x002d,
      .sName = "Unknown",
-     .sModelList = "SIGMA DP1 Merrill|SIGMA DP2 Merrill|SIGMA SD1#|SIGMA SD1 Merrill|"},
+     .sModelList = kSigmaMerrillModels},
     {.Tag = 0x002e, .sName = "Unknown", .RequiredType = ftLong},
     {.Tag = 0x002e, .sName = "Unknown", .RequiredType = ftSRational},
     {.Tag = 0x002e, .sName = "Unknown", .RequiredType = ftByte},
@@ -133,7 +137,7 @@ constinit auto Rows_Sigma_1 = JoinRows({
     {.Tag = 0x002f, .sName = "Unknown"},
     {.Tag = 0x0030,
      .sName = "Calibration",
-     .sModelList = "SIGMA DP1 Merrill|SIGMA DP2 Merrill|SIGMA SD1#|SIGMA SD1 Merrill|"},
+     .sModelList = kSigmaMerrillModels},
     {.Tag = 0x0030, .sName = "LensApertureRange"},
     {.Tag = 0x0031,
      .sName = "FNumber",

@@ -1,6 +1,7 @@
 #include "makers/mSony.h"
 
 #include "core/e_tag_blocks.h"
+#include "makers/mMinolta.h"
 #include "reader/e_valprocs.h"
 #include "segments/PrintIM.h"
 
@@ -9,6 +10,22 @@
 // camera-settings record, keyed by item number.
 
 namespace {
+
+// The models the rows of the entries 0xa100 and 0xa101 name.
+constexpr char kSonyA100A101Models[] =
+    "DSC-H2|"
+    "DSC-H5|"
+    "DSC-N2|"
+    "DSC-T10|"
+    "DSC-T30|"
+    "DSC-T50|"
+    "DSC-W30|"
+    "DSC-W35|"
+    "DSC-W40|"
+    "DSC-W50|"
+    "DSC-W55|"
+    "DSC-W70|"
+    "DSC-W100|";
 
 constinit auto Rows_Sony_1 = JoinRows({
     {.Tag = TagHeader, .sName = "Sony-1-Header-Offset", .sKey = "Sony-1 Header/Offset", .TypeCode = ftAscii},
@@ -57,9 +74,9 @@ constinit auto Rows_Sony_1 = JoinRows({
     {.Tag = 0xa001, .sName = "Unknown", .sModelList = "DSC-U30|DSC-U40|DSC-U50|DSC-U60|"},
     {.Tag = 0xa001, .sName = "Unknown"},
     {.Tag = 0xa002, .sName = "Unknown"},
-    {.Tag = 0xa100, .sName = "Unknown", .sModelList = "DSC-H2|DSC-H5|DSC-N2|DSC-T10|DSC-T30|DSC-T50|DSC-W30|DSC-W35|DSC-W40|DSC-W50|DSC-W55|DSC-W70|DSC-W100|"},
+    {.Tag = 0xa100, .sName = "Unknown", .sModelList = kSonyA100A101Models},
     {.Tag = 0xa100, .sName = "Unknown"},
-    {.Tag = 0xa101, .sName = "Unknown", .sModelList = "DSC-H2|DSC-H5|DSC-N2|DSC-T10|DSC-T30|DSC-T50|DSC-W30|DSC-W35|DSC-W40|DSC-W50|DSC-W55|DSC-W70|DSC-W100|"},
+    {.Tag = 0xa101, .sName = "Unknown", .sModelList = kSonyA100A101Models},
     {.Tag = 0xa101, .sName = "Unknown"},
     {.Tag = 0xa200, .sName = "Unknown", .sModelList = "DSC-H2|DSC-H5|DSC-N2|DSC-T10|DSC-T30|DSC-T50|DSC-W30|DSC-W35|DSC-W55|DSC-W70|DSC-W100|"},
     {.Tag = 0xa200, .sName = "Unknown"},
@@ -72,7 +89,7 @@ constinit auto Rows_Sony_1 = JoinRows({
     {.Tag = 0xb020, .sName = "ColorModeSetting"},
     {.Tag = 0xb021, .sName = "ColorTemperature", .sFormat = "%0.0f|if 0 then auto else #0.0fK |", .TransProc = TranslateFormula},
     {.Tag = 0xb022, .sName = "Unknown"},
-    {.Tag = 0xb023, .sName = "SceneMode", .sTrans = "0:Standard|1:Portrait|2:Text|3:Night Scene|4:Sunset|5:Sports|6:Landscape|7:Night Portrait|8:Macro|9:Super Macro|16:Auto|17:Night View/Portrait|"},
+    {.Tag = 0xb023, .sName = "SceneMode", .sTrans = kMinoltaSceneModeList},
     {.Tag = 0xb024, .sName = "ZoneMatching", .sTrans = "0:ISO Setting Used|1:High Key|2:Low Key|"},
     {.Tag = 0xb025, .sName = "DynamicRangeOptimizer", .sTrans = "0:Off|1:Standard|2:Advanced Auto|8:Advanced Lv1|9:Advanced Lv2|10:Advanced Lv3|11:Advanced Lv4|12:Advanced Lv5|"},
     {.Tag = 0xb026, .sName = "ImageStabilization", .sTrans = "0:Off|1:On|"},
@@ -203,21 +220,7 @@ constinit auto Rows_Sony_1 = JoinRows({
                "45851:Tamron - SP AF 300 F2.8 LD IF|"},
     {.Tag = 0xb028, .sName = "MinoltaMakerNote", .ByteSize = 2000, .TypeCode = ftShort, .SubDecodeProc = DecodeMinoltaMakernoteTag},
     {.Tag = 0xb029, .sName = "ColorMode",
-     .sTrans = "0:Standard|"
-               "1:Vivid|"
-               "2:Portrait|"
-               "3:Landscape|"
-               "4:Sunset|"
-               "5:Night Portrait|"
-               "6:Black&White|"
-               "7:Adobe RGB|"
-               "12:Neutral|"
-               "100:Neutral|"
-               "101:Clear|"
-               "102:Deep|"
-               "103:Light|"
-               "104:Night View|"
-               "105:Autumn Leaves|"},
+     .sTrans = kMinoltaColorModeList},
     {.Tag = 0xb02a, .sName = "Unknown"},
     {.Tag = 0xb02b, .sName = "Unknown"},
     {.Tag = 0xb02c, .sName = "Unknown"},
