@@ -109,7 +109,10 @@ void TFormMain::MenuItemDirectoryClick() {
 void TFormMain::ScanDirectory(const std::string& aFolder, bool aCountOnly) {
   tReportUpdate update(MemoReport.Lines);
   tImageTreeWalk walk;
-  walk.EnterFolder = [this] { Platform().Repaint(*this); };
+  // The window is drawn as a folder begins through the same paced pump as
+  // after each file: a whole repaint at every folder would cost more than
+  // reading the folder's files.
+  walk.EnterFolder = [] { Application().ProcessMessages(); };
   // A Stop takes effect between files.
   walk.Image = [&](const std::string& aPath, const std::string& aName) {
     if (!Running) return false;

@@ -21,7 +21,9 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QScreen>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "app/e_main.h"
@@ -88,17 +90,22 @@ void CentreOnScreen(QWidget* aWindow) {
 // The Reva Zezo list measures its column texts with the grid's font while the
 // main window is drawn. Texts are short and repeat (section names, tag names),
 // so each short one is measured once.
+// The measured texts are looked up by view: a look-up copies no text.
+struct tTextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view aText) const { return std::hash<std::string_view>{}(aText); }
+};
 const QFontMetrics* gGridMetrics = nullptr;
-std::unordered_map<std::string, int32_t> gMeasured;
+std::unordered_map<std::string, int32_t, tTextHash, std::equal_to<>> gMeasured;
 int32_t GridTextWidth(std::string_view aText) {
   if (gGridMetrics == nullptr) return static_cast<int32_t>(aText.size()) * 7;
   // A column never grows past 250 pixels, and the grid shows at most 256
   // bytes of a value: a longer text need not be measured whole.
   aText = aText.substr(0, 256);
-  std::unordered_map<std::string, int32_t>& measured = gMeasured;
+  auto& measured = gMeasured;
   const bool keep = aText.size() <= 64;
   if (keep) {
-    const auto it = measured.find(std::string(aText));
+    const auto it = measured.find(aText);
     if (it != measured.end()) return it->second;
   }
   const int32_t width = gGridMetrics->horizontalAdvance(ToQt(aText));
