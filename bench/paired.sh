@@ -37,6 +37,10 @@ measure() {
   rm -f "$timing"
 }
 
+# The load of the machine, said with the figures: other work running beside
+# the pairs lengthens both sides, though not always alike.
+load() { cut -d' ' -f1-3 /proc/loadavg; }
+echo "load before: $(load)"
 ratios=()
 peak=0
 for ((i = 1; i <= runs; i++)); do
@@ -47,6 +51,7 @@ for ((i = 1; i <= runs; i++)); do
   ((ours_kb > peak)) && peak=$ours_kb
   echo "pair $i: ours ${ours}s, theirs ${theirs}s, ratio $ratio"
 done
+echo "load after: $(load)"
 printf '%s\n' "${ratios[@]}" | sort -g | awk -v peak="$peak" '
   { r[NR] = $1 }
   END {
