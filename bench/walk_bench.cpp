@@ -3,6 +3,7 @@
 // Usage: quarzlens_walk_bench FOLDER
 #include <cstdio>
 
+#include "core/e_heap.h"
 #include "core/e_trace.h"
 #include "ui/e_application.h"
 #include "walk_bench.h"
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Usage: quarzlens_walk_bench FOLDER\n");
     return 2;
   }
+  // The heap is set up as the programs set it up.
+  KeepFreedHeapForNextFile();
   tFolderAnswer<tPlatform> platform(argv[1]);
   InstallPlatform(&platform);
   RotateTraceFile();

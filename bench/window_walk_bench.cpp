@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/e_program.h"
+#include "core/e_heap.h"
 #include "gui/q_platform.h"
 #include "walk_bench.h"
 
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Usage: quarzlens_window_walk_bench FOLDER\n");
     return 2;
   }
+  // The heap is set up as the programs set it up.
+  KeepFreedHeapForNextFile();
   tQtApplication app(argc, argv);
   tFolderAnswer<tQtPlatform> platform(argv[1]);
   InstallPlatform(&platform);
