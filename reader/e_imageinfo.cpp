@@ -295,67 +295,130 @@ tTagEntry& tImageInfo::InPlaceOrAside(tTagEntry& aAside) {
   return aAside;
 }
 
+// What the steps of one directory entry share: where it lies, what directory
+// it belongs to, and what the earlier steps worked out.
+struct tImageInfo::tEntryWalk {
+  tBufferMarker& Map;
+  int32_t Index;
+  int64_t EntryPos;  // TIFF-relative
+  int64_t E;         // position in the section data
+  uint8_t Kind;
+  const std::string& Name;
+  const std::string& Caption;
+  TagSectionCode SectionCode;
+  int64_t DirLength;
+  int32_t Tag = 0;
+  int64_t Count = 0;
+  int64_t Size = 0;
+  tTagEntry* Slot = nullptr;
+  tTagEntry Aside;
+};
+
 void tImageInfo::ProcessEntry(int32_t aIndex, int64_t aEntryPos, uint8_t aKind,
                               const std::string& aName, const std::string& aCaption,
                               TagSectionCode aSectionCode, int64_t aDirLength) {
-  tBufferMarker& map = *SectionMarker;
-  const int64_t e = TiffOffset + aEntryPos;  // position in the section data
-  const int32_t tag = Get16u(e);
-  // The entry is built in the result array's own slot (a move of a whole entry
-  // costs more than its filling), unless a value routine will run on it: a
-  // routine may add entries of its own, which come before this one, so such an
-  // entry is built aside and moved in after it, as is one that meets a full
-  // array (which says so only then).
-  tTagEntry aside;
-  tTagEntry* slot = Count() < kCapacity
-                        ? NewTagFrom([&] { return LookupExifTag(tag, aKind); },
-                                     tTextBuffers::Own)
-                        : nullptr;
-  if (slot == nullptr) {
-    aside = LookupExifTag(tag, aKind);
-  } else if (slot->TransProc != nullptr && Decode) {
-    aside = std::move(*slot);
-    DropLastTag();
-    slot = nullptr;
-  }
+  tEntryWalk w{*SectionMarker, aIndex,       aEntryPos, TiffOffset + aEntryPos, aKind,
+               aName,          aCaption,     aSectionCode, aDirLength};
+  w.Tag = Get16u(w.E);
+  TakeEntrySlot(w);
   // Takes the slot back when the entry is not finished (NOPRINT, an exception).
   struct tSlotGuard {
     tResultTagArray* Owner;
     ~tSlotGuard() {
       if (Owner != nullptr) Owner->DropLastTag();
     }
-  } slotGuard{slot != nullptr ? this : nullptr};
-  tTagEntry& entry = slot != nullptr ? *slot : aside;
-  if (entry.sName.empty() || entry.sName == "Unknown") {
-    WriteTrace(Format("ProcessExifDir Tag: 0x%4x unknown, %s ",
-                      {int64_t{tag}, Owner != nullptr ? Owner->sFileName : std::string()}));
-    entry.sName = "Unknown";
-    if (entry.sKey.empty()) {
-      entry.sKey = "Exif-" + HexStr(tag, 4);
-      LogUnknownTagTemplate(tag, entry.sKey, "Exif");
-    }
-  }
-  map.DoneExpl(aIndex, 2, static_cast<int32_t>(e), entry.sKey, '-');
-  map.DoneExpl(aIndex, 6, static_cast<int32_t>(e + 2), "", '-');
+  } slotGuard{w.Slot != nullptr ? this : nullptr};
+  tTagEntry& entry = w.Slot != nullptr ? *w.Slot : w.Aside;
+  NameUnknownEntry(entry, w.Tag);
+  ReadEntryHeader(w, entry);
+  SizeEntryValue(w, entry);
+  ReadEntryValue(w, entry);
+  tRoutineContext ctx{Owner, this, this};
+  RunEntryRoutine(ctx, entry, w.Tag);
 
-  entry.SectionCode = aSectionCode;
-  entry.sGroup = aCaption;
+  if (SameText(entry.sKey, "NOPRINT")) return;
+  // The entry is final here: the rest reads the stored one (which later entries
+  // never move). A full array leaves it aside.
+  slotGuard.Owner = nullptr;
+  const tTagEntry& item =
+      w.Slot != nullptr ? *w.Slot : AddTag(std::move(w.Aside)) ? Tags.back() : w.Aside;
+  ExifViewList.AddTagRecord(2, item);
+
+  std::optional<std::string> shown = RunEntrySubRecord(ctx, item, w.Tag);
+  const tShownDecodedScope current(fShownDecoded, shown);
+  if (item.SubDirKind != 0)
+    EnqueueDirectory(w.Tag, Get32u(TiffOffset + int64_t{item.Start}), item.sKey,
+                     item.SubDirKind, w.DirLength);
+  KeepThumbAndComment(w, item);
+  KeepSpecialTag(w, item);
+  TraceEntry(w.Kind, item, shown);
+}
+
+void tImageInfo::TakeEntrySlot(tEntryWalk& w) {
+  // The entry is built in the result array's own slot (a move of a whole entry
+  // costs more than its filling), unless a value routine will run on it: a
+  // routine may add entries of its own, which come before this one, so such an
+  // entry is built aside and moved in after it, as is one that meets a full
+  // array (which says so only then).
+  w.Slot = Count() < kCapacity
+               ? NewTagFrom([&] { return LookupExifTag(w.Tag, w.Kind); }, tTextBuffers::Own)
+               : nullptr;
+  if (w.Slot == nullptr) {
+    w.Aside = LookupExifTag(w.Tag, w.Kind);
+  } else if (w.Slot->TransProc != nullptr && Decode) {
+    w.Aside = std::move(*w.Slot);
+    DropLastTag();
+    w.Slot = nullptr;
+  }
+}
+
+void tImageInfo::NameUnknownEntry(tTagEntry& entry, int32_t aTag) {
+  if (!entry.sName.empty() && entry.sName != "Unknown") return;
+  WriteTrace(Format("ProcessExifDir Tag: 0x%4x unknown, %s ",
+                    {int64_t{aTag}, Owner != nullptr ? Owner->sFileName : std::string()}));
+  entry.sName = "Unknown";
+  if (entry.sKey.empty()) {
+    entry.sKey = "Exif-" + HexStr(aTag, 4);
+    LogUnknownTagTemplate(aTag, entry.sKey, "Exif");
+  }
+}
+
+void tImageInfo::ReadEntryHeader(tEntryWalk& w, tTagEntry& entry) {
+  w.Map.DoneExpl(w.Index, 2, static_cast<int32_t>(w.E), entry.sKey, '-');
+  w.Map.DoneExpl(w.Index, 6, static_cast<int32_t>(w.E + 2), "", '-');
+
+  entry.SectionCode = w.SectionCode;
+  entry.sGroup = w.Caption;
   entry.SubTag = -1;
   entry.BigEndian = BigEndian;
-  entry.FieldType = Get16u(e + 2);
+  entry.FieldType = Get16u(w.E + 2);
   if (entry.TypeCode == ftUnknown) entry.TypeCode = TypeCodeOf(entry.FieldType);
-  const int64_t count = Get32u(e + 4);
-  entry.Count = static_cast<int32_t>(count);
+  w.Count = Get32u(w.E + 4);
+  entry.Count = static_cast<int32_t>(w.Count);
+}
 
+// The value's size: a row's preset size, the fixes by tag, the stored type's
+// size times the count, then the makernote length fixes of some models.
+void tImageInfo::SizeEntryValue(tEntryWalk& w, tTagEntry& entry) {
+  w.Size = PresetEntrySize(w, entry);
+  // The value field, read in place (as GetBytes reads it, shorter near the end).
+  const std::string_view data(sSectionData);
+  entry.sRawHex.SetBytes(data.substr(std::min(static_cast<size_t>(w.E + 8), data.size()), 4));
+  if (w.Size == 0) w.Size = int64_t{TypeSizes[ClampFieldType(entry.FieldType)]} * w.Count;
+  FixMakernoteSize(w);
+}
+
+int64_t tImageInfo::PresetEntrySize(const tEntryWalk& w, tTagEntry& entry) {
+  const int32_t tag = w.Tag;
   int64_t size = entry.ByteSize;  // a row's preset size counts as set
   if (tag != 0) {
-    if (tag == 0x010E && count == 0) size = 32;
+    if (tag == 0x010E && w.Count == 0) size = 32;
     if (tag == 0x010F && entry.FieldType == 32) {
       entry.FieldType = 2;
       entry.TypeCode = ftAscii;
     }
-    if (tag == 0x8298 && count == 0 && StartsWith(sModel, "DC210 Zoom (")) size = 128;
-  } else if ((entry.TypeCode == 0 || entry.TypeCode == 18) && count == 0) {
+    if (tag == 0x8298 && w.Count == 0 && StartsWith(sModel, "DC210 Zoom (")) size = 128;
+  } else if ((entry.TypeCode == 0 || entry.TypeCode == 18) && w.Count == 0) {
     entry.sKey = "NoPrint";
     size = 4;
     AddImageError("Error: Exif tag-0x0000 corrupt, skipped", 1);
@@ -363,20 +426,20 @@ void tImageInfo::ProcessEntry(int32_t aIndex, int64_t aEntryPos, uint8_t aKind,
   if (size == 0) {
     if (entry.FieldType > 17) {
       size = 4;
-      AddImageError("Error: Tag-" + aCaption + "-" + HexStr(tag, 4) +
+      AddImageError("Error: Tag-" + w.Caption + "-" + HexStr(tag, 4) +
                         " has illegal number format, >17", 1);
-    } else if (count < 1) {
+    } else if (w.Count < 1) {
       size = 4;
-      AddImageError("Error: Tag-" + aCaption + "-" + HexStr(tag, 4) +
+      AddImageError("Error: Tag-" + w.Caption + "-" + HexStr(tag, 4) +
                         " number of components = 0", 1);
     }
   }
-  // The value field, read in place (as GetBytes reads it, shorter near the end).
-  const std::string_view data(sSectionData);
-  entry.sRawHex.SetBytes(data.substr(std::min(static_cast<size_t>(e + 8), data.size()), 4));
-  if (size == 0) size = int64_t{TypeSizes[ClampFieldType(entry.FieldType)]} * count;
+  return size;
+}
 
-  if (tag == 0x927C) {
+void tImageInfo::FixMakernoteSize(tEntryWalk& w) const {
+  int64_t& size = w.Size;
+  if (w.Tag == 0x927C) {
     if ((size == 1 && StartsWith(sModel, "HP PhotoSmart C")) ||
         (size == 5 && (StartsWith(sModel, "HP Photosmart M") || StartsWith(sModel, "HP PhotoSmart R"))))
       size = 1000;
@@ -384,36 +447,44 @@ void tImageInfo::ProcessEntry(int32_t aIndex, int64_t aEntryPos, uint8_t aKind,
       size = 200;
     else if (size == 1 && StartsWith(sModel, "SPH-V7800"))
       size = 500;
-  } else if (tag == 0x92D6 && size == 0 && StartsWith(sModel, "HP PhotoSmart C812 ")) {
+  } else if (w.Tag == 0x92D6 && size == 0 && StartsWith(sModel, "HP PhotoSmart C812 ")) {
     size = 1000;
   }
+}
 
+// The value's position (in the entry, or where its offset points), its bytes
+// and its formatted text.
+void tImageInfo::ReadEntryValue(tEntryWalk& w, tTagEntry& entry) {
+  tBufferMarker& map = w.Map;
+  const int64_t size = w.Size;
   int64_t valuePos;  // TIFF-relative
   if (size < 5) {
-    valuePos = aEntryPos + 8;
-    map.DoneExpl(aIndex, 4, static_cast<int32_t>(e + 8), "", '.');
-    map.DoneExpl(aIndex, static_cast<int32_t>(size), static_cast<int32_t>(e + 8), "", '-');
+    valuePos = w.EntryPos + 8;
+    map.DoneExpl(w.Index, 4, static_cast<int32_t>(w.E + 8), "", '.');
+    map.DoneExpl(w.Index, static_cast<int32_t>(size), static_cast<int32_t>(w.E + 8), "", '-');
   } else {
-    valuePos = Get32u(e + 8);
-    if (tag == 0x927C && valuePos == 536 && UpperCase(Trim(sModel)) == "MD511Z3") valuePos = 916;
-    map.DoneExpl(aIndex, 4, static_cast<int32_t>(e + 8), "", '-');
+    valuePos = Get32u(w.E + 8);
+    if (w.Tag == 0x927C && valuePos == 536 && UpperCase(Trim(sModel)) == "MD511Z3") valuePos = 916;
+    map.DoneExpl(w.Index, 4, static_cast<int32_t>(w.E + 8), "", '-');
     // The label is built only for a map that keeps it.
     if (map.Recording() && TiffOffset + valuePos <= INT32_MAX)
-      map.DoneExpl(aIndex, static_cast<int32_t>(std::min<int64_t>(size, INT32_MAX)),
+      map.DoneExpl(w.Index, static_cast<int32_t>(std::min<int64_t>(size, INT32_MAX)),
                    static_cast<int32_t>(TiffOffset + valuePos),
-                   aName + " field-" + IntToStr(aIndex + 1), '-');
+                   w.Name + " field-" + IntToStr(w.Index + 1), '-');
   }
   entry.Start = static_cast<int32_t>(valuePos);
   entry.sRaw = GetBytes(TiffOffset + valuePos, size);
   entry.ByteSize = static_cast<int32_t>(entry.sRaw.size());
   entry.sValue.clear();
   entry.sData = FormatTagValue(entry);
+}
 
-  tRoutineContext ctx{Owner, this, this};
+void tImageInfo::RunEntryRoutine(tRoutineContext& aCtx, tTagEntry& entry, int32_t aTag) {
   if (entry.TransProc != nullptr && Decode) {
     if (entry.ByteSize > 0) {
       std::string result;
-      if (RunValueRoutine(ctx, entry, entry.sData, entry.Start, static_cast<uint16_t>(tag), result))
+      if (RunValueRoutine(aCtx, entry, entry.sData, entry.Start, static_cast<uint16_t>(aTag),
+                          result))
         entry.sDecoded = result;
     } else {
       entry.sDecoded = "-";
@@ -426,36 +497,37 @@ void tImageInfo::ProcessEntry(int32_t aIndex, int64_t aEntryPos, uint8_t aKind,
     entry.sData = BytesToText(entry.TransProc != nullptr ? entry.sValue : entry.sData, 60);
     if (TrimView(entry.sDecoded).empty()) entry.sDecoded = entry.sData;
   }
+}
 
-  if (SameText(entry.sKey, "NOPRINT")) return;
-  // The entry is final here: the rest reads the stored one (which later entries
-  // never move). A full array leaves it aside.
-  slotGuard.Owner = nullptr;
-  const tTagEntry& item = slot != nullptr ? *slot : AddTag(std::move(aside)) ? Tags.back() : aside;
-  ExifViewList.AddTagRecord(2, item);
-
-  // What the trace line shows in place of the decoded text: the sub-record's
-  // text, or a warning about a repeated pointer; the stored entry keeps its own.
+// What the trace line shows in place of the decoded text: the sub-record's
+// text, or (set while the pointer is queued) a warning about a repeated
+// pointer; the stored entry keeps its own.
+std::optional<std::string> tImageInfo::RunEntrySubRecord(tRoutineContext& aCtx,
+                                                         const tTagEntry& item, int32_t aTag) {
   std::optional<std::string> shown;
   if (item.SubDecodeProc != nullptr) {
     std::string result;
-    if (RunSubRecordRoutine(ctx, item, Format("0x%.4x", {int64_t{tag}}), item.sData,
-                            item.Start, 0, static_cast<uint16_t>(tag),
+    if (RunSubRecordRoutine(aCtx, item, Format("0x%.4x", {int64_t{aTag}}), item.sData,
+                            item.Start, 0, static_cast<uint16_t>(aTag),
                             static_cast<uint16_t>(item.Count), result))
       shown = std::move(result);
   }
-  const tShownDecodedScope current(fShownDecoded, shown);
-  if (item.SubDirKind != 0)
-    EnqueueDirectory(tag, Get32u(TiffOffset + int64_t{item.Start}), item.sKey,
-                     item.SubDirKind, aDirLength);
+  return shown;
+}
 
-  if (tag == 0x0201) Ifd1ThumbOffset = static_cast<int32_t>(BytesToUInt(item.sRaw, item.BigEndian) & 0x7FFFFFFF);
-  if (tag == 0x9286) {
-    sUserComment = PCopy(item.sRaw, 9, size - 9);
+void tImageInfo::KeepThumbAndComment(const tEntryWalk& w, const tTagEntry& item) {
+  if (w.Tag == 0x0201) Ifd1ThumbOffset = static_cast<int32_t>(BytesToUInt(item.sRaw, item.BigEndian) & 0x7FFFFFFF);
+  if (w.Tag == 0x9286) {
+    sUserComment = PCopy(item.sRaw, 9, w.Size - 9);
     UserCommentPos = item.Start;
-    UserCommentLength = static_cast<int32_t>(std::max<int64_t>(0, std::min<int64_t>(size, item.ByteSize) - 9));
+    UserCommentLength = static_cast<int32_t>(std::max<int64_t>(0, std::min<int64_t>(w.Size, item.ByteSize) - 9));
   }
+}
 
+// The facts the rest of the system reads from certain tags: image size, make
+// and model, dates, flash, and the makernote and IPTC-NAA jobs.
+void tImageInfo::KeepSpecialTag(const tEntryWalk& w, const tTagEntry& item) {
+  const int32_t tag = w.Tag;
   auto rounded = [&](const tTagEntry& aEntry) {
     const double v = ValueAsFloat(aEntry.sRaw, aEntry.TypeCode);
     return std::isfinite(v) && std::fabs(v) < 2e9 ? static_cast<int32_t>(std::nearbyint(v)) : 0;
@@ -463,25 +535,25 @@ void tImageInfo::ProcessEntry(int32_t aIndex, int64_t aEntryPos, uint8_t aKind,
   switch (tag) {
     case 0x0100: case 0xA002:
       if (ImageWidth == 0) {
-        WidthValuePos = static_cast<int32_t>(aEntryPos + 8);
+        WidthValuePos = static_cast<int32_t>(w.EntryPos + 8);
         ImageWidth = rounded(item);
       }
       break;
     case 0x0101: case 0xA003:
       if (ImageHeight == 0) {
-        HeightValuePos = static_cast<int32_t>(aEntryPos + 8);
+        HeightValuePos = static_cast<int32_t>(w.EntryPos + 8);
         ImageHeight = rounded(item);
       }
       break;
     case 0x0103:
-      if (aKind == dkInterop || aKind == dkThumbTag) Ifd1Compression = rounded(item);
+      if (w.Kind == dkInterop || w.Kind == dkThumbTag) Ifd1Compression = rounded(item);
       break;
     case 0x010F: SetMake(item.sData); break;
     case 0x0110: SetModel(Trim(item.sData)); break;
     case 0x0120:
       sMakernote = item.sRaw;
       MakernoteOffset = item.Start;
-      EnqueueDirectory(tag, item.Start, item.sName, dkMakerNoteTag, aDirLength);
+      EnqueueDirectory(tag, item.Start, item.sName, dkMakerNoteTag, w.DirLength);
       break;
     case 0x0132:
       DateTimePos = item.Start;
@@ -505,15 +577,19 @@ void tImageInfo::ProcessEntry(int32_t aIndex, int64_t aEntryPos, uint8_t aKind,
       if (!(item.Count == 0 || (item.Count > 4 && item.sRawHex.Text() == "00000000"))) {
         sMakernote = item.sRaw;
         MakernoteOffset = item.Start;
-        EnqueueDirectory(tag, item.Start, item.sName, dkMakerNoteTag, aDirLength);
+        EnqueueDirectory(tag, item.Start, item.sName, dkMakerNoteTag, w.DirLength);
       }
       break;
     default: break;
   }
+}
+
+void tImageInfo::TraceEntry(uint8_t aKind, const tTagEntry& item,
+                            std::optional<std::string>& aShown) {
   std::string& report = aKind == dkThumbTag ? sThumbnailReport : sExifReport;
-  if (shown) {
+  if (aShown) {
     tTagEntry traced = item;
-    traced.sDecoded = std::move(*shown);
+    traced.sDecoded = std::move(*aShown);
     AppendTraceLine(report, "\r\n", traced);
   } else {
     AppendTraceLine(report, "\r\n", item);

@@ -126,6 +126,22 @@ class tImageInfo : public tAppSectionBaseClass {
  private:
   void ProcessEntry(int32_t aIndex, int64_t aEntryPos, uint8_t aKind, const std::string& aName,
                     const std::string& aCaption, TagSectionCode aSectionCode, int64_t aDirLength);
+  // The steps of one entry (ProcessEntry), in their order; inline, as they
+  // were one function, and called from there only.
+  struct tEntryWalk;
+  inline void TakeEntrySlot(tEntryWalk& w);
+  inline void NameUnknownEntry(tTagEntry& entry, int32_t aTag);
+  inline void ReadEntryHeader(tEntryWalk& w, tTagEntry& entry);
+  inline void SizeEntryValue(tEntryWalk& w, tTagEntry& entry);
+  inline int64_t PresetEntrySize(const tEntryWalk& w, tTagEntry& entry);
+  inline void FixMakernoteSize(tEntryWalk& w) const;
+  inline void ReadEntryValue(tEntryWalk& w, tTagEntry& entry);
+  inline void RunEntryRoutine(tRoutineContext& aCtx, tTagEntry& entry, int32_t aTag);
+  inline std::optional<std::string> RunEntrySubRecord(tRoutineContext& aCtx,
+                                                      const tTagEntry& item, int32_t aTag);
+  inline void KeepThumbAndComment(const tEntryWalk& w, const tTagEntry& item);
+  inline void KeepSpecialTag(const tEntryWalk& w, const tTagEntry& item);
+  inline void TraceEntry(uint8_t aKind, const tTagEntry& item, std::optional<std::string>& aShown);
   void RunJobs();
   // A default entry built in the result array's own slot, for an entry that is
   // filled in and stored at once; with a full array (said then) aAside, which
