@@ -108,7 +108,34 @@ class tMakernoteWalk {
   void HeaderRow();
   void CorrectCount();
   void DirectoryRow();
+  // One entry's walk, step by step.
+  struct tEntryStep {
+    int32_t i = 0;
+    int64_t S = 0;  // entry position
+    int64_t V = 0;  // value field position
+    int64_t Tag = 0;
+    int64_t Type = 0;
+    int64_t Count = 0;
+    FieldTypeCode ClampedType = ftUnknown;
+    bool Found = false;
+    tTagEntry E;
+    int64_t Z = 0;  // value byte count
+    int64_t P = 0;  // stored value offset, as corrected
+    int64_t Q = 0;  // value position in the makernote
+  };
   void WalkEntry(int32_t i);
+  void ReadEntryHeader(tEntryStep& s);
+  void LookUpEntry(tEntryStep& s);
+  void FillEntry(tEntryStep& s);
+  void CheckEntry(tEntryStep& s);
+  void CountValueBytes(tEntryStep& s);
+  void ReadValueInField(tEntryStep& s);
+  void ReadValueAtOffset(tEntryStep& s);
+  void ResolveValueOffset(tEntryStep& s);
+  void CompensateLeicaOnce(tEntryStep& s);
+  void CompensateInsideDirectory(tEntryStep& s);
+  void ReadOffsetValue(tEntryStep& s);
+  void FinishEntry(tEntryStep& s);
   int64_t CorrectSize(int64_t aTag, int64_t aType, int64_t aZ, tTagEntry& aEntry, int64_t V);
   void CorrectOffsetC1(int64_t aTag, int64_t& P, int64_t& Z, tTagEntry& aEntry, int64_t S);
   void CorrectOffsetC2(int64_t aTag, int64_t& P, int64_t& Q, int64_t aStart, int64_t S);
@@ -595,155 +622,218 @@ void tMakernoteWalk::PreviewBookkeeping(tTagEntry& aEntry, int64_t aTag, int64_t
 }
 
 void tMakernoteWalk::WalkEntry(int32_t i) {
-  const int64_t S = H + 2 + 12 * int64_t{i};
-  const int64_t V = S + 8;
-  const int64_t tag = Field16(S, S + 12);
-  const int64_t type = Field16(S + 2, S + 14);
-  const int64_t count = MnSize() > S + 16 ? int64_t{fInfo.Get32u(S + 4)} : SegmentNumber(S + 4, 4);
-  Mark(i, 2, S + 2, '-');
-  Mark(i, 4, S + 4, '-');
+  tEntryStep s;
+  s.i = i;
+  ReadEntryHeader(s);
+  LookUpEntry(s);
+  FillEntry(s);
+  CheckEntry(s);
+  CountValueBytes(s);
+  if (s.Z < 5)
+    ReadValueInField(s);
+  else
+    ReadValueAtOffset(s);
+  FinishEntry(s);
+}
 
-  const FieldTypeCode clampedType = TypeCodeOf(static_cast<int32_t>(type));
-  const int32_t row = FindTagIndexByType(static_cast<int32_t>(tag), clampedType, fTable);
-  const bool found = row >= 0;
-  tTagEntry e;
-  if (!found) {
+void tMakernoteWalk::ReadEntryHeader(tEntryStep& s) {
+  s.S = H + 2 + 12 * int64_t{s.i};
+  s.V = s.S + 8;
+  const int64_t S = s.S;
+  s.Tag = Field16(S, S + 12);
+  s.Type = Field16(S + 2, S + 14);
+  s.Count = MnSize() > S + 16 ? int64_t{fInfo.Get32u(S + 4)} : SegmentNumber(S + 4, 4);
+  Mark(s.i, 2, S + 2, '-');
+  Mark(s.i, 4, S + 4, '-');
+}
+
+void tMakernoteWalk::LookUpEntry(tEntryStep& s) {
+  s.ClampedType = TypeCodeOf(static_cast<int32_t>(s.Type));
+  const int32_t row = FindTagIndexByType(static_cast<int32_t>(s.Tag), s.ClampedType, fTable);
+  s.Found = row >= 0;
+  tTagEntry& e = s.E;
+  if (!s.Found) {
     e = DefaultTagEntry();
-    e.Tag = static_cast<int32_t>(tag);
+    e.Tag = static_cast<int32_t>(s.Tag);
     e.sName = "Unknown";
-    e.sKey = fType + "-" + HexStr(tag, 4);
-    Mark(i, 2, S, '?', HexStr(tag, 4) + " " + e.sKey);
-    LogUnknownTagTemplate(static_cast<int32_t>(tag), e.sKey, fType);
+    e.sKey = fType + "-" + HexStr(s.Tag, 4);
+    Mark(s.i, 2, s.S, '?', HexStr(s.Tag, 4) + " " + e.sKey);
+    LogUnknownTagTemplate(static_cast<int32_t>(s.Tag), e.sKey, fType);
   } else {
     e = tTagEntry(fTable.Row(row));
-    Mark(i, 2, S, '-', Format("0x%.4x ", {tag}) + e.sKey);
+    Mark(s.i, 2, s.S, '-', Format("0x%.4x ", {s.Tag}) + e.sKey);
   }
+}
+
+void tMakernoteWalk::FillEntry(tEntryStep& s) {
+  tTagEntry& e = s.E;
   e.SectionCode = scMakernote;
   e.sGroup = fGroup;
   e.SubTag = TagNone;
   e.BigEndian = ResolveByteOrder(e.ByteOrderOverride, fInfo.BigEndian != 0) ? 1 : 0;
-  e.FieldType = static_cast<uint16_t>(type);
-  if (e.TypeCode == 0) e.TypeCode = clampedType;
-  e.Count = static_cast<int32_t>(count);
-  e.sRawHex.SetBytes(SliceAt(Mn(), V, 4));
-  e.Start = ToInt32(M + V);
+  e.FieldType = static_cast<uint16_t>(s.Type);
+  if (e.TypeCode == 0) e.TypeCode = s.ClampedType;
+  e.Count = static_cast<int32_t>(s.Count);
+  e.sRawHex.SetBytes(SliceAt(Mn(), s.V, 4));
+  e.Start = ToInt32(M + s.V);
   e.sDecoded.clear();
+}
 
-  const std::string tagName = fType + "-" + HexStr(tag, 4);
-  if (!found && (type >= 18 || count > 0xFFFFFF || count < 0)) {
+void tMakernoteWalk::CheckEntry(tEntryStep& s) {
+  tTagEntry& e = s.E;
+  const std::string tagName = fType + "-" + HexStr(s.Tag, 4);
+  if (!s.Found && (s.Type >= 18 || s.Count > 0xFFFFFF || s.Count < 0)) {
     e.ByteSize = 4;
     e.TypeCode = ftUndefined;
     AddImageError("Error: Makernote-tag " + tagName + " : Corrupt makernote tag", 1);
   }
   if (e.ByteSize == 0) {
-    if (type >= 18)
+    if (s.Type >= 18)
       AddImageError("Error: Makernote-tag " + tagName + " has illegal number format, >15", 1);
-    if (count <= 0)
+    if (s.Count <= 0)
       AddImageError("Error: Makernote-tag " + tagName + " number of components <= 0", 1);
     if (e.TypeCode == 0) e.TypeCode = ftUndefined;
   }
+}
 
-  const int64_t presetSize = e.ByteSize;
-  int64_t Z;
+// The value's byte count: the row's preset size, else the stored type's size
+// times the count as the corrections of table B leave it; a count over 4
+// with no pointer is taken as a value in the field.
+void tMakernoteWalk::CountValueBytes(tEntryStep& s) {
+  const int64_t presetSize = s.E.ByteSize;
+  int64_t& Z = s.Z;
   if (presetSize != 0) Z = presetSize;
-  else if (count < 0 || count >= 10000000) Z = 4;
-  else Z = int64_t{TypeSizes[clampedType]} * count;
-  Z = CorrectSize(tag, type, Z, e, V);
+  else if (s.Count < 0 || s.Count >= 10000000) Z = 4;
+  else Z = int64_t{TypeSizes[s.ClampedType]} * s.Count;
+  Z = CorrectSize(s.Tag, s.Type, Z, s.E, s.V);
   if (presetSize != 0) Z = presetSize;
 
-  if (Z > 4 && fInfo.Get32u(V) == 0) {
+  if (Z > 4 && fInfo.Get32u(s.V) == 0) {
     Z = 4;
-    if (!(fCam.UpperTrimMake == "CANON" && tag == 0))
-      AddImageError("Makernote corruption, (ByteCount>4) and (Pointer=0), Tag= " + IntToStr(tag),
+    if (!(fCam.UpperTrimMake == "CANON" && s.Tag == 0))
+      AddImageError("Makernote corruption, (ByteCount>4) and (Pointer=0), Tag= " + IntToStr(s.Tag),
                     1);
   }
+}
 
-  int64_t Q;
-  if (Z < 5) {
-    Q = V;
-    Mark(i, 4, V, '.');
-    if (tag == 7 && Z == 3 &&
-        OneOf(fCam.UpperTrimModel, {"PENTAX OPTIO 30", "PENTAX OPTIO 33WR", "PENTAX OPTIO 43WR",
-                                    "PENTAX OPTIO 450", "PENTAX OPTIO 550", "PENTAX OPTIO 555"})) {
-      Q = V + 1;
-    } else if (fCam.TrimModel == "SIGMA SD9" && tag == 3 && (Z == 3 || Z == 4)) {
-      Q = int64_t{fInfo.Get32u(V)} - M;
-    }
-    Mark(i, Z, Q, '-');
-    e.sRaw = MnSize() > S + 12 ? SliceAt(Mn(), Q, Z) : SliceAt(Segment(), Q + M + T(), Z);
-  } else {
-    int64_t P = Field32(V, S + 12);
-    Mark(i, 4, V, '-');
-    CorrectOffsetC1(tag, P, Z, e, S);
-    Q = P - M + B;
-    if (fCam.Make == "CASIO" && (tag == 0x0E00 || tag == 0x0E01) && Q < 0) {
-      P = (M + V) + P - T();
-      Q = P;
-    }
-    if (tag == 0x0E00 && P < S) {
-      P = S + P;
-      Q = P;
-    } else {
-      CorrectOffsetC2(tag, P, Q, e.Start, S);
-    }
-    if (!fOnce) {
-      fOnce = true;
-      if (fCam.UpperMakeStarts("LEICA")) {
-        const bool dmr =
-            OneOf(fCam.TrimModel, {"R8 - Digital Back DMR", "R9 - Digital Back DMR"});
-        const int64_t E = FirstValuePosition(P, dmr ? 2 : 0);
-        if (Q != E) {
-          B = M + E - P;
-          P += B;
-          Q = P - M;
-          AddImageError("Error: Makernote corruption, compensating offset with: " + IntToStr(B),
-                        1);
-        }
-      }
-    }
-    if (Q < H + 12 * N) {
-      const bool olympusKeep = fCam.UpperMakeStarts("OLYMPUS") && (tag == 0x0207 || tag == 0x0209) &&
-                               (Q < H || fCam.TrimModel == "C150,D390");
-      if (!olympusKeep) {
-        const int64_t first = FirstValuePosition(P, 0);
-        if (fCam.Make == "BenQ") {
-          if (fCam.Model == "DC C1460") {
-            B = M + first - P;
-            P += B;
-            Q = P - M;
-          }
-        } else {
-          B = M + first - P;
-          if (fCam.UpperMakeStarts("OLYMPUS") && fCam.TrimModel == "u710,S710") B += 12;
-          P += B;
-          Q = P - M;
-          AddImageError("Error: (" + Format("Tag-0x%.4x", {tag}) +
-                            ") Makernote corruption, compensating offset with: " + IntToStr(B),
-                        1);
-        }
-      }
-    }
-    e.Start = ToInt32(P);
-    const std::string label = "Makernote field-" + IntToStr(i + 1);
-    if (Q <= 0) {
-      e.sRaw = SliceAt(Segment(), T() + P + B, Z);
-      Mark(i, Z, Q, '-', label);
-    } else if (Q + Z <= MnSize()) {
-      e.sRaw = SliceAt(Mn(), Q, Z);
-      Mark(i, Z, Q, '-', label);
-    } else {
-      e.sRaw = ReadPastMakernote(tag, P, Q, Z, i);
-    }
+void tMakernoteWalk::ReadValueInField(tEntryStep& s) {
+  const int64_t V = s.V;
+  const int64_t Z = s.Z;
+  int64_t& Q = s.Q;
+  Q = V;
+  Mark(s.i, 4, V, '.');
+  if (s.Tag == 7 && Z == 3 &&
+      OneOf(fCam.UpperTrimModel, {"PENTAX OPTIO 30", "PENTAX OPTIO 33WR", "PENTAX OPTIO 43WR",
+                                  "PENTAX OPTIO 450", "PENTAX OPTIO 550", "PENTAX OPTIO 555"})) {
+    Q = V + 1;
+  } else if (fCam.TrimModel == "SIGMA SD9" && s.Tag == 3 && (Z == 3 || Z == 4)) {
+    Q = int64_t{fInfo.Get32u(V)} - M;
   }
+  Mark(s.i, Z, Q, '-');
+  s.E.sRaw = MnSize() > s.S + 12 ? SliceAt(Mn(), Q, Z) : SliceAt(Segment(), Q + M + T(), Z);
+}
 
-  // Finishing the entry.
+void tMakernoteWalk::ReadValueAtOffset(tEntryStep& s) {
+  ResolveValueOffset(s);
+  CompensateLeicaOnce(s);
+  CompensateInsideDirectory(s);
+  ReadOffsetValue(s);
+}
+
+// P, the stored offset as tables C1 and C2 correct it, and Q, the value's
+// position in the makernote.
+void tMakernoteWalk::ResolveValueOffset(tEntryStep& s) {
+  const int64_t tag = s.Tag;
+  const int64_t S = s.S;
+  const int64_t V = s.V;
+  int64_t& P = s.P;
+  int64_t& Q = s.Q;
+  P = Field32(V, S + 12);
+  Mark(s.i, 4, V, '-');
+  CorrectOffsetC1(tag, P, s.Z, s.E, S);
+  Q = P - M + B;
+  if (fCam.Make == "CASIO" && (tag == 0x0E00 || tag == 0x0E01) && Q < 0) {
+    P = (M + V) + P - T();
+    Q = P;
+  }
+  if (tag == 0x0E00 && P < S) {
+    P = S + P;
+    Q = P;
+  } else {
+    CorrectOffsetC2(tag, P, Q, s.E.Start, S);
+  }
+}
+
+// Once per walk, the first value of a Leica makernote is expected right after
+// the directory.
+void tMakernoteWalk::CompensateLeicaOnce(tEntryStep& s) {
+  if (fOnce) return;
+  fOnce = true;
+  if (!fCam.UpperMakeStarts("LEICA")) return;
+  const bool dmr = OneOf(fCam.TrimModel, {"R8 - Digital Back DMR", "R9 - Digital Back DMR"});
+  const int64_t E = FirstValuePosition(s.P, dmr ? 2 : 0);
+  if (s.Q != E) {
+    B = M + E - s.P;
+    s.P += B;
+    s.Q = s.P - M;
+    AddImageError("Error: Makernote corruption, compensating offset with: " + IntToStr(B), 1);
+  }
+}
+
+// A value that would lie inside the directory is moved to the first value
+// position, for most makes with an error line.
+void tMakernoteWalk::CompensateInsideDirectory(tEntryStep& s) {
+  if (s.Q >= H + 12 * N) return;
+  const int64_t tag = s.Tag;
+  const bool olympusKeep = fCam.UpperMakeStarts("OLYMPUS") && (tag == 0x0207 || tag == 0x0209) &&
+                           (s.Q < H || fCam.TrimModel == "C150,D390");
+  if (olympusKeep) return;
+  const int64_t first = FirstValuePosition(s.P, 0);
+  if (fCam.Make == "BenQ") {
+    if (fCam.Model == "DC C1460") {
+      B = M + first - s.P;
+      s.P += B;
+      s.Q = s.P - M;
+    }
+  } else {
+    B = M + first - s.P;
+    if (fCam.UpperMakeStarts("OLYMPUS") && fCam.TrimModel == "u710,S710") B += 12;
+    s.P += B;
+    s.Q = s.P - M;
+    AddImageError("Error: (" + Format("Tag-0x%.4x", {tag}) +
+                      ") Makernote corruption, compensating offset with: " + IntToStr(B),
+                  1);
+  }
+}
+
+void tMakernoteWalk::ReadOffsetValue(tEntryStep& s) {
+  tTagEntry& e = s.E;
+  const int64_t Z = s.Z;
+  e.Start = ToInt32(s.P);
+  const std::string label = "Makernote field-" + IntToStr(s.i + 1);
+  if (s.Q <= 0) {
+    e.sRaw = SliceAt(Segment(), T() + s.P + B, Z);
+    Mark(s.i, Z, s.Q, '-', label);
+  } else if (s.Q + Z <= MnSize()) {
+    e.sRaw = SliceAt(Mn(), s.Q, Z);
+    Mark(s.i, Z, s.Q, '-', label);
+  } else {
+    e.sRaw = ReadPastMakernote(s.Tag, s.P, s.Q, Z, s.i);
+  }
+}
+
+// Formats the value, runs the row's routines, stores and lists the entry and
+// appends its report line.
+void tMakernoteWalk::FinishEntry(tEntryStep& s) {
+  tTagEntry& e = s.E;
+  const int64_t tag = s.Tag;
   e.ByteSize = static_cast<int32_t>(e.sRaw.size());
   e.sValue.clear();
   e.sData = FormatTagValue(e);
   std::string valueText = e.sData;
-  if (found && e.TransProc != nullptr && Decode) {
+  if (s.Found && e.TransProc != nullptr && Decode) {
     std::string result;
-    if (RunValueRoutine(fInfo, e, valueText, Q, tag, result)) {
+    if (RunValueRoutine(fInfo, e, valueText, s.Q, tag, result)) {
       e.sDecoded = result;
       valueText = result;
     }
@@ -754,10 +844,10 @@ void tMakernoteWalk::WalkEntry(int32_t i) {
     ExifViewList.AddTagRecord(2, e);
   }
   bool ranSubRecord = false;
-  if (found && e.SubDecodeProc != nullptr) {
+  if (s.Found && e.SubDecodeProc != nullptr) {
     std::string result;
-    if (RunSubRecordRoutine(fInfo, e, fType + Format("-0x%.4x", {tag}), valueText, M + Q, B, tag,
-                            e.Count, result)) {
+    if (RunSubRecordRoutine(fInfo, e, fType + Format("-0x%.4x", {tag}), valueText, M + s.Q, B,
+                            tag, e.Count, result)) {
       e.sDecoded = result;
     }
     ranSubRecord = true;
@@ -766,7 +856,7 @@ void tMakernoteWalk::WalkEntry(int32_t i) {
     e.sValue = e.sDecoded =
         BytesToText(valueText, 50) + " [raw: " + BytesToHex(e.sRaw, " ", 16) + "]";
   }
-  PreviewBookkeeping(e, tag, V);
+  PreviewBookkeeping(e, tag, s.V);
   if (shown) AppendLine(fInfo.sMakernoteReport, FormatTraceLine(e));
 }
 
