@@ -139,6 +139,16 @@ class tMakernoteWalk {
   int64_t CorrectSize(int64_t aTag, int64_t aType, int64_t aZ, tTagEntry& aEntry, int64_t V);
   void CorrectOffsetC1(int64_t aTag, int64_t& P, int64_t& Z, tTagEntry& aEntry, int64_t S);
   void CorrectOffsetC2(int64_t aTag, int64_t& P, int64_t& Q, int64_t aStart, int64_t S);
+  bool KodakOffsetFromStart() const;
+  void RecordCompensation(int64_t aB);
+  void CorrectLgOffset(int64_t aTag, int64_t& P, int64_t& Q, int64_t aStart);
+  void CorrectPentaxOffset(int64_t aTag, int64_t& P, int64_t& Q);
+  void CorrectToshibaOffset(int64_t aTag, int64_t& P, int64_t& Q, int64_t S);
+  void CorrectSanyoOffset(int64_t aTag, int64_t& P, int64_t& Q, int64_t aStart);
+  void CorrectSanyo0100(int64_t& P, int64_t& Q, int64_t aStart);
+  void CorrectSanyo0200(int64_t& P, int64_t& Q, int64_t aStart);
+  void CorrectSanyo0204(int64_t& P, int64_t& Q, int64_t aStart);
+  void CorrectSanyo0F00(int64_t& P, int64_t& Q, int64_t aStart);
   void CompensateTo(int64_t E, int64_t& P);
   void CompensateCanonFooter();
   int64_t DirectoryEnd() const { return H + 2 + 12 * N; }
@@ -392,147 +402,181 @@ bool tMakernoteWalk::OffsetsPointPastDirectory() const {
   return first == DirectoryEnd() || first == DirectoryEnd() + 4;
 }
 
-// Table C2: corrections after Q is computed.
+// Table C2: corrections after Q is computed, the first make that matches.
 void tMakernoteWalk::CorrectOffsetC2(int64_t aTag, int64_t& P, int64_t& Q, int64_t aStart,
                                      int64_t S) {
-  const std::string& tm = fCam.TrimModel;
-  auto recordCompensation = [&](int64_t aB) {
-    B = aB;
-    AddImageError("Makernote corruption, compensating offset with: " + IntToStr(B), 1);
-  };
   if (fCam.UpperMakeStarts("JVC")) {
     if (aTag == 0x0002) {
       CompensateTo(M + FirstValuePosition(P, 0), P);
       Q = P - M;
     }
   } else if (fCam.Make == "EASTMAN KODAK COMPANY") {
-    if (OneOf(fCam.UpperTrimModel,
-              {"KODAK EASYSHARE M420 ZOOM DIGITAL CAMERA", "KODAK EASYSHARE M420 DIGITAL CAMERA",
-               "KODAK P712 ZOOM DIGITAL CAMERA", "KODAK P850 ZOOM DIGITAL CAMERA",
-               "KODAK P880 ZOOM DIGITAL CAMERA", "KODAK V1233 ZOOM DIGITAL CAMERA",
-               "KODAK V1253 ZOOM DIGITAL CAMERA", "KODAK V1273 ZOOM DIGITAL CAMERA",
-               "KODAK Z612 ZOOM DIGITAL CAMERA", "KODAK Z712 IS ZOOM DIGITAL CAMERA",
-               "KODAK Z812 IS ZOOM DIGITAL CAMERA", "KODAK Z885 ZOOM DIGITAL CAMERA",
-               "KODAK EASYSHARE Z980 DIGITAL CAMERA", "KODAK EASYSHARE Z981 DIGITAL CAMERA",
-               "KODAK Z1275 ZOOM DIGITAL CAMERA", "KODAK Z1285 ZOOM DIGITAL CAMERA",
-               "KODAK EASYSHARE ZD710 ZOOM DIGITAL CAMERA"}))
-      Q = P - M;
+    if (KodakOffsetFromStart()) Q = P - M;
   } else if (fCam.UpperMakeStarts(" LG EL")) {
-    if (tm != "A310") return;
-    if (aTag == 0x0100 && aStart == 1128 &&
-        SliceAt(Segment(), P - 4, 4) == std::string("\xFF\xD8\xFF\xDB", 4)) {
-      AddImageError("Makernote corruption, adjusting offset with 12 for tag-0x0100", 1);
-      P -= 12;
-      Q = P - M;
-    } else if (aTag == 0x0200 && P == 1414) {
-      P += 34;
-      Q = P - M + B;
-    } else if (aTag == 0x0204 && P == 1472) {
-      P -= 12;
-      Q = P - M + B;
-    }
+    CorrectLgOffset(aTag, P, Q, aStart);
   } else if (fCam.UpperMakeStarts("PENTAX ")) {
-    if (tm != "PENTAX Optio 550") return;
-    if (aTag == 0x0E00) {
-      P = M + H + 2 + 12 * (N - 1) + 16;
-      Q = P - M + B;
-    } else if (aTag == 0x002E) {
-      P -= 94;
-      Q = P - M + B;
-    }
+    CorrectPentaxOffset(aTag, P, Q);
   } else if (fCam.UpperMakeStarts("SANYO ")) {
-    switch (aTag) {
-      case 0x0100:
-        if (tm == "J2" && aStart != 1128) {
-          recordCompensation(aStart - 1128);
-          P = P - 12 + B;
-          Q = P - M;
-        } else if (tm == "S5" && aStart != 1488) {
-          recordCompensation(aStart - 1488);
-          P = P - 12 + B;
-          Q = P - M;
-        } else if (tm != "SR05") {
-          P -= 12;
-          Q = P - M + B;
-        }
-        break;
-      case 0x0104:
-        if (tm == "A5") {
-          Q += 8;
-          P = M + Q - B;
-        }
-        break;
-      case 0x0200:
-        if (tm == "AZ3" && P == 1414) {
-          P += 46;
-          Q = P - M + B;
-        } else if (tm == "C4" && aStart == 1140) {
-          P = P - 12 + B;
-          Q = P - M;
-        } else if (OneOf(tm, {"J2", "J4", "S1", "S3", "S4"})) {
-          if (aStart == 1140) {
-            P += 34;
-            Q = P - M + B;
-          } else {
-            recordCompensation(aStart - 1140);
-            P = P + B + 34;
-            Q = P - M;
-          }
-        } else if (tm == "SR813" && aStart == 934) {
-          P += 24;
-          Q = P - M + B;
-        }
-        break;
-      case 0x0204:
-        if (OneOf(tm, {"C4", "J2", "J4", "S1", "S3", "S4"})) {
-          if (aStart == 1188) {
-            P -= 12;
-            Q = P - M + B;
-          } else {
-            recordCompensation(aStart - 1188);
-            P = P - 12 + B;
-            Q = P - M;
-          }
-        } else if (tm == "SR813" && aStart == 982) {
-          P += 24;
-          Q = P - M + B;
-        }
-        break;
-      case 0x0225:
-        if (OneOf(tm, {"C5", "S5"}) && aStart == 1824 && P == 1998) {
-          P = 2346;
-          Q = P - M + B;
-        }
-        break;
-      case 0x0F00:
-        if (tm == "A5") {
-          Q += 36;
-          P = M + Q - B;
-        } else if (tm == "C4" && aStart == 1440) {
-          P = P - 12 + B;
-          Q = P - M;
-        } else if (tm == "SR813" && aStart == 994) {
-          P += 24;
-          Q = P - M + B;
-        }
-        break;
-      default: break;
-    }
+    CorrectSanyoOffset(aTag, P, Q, aStart);
   } else if (fCam.UpperMakeStarts("TOSHIBA")) {
-    if (tm != "PDR-3310") return;
-    if (aTag == 0x0001) {
-      Q = P + S;
-      P = Q + M - B;
-    } else if (aTag == 0x0E00) {
-      P = M + P + S;
-      Q = P - M + B;
-    }
+    CorrectToshibaOffset(aTag, P, Q, S);
   } else if (fCam.UpperMakeStarts("VIVITAR")) {
+    const std::string& tm = fCam.TrimModel;
     if (aTag == 0x0200 && (tm == "DVR310" || tm == "ViviCam 3705")) {
       const int64_t first = tm == "DVR310" ? DirectoryEnd() : FirstValuePosition(P, 4);
       CompensateTo(M + first, P);
       Q = P - M + B;
     }
+  }
+}
+
+// Kodak models whose offsets count from the makernote start, not the base.
+bool tMakernoteWalk::KodakOffsetFromStart() const {
+  return OneOf(fCam.UpperTrimModel,
+               {"KODAK EASYSHARE M420 ZOOM DIGITAL CAMERA", "KODAK EASYSHARE M420 DIGITAL CAMERA",
+                "KODAK P712 ZOOM DIGITAL CAMERA", "KODAK P850 ZOOM DIGITAL CAMERA",
+                "KODAK P880 ZOOM DIGITAL CAMERA", "KODAK V1233 ZOOM DIGITAL CAMERA",
+                "KODAK V1253 ZOOM DIGITAL CAMERA", "KODAK V1273 ZOOM DIGITAL CAMERA",
+                "KODAK Z612 ZOOM DIGITAL CAMERA", "KODAK Z712 IS ZOOM DIGITAL CAMERA",
+                "KODAK Z812 IS ZOOM DIGITAL CAMERA", "KODAK Z885 ZOOM DIGITAL CAMERA",
+                "KODAK EASYSHARE Z980 DIGITAL CAMERA", "KODAK EASYSHARE Z981 DIGITAL CAMERA",
+                "KODAK Z1275 ZOOM DIGITAL CAMERA", "KODAK Z1285 ZOOM DIGITAL CAMERA",
+                "KODAK EASYSHARE ZD710 ZOOM DIGITAL CAMERA"});
+}
+
+void tMakernoteWalk::RecordCompensation(int64_t aB) {
+  B = aB;
+  AddImageError("Makernote corruption, compensating offset with: " + IntToStr(B), 1);
+}
+
+void tMakernoteWalk::CorrectLgOffset(int64_t aTag, int64_t& P, int64_t& Q, int64_t aStart) {
+  if (fCam.TrimModel != "A310") return;
+  if (aTag == 0x0100 && aStart == 1128 &&
+      SliceAt(Segment(), P - 4, 4) == std::string("\xFF\xD8\xFF\xDB", 4)) {
+    AddImageError("Makernote corruption, adjusting offset with 12 for tag-0x0100", 1);
+    P -= 12;
+    Q = P - M;
+  } else if (aTag == 0x0200 && P == 1414) {
+    P += 34;
+    Q = P - M + B;
+  } else if (aTag == 0x0204 && P == 1472) {
+    P -= 12;
+    Q = P - M + B;
+  }
+}
+
+void tMakernoteWalk::CorrectPentaxOffset(int64_t aTag, int64_t& P, int64_t& Q) {
+  if (fCam.TrimModel != "PENTAX Optio 550") return;
+  if (aTag == 0x0E00) {
+    P = M + H + 2 + 12 * (N - 1) + 16;
+    Q = P - M + B;
+  } else if (aTag == 0x002E) {
+    P -= 94;
+    Q = P - M + B;
+  }
+}
+
+void tMakernoteWalk::CorrectToshibaOffset(int64_t aTag, int64_t& P, int64_t& Q, int64_t S) {
+  if (fCam.TrimModel != "PDR-3310") return;
+  if (aTag == 0x0001) {
+    Q = P + S;
+    P = Q + M - B;
+  } else if (aTag == 0x0E00) {
+    P = M + P + S;
+    Q = P - M + B;
+  }
+}
+
+void tMakernoteWalk::CorrectSanyoOffset(int64_t aTag, int64_t& P, int64_t& Q, int64_t aStart) {
+  const std::string& tm = fCam.TrimModel;
+  switch (aTag) {
+    case 0x0100: CorrectSanyo0100(P, Q, aStart); break;
+    case 0x0104:
+      if (tm == "A5") {
+        Q += 8;
+        P = M + Q - B;
+      }
+      break;
+    case 0x0200: CorrectSanyo0200(P, Q, aStart); break;
+    case 0x0204: CorrectSanyo0204(P, Q, aStart); break;
+    case 0x0225:
+      if (OneOf(tm, {"C5", "S5"}) && aStart == 1824 && P == 1998) {
+        P = 2346;
+        Q = P - M + B;
+      }
+      break;
+    case 0x0F00: CorrectSanyo0F00(P, Q, aStart); break;
+    default: break;
+  }
+}
+
+void tMakernoteWalk::CorrectSanyo0100(int64_t& P, int64_t& Q, int64_t aStart) {
+  const std::string& tm = fCam.TrimModel;
+  if (tm == "J2" && aStart != 1128) {
+    RecordCompensation(aStart - 1128);
+    P = P - 12 + B;
+    Q = P - M;
+  } else if (tm == "S5" && aStart != 1488) {
+    RecordCompensation(aStart - 1488);
+    P = P - 12 + B;
+    Q = P - M;
+  } else if (tm != "SR05") {
+    P -= 12;
+    Q = P - M + B;
+  }
+}
+
+void tMakernoteWalk::CorrectSanyo0200(int64_t& P, int64_t& Q, int64_t aStart) {
+  const std::string& tm = fCam.TrimModel;
+  if (tm == "AZ3" && P == 1414) {
+    P += 46;
+    Q = P - M + B;
+  } else if (tm == "C4" && aStart == 1140) {
+    P = P - 12 + B;
+    Q = P - M;
+  } else if (OneOf(tm, {"J2", "J4", "S1", "S3", "S4"})) {
+    if (aStart == 1140) {
+      P += 34;
+      Q = P - M + B;
+    } else {
+      RecordCompensation(aStart - 1140);
+      P = P + B + 34;
+      Q = P - M;
+    }
+  } else if (tm == "SR813" && aStart == 934) {
+    P += 24;
+    Q = P - M + B;
+  }
+}
+
+void tMakernoteWalk::CorrectSanyo0204(int64_t& P, int64_t& Q, int64_t aStart) {
+  const std::string& tm = fCam.TrimModel;
+  if (OneOf(tm, {"C4", "J2", "J4", "S1", "S3", "S4"})) {
+    if (aStart == 1188) {
+      P -= 12;
+      Q = P - M + B;
+    } else {
+      RecordCompensation(aStart - 1188);
+      P = P - 12 + B;
+      Q = P - M;
+    }
+  } else if (tm == "SR813" && aStart == 982) {
+    P += 24;
+    Q = P - M + B;
+  }
+}
+
+void tMakernoteWalk::CorrectSanyo0F00(int64_t& P, int64_t& Q, int64_t aStart) {
+  const std::string& tm = fCam.TrimModel;
+  if (tm == "A5") {
+    Q += 36;
+    P = M + Q - B;
+  } else if (tm == "C4" && aStart == 1440) {
+    P = P - 12 + B;
+    Q = P - M;
+  } else if (tm == "SR813" && aStart == 994) {
+    P += 24;
+    Q = P - M + B;
   }
 }
 
