@@ -42,6 +42,17 @@ TFormMain::~TFormMain() {
 void TFormMain::SetupControls() {
   Caption = "Quarzlens";
 
+  SetupMenu();
+  SetupMainPages();
+  SetupButtons();
+  SetupImagesAndGroups();
+  SetupExifViewGrid();
+  SetupSegmentPages();
+  SetupExifPages();
+  SetupStatusAndDialogs();
+}
+
+void TFormMain::SetupMenu() {
   const std::pair<TMenuItem*, const char*> menu[] = {
       {&MenuItemLastFile, "&Last File"}, {&MenuItemNewFile, "&New File"},
       {&MenuItemDirectory, "&Directory"}, {&MenuItemOptions, "Options"},
@@ -55,7 +66,9 @@ void TFormMain::SetupControls() {
   MenuItemDirectory.OnClick = [this] { MenuItemDirectoryClick(); };
   MenuItemOptions.OnClick = [this] { MenuItemOptionsClick(); };
   MenuItemAbout.OnClick = [this] { MenuItemAboutClick(); };
+}
 
+void TFormMain::SetupMainPages() {
   const std::pair<TTabSheet*, const char*> pages[] = {
       {&TabSheetOptions, "Options"},
       {&TabSheetReport, "Report"},
@@ -78,7 +91,9 @@ void TFormMain::SetupControls() {
     PageControlMain.AddPage(*page);
   }
   PageControlMain.SetActivePage(TabSheetReport);
+}
 
+void TFormMain::SetupButtons() {
   const std::pair<TButton*, const char*> buttons[] = {
       {&btnCmt, "Comment..."},
       {&btnWrite, "Write Small"},
@@ -98,14 +113,18 @@ void TFormMain::SetupControls() {
   ButtonDownLoadCheck.OnClick = [this] { ButtonDownLoadCheckClick(); };
   ButtonDownLoadDir.OnClick = [this] { ButtonDownLoadDirClick(); };
   EditDownloadCount.Text = "500";
+}
 
+void TFormMain::SetupImagesAndGroups() {
   ImageReport1.OnClick = ImageExifView1.OnClick = [this] { ImageReport1Click(); };
   ImageReport2.OnClick = ImageExifView2.OnClick = [this] { ImageReport2Click(); };
   ImageReport3.OnClick = ImageExifView3.OnClick = [this] { ImageReport3Click(); };
   GroupBoxOriginalDate.Caption = "Original Date";
   GroupBoxComment.Caption = "Comment";
   ButtonSave.Caption = "Save";
+}
 
+void TFormMain::SetupExifViewGrid() {
   StringGridExifView.SetColCount(5);
   StringGridExifView.FixedCols = 1;
   StringGridExifView.FixedRows = 1;
@@ -116,7 +135,9 @@ void TFormMain::SetupControls() {
                                          TGridDrawState s) {
     return StringGridExifViewDrawCell(c, r, rect, s);
   };
+}
 
+void TFormMain::SetupSegmentPages() {
   const std::pair<tSegmentTab*, const char*> segments[] = {
       {&SegmentApp00, "APP00"}, {&SegmentApp01Exif, "APP01 Exif"},
       {&SegmentApp01XMP, "APP01 XMP"}, {&SegmentDQT, "DQT"}, {&SegmentDRI, "DRI"},
@@ -130,7 +151,9 @@ void TFormMain::SetupControls() {
     tab->DescLabel.Caption = "-";
     PageControlSegments.AddPage(tab->Sheet);
   }
+}
 
+void TFormMain::SetupExifPages() {
   TabSheetExifAll.Caption = "EXIF all";
   TabSheetExifMakernotes.Caption = "MakerNotes";
   TabSheetExifIptcNaa.Caption = "IPTC/Naa";
@@ -153,7 +176,9 @@ void TFormMain::SetupControls() {
   StringGridApp12table.SetColCount(10);
   StringGridApp12table.SetRowCount(2);
   StringGridApp12table.FixedCols = 0;
+}
 
+void TFormMain::SetupStatusAndDialogs() {
   StatusBar.Panels = {{"Status", 300}, {"", 500}};
   PBar.Max = 20;
 

@@ -249,6 +249,15 @@ class TFormMain : public TForm, public tDisplay {
   void ToolNotAvailable(std::string_view aTool);
   std::vector<TStringGrid*> TagGrids();
   void SetupControls();
+  // The steps of SetupControls, in their order.
+  void SetupMenu();
+  void SetupMainPages();
+  void SetupButtons();
+  void SetupImagesAndGroups();
+  void SetupExifViewGrid();
+  void SetupSegmentPages();
+  void SetupExifPages();
+  void SetupStatusAndDialogs();
 
   bool fBusy = false;
   bool fStopRequested = false;

@@ -246,17 +246,20 @@ void SetAllDumps() {
   FileOutputApp06 = FileOutputApp12 = FileOutputApp13 = FileOutputApp14 = true;
   FileOutputApp15 = true;
 }
-}  // namespace
-
-int main(int argc, char** argv) {
-  KeepFreedHeapForNextFile();
-  bool raw = false;
-  bool haveComment = false;
-  bool dumps = false;
-  std::string thumbsDir, comment, smallOut;
-  std::vector<std::string> files;
+// What the command line asks for.
+struct tCliArgs {
+  bool Raw = false;
+  bool HaveComment = false;
+  bool Dumps = false;
+  std::string ThumbsDir, Comment, SmallOut;
+  std::vector<std::string> Files;
   // The switches are applied over the options file once the arguments are known good.
-  std::vector<std::function<void()>> switches;
+  std::vector<std::function<void()>> Switches;
+};
+
+// Reads the arguments into aArgs; an exit status when the run ends here (a
+// tool option that ran, help, version, a bad argument).
+std::optional<int> ParseArguments(int argc, char** argv, tCliArgs& aArgs) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--html-pages" || a == "--sort-test" || a == "--html-db") {
@@ -264,8 +267,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quarzlens: %s needs a value\n%s", a.c_str(), kUsage);
         return 2;
       }
-      if (a == "--html-db") return RunHtmlDb(argv[i + 1], raw);
-      return a == "--html-pages" ? RunHtmlPages(argv[i + 1]) : RunSortTest(argv[i + 1], raw);
+      if (a == "--html-db") return RunHtmlDb(argv[i + 1], aArgs.Raw);
+      return a == "--html-pages" ? RunHtmlPages(argv[i + 1]) : RunSortTest(argv[i + 1], aArgs.Raw);
     }
     if (a == "--thumbs" || a == "--comment" || a == "--write-small") {
       if (i + 1 >= argc || (a != "--comment" && argv[i + 1][0] == '\0')) {
@@ -273,22 +276,22 @@ int main(int argc, char** argv) {
         return 2;
       }
       const std::string value = argv[++i];
-      if (a == "--thumbs") thumbsDir = value;
-      else if (a == "--write-small") smallOut = value;
+      if (a == "--thumbs") aArgs.ThumbsDir = value;
+      else if (a == "--write-small") aArgs.SmallOut = value;
       else {
-        comment = value;
-        haveComment = true;
+        aArgs.Comment = value;
+        aArgs.HaveComment = true;
       }
-    } else if (a == "--rpt") switches.push_back([] { FileOutputRPT = true; });
-    else if (a == "--no-decode") switches.push_back([] { Decode = false; });
-    else if (a == "--no-fulltrace") switches.push_back([] { FullTrace = false; });
-    else if (a == "--section-info") switches.push_back([] { SectionInformation = true; });
-    else if (a == "--debug") switches.push_back([] { DebugMode = true; });
-    else if (a == "--no-debug") switches.push_back([] { DebugMode = false; });
+    } else if (a == "--rpt") aArgs.Switches.push_back([] { FileOutputRPT = true; });
+    else if (a == "--no-decode") aArgs.Switches.push_back([] { Decode = false; });
+    else if (a == "--no-fulltrace") aArgs.Switches.push_back([] { FullTrace = false; });
+    else if (a == "--section-info") aArgs.Switches.push_back([] { SectionInformation = true; });
+    else if (a == "--debug") aArgs.Switches.push_back([] { DebugMode = true; });
+    else if (a == "--no-debug") aArgs.Switches.push_back([] { DebugMode = false; });
     else if (a == "--dumps") {
-      switches.push_back(SetAllDumps);
-      dumps = true;
-    } else if (a == "--raw") raw = true;
+      aArgs.Switches.push_back(SetAllDumps);
+      aArgs.Dumps = true;
+    } else if (a == "--raw") aArgs.Raw = true;
     else if (a == "-h" || a == "--help") {
       std::fputs(kUsage, stdout);
       return 0;
@@ -296,73 +299,100 @@ int main(int argc, char** argv) {
       std::printf("quarzlens %s\n", GetFileVersionText("").c_str());
       return 0;
     } else if (a == "--") {
-      for (++i; i < argc; ++i) files.emplace_back(argv[i]);
+      for (++i; i < argc; ++i) aArgs.Files.emplace_back(argv[i]);
     } else if (a.size() > 1 && a[0] == '-') {
       std::fprintf(stderr, "quarzlens: unknown option %s\n%s", a.c_str(), kUsage);
       return 2;
     } else {
-      files.push_back(a);
+      aArgs.Files.push_back(a);
     }
   }
-  if (files.empty()) files.emplace_back(QL_SAMPLE_IMAGE);
-  int status = ExpandFolders(files) ? 0 : 1;
-  if (!smallOut.empty() && files.size() != 1) {
-    std::fprintf(stderr, "quarzlens: --write-small takes exactly one FILE\n%s", kUsage);
-    return 2;
-  }
-  if (haveComment && !raw) comment = Utf8ToCp1252(comment);
+  return std::nullopt;
+}
 
-  // Every file named is an input of this run: no output replaces one of them.
-  tRunFiles run;
-  for (const std::string& f : files) run.AddInput(f);
-  InstallRunFiles(&run);
-  if (!thumbsDir.empty() && CreateFolderIfMissing(thumbsDir) != 0) return 1;
-
+// The options file with the switches over it, and the output buffering.
+void ApplyOptions(const tCliArgs& aArgs) {
   RotateTraceFile();  // the trace holds this run and the one before
   const tOptionsRead options = ReadOptionsFile(OptionsFilePath());
   if (!options.Problem.empty()) std::fprintf(stderr, "quarzlens: %s\n", options.Problem.c_str());
-  for (const auto& apply : switches) apply();
+  for (const auto& apply : aArgs.Switches) apply();
   // Dump files only when asked for here: debug mode from the options file
   // alone writes none beside the user's photos.
-  DumpFilesAllowed = dumps;
+  DumpFilesAllowed = aArgs.Dumps;
   // Reports are tens of kilobytes each: into a file or a pipe they go in large
   // writes. A terminal keeps its usual buffering, so that the lines on
   // standard error stay in their place between the reports.
   static char outBuffer[1 << 16];
   if (isatty(STDOUT_FILENO) == 0) std::setvbuf(stdout, outBuffer, _IOFBF, sizeof outBuffer);
-  TFormMain form;
-  for (const std::string& f : files) {
-    const int32_t notWritten = run.OutputsNotWritten();
-    form.ProcessFile(f, false);
-    // A file that was read is a success whatever metadata it holds; one that
-    // was not gets one line that says why, and nothing more is done with it.
-    bool ok = ImgData->ImageRead;
-    if (!ok) {
-      std::fprintf(stderr, "quarzlens: %s: %s\n", f.c_str(), ImgData->sNotReadReason.c_str());
-    } else {
-      // The window writes the section objects dump in developer mode; here
-      // --dumps asks for it, the input of the found-values pages.
-      if (dumps && DebugMode && !DeveloperMode) form.WriteSectionObjectsDump(".rpas", 1);
-      if (!thumbsDir.empty()) SaveThumbnails(run, thumbsDir, f);
-      if (haveComment && !SetComment(form, f, comment)) ok = false;
-      if (!smallOut.empty()) {
-        try {
-          const int32_t before = run.OutputsNotWritten();
-          WriteSmallCopy(*ImgData, smallOut);
-          if (run.OutputsNotWritten() == before)
-            std::fprintf(stderr, "quarzlens: half-size copy written to %s\n", smallOut.c_str());
-        } catch (const std::exception& e) {
-          std::fprintf(stderr, "quarzlens: %s\n", e.what());
-          ok = false;
-        }
-      }
+}
+
+// What is asked for besides the report of a file that was read: the section
+// objects dump, thumbnails, the comment, the half-size copy. False when one
+// of them failed.
+bool ActOnReadFile(TFormMain& aForm, tRunFiles& aRun, const tCliArgs& aArgs,
+                   const std::string& aFile) {
+  bool ok = true;
+  // The window writes the section objects dump in developer mode; here
+  // --dumps asks for it, the input of the found-values pages.
+  if (aArgs.Dumps && DebugMode && !DeveloperMode) aForm.WriteSectionObjectsDump(".rpas", 1);
+  if (!aArgs.ThumbsDir.empty()) SaveThumbnails(aRun, aArgs.ThumbsDir, aFile);
+  if (aArgs.HaveComment && !SetComment(aForm, aFile, aArgs.Comment)) ok = false;
+  if (!aArgs.SmallOut.empty()) {
+    try {
+      const int32_t before = aRun.OutputsNotWritten();
+      WriteSmallCopy(*ImgData, aArgs.SmallOut);
+      if (aRun.OutputsNotWritten() == before)
+        std::fprintf(stderr, "quarzlens: half-size copy written to %s\n", aArgs.SmallOut.c_str());
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "quarzlens: %s\n", e.what());
+      ok = false;
     }
-    // Every output of the file that could not be written fails it.
-    if (run.OutputsNotWritten() != notWritten) ok = false;
-    if (!ok) status = 1;
-    // A file that was not read has its line on standard error and no report.
-    if (ImgData->ImageRead) WriteOut(form.MemoReport.Lines.Text(), raw);
   }
+  return ok;
+}
+
+// Reads one file, acts on it and writes its report; false when it failed.
+bool RunFile(TFormMain& aForm, tRunFiles& aRun, const tCliArgs& aArgs, const std::string& aFile) {
+  const int32_t notWritten = aRun.OutputsNotWritten();
+  aForm.ProcessFile(aFile, false);
+  // A file that was read is a success whatever metadata it holds; one that
+  // was not gets one line that says why, and nothing more is done with it.
+  bool ok = ImgData->ImageRead;
+  if (!ok)
+    std::fprintf(stderr, "quarzlens: %s: %s\n", aFile.c_str(), ImgData->sNotReadReason.c_str());
+  else
+    ok = ActOnReadFile(aForm, aRun, aArgs, aFile);
+  // Every output of the file that could not be written fails it.
+  if (aRun.OutputsNotWritten() != notWritten) ok = false;
+  // A file that was not read has its line on standard error and no report.
+  if (ImgData->ImageRead) WriteOut(aForm.MemoReport.Lines.Text(), aArgs.Raw);
+  return ok;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  KeepFreedHeapForNextFile();
+  tCliArgs args;
+  if (const std::optional<int> exitStatus = ParseArguments(argc, argv, args)) return *exitStatus;
+  std::vector<std::string>& files = args.Files;
+  if (files.empty()) files.emplace_back(QL_SAMPLE_IMAGE);
+  int status = ExpandFolders(files) ? 0 : 1;
+  if (!args.SmallOut.empty() && files.size() != 1) {
+    std::fprintf(stderr, "quarzlens: --write-small takes exactly one FILE\n%s", kUsage);
+    return 2;
+  }
+  if (args.HaveComment && !args.Raw) args.Comment = Utf8ToCp1252(args.Comment);
+
+  // Every file named is an input of this run: no output replaces one of them.
+  tRunFiles run;
+  for (const std::string& f : files) run.AddInput(f);
+  InstallRunFiles(&run);
+  if (!args.ThumbsDir.empty() && CreateFolderIfMissing(args.ThumbsDir) != 0) return 1;
+
+  ApplyOptions(args);
+  TFormMain form;
+  for (const std::string& f : files)
+    if (!RunFile(form, run, args, f)) status = 1;
   InstallRunFiles(nullptr);
   delete ImgData;
   ImgData = nullptr;
