@@ -104,6 +104,107 @@ void WalkDataDump(tRecordFrame& f) {
   }
 }
 
+// Line ends are found in a working copy in which every end already taken is
+// overwritten, so the next search finds the next end. Both searches resume
+// where the last one of their kind stopped: nothing before that point can
+// match any more, so the walk stays linear.
+struct tLineEnds {
+  std::string Work;
+  size_t CrlfFrom = 0;
+  size_t LfFrom = 0;
+  static constexpr char kTaken = '\xFF';
+
+  tLineEnds(const std::string& aData, bool aHeader) : Work(aData) {
+    if (!aHeader) return;
+    // The header's own line end is not the end of the first line.
+    const size_t p = Work.find("\r\n");
+    if (p != std::string::npos) Work[p] = kTaken;
+  }
+
+  // The 1-based position of the next line's last byte (the text's end when
+  // no line end is left) and the length of its terminator.
+  void Next(int64_t& aEnd, int64_t& aTerminator) {
+    aEnd = 0;
+    aTerminator = 0;
+    const size_t crlf = Work.find("\r\n", CrlfFrom);
+    if (crlf != std::string::npos) {
+      aEnd = static_cast<int64_t>(crlf) + 2;
+      aTerminator = 2;
+      CrlfFrom = crlf + 1;
+    } else {
+      const size_t lf = Work.find('\n', LfFrom);
+      if (lf != std::string::npos) {
+        aEnd = static_cast<int64_t>(lf) + 1;
+        aTerminator = 1;
+        LfFrom = lf + 1;
+      } else {
+        aEnd = static_cast<int64_t>(Work.size());
+      }
+    }
+    if (aEnd >= 1) Work[static_cast<size_t>(aEnd - 1)] = kTaken;
+  }
+};
+
+// The entry of one line of aSize bytes at aPos, its value formatted.
+tTagEntry ReadTextLine(tRecordFrame& f, int64_t aNumber, int64_t aOffset, int64_t aPos,
+                       int64_t& aSize) {
+  const tDecodeRequest& r = f.Req;
+  const int64_t key = r.ItemKeys ? aNumber : aOffset;
+  tTagEntry e = LookupBlockRow(f, key, aNumber, aPos, aSize);
+  if (e.sName == "Unknown")
+    e.sKey = UnknownRowKey(r.Label, r.ParentTag, f.ParentText, aNumber);
+  SetRecordTags(e, r.ParentTag, aNumber);
+  e.SectionCode = r.SectionCode;
+  e.sGroup = MakernoteGroup(r.Label);
+  e.BigEndian = r.BigEndian;
+  e.FieldType = r.ItemType;
+  if (e.TypeCode == ftUnknown) e.TypeCode = TypeCodeOf(r.ItemType);
+  e.ByteSize = ToInt32(aSize);
+  e.Count = 1;
+  e.Start = ToInt32(aPos + r.BaseOffset);
+  e.sRaw = SliceAt(f.Data(), aPos, aSize);
+  e.sRawHex.SetBytes(e.sRaw);
+  e.sValue.clear();
+  e.sDecoded.clear();
+  return e;
+}
+
+// Leading NUL bytes go; tabs become blanks up to fixed columns; the line end
+// becomes two blanks.
+void TidyLineText(const tTagEntry& e, std::string& aText) {
+  const size_t leading = std::min(e.sRaw.find_first_not_of('\0'), e.sRaw.size());
+  PDelete(aText, 1, static_cast<int64_t>(leading));
+  for (int64_t round = 1; round <= 16; ++round) {
+    int64_t tab = PPos("\t", aText);
+    if (tab == 0) break;
+    const int64_t column = round == 1 ? 7 : 5 * round + 4;
+    if (tab < column) {
+      PInsert(std::string(static_cast<size_t>(column - tab), ' '), aText, tab);
+      tab = column;
+    }
+    aText[static_cast<size_t>(tab - 1)] = ' ';
+  }
+  aText = ReplaceAll("\r\n", "  ", aText);
+}
+
+// Runs the row's routines on the line and lists and reports it.
+void FinishTextLine(tRecordFrame& f, tTagEntry& e, std::string& aText, int64_t aPos,
+                    int64_t aOffset) {
+  std::string result;
+  if (Decode && RunValueRoutine(f.Ctx, e, aText, aPos, aOffset, result)) {
+    e.sData = result;
+    e.sDecoded = result;
+    aText = result;
+  } else {
+    e.sDecoded.clear();
+  }
+  const bool shown = DebugMode && e.sRaw != "\0"sv && e.sRaw != "\0\0"sv && !IsNoPrint(e);
+  if (shown) f.AddEntry(3, e);
+  if (RunSubRecordRoutine(f.Ctx, e, "xx", aText, aPos, 0, aOffset, e.Count, result))
+    e.sDecoded = result;
+  if (shown) f.AppendLine(e);
+}
+
 void WalkTextLines(tRecordFrame& f) {
   const tDecodeRequest& r = f.Req;
   const std::string& data = f.Data();
@@ -116,93 +217,20 @@ void WalkTextLines(tRecordFrame& f) {
 
   f.AddPlainDirectoryRows();
 
-  // Line ends are found in a working copy in which every end already taken
-  // is overwritten, so the next search finds the next end. Both searches
-  // resume where the last one of their kind stopped: nothing before that
-  // point can match any more, so the walk stays linear.
-  std::string work = data;
-  constexpr char kTaken = '\xFF';
-  size_t crlfFrom = 0;
-  size_t lfFrom = 0;
-  if (h > 0) {
-    // The header's own line end is not the end of the first line.
-    const size_t p = work.find("\r\n");
-    if (p != std::string::npos) work[p] = kTaken;
-  }
-
+  tLineEnds ends(data, h > 0);
   int64_t offset = 0;
   for (int64_t number = 0; h + offset < budget; ++number) {
     int64_t end = 0;  // 1-based position of the line's last byte
     int64_t terminator = 0;
-    const size_t crlf = work.find("\r\n", crlfFrom);
-    if (crlf != std::string::npos) {
-      end = static_cast<int64_t>(crlf) + 2;
-      terminator = 2;
-      crlfFrom = crlf + 1;
-    } else {
-      const size_t lf = work.find('\n', lfFrom);
-      if (lf != std::string::npos) {
-        end = static_cast<int64_t>(lf) + 1;
-        terminator = 1;
-        lfFrom = lf + 1;
-      } else {
-        end = static_cast<int64_t>(work.size());
-      }
-    }
-    if (end >= 1) work[static_cast<size_t>(end - 1)] = kTaken;
-
-    const int64_t key = r.ItemKeys ? number : offset;
+    ends.Next(end, terminator);
     const int64_t pos = h + offset;
     int64_t size = std::max(terminator, end - pos);  // the line with its terminator
-    tTagEntry e = LookupBlockRow(f, key, number, pos, size);
-    if (e.sName == "Unknown")
-      e.sKey = UnknownRowKey(r.Label, r.ParentTag, f.ParentText, number);
-    SetRecordTags(e, r.ParentTag, number);
-    e.SectionCode = r.SectionCode;
-    e.sGroup = MakernoteGroup(r.Label);
-    e.BigEndian = r.BigEndian;
-    e.FieldType = r.ItemType;
-    if (e.TypeCode == ftUnknown) e.TypeCode = TypeCodeOf(r.ItemType);
-    e.ByteSize = ToInt32(size);
-    e.Count = 1;
-    e.Start = ToInt32(pos + r.BaseOffset);
-    e.sRaw = SliceAt(data, pos, size);
-    e.sRawHex.SetBytes(e.sRaw);
-    e.sValue.clear();
-    e.sDecoded.clear();
+    tTagEntry e = ReadTextLine(f, number, offset, pos, size);
     std::string text = FormatTagValue(e);
     e.sData = text;
-
-    // Leading NUL bytes go; tabs become blanks up to fixed columns; the line
-    // end becomes two blanks.
-    const size_t leading = std::min(e.sRaw.find_first_not_of('\0'), e.sRaw.size());
-    PDelete(text, 1, static_cast<int64_t>(leading));
-    for (int64_t round = 1; round <= 16; ++round) {
-      int64_t tab = PPos("\t", text);
-      if (tab == 0) break;
-      const int64_t column = round == 1 ? 7 : 5 * round + 4;
-      if (tab < column) {
-        PInsert(std::string(static_cast<size_t>(column - tab), ' '), text, tab);
-        tab = column;
-      }
-      text[static_cast<size_t>(tab - 1)] = ' ';
-    }
-    text = ReplaceAll("\r\n", "  ", text);
+    TidyLineText(e, text);
     e.sValue = text;
-
-    std::string result;
-    if (Decode && RunValueRoutine(f.Ctx, e, text, pos, offset, result)) {
-      e.sData = result;
-      e.sDecoded = result;
-      text = result;
-    } else {
-      e.sDecoded.clear();
-    }
-    const bool shown = DebugMode && e.sRaw != "\0"sv && e.sRaw != "\0\0"sv && !IsNoPrint(e);
-    if (shown) f.AddEntry(3, e);
-    if (RunSubRecordRoutine(f.Ctx, e, "xx", text, pos, 0, offset, e.Count, result))
-      e.sDecoded = result;
-    if (shown) f.AppendLine(e);
+    FinishTextLine(f, e, text, pos, offset);
     if (ReportLimitReached(f.Report)) break;
     offset += size;
   }
