@@ -235,6 +235,18 @@ class TFormMain : public TForm, public tDisplay {
   void ReportSegmentBlock(std::string_view aTitle, const std::string& aText);
   void ShowTab(TTabSheet& aTab, bool aDisplay) const;
   void ReportStoredSegments(bool aDisplay);
+  // The steps of ReportStoredSegments, in their order.
+  void ReportApp00AndXmp(bool aDisplay);
+  void ReportApp02AndApp03(bool aDisplay);
+  void ReportApp04To06();
+  void ReportApp10AndApp12(bool aDisplay);
+  void ReportApp13Iptc(bool aDisplay);
+  void ReportApp14(bool aDisplay);
+  void ReportApp15Graph(bool aDisplay);
+  void ReportComment(bool aDisplay);
+  void ReportSegmentWithDump(std::string_view aTitle, const std::string& aText,
+                             TRichEdit& aTextMemo, TRichEdit& aDumpMemo,
+                             std::string_view aDumpExt);
   void ReportThumbnails();
   void ReportSummaries();
   // Shows the scaled copy of aImage as thumbnail aIndex on both tabs.

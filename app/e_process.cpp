@@ -29,6 +29,11 @@ namespace {
 std::string SizeHint(const tJpegImage& aImage) {
   return Format("%d x %d", {int64_t{aImage.Height}, int64_t{aImage.Width}});
 }
+
+// The segment's row in the Reva Zezo, when the object knows its section.
+void AddSectionRow(tAppSectionBaseClass& aObj) {
+  if (aObj.pSection != nullptr) ExifViewList.AddSection(aObj.pSection->sName, aObj.pSection->sDescription);
+}
 }  // namespace
 
 void TFormMain::ReportAdd(std::string_view aLine) { MemoReport.Lines.Add(aLine); }
@@ -195,42 +200,57 @@ void TFormMain::ReportSegmentBlock(std::string_view aTitle, const std::string& a
   ReportAdd(aText);
 }
 
+// The report block of a segment, and in debug mode its text and its dump file
+// in the tab's two memos.
+void TFormMain::ReportSegmentWithDump(std::string_view aTitle, const std::string& aText,
+                                      TRichEdit& aTextMemo, TRichEdit& aDumpMemo,
+                                      std::string_view aDumpExt) {
+  ReportHeader(aTitle);
+  ReportAdd(aText);
+  if (DebugMode) {
+    aTextMemo.Lines.SetText(aText);
+    aDumpMemo.Lines.LoadFromFile(ChangeFileExt(ImgData->sFileName, aDumpExt));
+  }
+}
+
 void TFormMain::ReportStoredSegments(bool aDisplay) {
+  ReportApp00AndXmp(aDisplay);
+  ReportApp02AndApp03(aDisplay);
+  ReportApp04To06();
+  ReportApp10AndApp12(aDisplay);
+  ReportApp13Iptc(aDisplay);
+  ReportApp14(aDisplay);
+  ReportApp15Graph(aDisplay);
+  ReportComment(aDisplay);
+}
+
+void TFormMain::ReportApp00AndXmp(bool aDisplay) {
   tImgData& img = *ImgData;
-  auto section = [](tAppSectionBaseClass& aObj) {
-    if (aObj.pSection != nullptr) ExifViewList.AddSection(aObj.pSection->sName, aObj.pSection->sDescription);
-  };
   if (img.App00obj) {
-    section(*img.App00obj);
-    const std::string text = img.App00obj->DecodeSegment();
-    ReportHeader("-- APP00: JFIF Segment Data -");
-    ReportAdd(text);
-    if (DebugMode) {
-      RichEditApp00JFIFtext.Lines.SetText(text);
-      RichEditApp00JFIFdebug.Lines.LoadFromFile(ChangeFileExt(img.sFileName, ".rApp00"));
-    }
+    AddSectionRow(*img.App00obj);
+    ReportSegmentWithDump("-- APP00: JFIF Segment Data -", img.App00obj->DecodeSegment(),
+                          RichEditApp00JFIFtext, RichEditApp00JFIFdebug, ".rApp00");
     ShowTab(TabSheetApp00, aDisplay);
   } else {
     TabSheetApp00.Visible = false;
   }
   if (img.XmpSection != nullptr && img.App01_XMP_obj) {
-    section(*img.App01_XMP_obj);
-    const std::string text = img.App01_XMP_obj->DecodeSegment();
-    ReportHeader("-- APP01: XMP Segment Data -");
-    ReportAdd(text);
-    if (DebugMode) {
-      RichEditApp01XMP_text.Lines.SetText(text);
-      RichEditApp01_XMPdebug.Lines.LoadFromFile(ChangeFileExt(img.sFileName, ".rApp01XMP"));
-    }
+    AddSectionRow(*img.App01_XMP_obj);
+    ReportSegmentWithDump("-- APP01: XMP Segment Data -", img.App01_XMP_obj->DecodeSegment(),
+                          RichEditApp01XMP_text, RichEditApp01_XMPdebug, ".rApp01XMP");
     ShowTab(TabSheetApp01XMP, aDisplay);
   } else {
     TabSheetApp01XMP.Visible = false;
   }
+}
+
+void TFormMain::ReportApp02AndApp03(bool aDisplay) {
+  tImgData& img = *ImgData;
   if (img.App02obj[1]) {
     if (DebugMode) RichEditApp02info.Lines.Clear();
     for (int32_t i = 1; i <= img.App02Count; ++i) {
       tApp02obj& obj = *img.App02obj[static_cast<size_t>(i)];
-      section(obj);
+      AddSectionRow(obj);
       const std::string text = obj.DecodeSegment();
       ReportHeader("-- APP02 Segment Data -");
       ReportAdd(text);
@@ -252,11 +272,15 @@ void TFormMain::ReportStoredSegments(bool aDisplay) {
   } else {
     TabSheetApp03.Visible = false;
   }
+}
+
+void TFormMain::ReportApp04To06() {
+  tImgData& img = *ImgData;
   auto repeated = [&](auto& aSlots, int32_t aCount, const char* aTitle) {
     if (!aSlots[1]) return;
     for (int32_t i = 1; i <= aCount; ++i) {
       auto& obj = *aSlots[static_cast<size_t>(i)];
-      section(obj);
+      AddSectionRow(obj);
       const std::string text = obj.DecodeSegment();
       ReportHeader(aTitle);
       ReportAdd(text);
@@ -265,6 +289,10 @@ void TFormMain::ReportStoredSegments(bool aDisplay) {
   repeated(img.App04obj, img.App04Count, "-- APP04 Segment Data -");
   repeated(img.App05obj, img.App05Count, "-- APP05 Segment Data -");
   repeated(img.App06obj, img.App06Count, "-- APP06 Segment Data -");
+}
+
+void TFormMain::ReportApp10AndApp12(bool aDisplay) {
+  tImgData& img = *ImgData;
   if (img.App10Section != nullptr) {
     const std::string text = img.App10UnicodeText();
     ReportHeader("-- APP10: Unicode Comment Segment Data -");
@@ -275,18 +303,17 @@ void TFormMain::ReportStoredSegments(bool aDisplay) {
     TabSheetApp10UnicodeComment.Visible = false;
   }
   if (img.App12obj) {
-    section(*img.App12obj);
-    const std::string text = img.App12obj->DecodeSegment();
-    ReportHeader("-- APP12: Segment Data -");
-    ReportAdd(text);
-    if (DebugMode) {
-      RichEditApp12_text.Lines.SetText(text);
-      RichEditApp12_debug.Lines.LoadFromFile(ChangeFileExt(img.sFileName, ".rApp12"));
-    }
+    AddSectionRow(*img.App12obj);
+    ReportSegmentWithDump("-- APP12: Segment Data -", img.App12obj->DecodeSegment(),
+                          RichEditApp12_text, RichEditApp12_debug, ".rApp12");
     ShowTab(TabSheetApp12, aDisplay);
   } else {
     TabSheetApp12.Visible = false;
   }
+}
+
+void TFormMain::ReportApp13Iptc(bool aDisplay) {
+  tImgData& img = *ImgData;
   if (img.App13Section != nullptr && img.IPTCobj) {
     ExifViewList.AddSection(img.App13Section->sName, img.App13Section->sDescription);
     const std::string text = img.IPTCobj->DecodeSegment();
@@ -303,24 +330,27 @@ void TFormMain::ReportStoredSegments(bool aDisplay) {
   } else {
     TabSheetApp13IPTC.Visible = false;
   }
+}
+
+void TFormMain::ReportApp14(bool aDisplay) {
+  tImgData& img = *ImgData;
   if (img.App14obj) {
-    section(*img.App14obj);
-    const std::string text = img.App14obj->DecodeSegment();
-    ReportHeader("-- APP14 Segment Data -");
-    ReportAdd(text);
-    if (DebugMode) {
-      RichEditApp14text.Lines.SetText(text);
-      RichEditApp14debug.Lines.LoadFromFile(ChangeFileExt(img.sFileName, ".rApp14"));
-    }
+    AddSectionRow(*img.App14obj);
+    ReportSegmentWithDump("-- APP14 Segment Data -", img.App14obj->DecodeSegment(),
+                          RichEditApp14text, RichEditApp14debug, ".rApp14");
     ShowTab(TabSheetApp14info, aDisplay);
   } else {
     TabSheetApp14info.Visible = false;
   }
+}
+
+void TFormMain::ReportApp15Graph(bool aDisplay) {
+  tImgData& img = *ImgData;
   if (img.App15obj) {
     if (DebugMode) RichEditAPP15GraphText.Lines.Clear();
     for (int32_t i = 1; i <= img.App15obj->ItemCount(); ++i) {
       tApp15_Graph_Item_obj& item = *img.App15obj->Items[static_cast<size_t>(i - 1)];
-      section(item);
+      AddSectionRow(item);
       const std::string text = img.App15obj->DecodeItem(i);
       ReportHeader("-- APP15 Segment Data -");
       ReportAdd(text);
@@ -335,6 +365,10 @@ void TFormMain::ReportStoredSegments(bool aDisplay) {
   } else {
     TabSheetApp15Graph.Visible = false;
   }
+}
+
+void TFormMain::ReportComment(bool aDisplay) {
+  tImgData& img = *ImgData;
   if (img.ComSection != nullptr) {
     const std::string text = img.CommentText();
     ReportHeader("-- APP15: Comment Segment Data -");
