@@ -95,12 +95,165 @@ std::string tSelfDecodingSection::DecodeValueArray(const tDecodeRequest& aReq, t
   return report;
 }
 
+namespace {
+// A walk over a block of named items: what its steps share.
+struct tDataDumpWalk {
+  tSelfDecodingSection& Obj;
+  const tDecodeRequest& Req;
+  tImgData* Image;
+  const tTagTable& Table;
+  tBufferMarker& Map;
+  tRoutineContext& Ctx;
+  const std::string& HexTag;
+  const int64_t H;  // header length
+  std::string& Report;
+  std::string Result;  // a routine's text, one buffer for the whole walk
+
+  void FillCommon(tTagEntry& e) const {
+    e.SectionCode = Req.SectionCode;
+    e.sGroup = Req.Label;
+    e.Count = 1;
+    e.FieldType = Req.ItemType;
+    if (e.TypeCode == ftUnknown) e.TypeCode = TypeCodeOf(Req.ItemType);
+    e.BigEndian = Req.BigEndian;
+  }
+  void AddDirectoryRow();
+  void AddHeaderRow();
+  void WalkItems();
+  bool LookUpItem(tTagEntry& e, const std::string& aKey, int64_t aNumber, int64_t aPos,
+                  int32_t aMark, const std::string& aItemFormat);
+  void PlaceItem(tTagEntry& e, int64_t aOffset, int64_t aPos, int32_t aMark);
+  bool ReportItem(tTagEntry& e, int64_t aOffset);
+};
+
+void tDataDumpWalk::AddDirectoryRow() {
+  const int64_t length = static_cast<int64_t>(Req.Data.size());
+  tTagEntry dir = DefaultTagEntry();
+  SetRecordTags(dir, Req.ParentTag, TagDirectory);
+  dir.sName = "DataDump";
+  dir.sKey = "Data Dump";
+  dir.Start = ToInt32(Req.BaseOffset);
+  dir.ByteSize = 8;
+  FillCommon(dir);
+  dir.sValue = IntToStr(length);
+  dir.sDecoded = Format("Directory %d entries", {length});
+  Obj.AddTag(dir);
+  Report = "\r\n" + FormatTraceLine(dir);
+}
+
+// The header, with the table's header row when there is one.
+void tDataDumpWalk::AddHeaderRow() {
+  const int32_t headIndex = FindTagIndex(TagHeader, Table);
+  tTagEntry head;
+  if (headIndex >= 0) {
+    head = tTagEntry(Table.Row(headIndex));
+  } else {
+    head = DefaultTagEntry();
+    head.sName = "Header/Offset";
+    head.sKey = "Header/Offset";
+  }
+  SetRecordTags(head, Req.ParentTag, TagHeader);
+  FillCommon(head);
+  head.sRaw = SliceAt(Req.Data, 0, H);
+  head.sRawHex.SetBytes(head.sRaw);
+  head.ByteSize = static_cast<int32_t>(H);
+  head.sValue = BytesToText(head.sRaw, H);
+  head.sDecoded.clear();
+  MarkInMap(&Map, 255, H, 2, '-', head.sName);
+  head.Start = ToInt32(Req.BaseOffset + 2);
+  // The header entry belongs to the image object's own list.
+  tResultTagArray& headOwner = Image != nullptr ? static_cast<tResultTagArray&>(*Image)
+                                                : static_cast<tResultTagArray&>(Obj);
+  headOwner.AddTag(head);
+  ExifViewList.AddTagRecord(2, head);
+  if (RunSubRecordRoutine(Ctx, head, "xx", head.sValue, head.Start, 0, 0, head.Count, Result))
+    head.sDecoded = Result;
+  Report += "\r\n" + FormatTraceLine(head);
+}
+
+void tDataDumpWalk::WalkItems() {
+  const std::string& data = Req.Data;
+  const bool hasParent = Req.ParentTag >= 0;
+  const std::string itemFormat = hasParent ? "Sub-" + HexTag + " 0x%.4x " : "Sub-0x%.4x ";
+  const int64_t end = std::min(static_cast<int64_t>(data.size()), kDataDumpReadLimit);
+  int64_t offset = 0;
+  for (int64_t number = 0; H + offset < end; ++number) {
+    const int64_t pos = H + offset;
+    const int32_t mark = static_cast<int32_t>(std::min<int64_t>(number, 256));
+    const std::string key = SliceAt(data, pos, 8);
+    tTagEntry e;
+    if (!LookUpItem(e, key, number, pos, mark, itemFormat)) {
+      offset += 12;
+      continue;
+    }
+    PlaceItem(e, offset, pos, mark);
+    const int64_t step = std::max<int64_t>(1, int64_t{e.HeaderSize} + e.ByteSize);
+    if (!ReportItem(e, offset)) break;
+    offset += step;
+  }
+}
+
+// The item's row, or one named by its key when the key reads as plain text;
+// false (the 12 bytes marked) for a key that is neither.
+bool tDataDumpWalk::LookUpItem(tTagEntry& e, const std::string& aKey, int64_t aNumber,
+                               int64_t aPos, int32_t aMark, const std::string& aItemFormat) {
+  const int32_t index = FindTagByName(aKey, Table);
+  if (index < 0 && !IsPlainKey(aKey)) {
+    MarkInMap(&Map, aMark, 12, aPos, '?', Format(aItemFormat, {aNumber}) + "???");
+    return false;
+  }
+  if (index < 0) {
+    LogUnknownSubTagTemplate(ToInt32(aNumber), TagNone, aKey, Req.Label, aKey);
+    e = DefaultTagEntry();
+    e.sName = aKey;
+    e.sKey = BytesToText(aKey, 8);
+    e.ByteSize = 4;
+    e.HeaderSize = 8;
+    MarkInMap(&Map, aMark, 8, aPos, '?', Format(aItemFormat, {aNumber}) + e.sKey);
+  } else {
+    e = tTagEntry(Table.Row(index));
+    if (e.ByteSize == 0) e.ByteSize = 12;
+    MarkInMap(&Map, aMark, 8, aPos, '-', Format(aItemFormat, {int64_t{index}}) + e.sKey);
+  }
+  return true;
+}
+
+void tDataDumpWalk::PlaceItem(tTagEntry& e, int64_t aOffset, int64_t aPos, int32_t aMark) {
+  if (Req.ParentTag >= 0) {
+    e.Tag = Req.ParentTag;
+    e.SubTag = ToInt32(aOffset);
+  } else {
+    if (e.Tag < 0) e.Tag = ToInt32(aOffset);
+    e.SubTag = TagNone;
+  }
+  FillCommon(e);
+  e.Start = ToInt32(aPos + Req.BaseOffset);
+  const int64_t valuePos = aPos + e.HeaderSize;
+  e.sRaw = SliceAt(Req.Data, valuePos, e.ByteSize);
+  MarkInMap(&Map, aMark, e.ByteSize, valuePos, '-', "");
+  e.sRawHex.SetBytes(e.sRaw);
+}
+
+// Formats, translates, stores and reports the item; false when the report is full.
+bool tDataDumpWalk::ReportItem(tTagEntry& e, int64_t aOffset) {
+  if (IsNoPrint(e)) return true;
+  e.sValue.clear();
+  e.sDecoded.clear();
+  e.sData = FormatTagValue(e);
+  if (Decode && RunValueRoutine(Ctx, e, e.sData, aOffset, aOffset, Result)) e.sDecoded = Result;
+  Obj.AddTag(e);
+  ExifViewList.AddTagRecord(3, e);
+  if (ReportLimitReached(Report)) return false;
+  Report += "\r\n" + FormatTraceLine(e);
+  return true;
+}
+}  // namespace
+
 std::string tSelfDecodingSection::ProcessDataDump(const tDecodeRequest& aReq, tImgData* aImage) {
   const std::string& data = aReq.Data;
   const int64_t length = static_cast<int64_t>(data.size());
   const int64_t h = std::max<int32_t>(aReq.HeaderLength, 0);
   const int64_t base = aReq.BaseOffset;
-  const bool hasParent = aReq.ParentTag >= 0;
   const std::string hexTag = HexStr(aReq.ParentTag, 4);
   const tTagTable table = RequestTable(aReq);
   tBufferMarker map =
@@ -112,112 +265,10 @@ std::string tSelfDecodingSection::ProcessDataDump(const tDecodeRequest& aReq, tI
     try {
       if (h > 0) MarkInMap(&map, 255, h, 0, '-', HeaderMarkLabel(aReq.ParentTag, hexTag));
       AddRecordSubSection(aReq.Label, aReq.ParentTag, hexTag);
-
-      auto fillCommon = [&](tTagEntry& e) {
-        e.SectionCode = aReq.SectionCode;
-        e.sGroup = aReq.Label;
-        e.Count = 1;
-        e.FieldType = aReq.ItemType;
-        if (e.TypeCode == ftUnknown) e.TypeCode = TypeCodeOf(aReq.ItemType);
-        e.BigEndian = aReq.BigEndian;
-      };
-
-      tTagEntry dir = DefaultTagEntry();
-      SetRecordTags(dir, aReq.ParentTag, TagDirectory);
-      dir.sName = "DataDump";
-      dir.sKey = "Data Dump";
-      dir.Start = ToInt32(base);
-      dir.ByteSize = 8;
-      fillCommon(dir);
-      dir.sValue = IntToStr(length);
-      dir.sDecoded = Format("Directory %d entries", {length});
-      AddTag(dir);
-      report = "\r\n" + FormatTraceLine(dir);
-
-      // The header, with the table's header row when there is one.
-      const int32_t headIndex = FindTagIndex(TagHeader, table);
-      tTagEntry head;
-      if (headIndex >= 0) {
-        head = tTagEntry(table.Row(headIndex));
-      } else {
-        head = DefaultTagEntry();
-        head.sName = "Header/Offset";
-        head.sKey = "Header/Offset";
-      }
-      SetRecordTags(head, aReq.ParentTag, TagHeader);
-      fillCommon(head);
-      head.sRaw = SliceAt(data, 0, h);
-      head.sRawHex.SetBytes(head.sRaw);
-      head.ByteSize = static_cast<int32_t>(h);
-      head.sValue = BytesToText(head.sRaw, h);
-      head.sDecoded.clear();
-      MarkInMap(&map, 255, h, 2, '-', head.sName);
-      head.Start = ToInt32(base + 2);
-      // The header entry belongs to the image object's own list.
-      tResultTagArray& headOwner = aImage != nullptr ? static_cast<tResultTagArray&>(*aImage)
-                                                     : static_cast<tResultTagArray&>(*this);
-      headOwner.AddTag(head);
-      ExifViewList.AddTagRecord(2, head);
-      std::string result;
-      if (RunSubRecordRoutine(ctx, head, "xx", head.sValue, head.Start, 0, 0, head.Count,
-                                 result))
-        head.sDecoded = result;
-      report += "\r\n" + FormatTraceLine(head);
-
-      const std::string itemFormat = hasParent ? "Sub-" + hexTag + " 0x%.4x " : "Sub-0x%.4x ";
-      const int64_t end = std::min(length, kDataDumpReadLimit);
-      int64_t offset = 0;
-      for (int64_t number = 0; h + offset < end; ++number) {
-        const int64_t pos = h + offset;
-        const int32_t mark = static_cast<int32_t>(std::min<int64_t>(number, 256));
-        const std::string key = SliceAt(data, pos, 8);
-        const int32_t index = FindTagByName(key, table);
-        tTagEntry e;
-        if (index < 0 && !IsPlainKey(key)) {
-          MarkInMap(&map, mark, 12, pos, '?', Format(itemFormat, {number}) + "???");
-          offset += 12;
-          continue;
-        }
-        if (index < 0) {
-          LogUnknownSubTagTemplate(ToInt32(number), TagNone, key, aReq.Label, key);
-          e = DefaultTagEntry();
-          e.sName = key;
-          e.sKey = BytesToText(key, 8);
-          e.ByteSize = 4;
-          e.HeaderSize = 8;
-          MarkInMap(&map, mark, 8, pos, '?', Format(itemFormat, {number}) + e.sKey);
-        } else {
-          e = tTagEntry(table.Row(index));
-          if (e.ByteSize == 0) e.ByteSize = 12;
-          MarkInMap(&map, mark, 8, pos, '-', Format(itemFormat, {int64_t{index}}) + e.sKey);
-        }
-        if (hasParent) {
-          e.Tag = aReq.ParentTag;
-          e.SubTag = ToInt32(offset);
-        } else {
-          if (e.Tag < 0) e.Tag = ToInt32(offset);
-          e.SubTag = TagNone;
-        }
-        fillCommon(e);
-        e.Start = ToInt32(pos + base);
-        const int64_t valuePos = pos + e.HeaderSize;
-        e.sRaw = SliceAt(data, valuePos, e.ByteSize);
-        MarkInMap(&map, mark, e.ByteSize, valuePos, '-', "");
-        e.sRawHex.SetBytes(e.sRaw);
-        const int64_t step = std::max<int64_t>(1, int64_t{e.HeaderSize} + e.ByteSize);
-        if (!IsNoPrint(e)) {
-          e.sValue.clear();
-          e.sDecoded.clear();
-          e.sData = FormatTagValue(e);
-          if (Decode && RunValueRoutine(ctx, e, e.sData, offset, offset, result))
-            e.sDecoded = result;
-          AddTag(e);
-          ExifViewList.AddTagRecord(3, e);
-          if (ReportLimitReached(report)) break;
-          report += "\r\n" + FormatTraceLine(e);
-        }
-        offset += step;
-      }
+      tDataDumpWalk walk{*this, aReq, aImage, table, map, ctx, hexTag, h, report, {}};
+      walk.AddDirectoryRow();
+      walk.AddHeaderRow();
+      walk.WalkItems();
     } catch (const std::exception& ex) {
       AddDetectedError(ex);
       try {
