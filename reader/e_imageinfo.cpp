@@ -165,17 +165,7 @@ void tImageInfo::RunJobs() {
 void tImageInfo::ProcessExifDir(int32_t aLevel, int64_t aDirStart, const std::string& aName,
                                 uint8_t aKind, int64_t aDirLength) {
   const bool topLevel = aLevel == 1 && !fWalking;
-  if (topLevel) {
-    fWalking = true;
-    fProcessed.clear();
-    fPending.clear();
-    oJob first;
-    first.DirOffset = static_cast<int32_t>(std::clamp<int64_t>(aDirStart, 0, INT32_MAX));
-    first.DirLength = static_cast<int32_t>(std::clamp<int64_t>(aDirLength, INT32_MIN, INT32_MAX));
-    first.DirKind = aKind;
-    first.sDirName = aName;
-    fProcessed.push_back(first);
-  }
+  if (topLevel) BeginTopLevelWalk(aDirStart, aName, aKind, aDirLength);
   struct tListsGuard {
     tImageInfo& Info;
     bool Own;
@@ -188,96 +178,7 @@ void tImageInfo::ProcessExifDir(int32_t aLevel, int64_t aDirStart, const std::st
     }
   } listsGuard{*this, topLevel};
 
-  {
-    tByteOrderGuard orderGuard(*this);
-    const tKindInfo kind = KindInfo(aKind, aName);
-    std::string& report = kind.ToThumbReport ? sThumbnailReport : sExifReport;
-    if (kind.Heading != nullptr && report.empty()) report = PadRight(kind.Heading, 40, '-');
-
-    const int64_t dirPos = TiffOffset + aDirStart;
-    if (aDirStart < 0 || static_cast<int64_t>(sSectionData.size()) < dirPos) {
-      AddImageError("Error: Illegally sized directory: DirStart>DataBuff", 1);
-      return;
-    }
-    tBufferMarker& map = EnsureSectionMarker("ExifObj");
-    int64_t n = Get16u(dirPos);
-    if (n == 0xD8FF || n == 0xFFD8) return;  // JPEG data instead of a directory
-    if (n > 255) {
-      BigEndian = BigEndian ? 0 : 1;
-      n = Get16u(dirPos);
-    }
-    map.DoneExpl(255, 2, static_cast<int32_t>(dirPos), aName + " field count", '-');
-
-    if (FullTrace) {
-      tTagEntry aside;
-      tTagEntry& dir = InPlaceOrAside(aside);
-      dir.Tag = TagDirectory;
-      dir.sName = dir.sKey = aName;
-      dir.Start = static_cast<int32_t>(aDirStart);
-      dir.sRaw = GetBytes(dirPos, 2);
-      dir.ByteSize = 2;
-      dir.sValue = IntToStr(n);
-      dir.sDecoded = Format("Directory %d entries", {n});
-      dir.Count = 1;
-      dir.FieldType = 3;
-      dir.TypeCode = ftShort;
-      dir.sGroup = kind.Caption;
-      dir.SectionCode = kind.SectionCode;
-      AppendTraceLine(report, "\r\n", dir);
-    }
-
-    // The entries must lie inside the data, counted from the directory itself.
-    const int64_t dirEnd = dirPos + 2 + 12 * n;
-    if (TiffOffset + 2 + 12 * n > aDirLength ||
-        dirEnd > static_cast<int64_t>(sSectionData.size())) {
-      AddImageError("Error: Illegally sized directory \"" + aName + "\"", 1);
-      return;
-    }
-
-    const int64_t linkPos = aDirStart + 2 + 12 * n;  // TIFF-relative
-    if (aKind == dkExifTag && Ifd1ThumbOffset == 0 && !IsTiffFile) {
-      const int64_t v = Get32u(TiffOffset + linkPos);
-      Ifd1ThumbOffset = static_cast<int32_t>(v);
-      Ifd1ThumbLength = static_cast<int32_t>(
-          std::clamp<int64_t>(aDirLength - TiffOffset - v, INT32_MIN, INT32_MAX));
-      map.DoneExpl(255, 4, static_cast<int32_t>(TiffOffset + linkPos),
-                   v < 1 ? "adress=0" : "Thumb start adress", '-');
-    }
-
-    ExifViewList.AddSubSect(aName, " ");
-    for (int32_t i = 0; i < n; ++i)
-      ProcessEntry(i, aDirStart + 2 + 12 * int64_t{i}, aKind, aName, kind.Caption,
-                   kind.SectionCode, aDirLength);
-
-    // The next-directory link.
-    if (TiffOffset + linkPos + 4 <= static_cast<int64_t>(sSectionData.size())) {
-      const int64_t v = Get32u(TiffOffset + linkPos);
-      // A link past the limit is marked but neither stored nor traced.
-      const bool listed = v < kLinkLimit;
-      tTagEntry aside;
-      tTagEntry& next = listed ? InPlaceOrAside(aside) : (aside = DefaultTagEntry());
-      next.Tag = TagNextIfd;
-      next.sName = next.sKey = "Next IFD";
-      next.Start = static_cast<int32_t>(linkPos);
-      next.sRaw = GetBytes(TiffOffset + linkPos, 4);
-      next.ByteSize = 4;
-      next.Count = 1;
-      next.FieldType = 4;
-      next.TypeCode = ftLong;
-      next.sGroup = kind.Caption;
-      next.SectionCode = kind.SectionCode;
-      if (v == 0) {
-        next.sValue = "0";
-        next.sDecoded = "no next";
-        next.sData = "00 00 00 00";
-      } else {
-        next.sValue = IntToStr(v);
-      }
-      map.DoneExpl(255, 4, static_cast<int32_t>(TiffOffset + linkPos), "Next IFD, 0 = no next",
-                   '-');
-      if (listed) AppendTraceLine(report, "\r\n", next);
-    }
-  }
+  WalkDirectory(aDirStart, aName, aKind, aDirLength);
 
   if (topLevel) {
     RunJobs();
@@ -287,6 +188,122 @@ void tImageInfo::ProcessExifDir(int32_t aLevel, int64_t aDirStart, const std::st
       ProcessExifDir(2, Ifd1ThumbOffset, "Thumbnail", dkThumbTag, int64_t{Ifd1ThumbLength} - 4);
     }
   }
+}
+
+// The top-level walk owns the job lists; its own directory counts as processed.
+void tImageInfo::BeginTopLevelWalk(int64_t aDirStart, const std::string& aName, uint8_t aKind,
+                                   int64_t aDirLength) {
+  fWalking = true;
+  fProcessed.clear();
+  fPending.clear();
+  oJob first;
+  first.DirOffset = static_cast<int32_t>(std::clamp<int64_t>(aDirStart, 0, INT32_MAX));
+  first.DirLength = static_cast<int32_t>(std::clamp<int64_t>(aDirLength, INT32_MIN, INT32_MAX));
+  first.DirKind = aKind;
+  first.sDirName = aName;
+  fProcessed.push_back(first);
+}
+
+// One directory: its entry count (flipping the byte order when it reads too
+// large), its checks, its entries and its next-directory link.
+void tImageInfo::WalkDirectory(int64_t aDirStart, const std::string& aName, uint8_t aKind,
+                               int64_t aDirLength) {
+  tByteOrderGuard orderGuard(*this);
+  const tKindInfo kind = KindInfo(aKind, aName);
+  std::string& report = kind.ToThumbReport ? sThumbnailReport : sExifReport;
+  if (kind.Heading != nullptr && report.empty()) report = PadRight(kind.Heading, 40, '-');
+
+  const int64_t dirPos = TiffOffset + aDirStart;
+  if (aDirStart < 0 || static_cast<int64_t>(sSectionData.size()) < dirPos) {
+    AddImageError("Error: Illegally sized directory: DirStart>DataBuff", 1);
+    return;
+  }
+  tBufferMarker& map = EnsureSectionMarker("ExifObj");
+  int64_t n = Get16u(dirPos);
+  if (n == 0xD8FF || n == 0xFFD8) return;  // JPEG data instead of a directory
+  if (n > 255) {
+    BigEndian = BigEndian ? 0 : 1;
+    n = Get16u(dirPos);
+  }
+  map.DoneExpl(255, 2, static_cast<int32_t>(dirPos), aName + " field count", '-');
+  if (FullTrace) TraceDirectoryRow(report, aName, kind.Caption, kind.SectionCode, aDirStart, n);
+
+  // The entries must lie inside the data, counted from the directory itself.
+  const int64_t dirEnd = dirPos + 2 + 12 * n;
+  if (TiffOffset + 2 + 12 * n > aDirLength ||
+      dirEnd > static_cast<int64_t>(sSectionData.size())) {
+    AddImageError("Error: Illegally sized directory \"" + aName + "\"", 1);
+    return;
+  }
+
+  const int64_t linkPos = aDirStart + 2 + 12 * n;  // TIFF-relative
+  if (aKind == dkExifTag && Ifd1ThumbOffset == 0 && !IsTiffFile) {
+    const int64_t v = Get32u(TiffOffset + linkPos);
+    Ifd1ThumbOffset = static_cast<int32_t>(v);
+    Ifd1ThumbLength = static_cast<int32_t>(
+        std::clamp<int64_t>(aDirLength - TiffOffset - v, INT32_MIN, INT32_MAX));
+    map.DoneExpl(255, 4, static_cast<int32_t>(TiffOffset + linkPos),
+                 v < 1 ? "adress=0" : "Thumb start adress", '-');
+  }
+
+  ExifViewList.AddSubSect(aName, " ");
+  for (int32_t i = 0; i < n; ++i)
+    ProcessEntry(i, aDirStart + 2 + 12 * int64_t{i}, aKind, aName, kind.Caption,
+                 kind.SectionCode, aDirLength);
+  AddNextDirectoryRow(report, kind.Caption, kind.SectionCode, linkPos, map);
+}
+
+// The directory's own row, with the FullTrace option.
+void tImageInfo::TraceDirectoryRow(std::string& aReport, const std::string& aName,
+                                   const std::string& aCaption, TagSectionCode aSectionCode,
+                                   int64_t aDirStart, int64_t aCount) {
+  tTagEntry aside;
+  tTagEntry& dir = InPlaceOrAside(aside);
+  dir.Tag = TagDirectory;
+  dir.sName = dir.sKey = aName;
+  dir.Start = static_cast<int32_t>(aDirStart);
+  dir.sRaw = GetBytes(TiffOffset + aDirStart, 2);
+  dir.ByteSize = 2;
+  dir.sValue = IntToStr(aCount);
+  dir.sDecoded = Format("Directory %d entries", {aCount});
+  dir.Count = 1;
+  dir.FieldType = 3;
+  dir.TypeCode = ftShort;
+  dir.sGroup = aCaption;
+  dir.SectionCode = aSectionCode;
+  AppendTraceLine(aReport, "\r\n", dir);
+}
+
+// The next-directory link at TIFF-relative aLinkPos, when it lies in the data.
+void tImageInfo::AddNextDirectoryRow(std::string& aReport, const std::string& aCaption,
+                                     TagSectionCode aSectionCode, int64_t aLinkPos,
+                                     tBufferMarker& aMap) {
+  if (TiffOffset + aLinkPos + 4 > static_cast<int64_t>(sSectionData.size())) return;
+  const int64_t v = Get32u(TiffOffset + aLinkPos);
+  // A link past the limit is marked but neither stored nor traced.
+  const bool listed = v < kLinkLimit;
+  tTagEntry aside;
+  tTagEntry& next = listed ? InPlaceOrAside(aside) : (aside = DefaultTagEntry());
+  next.Tag = TagNextIfd;
+  next.sName = next.sKey = "Next IFD";
+  next.Start = static_cast<int32_t>(aLinkPos);
+  next.sRaw = GetBytes(TiffOffset + aLinkPos, 4);
+  next.ByteSize = 4;
+  next.Count = 1;
+  next.FieldType = 4;
+  next.TypeCode = ftLong;
+  next.sGroup = aCaption;
+  next.SectionCode = aSectionCode;
+  if (v == 0) {
+    next.sValue = "0";
+    next.sDecoded = "no next";
+    next.sData = "00 00 00 00";
+  } else {
+    next.sValue = IntToStr(v);
+  }
+  aMap.DoneExpl(255, 4, static_cast<int32_t>(TiffOffset + aLinkPos), "Next IFD, 0 = no next",
+                '-');
+  if (listed) AppendTraceLine(aReport, "\r\n", next);
 }
 
 tTagEntry& tImageInfo::InPlaceOrAside(tTagEntry& aAside) {

@@ -142,6 +142,16 @@ class tImageInfo : public tAppSectionBaseClass {
   inline void KeepThumbAndComment(const tEntryWalk& w, const tTagEntry& item);
   inline void KeepSpecialTag(const tEntryWalk& w, const tTagEntry& item);
   inline void TraceEntry(uint8_t aKind, const tTagEntry& item, std::optional<std::string>& aShown);
+  // The steps of ProcessExifDir.
+  void BeginTopLevelWalk(int64_t aDirStart, const std::string& aName, uint8_t aKind,
+                         int64_t aDirLength);
+  void WalkDirectory(int64_t aDirStart, const std::string& aName, uint8_t aKind,
+                     int64_t aDirLength);
+  void TraceDirectoryRow(std::string& aReport, const std::string& aName,
+                         const std::string& aCaption, TagSectionCode aSectionCode,
+                         int64_t aDirStart, int64_t aCount);
+  void AddNextDirectoryRow(std::string& aReport, const std::string& aCaption,
+                           TagSectionCode aSectionCode, int64_t aLinkPos, tBufferMarker& aMap);
   void RunJobs();
   // A default entry built in the result array's own slot, for an entry that is
   // filled in and stored at once; with a full array (said then) aAside, which
