@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "core/e_display.h"
 #include "core/e_errors.h"
@@ -54,13 +56,29 @@ std::string InStateFolder(std::string_view aName) {
   return path;
 }
 
-// What decides the trace folder, as getenv sees it without asking the file system.
-std::string TraceFolderKey() {
-  std::string key;
-  for (const char* name : {"QUARZLENS_HOME", "XDG_STATE_HOME", "HOME"}) {
-    const char* v = std::getenv(name);
-    key.append(v != nullptr ? v : "").push_back('\0');
-  }
+// What decides the trace folder, as getenv sees it without asking the file
+// system: the variables' values (an unset one as empty), in this order.
+constexpr const char* kTraceFolderVariables[] = {"QUARZLENS_HOME", "XDG_STATE_HOME", "HOME"};
+constexpr size_t kTraceFolderVariableCount = std::size(kTraceFolderVariables);
+using tTraceFolderKey = std::array<std::string, kTraceFolderVariableCount>;
+
+std::string_view EnvValue(const char* aName) {
+  const char* v = std::getenv(aName);
+  return v != nullptr ? std::string_view(v) : std::string_view();
+}
+
+// Whether the environment still gives aKey: compared in place, so that a
+// line of an unchanged run builds no text for it.
+bool SameTraceFolderKey(const tTraceFolderKey& aKey) {
+  for (size_t i = 0; i < kTraceFolderVariableCount; ++i)
+    if (EnvValue(kTraceFolderVariables[i]) != aKey[i]) return false;
+  return true;
+}
+
+tTraceFolderKey TraceFolderKey() {
+  tTraceFolderKey key;
+  for (size_t i = 0; i < kTraceFolderVariableCount; ++i)
+    key[i] = EnvValue(kTraceFolderVariables[i]);
   return key;
 }
 
@@ -78,13 +96,14 @@ bool SameFile(const std::string& a, const std::string& b) {
 // is made again by the next line.
 struct tTraceFile {
   bool Resolved = false;
-  std::string Key;  // TraceFolderKey() when the paths were resolved
+  tTraceFolderKey Key;  // TraceFolderKey() when the paths were resolved
   std::string Current;
   std::string Previous;
   int Fd = -1;
   dev_t Device = 0;  // the file held open
   ino_t Inode = 0;
   bool FailureSaid = false;  // a failed write is said once per trace file
+  std::string Line;          // the line being written, kept for the next one
   // Whether the run in force (by its serial; 0 for none) names a trace file as
   // an input, as found when that run was last asked.
   uint64_t CheckedRun = 0;
@@ -98,10 +117,9 @@ struct tTraceFile {
   // The trace folder is looked up once per run of the trace. It moves only
   // with the environment (a test pointing the program at a folder of its own).
   void Resolve() {
-    std::string key = TraceFolderKey();
-    if (Resolved && key == Key) return;
+    if (Resolved && SameTraceFolderKey(Key)) return;
     Close();
-    Key = std::move(key);
+    Key = TraceFolderKey();
     Current = InStateFolder(kTraceFileName);
     Previous = InStateFolder(kPreviousTraceFileName);
     CheckedRun = 0;
@@ -165,9 +183,10 @@ void WriteTrace(std::string_view aLine) {
     trace.SayFailure(errno);
     return;
   }
-  std::string line;
-  line.reserve(aLine.size() + 2);
-  line.append(aLine).append("\r\n");
+  // The line and its CR LF go out in one write call, put together in a
+  // buffer that the run's lines share.
+  std::string& line = trace.Line;
+  line.assign(aLine).append("\r\n");
   if (!WriteAll(trace.Fd, line)) {
     trace.SayFailure(errno);
     trace.Close();  // the next line tries a new open
