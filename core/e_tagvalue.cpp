@@ -367,11 +367,14 @@ void AppendTraceLine(std::string& aOut, std::string_view aLead, const tTagEntry&
   const size_t at = aOut.size();
   const size_t length = aLead.size() + kKeyWidth + KeySeparator.size() + columns.Size();
   // A report that grows line by line gets room for a few dozen lines at its
-  // second line instead of doubling up from a handful of bytes, each time
-  // moved whole; a single line (and the first) takes only what it needs.
+  // second line, and one that outgrows that room for most whole reports,
+  // instead of doubling up from a handful of bytes, each time moved whole; a
+  // single line (and the first) takes only what it needs.
   constexpr size_t kReportRoom = 4096;
-  if (at > 0 && at + length > aOut.capacity() && aOut.capacity() < kReportRoom)
-    aOut.reserve(std::max(kReportRoom, at + length));
+  constexpr size_t kLongReportRoom = 65536;
+  if (at > 0 && at + length > aOut.capacity() && aOut.capacity() < kLongReportRoom)
+    aOut.reserve(std::max(aOut.capacity() < kReportRoom ? kReportRoom : kLongReportRoom,
+                          at + length));
   aOut.append(length, ' ');
   char* p = aOut.data() + at;
   if (aLead.size() == 2) std::memcpy(p, aLead.data(), 2);  // the usual line break
