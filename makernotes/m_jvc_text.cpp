@@ -91,7 +91,7 @@ std::string DecodeJvcTextMakernote(tImageInfo& aInfo, const tDecodeRequest& aReq
         aOut += "\r\nLimit reached rest of tags skipped";
         break;
       }
-      aOut += "\r\n" + FormatTraceLine(e);
+      AppendTraceLine(aOut, "\r\n", e);
     }
   });
 }

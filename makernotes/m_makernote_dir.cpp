@@ -45,11 +45,6 @@ bool OneOf(std::string_view aText, std::initializer_list<std::string_view> aText
   return false;
 }
 
-void AppendLine(std::string& aText, const std::string& aLine) {
-  aText += "\r\n";
-  aText += aLine;
-}
-
 // The camera texts every correction compares.
 struct tCamera {
   std::string Make, Model, TrimMake, TrimModel, UpperMake, UpperTrimMake, UpperTrimModel;
@@ -193,7 +188,7 @@ void tMakernoteWalk::ListDebugRow(tTagEntry& aEntry) {
   if (!DebugMode) return;
   fInfo.AddTag(aEntry);
   ExifViewList.AddTagRecord(2, aEntry);
-  AppendLine(fInfo.sMakernoteReport, FormatTraceLine(aEntry));
+  AppendTraceLine(fInfo.sMakernoteReport, "\r\n", aEntry);
 }
 
 void tMakernoteWalk::HeaderRow() {
@@ -901,7 +896,7 @@ void tMakernoteWalk::FinishEntry(tEntryStep& s) {
         BytesToText(valueText, 50) + " [raw: " + BytesToHex(e.sRaw, " ", 16) + "]";
   }
   PreviewBookkeeping(e, tag, s.V);
-  if (shown) AppendLine(fInfo.sMakernoteReport, FormatTraceLine(e));
+  if (shown) AppendTraceLine(fInfo.sMakernoteReport, "\r\n", e);
 }
 
 // A Canon makernote ends with a footer: a TIFF byte-order mark, 42 and the

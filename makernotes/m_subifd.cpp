@@ -299,7 +299,7 @@ void tSubIfdWalk::WalkEntry(int32_t i) {
   }
   if (shown) {
     fReport += "\r\n";
-    fReport += FormatTraceLine(e);
+    AppendTraceLine(fReport, {}, e);
   }
 }
 
@@ -311,7 +311,7 @@ void tSubIfdWalk::NextDirectory() {
   tTagEntry e = NoNextIfdEntry(static_cast<int32_t>(fTag), TagNextIfd, ToInt32(pos + B0), fGroup);
   fInfo.AddTag(e);
   fReport += "\r\n";
-  fReport += FormatTraceLine(e);
+  AppendTraceLine(fReport, {}, e);
 }
 
 void tSubIfdWalk::Walk() {

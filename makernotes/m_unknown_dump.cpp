@@ -57,7 +57,7 @@ std::string ProcessDataDump(tImageInfo& aInfo, const tDecodeRequest& aReq) {
     e.sData = FormatTagValue(e);
     aInfo.AddTag(e);
     ExifViewList.AddTagRecord(3, e);
-    aOut += "\r\n" + FormatTraceLine(e);
+    AppendTraceLine(aOut, "\r\n", e);
   });
 }
 

@@ -363,7 +363,7 @@ void tApp00obj::DecodeHeapRecord(int32_t aParentTag, int64_t aStart, int64_t aRe
                             static_cast<uint16_t>(tag), 8, result))
       e.sDecoded = result;
   }
-  aText += "\r\n" + FormatTraceLine(e);
+  AppendTraceLine(aText, "\r\n", e);
 }
 
 std::string tApp00obj::DecodeSubHeap(int32_t aTag, int64_t aStart, int64_t aEnd) {
