@@ -31,26 +31,396 @@ constinit tTagRow Rows_Canon_1[] = {
     {.Tag = 0x000C, .sName = "CameraSerialNumber", .sModelList = "Canon EOS-1D#|Canon EOS-1D Mark II|Canon EOS-1Ds#|Canon EOS-1Ds Mark II|", .TransProc = TranslateCanonSerialNumber1D},
     {.Tag = 0x000C, .sName = "CameraSerialNumber", .TransProc = TranslateCanonSerialNumber},
     {.Tag = 0x000D, .sName = "CanonCameraInfo1", .sKey = "Canon Camera Info 1", .sModelList = "Canon EOS-1D#|Canon EOS-1DS#|", .SubDecodeProc = DecodeCanonCameraInfo1},
-    {.Tag = 0x000D, .sName = "CanonCameraInfo2", .sKey = "Canon Camera Info 2", .sModelList = "Canon EOS-1D Mark II#|Canon EOS-1Ds Mark II#|Canon EOS-1D Mark II N|", .SubDecodeProc = DecodeCanonCameraInfo2},
+    {.Tag = 0x000D, .sName = "CanonCameraInfo2", .sKey = "Canon Camera Info 2",
+     .sModelList = "Canon EOS-1D Mark II#|"
+                   "Canon EOS-1Ds Mark II#|"
+                   "Canon EOS-1D Mark II N|",
+     .SubDecodeProc = DecodeCanonCameraInfo2},
     {.Tag = 0x000D, .sName = "CanonCameraInfo3", .sKey = "Canon Camera Info 3", .sModelList = "Canon EOS-1D Mark III#|Canon EOS-1Ds Mark III#|Canon EOS 5D#|", .SubDecodeProc = DecodeCanonCameraInfo3},
     {.Tag = 0x000D, .sName = "CanonCameraInfo4", .sKey = "Canon Camera Info 4", .sModelList = "Canon EOS 40D|", .SubDecodeProc = DecodeCanonCameraInfo4},
     {.Tag = 0x000D, .sName = "CanonCameraInfo5MkdII", .sKey = "Canon Camera Info 5DMkII", .sModelList = "Canon EOS 5D Mark II|", .SubDecodeProc = DecodeCanonCameraInfo5DmkII},
-    {.Tag = 0x000D, .sName = "CanonCameraInfo5", .sKey = "Canon Camera Info 5", .sModelList = "Canon DIGITAL IXUS 70#|Canon DIGITAL IXUS 75#|Canon DIGITAL IXUS 850 IS|Canon DIGITAL IXUS 860 IS|Canon DIGITAL IXUS 900 Ti|Canon DIGITAL IXUS 900Ti|Canon DIGITAL IXUS 950 IS|Canon DIGITAL IXUS 960 IS|Canon DIGITAL IXUS i7 zoom|Canon IXY DIGITAL 10#|Canon IXY DIGITAL 1000|Canon IXY DIGITAL 2000 IS|Canon IXY DIGITAL 810 IS|Canon IXY DIGITAL 90#|Canon IXY DIGITAL 900 IS|Canon IXY DIGITAL 910 IS|Canon IXY DIGITAL L4|Canon PowerShot A450|Canon PowerShot A460|Canon PowerShot A550|Canon PowerShot A560|Canon PowerShot A570 IS|Canon PowerShot A630|Canon PowerShot A640|Canon PowerShot A650 IS|Canon PowerShot A710 IS|Canon PowerShot A720 IS|Canon PowerShot G7|Canon PowerShot G9|Canon PowerShot S5 IS|Canon PowerShot SD1000|Canon PowerShot SD40#|Canon PowerShot SD750|Canon PowerShot SD800 IS|Canon PowerShot SD850 IS|Canon PowerShot SD870 IS|Canon PowerShot SD900|Canon PowerShot SD950 IS|Canon PowerShot SX100 IS|Canon PowerShot TX1|", .SubDecodeProc = DecodeCanonCameraInfo5},
-    {.Tag = 0x000D, .sName = "CanonCameraInfo6", .sKey = "Canon Camera Info 6", .sModelList = "Canon DIGITAL IXUS 30#|Canon DIGITAL IXUS 40#|Canon DIGITAL IXUS 50#|Canon DIGITAL IXUS 55#|Canon DIGITAL IXUS 60#|Canon DIGITAL IXUS 65#|Canon DIGITAL IXUS 700|Canon DIGITAL IXUS 750|Canon DIGITAL IXUS 80 IS|Canon DIGITAL IXUS 800 IS|Canon DIGITAL IXUS i zoom|Canon DIGITAL IXUS WIRELESS|Canon IXY DIGITAL 20 IS|Canon IXY DIGITAL 25 IS|Canon IXY DIGITAL 40#|Canon IXY DIGITAL 50#|Canon IXY DIGITAL 55#|Canon IXY DIGITAL 60#|Canon IXY DIGITAL 600|Canon IXY DIGITAL 70#|Canon IXY DIGITAL 700|Canon IXY DIGITAL 80#|Canon IXY DIGITAL 800 IS|Canon IXY DIGITAL 820 IS|Canon IXY DIGITAL 95 IS|Canon IXY DIGITAL L3|Canon IXY DIGITAL WIRELESS|Canon PowerShot A410|Canon PowerShot A420|Canon PowerShot A430|Canon PowerShot A470|Canon PowerShot A530|Canon PowerShot A540|Canon PowerShot A580|Canon PowerShot A590 IS|Canon PowerShot A610|Canon PowerShot A620|Canon PowerShot A700|Canon PowerShot S1 IS|Canon PowerShot S2 IS|Canon PowerShot S3 IS|Canon PowerShot S80#|Canon PowerShot SD1100 IS|Canon PowerShot SD200|Canon PowerShot SD30#|Canon PowerShot SD300|Canon PowerShot SD400|Canon PowerShot SD430 WIRELESS|Canon PowerShot SD450|Canon PowerShot SD500|Canon PowerShot SD550|Canon PowerShot SD600|Canon PowerShot SD630|Canon PowerShot SD700 IS|Canon PowerShot SD790 IS|Canon PowerShot SD890 IS|", .SubDecodeProc = DecodeCanonCameraInfo6},
-    {.Tag = 0x000D, .sName = "CanonCameraInfo7", .sKey = "Canon Camera Info 7", .sModelList = "Canon DIGITAL IXUS 300#|Canon DIGITAL IXUS v#|Canon IXY DIGITAL 200#|Canon IXY DIGITAL 300#|Canon PowerShot A10#|Canon PowerShot A20#|Canon PowerShot S110#|Canon PowerShot S300#|", .SubDecodeProc = DecodeCanonCameraInfo7},
-    {.Tag = 0x000D, .sName = "CanonCameraInfo8", .sKey = "Canon Camera Info 8", .sModelList = "Canon DIGITAL IXUS 330|Canon DIGITAL IXUS 400|Canon DIGITAL IXUS 430|Canon DIGITAL IXUS 500|Canon DIGITAL IXUS i#|Canon DIGITAL IXUS i5|Canon DIGITAL IXUS II#|Canon DIGITAL IXUS IIs|Canon DIGITAL IXUS v2|Canon DIGITAL IXUS v3|Canon EOS D30|Canon IXY DIGITAL 200a|Canon IXY DIGITAL 30#|Canon IXY DIGITAL 300a|Canon IXY DIGITAL 30a|Canon IXY DIGITAL 320|Canon IXY DIGITAL 400|Canon IXY DIGITAL 450|Canon IXY DIGITAL 500|Canon IXY DIGITAL L#|Canon IXY DIGITAL L2|Canon PowerShot A100|Canon PowerShot A200|Canon PowerShot A30#|Canon PowerShot A300|Canon PowerShot A310|Canon PowerShot A40#|Canon PowerShot A400|Canon PowerShot A510|Canon PowerShot A520|Canon PowerShot A60#|Canon PowerShot A70#|Canon PowerShot A75#|Canon PowerShot A80#|Canon PowerShot A85#|Canon PowerShot A95#|Canon PowerShot G2|Canon PowerShot G3|Canon PowerShot G5|Canon PowerShot G6|Canon PowerShot Pro1|Canon PowerShot S200|Canon PowerShot S230|Canon PowerShot S30#|Canon PowerShot S330|Canon PowerShot S40#|Canon PowerShot S400|Canon PowerShot S410|Canon PowerShot S45#|Canon PowerShot S50#|Canon PowerShot S500|Canon PowerShot S60#|Canon PowerShot S70#|Canon PowerShot SD10#|Canon PowerShot SD100|Canon PowerShot SD110|Canon PowerShot SD20#|", .SubDecodeProc = DecodeCanonCameraInfo8},
+    {.Tag = 0x000D, .sName = "CanonCameraInfo5", .sKey = "Canon Camera Info 5",
+     .sModelList = "Canon DIGITAL IXUS 70#|"
+                   "Canon DIGITAL IXUS 75#|"
+                   "Canon DIGITAL IXUS 850 IS|"
+                   "Canon DIGITAL IXUS 860 IS|"
+                   "Canon DIGITAL IXUS 900 Ti|"
+                   "Canon DIGITAL IXUS 900Ti|"
+                   "Canon DIGITAL IXUS 950 IS|"
+                   "Canon DIGITAL IXUS 960 IS|"
+                   "Canon DIGITAL IXUS i7 zoom|"
+                   "Canon IXY DIGITAL 10#|"
+                   "Canon IXY DIGITAL 1000|"
+                   "Canon IXY DIGITAL 2000 IS|"
+                   "Canon IXY DIGITAL 810 IS|"
+                   "Canon IXY DIGITAL 90#|"
+                   "Canon IXY DIGITAL 900 IS|"
+                   "Canon IXY DIGITAL 910 IS|"
+                   "Canon IXY DIGITAL L4|"
+                   "Canon PowerShot A450|"
+                   "Canon PowerShot A460|"
+                   "Canon PowerShot A550|"
+                   "Canon PowerShot A560|"
+                   "Canon PowerShot A570 IS|"
+                   "Canon PowerShot A630|"
+                   "Canon PowerShot A640|"
+                   "Canon PowerShot A650 IS|"
+                   "Canon PowerShot A710 IS|"
+                   "Canon PowerShot A720 IS|"
+                   "Canon PowerShot G7|"
+                   "Canon PowerShot G9|"
+                   "Canon PowerShot S5 IS|"
+                   "Canon PowerShot SD1000|"
+                   "Canon PowerShot SD40#|"
+                   "Canon PowerShot SD750|"
+                   "Canon PowerShot SD800 IS|"
+                   "Canon PowerShot SD850 IS|"
+                   "Canon PowerShot SD870 IS|"
+                   "Canon PowerShot SD900|"
+                   "Canon PowerShot SD950 IS|"
+                   "Canon PowerShot SX100 IS|"
+                   "Canon PowerShot TX1|",
+     .SubDecodeProc = DecodeCanonCameraInfo5},
+    {.Tag = 0x000D, .sName = "CanonCameraInfo6", .sKey = "Canon Camera Info 6",
+     .sModelList = "Canon DIGITAL IXUS 30#|"
+                   "Canon DIGITAL IXUS 40#|"
+                   "Canon DIGITAL IXUS 50#|"
+                   "Canon DIGITAL IXUS 55#|"
+                   "Canon DIGITAL IXUS 60#|"
+                   "Canon DIGITAL IXUS 65#|"
+                   "Canon DIGITAL IXUS 700|"
+                   "Canon DIGITAL IXUS 750|"
+                   "Canon DIGITAL IXUS 80 IS|"
+                   "Canon DIGITAL IXUS 800 IS|"
+                   "Canon DIGITAL IXUS i zoom|"
+                   "Canon DIGITAL IXUS WIRELESS|"
+                   "Canon IXY DIGITAL 20 IS|"
+                   "Canon IXY DIGITAL 25 IS|"
+                   "Canon IXY DIGITAL 40#|"
+                   "Canon IXY DIGITAL 50#|"
+                   "Canon IXY DIGITAL 55#|"
+                   "Canon IXY DIGITAL 60#|"
+                   "Canon IXY DIGITAL 600|"
+                   "Canon IXY DIGITAL 70#|"
+                   "Canon IXY DIGITAL 700|"
+                   "Canon IXY DIGITAL 80#|"
+                   "Canon IXY DIGITAL 800 IS|"
+                   "Canon IXY DIGITAL 820 IS|"
+                   "Canon IXY DIGITAL 95 IS|"
+                   "Canon IXY DIGITAL L3|"
+                   "Canon IXY DIGITAL WIRELESS|"
+                   "Canon PowerShot A410|"
+                   "Canon PowerShot A420|"
+                   "Canon PowerShot A430|"
+                   "Canon PowerShot A470|"
+                   "Canon PowerShot A530|"
+                   "Canon PowerShot A540|"
+                   "Canon PowerShot A580|"
+                   "Canon PowerShot A590 IS|"
+                   "Canon PowerShot A610|"
+                   "Canon PowerShot A620|"
+                   "Canon PowerShot A700|"
+                   "Canon PowerShot S1 IS|"
+                   "Canon PowerShot S2 IS|"
+                   "Canon PowerShot S3 IS|"
+                   "Canon PowerShot S80#|"
+                   "Canon PowerShot SD1100 IS|"
+                   "Canon PowerShot SD200|"
+                   "Canon PowerShot SD30#|"
+                   "Canon PowerShot SD300|"
+                   "Canon PowerShot SD400|"
+                   "Canon PowerShot SD430 WIRELESS|"
+                   "Canon PowerShot SD450|"
+                   "Canon PowerShot SD500|"
+                   "Canon PowerShot SD550|"
+                   "Canon PowerShot SD600|"
+                   "Canon PowerShot SD630|"
+                   "Canon PowerShot SD700 IS|"
+                   "Canon PowerShot SD790 IS|"
+                   "Canon PowerShot SD890 IS|",
+     .SubDecodeProc = DecodeCanonCameraInfo6},
+    {.Tag = 0x000D, .sName = "CanonCameraInfo7", .sKey = "Canon Camera Info 7",
+     .sModelList = "Canon DIGITAL IXUS 300#|"
+                   "Canon DIGITAL IXUS v#|"
+                   "Canon IXY DIGITAL 200#|"
+                   "Canon IXY DIGITAL 300#|"
+                   "Canon PowerShot A10#|"
+                   "Canon PowerShot A20#|"
+                   "Canon PowerShot S110#|"
+                   "Canon PowerShot S300#|",
+     .SubDecodeProc = DecodeCanonCameraInfo7},
+    {.Tag = 0x000D, .sName = "CanonCameraInfo8", .sKey = "Canon Camera Info 8",
+     .sModelList = "Canon DIGITAL IXUS 330|"
+                   "Canon DIGITAL IXUS 400|"
+                   "Canon DIGITAL IXUS 430|"
+                   "Canon DIGITAL IXUS 500|"
+                   "Canon DIGITAL IXUS i#|"
+                   "Canon DIGITAL IXUS i5|"
+                   "Canon DIGITAL IXUS II#|"
+                   "Canon DIGITAL IXUS IIs|"
+                   "Canon DIGITAL IXUS v2|"
+                   "Canon DIGITAL IXUS v3|"
+                   "Canon EOS D30|"
+                   "Canon IXY DIGITAL 200a|"
+                   "Canon IXY DIGITAL 30#|"
+                   "Canon IXY DIGITAL 300a|"
+                   "Canon IXY DIGITAL 30a|"
+                   "Canon IXY DIGITAL 320|"
+                   "Canon IXY DIGITAL 400|"
+                   "Canon IXY DIGITAL 450|"
+                   "Canon IXY DIGITAL 500|"
+                   "Canon IXY DIGITAL L#|"
+                   "Canon IXY DIGITAL L2|"
+                   "Canon PowerShot A100|"
+                   "Canon PowerShot A200|"
+                   "Canon PowerShot A30#|"
+                   "Canon PowerShot A300|"
+                   "Canon PowerShot A310|"
+                   "Canon PowerShot A40#|"
+                   "Canon PowerShot A400|"
+                   "Canon PowerShot A510|"
+                   "Canon PowerShot A520|"
+                   "Canon PowerShot A60#|"
+                   "Canon PowerShot A70#|"
+                   "Canon PowerShot A75#|"
+                   "Canon PowerShot A80#|"
+                   "Canon PowerShot A85#|"
+                   "Canon PowerShot A95#|"
+                   "Canon PowerShot G2|"
+                   "Canon PowerShot G3|"
+                   "Canon PowerShot G5|"
+                   "Canon PowerShot G6|"
+                   "Canon PowerShot Pro1|"
+                   "Canon PowerShot S200|"
+                   "Canon PowerShot S230|"
+                   "Canon PowerShot S30#|"
+                   "Canon PowerShot S330|"
+                   "Canon PowerShot S40#|"
+                   "Canon PowerShot S400|"
+                   "Canon PowerShot S410|"
+                   "Canon PowerShot S45#|"
+                   "Canon PowerShot S50#|"
+                   "Canon PowerShot S500|"
+                   "Canon PowerShot S60#|"
+                   "Canon PowerShot S70#|"
+                   "Canon PowerShot SD10#|"
+                   "Canon PowerShot SD100|"
+                   "Canon PowerShot SD110|"
+                   "Canon PowerShot SD20#|",
+     .SubDecodeProc = DecodeCanonCameraInfo8},
     {.Tag = 0x000D, .sName = "CanonCameraInfox", .sKey = "Canon Camera Info x", .SubDecodeProc = DecodeCanonCameraInfoAuto},
     {.Tag = 0x000E, .sName = "FileLength"},
-    {.Tag = 0x000F, .sName = "CustomFunctions1D", .sKey = "Custom Functions 1D", .sModelList = "Canon EOS-1D Mark II#|Canon EOS-1D Mark II N|Canon EOS-1Ds Mark II#", .SubDecodeProc = DecodeCanonCustomFunctions1D},
+    {.Tag = 0x000F, .sName = "CustomFunctions1D", .sKey = "Custom Functions 1D",
+     .sModelList = "Canon EOS-1D Mark II#|"
+                   "Canon EOS-1D Mark II N|"
+                   "Canon EOS-1Ds Mark II#",
+     .SubDecodeProc = DecodeCanonCustomFunctions1D},
     {.Tag = 0x000F, .sName = "CustomFunctions5D", .sKey = "Custom Functions 5D", .sModelList = "Canon EOS 5D|", .SubDecodeProc = DecodeCanonCustomFunctions5D},
     {.Tag = 0x000F, .sName = "CustomFunctions10D", .sKey = "Custom Functions 10D", .sModelList = "Canon EOS 10D|", .SubDecodeProc = DecodeCanonCustomFunctions10D},
     {.Tag = 0x000F, .sName = "CustomFunctions20D", .sKey = "Custom Functions 20D", .sModelList = "Canon EOS 20D|", .SubDecodeProc = DecodeCanonCustomFunctions20D},
     {.Tag = 0x000F, .sName = "CustomFunctions30D", .sKey = "Custom Functions 30D", .sModelList = "Canon EOS 30D|", .SubDecodeProc = DecodeCanonCustomFunctions30D},
-    {.Tag = 0x000F, .sName = "CustomFunctions350D", .sKey = "Custom Functions 350D", .sModelList = "Canon EOS 350D|EOS DIGITAL REBEL XT#|EOS Kiss Digital N|", .SubDecodeProc = DecodeCanonCustomFunctions350D},
-    {.Tag = 0x000F, .sName = "CustomFunctions400D", .sKey = "Custom Functions 400D", .sModelList = "Canon EOS 400D|EOS DIGITAL REBEL XTi|EOS Kiss Digital X|K236", .SubDecodeProc = DecodeCanonCustomFunctions400D},
+    {.Tag = 0x000F, .sName = "CustomFunctions350D", .sKey = "Custom Functions 350D",
+     .sModelList = "Canon EOS 350D|"
+                   "EOS DIGITAL REBEL XT#|"
+                   "EOS Kiss Digital N|",
+     .SubDecodeProc = DecodeCanonCustomFunctions350D},
+    {.Tag = 0x000F, .sName = "CustomFunctions400D", .sKey = "Custom Functions 400D",
+     .sModelList = "Canon EOS 400D|"
+                   "EOS DIGITAL REBEL XTi|"
+                   "EOS Kiss Digital X|"
+                   "K236",
+     .SubDecodeProc = DecodeCanonCustomFunctions400D},
     {.Tag = 0x000F, .sName = "CustomFunctionsD30", .sKey = "Custom Functions D30", .sModelList = "Canon EOS D30|Canon EOS D60|", .SubDecodeProc = DecodeCanonCustomFunctionsD30},
     {.Tag = 0x000F, .sName = "CustomFunctionsUnknown", .SubDecodeProc = DecodeCanonCustomFunctionsUnknown},
-    {.Tag = 0x0010, .sName = "CanonModelID", .sTrans = "0x01010000:PowerShot A30|0x01040000:PowerShot S300 / Digital IXUS 300 / IXY Digital 300|0x01060000:PowerShot A20|0x01080000:PowerShot A10|0x01090000:PowerShot S110 / Digital IXUS v / IXY Digital 200|0x01100000:PowerShot G2|0x01110000:PowerShot S40|0x01120000:PowerShot S30|0x01130000:PowerShot A40|0x01140000:EOS D30|0x01150000:PowerShot A100|0x01160000:PowerShot S200 / Digital IXUS v2 / IXY Digital 200a|0x01170000:PowerShot A200|0x01180000:PowerShot S330 / Digital IXUS 330 / IXY Digital 300a|0x01190000:PowerShot G3|0x01210000:PowerShot S45|0x01230000:PowerShot SD100 / Digital IXUS II / IXY Digital 30|0x01240000:PowerShot S230 / Digital IXUS v3 / IXY Digital 320|0x01250000:PowerShot A70|0x01260000:PowerShot A60|0x01270000:PowerShot S400 / Digital IXUS 400 / IXY Digital 400|0x01290000:PowerShot G5|0x01300000:PowerShot A300|0x01310000:PowerShot S50|0x01340000:PowerShot A80|0x01350000:PowerShot SD10 / Digital IXUS i / IXY Digital L|0x01360000:PowerShot S1 IS|0x01370000:PowerShot Pro1|0x01380000:PowerShot S70|0x01390000:PowerShot S60|0x01400000:PowerShot G6|0x01410000:PowerShot S500 / Digital IXUS 500 / IXY Digital 500|0x01420000:PowerShot A75|0x01440000:PowerShot SD110 / Digital IXUS IIs / IXY Digital 30a|0x01450000:PowerShot A400|0x01470000:PowerShot A310|0x01490000:PowerShot A85|0x01520000:PowerShot S410 / Digital IXUS 430 / IXY Digital 450|0x01530000:PowerShot A95|0x01540000:PowerShot SD300 / Digital IXUS 40 / IXY Digital 50|0x01550000:PowerShot SD200 / Digital IXUS 30 / IXY Digital 40|0x01560000:PowerShot A520|0x01570000:PowerShot A510|0x01590000:PowerShot SD20 / Digital IXUS i5 / IXY Digital L2|0x01640000:PowerShot S2 IS|0x01650000:PowerShot SD430 / IXUS Wireless / IXY Wireless|0x01660000:PowerShot SD500 / Digital IXUS 700 / IXY Digital 600|0x01668000:EOS D60|0x01700000:PowerShot SD30 / Digital IXUS i zoom / IXY Digital L3|0x01740000:PowerShot A430|0x01750000:PowerShot A410|0x01760000:PowerShot S80|0x01780000:PowerShot A620|0x01790000:PowerShot A610|0x01800000:PowerShot SD630 / Digital IXUS 65 / IXY Digital 80|0x01810000:PowerShot SD450 / Digital IXUS 55 / IXY Digital 60|0x01820000:PowerShot TX1|0x01870000:PowerShot SD400 / Digital IXUS 50 / IXY Digital 55|0x01880000:PowerShot A420|0x01890000:PowerShot SD900 / Digital IXUS 900 Ti / IXY Digital 1000|0x01900000:PowerShot SD550 / Digital IXUS 750 / IXY Digital 700|0x01920000:PowerShot A700|0x01940000:PowerShot SD700 IS / Digital IXUS 800 IS / IXY Digital 800 IS|0x01950000:PowerShot S3 IS|0x01960000:PowerShot A540|0x01970000:PowerShot SD600 / Digital IXUS 60 / IXY Digital 70|0x01980000:PowerShot G7|0x01990000:PowerShot A530|0x02000000:PowerShot SD800 IS / Digital IXUS 850 IS / IXY Digital 900 IS|0x02010000:PowerShot SD40 / Digital IXUS i7 / IXY Digital L4|0x02020000:PowerShot A710 IS|0x02030000:PowerShot A640|0x02040000:PowerShot A630|0x02090000:PowerShot S5 IS|0x02100000:PowerShot A460|0x02120000:PowerShot SD850 IS / Digital IXUS 950 IS / IXY Digital 810 IS|0x02130000:PowerShot A570 IS|0x02140000:PowerShot A560|0x02150000:PowerShot SD750 / Digital IXUS 75 / IXY Digital 90|0x02160000:PowerShot SD1000 / Digital IXUS 70 / IXY Digital 10|0x02180000:PowerShot A550|0x02190000:PowerShot A450|0x02230000:PowerShot G9|0x02240000:PowerShot A650 IS|0x02260000:PowerShot A720 IS|0x02290000:PowerShot SX100 IS|0x02300000:PowerShot SD950 IS / Digital IXUS 960 IS / IXY Digital 2000 IS|0x02310000:PowerShot SD870 IS / Digital IXUS 860 IS / IXY Digital 910 IS|0x02320000:PowerShot SD890 IS / Digital IXUS 970 IS / IXY DIGITAL 820 IS|0x02360000:PowerShot SD790 IS / Digital IXUS 90 IS / IXY DIGITAL 95 IS|0x02370000:PowerShot SD770 IS / Digital IXUS 85 IS / IXY DIGITAL 25 IS|0x02380000:PowerShot A590 IS|0x02390000:PowerShot A580|0x02420000:PowerShot A470|0x02430000:PowerShot SD1100 IS / Digital IXUS 80 IS / IXY Digital 20 IS|0x02460000:PowerShot SX1 IS|0x02470000:PowerShot SX10 IS|0x02480000:PowerShot A1000 IS|0x02490000:PowerShot G10|0x02510000:PowerShot A2000 IS|0x02520000:PowerShot SX110 IS|0x02530000:PowerShot SD990 IS / Digital IXUS 980 IS / IXY Digital 3000 IS|0x02540000:PowerShot SD880 IS / Digital IXUS 870 IS / IXY Digital 920 IS|0x02550000:PowerShot E1|0x02560000:PowerShot D10|0x02570000:PowerShot SD960 IS / Digital IXUS 110 IS / IXY Digital 510 IS|0x02580000:PowerShot A2100 IS|0x02590000:PowerShot A480|0x02600000:PowerShot SX200 IS|0x02610000:PowerShot SD970 IS / Digital IXUS 990 IS / IXY Digital 830 IS|0x02620000:PowerShot SD780 IS / Digital IXUS 100 IS / IXY Digital 210 IS|0x02630000:PowerShot A1100 IS|0x02640000:PowerShot SD1200 IS / Digital IXUS 95 IS / IXY Digital 110 IS|0x02700000:PowerShot G11|0x02710000:PowerShot SX120 IS|0x02720000:PowerShot S90|0x02750000:PowerShot SX20 IS|0x02760000:PowerShot SD980 IS / Digital IXUS 200 IS / IXY Digital 930 IS|0x02770000:PowerShot SD940 IS / Digital IXUS 120 IS / IXY Digital 220 IS|0x02800000:PowerShot A495|0x02810000:PowerShot A490|0x02820000:PowerShot A3100 IS|0x02830000:PowerShot A3000 IS|0x02840000:PowerShot SD1400 IS / IXUS 130 / IXY 400F|0x02850000:PowerShot SD1300 IS / IXUS 105 / IXY 200F|0x02860000:PowerShot SD3500 IS / IXUS 210 / IXY 10S|0x02870000:PowerShot SX210 IS|0x02880000:PowerShot SD4000 IS / IXUS 300 HS / IXY 30S|0x02890000:PowerShot SD4500 IS / IXUS 1000 HS / IXY 50S|0x02920000:PowerShot G12|0x02930000:PowerShot SX30 IS|0x02940000:PowerShot SX130 IS|0x02950000:PowerShot S95|0x03010000:PowerShot Pro90 IS|0x04040000:PowerShot G1|0x06040000:PowerShot S100 / Digital IXUS / IXY Digital|0x4007d673:DC19 / DC21 / DC22|0x4007d674:XH A1|0x4007d675:HV10|0x4007d676:MD130 / MD140 / MD150 / MD160|0x4007d777:DC50 / iVIS DC50|0x4007d778:HV20 / iVIS HV20|0x4007d779:DC201 / DC210 / DC211 / DC220 / DC230|0x4007d77a:HG10 / iVIS HG10|0x4007d77b:HR10 / iVIS HR10|0x4007d81c:HF11 / iVIS HF11 / VIXIA HF11|0x4007d878:HV30|0x4007d87e:DC301 / DC310 / DC311 / DC320 / DC330|0x4007d87f:FS10 /FS11 / FS100|0x4007d880:iVIS HF10 / HF100 / VIXIA HF10 / VIXIA HF100|0x4007d882:HG20 / HG21 / VIXIA HG20/ VIXIA HG21|0x4007d925:LEGRIA HF21|0x4007d926:iVIS HF S11|0x4007d978:LEGRIA HV40|0x4007d987:DC410 / DC420|0x4007d988:LEGRIA FS19 / LEGRIA FS20 / LEGRIA FS21 / LEGRIA FS22 / LEGRIA FS200|0x4007d989:HF200 / iVIS HF20 / LEGRIA HF20 / LEGRIA HF200 / VIXIA HF20/ VIXIA HF200|0x4007d98a:iVIS HF S10 / LEGRIA HF S10 / LEGRIA HF S100 / VIXIA HF S10/ VIXIA HF S100|0x4007da8e:LEGRIA HF R16 / LEGRIA HF R17 / LEGRIA HF R106|0x4007da8f:LEGRIA HF M31 / VIXIA HF M32 / LEGRIA HF M306|0x4007da90:LEGRIA HF S21 / VIXIA HF S200|0x4007da92:LEGRIA FS36 / LEGRIA FS305 / LEGRIA FS306 / LEGRIA FS307|0x80000001:EOS-1D|0x80000167:EOS-1DS|0x80000168:EOS 10D|0x80000169:EOS-1D Mark III|0x80000170:EOS Digital Rebel / 300D / Kiss Digital|0x80000174:EOS-1D Mark II|0x80000175:EOS 20D|0x80000176:EOS Digital Rebel XSi / 450D / Kiss X2|0x80000188:EOS-1Ds Mark II|0x80000189:EOS Digital Rebel XT / 350D / Kiss Digital N|0x80000190:EOS 40D|0x80000213:EOS 5D|0x80000215:EOS-1Ds Mark III|0x80000218:EOS 5D Mark II|0x80000232:EOS-1D Mark II N|0x80000234:EOS 30D|0x80000236:EOS Digital Rebel XTi / 400D / K236/ Kiss Digital X |0x80000250:EOS 7D|0x80000252:EOS Rebel T1i / 500D / Kiss X3|0x80000254:EOS Rebel XS / 1000D / Kiss F|0x80000261:EOS 50D|0x80000270:EOS Rebel T2i / 550D / Kiss X4|0x80000281:EOS-1D Mark IV|0x80000286:EOS Rebel T3i / 600D / Kiss X5|0x80000287:EOS 60D|0x80000288:EOS Rebel T3 / 1100D / Kiss X50|"},
+    {.Tag = 0x0010, .sName = "CanonModelID",
+     .sTrans = "0x01010000:PowerShot A30|"
+               "0x01040000:PowerShot S300 / Digital IXUS 300 / IXY Digital 300|"
+               "0x01060000:PowerShot A20|"
+               "0x01080000:PowerShot A10|"
+               "0x01090000:PowerShot S110 / Digital IXUS v / IXY Digital 200|"
+               "0x01100000:PowerShot G2|"
+               "0x01110000:PowerShot S40|"
+               "0x01120000:PowerShot S30|"
+               "0x01130000:PowerShot A40|"
+               "0x01140000:EOS D30|"
+               "0x01150000:PowerShot A100|"
+               "0x01160000:PowerShot S200 / Digital IXUS v2 / IXY Digital 200a|"
+               "0x01170000:PowerShot A200|"
+               "0x01180000:PowerShot S330 / Digital IXUS 330 / IXY Digital 300a|"
+               "0x01190000:PowerShot G3|"
+               "0x01210000:PowerShot S45|"
+               "0x01230000:PowerShot SD100 / Digital IXUS II / IXY Digital 30|"
+               "0x01240000:PowerShot S230 / Digital IXUS v3 / IXY Digital 320|"
+               "0x01250000:PowerShot A70|"
+               "0x01260000:PowerShot A60|"
+               "0x01270000:PowerShot S400 / Digital IXUS 400 / IXY Digital 400|"
+               "0x01290000:PowerShot G5|"
+               "0x01300000:PowerShot A300|"
+               "0x01310000:PowerShot S50|"
+               "0x01340000:PowerShot A80|"
+               "0x01350000:PowerShot SD10 / Digital IXUS i / IXY Digital L|"
+               "0x01360000:PowerShot S1 IS|"
+               "0x01370000:PowerShot Pro1|"
+               "0x01380000:PowerShot S70|"
+               "0x01390000:PowerShot S60|"
+               "0x01400000:PowerShot G6|"
+               "0x01410000:PowerShot S500 / Digital IXUS 500 / IXY Digital 500|"
+               "0x01420000:PowerShot A75|"
+               "0x01440000:PowerShot SD110 / Digital IXUS IIs / IXY Digital 30a|"
+               "0x01450000:PowerShot A400|"
+               "0x01470000:PowerShot A310|"
+               "0x01490000:PowerShot A85|"
+               "0x01520000:PowerShot S410 / Digital IXUS 430 / IXY Digital 450|"
+               "0x01530000:PowerShot A95|"
+               "0x01540000:PowerShot SD300 / Digital IXUS 40 / IXY Digital 50|"
+               "0x01550000:PowerShot SD200 / Digital IXUS 30 / IXY Digital 40|"
+               "0x01560000:PowerShot A520|"
+               "0x01570000:PowerShot A510|"
+               "0x01590000:PowerShot SD20 / Digital IXUS i5 / IXY Digital L2|"
+               "0x01640000:PowerShot S2 IS|"
+               "0x01650000:PowerShot SD430 / IXUS Wireless / IXY Wireless|"
+               "0x01660000:PowerShot SD500 / Digital IXUS 700 / IXY Digital 600|"
+               "0x01668000:EOS D60|"
+               "0x01700000:PowerShot SD30 / Digital IXUS i zoom / IXY Digital L3|"
+               "0x01740000:PowerShot A430|"
+               "0x01750000:PowerShot A410|"
+               "0x01760000:PowerShot S80|"
+               "0x01780000:PowerShot A620|"
+               "0x01790000:PowerShot A610|"
+               "0x01800000:PowerShot SD630 / Digital IXUS 65 / IXY Digital 80|"
+               "0x01810000:PowerShot SD450 / Digital IXUS 55 / IXY Digital 60|"
+               "0x01820000:PowerShot TX1|"
+               "0x01870000:PowerShot SD400 / Digital IXUS 50 / IXY Digital 55|"
+               "0x01880000:PowerShot A420|"
+               "0x01890000:PowerShot SD900 / Digital IXUS 900 Ti / IXY Digital 1000|"
+               "0x01900000:PowerShot SD550 / Digital IXUS 750 / IXY Digital 700|"
+               "0x01920000:PowerShot A700|"
+               "0x01940000:PowerShot SD700 IS / Digital IXUS 800 IS / IXY Digital 800 IS|"
+               "0x01950000:PowerShot S3 IS|"
+               "0x01960000:PowerShot A540|"
+               "0x01970000:PowerShot SD600 / Digital IXUS 60 / IXY Digital 70|"
+               "0x01980000:PowerShot G7|"
+               "0x01990000:PowerShot A530|"
+               "0x02000000:PowerShot SD800 IS / Digital IXUS 850 IS / IXY Digital 900 IS|"
+               "0x02010000:PowerShot SD40 / Digital IXUS i7 / IXY Digital L4|"
+               "0x02020000:PowerShot A710 IS|"
+               "0x02030000:PowerShot A640|"
+               "0x02040000:PowerShot A630|"
+               "0x02090000:PowerShot S5 IS|"
+               "0x02100000:PowerShot A460|"
+               "0x02120000:PowerShot SD850 IS / Digital IXUS 950 IS / IXY Digital 810 IS|"
+               "0x02130000:PowerShot A570 IS|"
+               "0x02140000:PowerShot A560|"
+               "0x02150000:PowerShot SD750 / Digital IXUS 75 / IXY Digital 90|"
+               "0x02160000:PowerShot SD1000 / Digital IXUS 70 / IXY Digital 10|"
+               "0x02180000:PowerShot A550|"
+               "0x02190000:PowerShot A450|"
+               "0x02230000:PowerShot G9|"
+               "0x02240000:PowerShot A650 IS|"
+               "0x02260000:PowerShot A720 IS|"
+               "0x02290000:PowerShot SX100 IS|"
+               "0x02300000:PowerShot SD950 IS / Digital IXUS 960 IS / IXY Digital 2000 IS|"
+               "0x02310000:PowerShot SD870 IS / Digital IXUS 860 IS / IXY Digital 910 IS|"
+               "0x02320000:PowerShot SD890 IS / Digital IXUS 970 IS / IXY DIGITAL 820 IS|"
+               "0x02360000:PowerShot SD790 IS / Digital IXUS 90 IS / IXY DIGITAL 95 IS|"
+               "0x02370000:PowerShot SD770 IS / Digital IXUS 85 IS / IXY DIGITAL 25 IS|"
+               "0x02380000:PowerShot A590 IS|"
+               "0x02390000:PowerShot A580|"
+               "0x02420000:PowerShot A470|"
+               "0x02430000:PowerShot SD1100 IS / Digital IXUS 80 IS / IXY Digital 20 IS|"
+               "0x02460000:PowerShot SX1 IS|"
+               "0x02470000:PowerShot SX10 IS|"
+               "0x02480000:PowerShot A1000 IS|"
+               "0x02490000:PowerShot G10|"
+               "0x02510000:PowerShot A2000 IS|"
+               "0x02520000:PowerShot SX110 IS|"
+               "0x02530000:PowerShot SD990 IS / Digital IXUS 980 IS / IXY Digital 3000 IS|"
+               "0x02540000:PowerShot SD880 IS / Digital IXUS 870 IS / IXY Digital 920 IS|"
+               "0x02550000:PowerShot E1|"
+               "0x02560000:PowerShot D10|"
+               "0x02570000:PowerShot SD960 IS / Digital IXUS 110 IS / IXY Digital 510 IS|"
+               "0x02580000:PowerShot A2100 IS|"
+               "0x02590000:PowerShot A480|"
+               "0x02600000:PowerShot SX200 IS|"
+               "0x02610000:PowerShot SD970 IS / Digital IXUS 990 IS / IXY Digital 830 IS|"
+               "0x02620000:PowerShot SD780 IS / Digital IXUS 100 IS / IXY Digital 210 IS|"
+               "0x02630000:PowerShot A1100 IS|"
+               "0x02640000:PowerShot SD1200 IS / Digital IXUS 95 IS / IXY Digital 110 IS|"
+               "0x02700000:PowerShot G11|"
+               "0x02710000:PowerShot SX120 IS|"
+               "0x02720000:PowerShot S90|"
+               "0x02750000:PowerShot SX20 IS|"
+               "0x02760000:PowerShot SD980 IS / Digital IXUS 200 IS / IXY Digital 930 IS|"
+               "0x02770000:PowerShot SD940 IS / Digital IXUS 120 IS / IXY Digital 220 IS|"
+               "0x02800000:PowerShot A495|"
+               "0x02810000:PowerShot A490|"
+               "0x02820000:PowerShot A3100 IS|"
+               "0x02830000:PowerShot A3000 IS|"
+               "0x02840000:PowerShot SD1400 IS / IXUS 130 / IXY 400F|"
+               "0x02850000:PowerShot SD1300 IS / IXUS 105 / IXY 200F|"
+               "0x02860000:PowerShot SD3500 IS / IXUS 210 / IXY 10S|"
+               "0x02870000:PowerShot SX210 IS|"
+               "0x02880000:PowerShot SD4000 IS / IXUS 300 HS / IXY 30S|"
+               "0x02890000:PowerShot SD4500 IS / IXUS 1000 HS / IXY 50S|"
+               "0x02920000:PowerShot G12|"
+               "0x02930000:PowerShot SX30 IS|"
+               "0x02940000:PowerShot SX130 IS|"
+               "0x02950000:PowerShot S95|"
+               "0x03010000:PowerShot Pro90 IS|"
+               "0x04040000:PowerShot G1|"
+               "0x06040000:PowerShot S100 / Digital IXUS / IXY Digital|"
+               "0x4007d673:DC19 / DC21 / DC22|"
+               "0x4007d674:XH A1|"
+               "0x4007d675:HV10|"
+               "0x4007d676:MD130 / MD140 / MD150 / MD160|"
+               "0x4007d777:DC50 / iVIS DC50|"
+               "0x4007d778:HV20 / iVIS HV20|"
+               "0x4007d779:DC201 / DC210 / DC211 / DC220 / DC230|"
+               "0x4007d77a:HG10 / iVIS HG10|"
+               "0x4007d77b:HR10 / iVIS HR10|"
+               "0x4007d81c:HF11 / iVIS HF11 / VIXIA HF11|"
+               "0x4007d878:HV30|"
+               "0x4007d87e:DC301 / DC310 / DC311 / DC320 / DC330|"
+               "0x4007d87f:FS10 /FS11 / FS100|"
+               "0x4007d880:iVIS HF10 / HF100 / VIXIA HF10 / VIXIA HF100|"
+               "0x4007d882:HG20 / HG21 / VIXIA HG20/ VIXIA HG21|"
+               "0x4007d925:LEGRIA HF21|"
+               "0x4007d926:iVIS HF S11|"
+               "0x4007d978:LEGRIA HV40|"
+               "0x4007d987:DC410 / DC420|"
+               "0x4007d988:LEGRIA FS19 / LEGRIA FS20 / LEGRIA FS21 / LEGRIA FS22 / LEGRIA FS200|"
+               "0x4007d989:HF200 / iVIS HF20 / LEGRIA HF20 / LEGRIA HF200 / VIXIA HF20/ VIXIA HF200|"
+               "0x4007d98a:iVIS HF S10 / LEGRIA HF S10 / LEGRIA HF S100 / VIXIA HF S10/ VIXIA HF S100|"
+               "0x4007da8e:LEGRIA HF R16 / LEGRIA HF R17 / LEGRIA HF R106|"
+               "0x4007da8f:LEGRIA HF M31 / VIXIA HF M32 / LEGRIA HF M306|"
+               "0x4007da90:LEGRIA HF S21 / VIXIA HF S200|"
+               "0x4007da92:LEGRIA FS36 / LEGRIA FS305 / LEGRIA FS306 / LEGRIA FS307|"
+               "0x80000001:EOS-1D|"
+               "0x80000167:EOS-1DS|"
+               "0x80000168:EOS 10D|"
+               "0x80000169:EOS-1D Mark III|"
+               "0x80000170:EOS Digital Rebel / 300D / Kiss Digital|"
+               "0x80000174:EOS-1D Mark II|"
+               "0x80000175:EOS 20D|"
+               "0x80000176:EOS Digital Rebel XSi / 450D / Kiss X2|"
+               "0x80000188:EOS-1Ds Mark II|"
+               "0x80000189:EOS Digital Rebel XT / 350D / Kiss Digital N|"
+               "0x80000190:EOS 40D|"
+               "0x80000213:EOS 5D|"
+               "0x80000215:EOS-1Ds Mark III|"
+               "0x80000218:EOS 5D Mark II|"
+               "0x80000232:EOS-1D Mark II N|"
+               "0x80000234:EOS 30D|"
+               "0x80000236:EOS Digital Rebel XTi / 400D / K236/ Kiss Digital X |"
+               "0x80000250:EOS 7D|"
+               "0x80000252:EOS Rebel T1i / 500D / Kiss X3|"
+               "0x80000254:EOS Rebel XS / 1000D / Kiss F|"
+               "0x80000261:EOS 50D|"
+               "0x80000270:EOS Rebel T2i / 550D / Kiss X4|"
+               "0x80000281:EOS-1D Mark IV|"
+               "0x80000286:EOS Rebel T3i / 600D / Kiss X5|"
+               "0x80000287:EOS 60D|"
+               "0x80000288:EOS Rebel T3 / 1100D / Kiss X50|"},
     {.Tag = 0x0011, .sName = "MovieInfo"},
     {.Tag = 0x0012, .sName = "CanonAFInfo", .SubDecodeProc = DecodeCanonAFInfo},
     {.Tag = 0x0013, .sName = "ThumbnailImageValidArea", .SubDecodeProc = DecodeCanonThumbnailValidArea},
@@ -116,10 +486,45 @@ constinit tTagRow Rows_Canon_1[] = {
     {.Tag = 0x00C1, .sName = "Unknown"},
     {.Tag = 0x00D0, .sName = "VRDOffset"},
     {.Tag = 0x00E0, .sName = "SensorInfo", .TypeCode = ftSShort, .SubDecodeProc = DecodeCanonSensorInfo},
-    {.Tag = 0x4001, .sName = "ColorBalance1", .sKey = "Color Balance 1", .sModelList = "Canon EOS 20D#|Canon EOS 350D DIGITAL|Canon EOS DIGITAL REBEL XT#|Canon EOS Kiss Digital N|", .SubDecodeProc = DecodeCanonColorBalance1},
+    {.Tag = 0x4001, .sName = "ColorBalance1", .sKey = "Color Balance 1",
+     .sModelList = "Canon EOS 20D#|"
+                   "Canon EOS 350D DIGITAL|"
+                   "Canon EOS DIGITAL REBEL XT#|"
+                   "Canon EOS Kiss Digital N|",
+     .SubDecodeProc = DecodeCanonColorBalance1},
     {.Tag = 0x4001, .sName = "ColorBalance2", .sKey = "Color Balance 2", .sModelList = "Canon EOS-1D Mark II#|Canon EOS-1Ds Mark II#|", .SubDecodeProc = DecodeCanonColorBalance2},
-    {.Tag = 0x4001, .sName = "ColorBalance3", .sKey = "Color Balance 3", .sModelList = "Canon EOS 30D|Canon EOS 400D DIGITAL|Canon EOS 5D#|Canon EOS DIGITAL REBEL XTi|Canon EOS K236|Canon EOS Kiss Digital X|Canon EOS-1D Mark II N|Canon EOS-K232|EOS Kiss Digital X|", .SubDecodeProc = DecodeCanonColorBalance3},
-    {.Tag = 0x4001, .sName = "ColorBalance4", .sKey = "Color Balance 4", .sModelList = "Canon EOS-1D Mark III|Canon EOS-1D Mark IV|Canon EOS-1Ds Mark III|Canon EOS 5D Mark II|Canon EOS 7D|Canon EOS 40D|Canon EOS 50D|Canon EOS 60D|Canon EOS 450D|Canon EOS 500D|Canon EOS 550D|Canon EOS 1000D|Canon EOS DIGITAL REBEL XS|Canon EOS DIGITAL REBEL XSi|Canon EOS Kiss F|Canon EOS Kiss X2|Canon EOS Kiss X3|Canon EOS Kiss X4|Canon EOS REBEL T1i|", .SubDecodeProc = DecodeCanonColorBalance4},
+    {.Tag = 0x4001, .sName = "ColorBalance3", .sKey = "Color Balance 3",
+     .sModelList = "Canon EOS 30D|"
+                   "Canon EOS 400D DIGITAL|"
+                   "Canon EOS 5D#|"
+                   "Canon EOS DIGITAL REBEL XTi|"
+                   "Canon EOS K236|"
+                   "Canon EOS Kiss Digital X|"
+                   "Canon EOS-1D Mark II N|"
+                   "Canon EOS-K232|"
+                   "EOS Kiss Digital X|",
+     .SubDecodeProc = DecodeCanonColorBalance3},
+    {.Tag = 0x4001, .sName = "ColorBalance4", .sKey = "Color Balance 4",
+     .sModelList = "Canon EOS-1D Mark III|"
+                   "Canon EOS-1D Mark IV|"
+                   "Canon EOS-1Ds Mark III|"
+                   "Canon EOS 5D Mark II|"
+                   "Canon EOS 7D|"
+                   "Canon EOS 40D|"
+                   "Canon EOS 50D|"
+                   "Canon EOS 60D|"
+                   "Canon EOS 450D|"
+                   "Canon EOS 500D|"
+                   "Canon EOS 550D|"
+                   "Canon EOS 1000D|"
+                   "Canon EOS DIGITAL REBEL XS|"
+                   "Canon EOS DIGITAL REBEL XSi|"
+                   "Canon EOS Kiss F|"
+                   "Canon EOS Kiss X2|"
+                   "Canon EOS Kiss X3|"
+                   "Canon EOS Kiss X4|"
+                   "Canon EOS REBEL T1i|",
+     .SubDecodeProc = DecodeCanonColorBalance4},
     {.Tag = 0x4001, .sName = "ColorBalancex", .sKey = "Color Balance x", .SubDecodeProc = DecodeCanonColorBalanceAuto},
     {.Tag = 0x4002, .sName = "CRWParam", .SubDecodeProc = DecodeCanonCRWParam},
     {.Tag = 0x4003, .sName = "ColorInfo", .SubDecodeProc = DecodeCanonColorInfo0x4003},
@@ -196,7 +601,21 @@ constinit tTagRow Rows_Canon_0x001d[] = {
     {.Tag = TagDirectory, .sName = "Canon-0x001d-Directory", .sFormat = "Directory %.0f entries"},
     {.Tag = 0x0000, .sName = "InfoSize", .sFormat = "%s/2:#0.0f Fields", .TransProc = TranslateQuotientRule},
     {.Tag = 0x0001, .sName = "Unknown"},
-    {.Tag = 0x0002, .sName = "MyColorMode", .sTrans = "0:Off|1:Positive Film  |2:Light Skin Tone|3:Dark Skin Tone |4:Vivid Blue     |5:Vivid Green    |6:Vivid Red      |7:Color Accent   |8:Color Swap     |9:Custom         |12:Vivid         |13:Neutral       |14:Sepia         |15:B&W           |"},
+    {.Tag = 0x0002, .sName = "MyColorMode",
+     .sTrans = "0:Off|"
+               "1:Positive Film  |"
+               "2:Light Skin Tone|"
+               "3:Dark Skin Tone |"
+               "4:Vivid Blue     |"
+               "5:Vivid Green    |"
+               "6:Vivid Red      |"
+               "7:Color Accent   |"
+               "8:Color Swap     |"
+               "9:Custom         |"
+               "12:Vivid         |"
+               "13:Neutral       |"
+               "14:Sepia         |"
+               "15:B&W           |"},
     {.Tag = 0x0003, .sName = "Unknown"},
     {.Tag = 0x0004, .sName = "Unknown"},
     {.Tag = 0x0005, .sName = "Unknown"},
@@ -383,7 +802,22 @@ constinit tTagRow Rows_Canon_0x0093[] = {
     {.Tag = 0x0008, .sName = "BracketValue", .TypeCode = ftSShort},
     {.Tag = 0x000A, .sName = "BracketShotNumber"},
     {.Tag = 0x000C, .sName = "RawJpgQuality", .sTrans = "0:n/a|-1:n/a|1:Economy|2:Normal|3:Fine|4:RAW|5:Superfine|65535:n/a|"},
-    {.Tag = 0x000E, .sName = "RawJpgSize", .sTrans = "-1:n/a|0:Large (L)|1:Medium (M)|2:Small (S)|5:Medium 1 (M1)|6:Medium 2 (M2)|7:Medium 3 (M3)|8:Postcard (4:3)|9:Widescreen|10:Medium Widescreen     |11:Widescreen (SW) (16:9)|14:Small 1               |15:Small 2               |16:Small 3               |65535:n/a|"},
+    {.Tag = 0x000E, .sName = "RawJpgSize",
+     .sTrans = "-1:n/a|"
+               "0:Large (L)|"
+               "1:Medium (M)|"
+               "2:Small (S)|"
+               "5:Medium 1 (M1)|"
+               "6:Medium 2 (M2)|"
+               "7:Medium 3 (M3)|"
+               "8:Postcard (4:3)|"
+               "9:Widescreen|"
+               "10:Medium Widescreen     |"
+               "11:Widescreen (SW) (16:9)|"
+               "14:Small 1               |"
+               "15:Small 2               |"
+               "16:Small 3               |"
+               "65535:n/a|"},
     {.Tag = 0x0010, .sName = "NoiseReduction", .sTrans = "0:Off|1:On (mode 1)|2:On (mode 2)|3:On (mode 3)|4:On (mode 4)|65535:n/a|"},
     {.Tag = 0x0012, .sName = "WBBracketMode", .sTrans = "0:Off|1:On (shift AB)|2:On (shift GM)|"},
     {.Tag = 0x0014, .sName = "Unknown"},
@@ -494,12 +928,30 @@ constinit tTagRow Rows_Canon_0x0099[] = {
     {.Tag = 0x120100, .sName = "LongExposureNoiseReduction", .sFormat = "Tag Number: %s"},
     {.Tag = 0x120101, .sName = "LongExposureNoiseReduction", .sTrans = "0:Off |1:Auto|2:On  |"},
     {.Tag = 0x120200, .sName = "HighISONoiseReduction", .sFormat = "Tag Number: %s"},
-    {.Tag = 0x120201, .sName = "HighISONoiseReduction", .sModelList = "EOS-1D Mark IV|EOS 5D Mark II|EOS 7D|EOS 50D|EOS 60D|EOS 500D|EOS 550D|EOS REBEL T1i|EOS REBEL T2i|EOS REBEL T3i|", .sTrans = "0:Standard|1:Low     |2:Strong  |3:Off     |"},
+    {.Tag = 0x120201, .sName = "HighISONoiseReduction",
+     .sModelList = "EOS-1D Mark IV|"
+                   "EOS 5D Mark II|"
+                   "EOS 7D|"
+                   "EOS 50D|"
+                   "EOS 60D|"
+                   "EOS 500D|"
+                   "EOS 550D|"
+                   "EOS REBEL T1i|"
+                   "EOS REBEL T2i|"
+                   "EOS REBEL T3i|",
+     .sTrans = "0:Standard|1:Low     |2:Strong  |3:Off     |"},
     {.Tag = 0x120201, .sName = "HighISONoiseReduction", .sTrans = "0:Off|1:On |"},
     {.Tag = 0x120300, .sName = "HighlightTonePriority", .sFormat = "Tag Number: %s"},
     {.Tag = 0x120301, .sName = "HighlightTonePriority", .sTrans = "0:Disable|1:Enable |"},
     {.Tag = 0x120400, .sName = "AutoLightingOptimizer", .sFormat = "Tag Number: %s"},
-    {.Tag = 0x120401, .sName = "AutoLightingOptimizer", .sModelList = "EOS-1D Mark IV|EOS 5D Mark II|EOS 50D|EOS 500D|EOS Kiss X3|EOS REBEL T1i|", .sTrans = "0:Standard|1:Low     |2:Strong  |3:Off     |"},
+    {.Tag = 0x120401, .sName = "AutoLightingOptimizer",
+     .sModelList = "EOS-1D Mark IV|"
+                   "EOS 5D Mark II|"
+                   "EOS 50D|"
+                   "EOS 500D|"
+                   "EOS Kiss X3|"
+                   "EOS REBEL T1i|",
+     .sTrans = "0:Standard|1:Low     |2:Strong  |3:Off     |"},
     {.Tag = 0x120401, .sName = "AutoLightingOptimizer", .sTrans = "0:Enable|1:Disable|"},
     {.Tag = 0x120500, .sName = "Unknown", .sFormat = "Tag Number: %s"},
     {.Tag = 0x120501, .sName = "Unknown"},
@@ -551,7 +1003,9 @@ constinit tTagRow Rows_Canon_0x0099[] = {
     {.Tag = 0x150E01, .sName = "AFAssistBeam", .sModelList = "EOS 1D Mark IV|", .sTrans = "0:Emits        |1:Does not emit|2:IR AF assist beam only|"},
     {.Tag = 0x150E01, .sName = "AFAssistBeam", .sTrans = "0:Emits        |1:Does not emit|2:Only ext. flash emits |3:IR AF assist beam only|"},
     {.Tag = 0x150F00, .sName = "AFPointSelectionMethod", .sFormat = "Tag Number: %s"},
-    {.Tag = 0x150F01, .sName = "AFPointSelectionMethod", .sModelList = "EOS 60D|", .sTrans = "0:AF point button: Activate AF Sel; Rear dial: Select AF points|1:AF point button: Auto selection; Rear dial: Manual selection |"},
+    {.Tag = 0x150F01, .sName = "AFPointSelectionMethod", .sModelList = "EOS 60D|",
+     .sTrans = "0:AF point button: Activate AF Sel; Rear dial: Select AF points|"
+               "1:AF point button: Auto selection; Rear dial: Manual selection |"},
     {.Tag = 0x150F01, .sName = "AFPointSelectionMethod", .sTrans = "0:Normal|1:Multi-controller direct|2:Quick Control Dial direct|"},
     {.Tag = 0x151000, .sName = "SuperimposedDisplay", .sFormat = "Tag Number: %s"},
     {.Tag = 0x151001, .sName = "SuperimposedDisplay", .sModelList = "Canon EOS 7D|", .sTrans = "0:Auto   |1:Enable |2:Disable|"},
@@ -582,20 +1036,78 @@ constinit tTagRow Rows_Canon_0x0099[] = {
     {.Tag = 0x161101, .sName = "ContinuousShotLimit", .sTrans = "0:Disable|1:Enable |"},
     {.Tag = 0x161102, .sName = "ContinuousShotLimit", .sFormat = "%2.0f shots"},
     {.Tag = 0x170100, .sName = "ShutterButtonAFOnButton", .sFormat = "Tag Number: %s"},
-    {.Tag = 0x170101, .sName = "ShutterButtonAFOnButton", .sModelList = "500D|550D|1000D|Kiss F|Kiss X3|Kiss X4|T1i|T2i|XS|", .sTrans = "0:AF/AE lock            |1:AE lock/AF            |2:AF/AF lock, No AE lock|3:AE/AF, No AE lock     |"},
-    {.Tag = 0x170101, .sName = "ShutterButtonAFOnButton", .sModelList = "Canon EOS 60D|", .sTrans = "0:Metering start     |1:Metering + AF start|2:AE lock            |3:AF stop            |4:No function        |"},
-    {.Tag = 0x170101, .sName = "ShutterButtonAFOnButton", .sTrans = "0:Metering + AF start|1:Metering + AF start/AF stop|2:Metering start/Meter + AF start|3:AE lock/Metering + AF start|4:Metering + AF start / disable|"},
+    {.Tag = 0x170101, .sName = "ShutterButtonAFOnButton",
+     .sModelList = "500D|550D|1000D|Kiss F|Kiss X3|Kiss X4|T1i|T2i|XS|",
+     .sTrans = "0:AF/AE lock            |"
+               "1:AE lock/AF            |"
+               "2:AF/AF lock, No AE lock|"
+               "3:AE/AF, No AE lock     |"},
+    {.Tag = 0x170101, .sName = "ShutterButtonAFOnButton", .sModelList = "Canon EOS 60D|",
+     .sTrans = "0:Metering start     |"
+               "1:Metering + AF start|"
+               "2:AE lock            |"
+               "3:AF stop            |"
+               "4:No function        |"},
+    {.Tag = 0x170101, .sName = "ShutterButtonAFOnButton",
+     .sTrans = "0:Metering + AF start|"
+               "1:Metering + AF start/AF stop|"
+               "2:Metering start/Meter + AF start|"
+               "3:AE lock/Metering + AF start|"
+               "4:Metering + AF start / disable|"},
     {.Tag = 0x170200, .sName = "AFOnAELockButtonSwitch", .sFormat = "Tag Number: %s"},
     {.Tag = 0x170201, .sName = "AFOnAELockButtonSwitch", .sTrans = "0:Disable|1:Enable |"},
     {.Tag = 0x170300, .sName = "QuickControlDialInMeter", .sFormat = "Tag Number: %s"},
-    {.Tag = 0x170301, .sName = "QuickControlDialInMeter", .sTrans = "0:Exposure comp/Aperture                       |1:AF point selection                           |2:ISO speed                                    |3:AF point selection swapped with Exposure comp|4:ISO speed swapped with Exposure comp         |"},
+    {.Tag = 0x170301, .sName = "QuickControlDialInMeter",
+     .sTrans = "0:Exposure comp/Aperture                       |"
+               "1:AF point selection                           |"
+               "2:ISO speed                                    |"
+               "3:AF point selection swapped with Exposure comp|"
+               "4:ISO speed swapped with Exposure comp         |"},
     {.Tag = 0x170400, .sName = "SetButtonWhenShooting", .sFormat = "Tag Number: %s"},
-    {.Tag = 0x170401, .sName = "SetButtonWhenShooting", .sModelList = "40D|50D|5D Mark II|", .sTrans = "0:Normal (disabled)       |1:Image quality           |2:Picture style           |3:Menu display            |4:Image playback          |5:Quick control screen    |6:Record movie (Live View)|"},
-    {.Tag = 0x170401, .sName = "SetButtonWhenShooting", .sModelList = "60D|", .sTrans = "0:Normal (disabled)          |1:Image quality              |2:Picture style              |3:White balance              |4:Flash exposure compensation|5:Viewfinder leveling gauge  |"},
-    {.Tag = 0x170401, .sName = "SetButtonWhenShooting", .sModelList = "450D|550D|XSi|Kiss X2|Kiss X4|T2i|", .sTrans = "0:Normal (disabled)          |1:Image quality              |2:Flash exposure compensation|3:LCD monitor On/Off         |4:Menu display               |5:ISO speed                  |"},
-    {.Tag = 0x170401, .sName = "SetButtonWhenShooting", .sModelList = "1000D|XS#|Kiss F|", .sTrans = "0:LCD monitor On/Off         |1:Image quality              |2:Flash exposure compensation|3:Menu display               |4:Disabled                   |"},
-    {.Tag = 0x170401, .sName = "SetButtonWhenShooting", .sModelList = "500D|Kiss X3|T1i|", .sTrans = "0:Quick control screen       |1:Image quality              |2:Flash exposure compensation|3:LCD monitor On/Off         |4:Menu display               |5:Disabled                   |"},
-    {.Tag = 0x170401, .sName = "SetButtonWhenShooting", .sTrans = "0:Normal (disabled)|1:White balance    |2:Image size       |3:ISO speed        |4:Picture style    |5:Record func. + media/folder|6:Menu display     |7:Image playback   |"},
+    {.Tag = 0x170401, .sName = "SetButtonWhenShooting", .sModelList = "40D|50D|5D Mark II|",
+     .sTrans = "0:Normal (disabled)       |"
+               "1:Image quality           |"
+               "2:Picture style           |"
+               "3:Menu display            |"
+               "4:Image playback          |"
+               "5:Quick control screen    |"
+               "6:Record movie (Live View)|"},
+    {.Tag = 0x170401, .sName = "SetButtonWhenShooting", .sModelList = "60D|",
+     .sTrans = "0:Normal (disabled)          |"
+               "1:Image quality              |"
+               "2:Picture style              |"
+               "3:White balance              |"
+               "4:Flash exposure compensation|"
+               "5:Viewfinder leveling gauge  |"},
+    {.Tag = 0x170401, .sName = "SetButtonWhenShooting", .sModelList = "450D|550D|XSi|Kiss X2|Kiss X4|T2i|",
+     .sTrans = "0:Normal (disabled)          |"
+               "1:Image quality              |"
+               "2:Flash exposure compensation|"
+               "3:LCD monitor On/Off         |"
+               "4:Menu display               |"
+               "5:ISO speed                  |"},
+    {.Tag = 0x170401, .sName = "SetButtonWhenShooting", .sModelList = "1000D|XS#|Kiss F|",
+     .sTrans = "0:LCD monitor On/Off         |"
+               "1:Image quality              |"
+               "2:Flash exposure compensation|"
+               "3:Menu display               |"
+               "4:Disabled                   |"},
+    {.Tag = 0x170401, .sName = "SetButtonWhenShooting", .sModelList = "500D|Kiss X3|T1i|",
+     .sTrans = "0:Quick control screen       |"
+               "1:Image quality              |"
+               "2:Flash exposure compensation|"
+               "3:LCD monitor On/Off         |"
+               "4:Menu display               |"
+               "5:Disabled                   |"},
+    {.Tag = 0x170401, .sName = "SetButtonWhenShooting",
+     .sTrans = "0:Normal (disabled)|"
+               "1:White balance    |"
+               "2:Image size       |"
+               "3:ISO speed        |"
+               "4:Picture style    |"
+               "5:Record func. + media/folder|"
+               "6:Menu display     |"
+               "7:Image playback   |"},
     {.Tag = 0x170500, .sName = "ManualTv", .sFormat = "Tag Number: %s"},
     {.Tag = 0x170501, .sName = "ManualTv", .sKey = "Manual Tv/Av For M", .sTrans = "0:Tv=Main/Av=Control|1:Tv=Control/Av=Main|"},
     {.Tag = 0x170600, .sName = "DialDirectionTvAv", .sFormat = "Tag Number: %s"},
@@ -609,7 +1121,12 @@ constinit tTagRow Rows_Canon_0x0099[] = {
     {.Tag = 0x170A00, .sName = "ButtonFunctionControlOff", .sFormat = "Tag Number: %s"},
     {.Tag = 0x170A01, .sName = "ButtonFunctionControlOff", .sTrans = "0:Normal (enable)|1:Disable main, Control, Multi-control|"},
     {.Tag = 0x170B00, .sName = "AssignFuncButton", .sFormat = "Tag Number: %s"},
-    {.Tag = 0x170B01, .sName = "AssignFuncButton", .sTrans = "0:LCD brightness             |1:Image quality              |2:Exposure comp./AEB setting |3:Image jump with main dial  |4:Live view function settings|"},
+    {.Tag = 0x170B01, .sName = "AssignFuncButton",
+     .sTrans = "0:LCD brightness             |"
+               "1:Image quality              |"
+               "2:Exposure comp./AEB setting |"
+               "3:Image jump with main dial  |"
+               "4:Live view function settings|"},
     {.Tag = 0x170C00, .sName = "CustomControls", .sFormat = "Tag Number: %s"},
     {.Tag = 0x170C01, .sName = "CustomControlsD1"},
     {.Tag = 0x170C02, .sName = "CustomControlsD2"},

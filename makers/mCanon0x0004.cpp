@@ -21,7 +21,16 @@ constinit tTagRow Rows_Canon_0x0004[] = {
     {.Tag = 0x000B, .sName = "OpticalZoomStep"},
     {.Tag = 0x000C, .sName = "Unknown"},
     {.Tag = 0x000D, .sName = "FlashGuideNumber", .sFormat = "%0.0f|if -1 then n/a else (#0.2f/32) |#0.2f |", .TransProc = TranslateFormula},
-    {.Tag = 0x000E, .sName = "FocusedAFArea(AiAF)", .sKey = "Focused AF Area (AiAF)", .sTrans = "0x0000:n/a|0x3000:None (MF)|0x3001:Right|0x3002:Center|0x3003:Center+Right|0x3004:Left|0x3005:Left+Right|0x3006:Left+Center|0x3007:All (Left+Center+Right)|"},
+    {.Tag = 0x000E, .sName = "FocusedAFArea(AiAF)", .sKey = "Focused AF Area (AiAF)",
+     .sTrans = "0x0000:n/a|"
+               "0x3000:None (MF)|"
+               "0x3001:Right|"
+               "0x3002:Center|"
+               "0x3003:Center+Right|"
+               "0x3004:Left|"
+               "0x3005:Left+Right|"
+               "0x3006:Left+Center|"
+               "0x3007:All (Left+Center+Right)|"},
     {.Tag = 0x000F, .sName = "FlashExposureCompensation", .TransProc = TranslateEvSteps},
     {.Tag = 0x0010, .sName = "AutoExposureBracketing", .sTrans = "-1:On (shot 1)|0:Off         |1:On (shot 1) |2:On (shot 2) |3:On (shot 3) |65535:On      |"},
     {.Tag = 0x0011, .sName = "AEBBracketValue", .TransProc = TranslateEvSteps},
@@ -29,7 +38,13 @@ constinit tTagRow Rows_Canon_0x0004[] = {
     {.Tag = 0x0013, .sName = "FocusDistanceUpper", .TypeCode = ftShort, .sFormat = "%s cm"},
     {.Tag = 0x0014, .sName = "FocusDistanceLower", .sFormat = "%s cm"},
     {.Tag = 0x0015, .sName = "FNumber", .TypeCode = ftSShort, .sFormat = "%0.0f|if 32767 then n/a else exp((#0.2f/32)*ln(2)*0.5) |F#0.1f |", .TransProc = TranslateFormula},
-    {.Tag = 0x0016, .sName = "ExposureTime1", .sModelList = "Canon EOS 20D|Canon EOS 350D DIGITAL|Canon EOS DIGITAL REBEL XT#|Canon EOS Kiss Digital N|", .TypeCode = ftSShort, .sFormat = "(exp(-(%f/32)*ln(2))/32)|expotimeround |", .sRange = "-32768,-200->999", .TransProc = TranslateFormula},
+    {.Tag = 0x0016, .sName = "ExposureTime1",
+     .sModelList = "Canon EOS 20D|"
+                   "Canon EOS 350D DIGITAL|"
+                   "Canon EOS DIGITAL REBEL XT#|"
+                   "Canon EOS Kiss Digital N|",
+     .TypeCode = ftSShort, .sFormat = "(exp(-(%f/32)*ln(2))/32)|expotimeround |", .sRange = "-32768,-200->999",
+     .TransProc = TranslateFormula},
     {.Tag = 0x0016, .sName = "ExposureTime", .TypeCode = ftSShort, .sFormat = "(exp(-(%f/32)*ln(2)))|expotimeround |", .sRange = "-32768,-200->750", .TransProc = TranslateFormula},
     {.Tag = 0x0017, .sName = "MeasuredEV2", .sKey = "Measured EV 2", .sFormat = "%s|if 0 then n/a else ((#.2f/8)-6) |#.2f |", .TransProc = TranslateFormula},
     {.Tag = 0x0018, .sName = "BulbDuration", .sFormat = "%s/10|#.0f", .TransProc = TranslateFormula},

@@ -17,7 +17,11 @@ constinit tTagRow Rows_Canon_0x000f_1D[] = {
     {.Tag = 0x0005, .sName = "ManualTv", .sKey = "Manual Tv/Av For M", .sTrans = "0:Tv=Main/Av=Control|1:Tv=Control/Av=Main|2:Tv=Main/Av=Main w/o lens|3:Tv=Control/Av=Main w/o lens|"},
     {.Tag = 0x0006, .sName = "ExposureLevelIncrements", .sTrans = "0:1/3 stop set - 1/3 stop comp|1:1 stop set - 1/3 stop comp|2:1/2 stop set - 1/2 stop comp|"},
     {.Tag = 0x0007, .sName = "USMLensElectronicMF", .sTrans = "0:Turns on after one-shot AF|1:Turns off after one-shot AF|2:Always turned off|"},
-    {.Tag = 0x0008, .sName = "LCDPanels", .sKey = "Top/Back LCD Panels", .sTrans = "0:Top displays remaining shots/rear displays file number|1:Top displays ISO/rear displays remaining shots|2:Top displays ISO/rear displays file number|3:Top displays no. of shots in folder/rear displays remaining shots|"},
+    {.Tag = 0x0008, .sName = "LCDPanels", .sKey = "Top/Back LCD Panels",
+     .sTrans = "0:Top displays remaining shots/rear displays file number|"
+               "1:Top displays ISO/rear displays remaining shots|"
+               "2:Top displays ISO/rear displays file number|"
+               "3:Top displays no. of shots in folder/rear displays remaining shots|"},
     {.Tag = 0x0009, .sName = "AEBSequence", .sTrans = "0:0 - +/Enabled|1:0 - +/Disabled|2:- 0 +/Enabled|3:- 0 +/Disabled|"},
     {.Tag = 0x000A, .sName = "AFPointIllumination", .sTrans = "0:On|1:Off|2:On without dimming|3:Brighter|"},
     {.Tag = 0x000B, .sName = "AFPointSelection", .sTrans = "0:H=AF+Main/V=AF+Command|1:H=Comp+Main/V=Comp+Command|2:H=Command only/V=Assist+Main|3:H=FEL+Main/V=FEL+Command|"},
@@ -28,7 +32,13 @@ constinit tTagRow Rows_Canon_0x000f_1D[] = {
     {.Tag = 0x0010, .sName = "SafetyShiftInAvOrTv", .sTrans = "0:Disable|1:Enable|"},
     {.Tag = 0x0011, .sName = "AFPointActivationArea", .sTrans = "0:Single AF point|1:Expanded (TTL. of 7 AF points)|2:Automatic expanded (max. 13)|"},
     {.Tag = 0x0012, .sName = "SwitchToRegisteredAFPoint", .sTrans = "0:Assist button and AF Point Selection button|1:Assist button|2:Assist button when held down|"},
-    {.Tag = 0x0013, .sName = "LensAFStopButton", .sTrans = "0:AF stop               |1:AF start              |2:AE lock while metering|3:AF point: M->Auto / Auto->Ctr|4:AF mode: ONE SHOT<->AI SERVO |5:IS start|"},
+    {.Tag = 0x0013, .sName = "LensAFStopButton",
+     .sTrans = "0:AF stop               |"
+               "1:AF start              |"
+               "2:AE lock while metering|"
+               "3:AF point: M->Auto / Auto->Ctr|"
+               "4:AF mode: ONE SHOT<->AI SERVO |"
+               "5:IS start|"},
     {.Tag = 0x0014, .sName = "AIServoTrackingSensitivity", .sTrans = "0:Standard|1:Slow    |2:Moderately slow|3:Moderately fast|4:Fast|"},
     {.Tag = 0x0015, .sName = "AIServoContShootingPrio.", .sKey = "AI Servo cont. shooting/prio.", .sTrans = "0:Disable |1:Shooting is possible even while focus has not been achieved|"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
@@ -67,7 +77,11 @@ constinit tTagRow Rows_Canon_0x000f_10D[] = {
     {.Tag = 0x0002, .sName = "ShutterReleaseNoCFCard", .sKey = "Shutter Release W/O CF Card", .sTrans = "0:Yes|1:No|"},
     {.Tag = 0x0003, .sName = "FlashSyncSpeedAv", .sTrans = "0:Auto|1:1/200 Fixed|"},
     {.Tag = 0x0004, .sName = "ShutterAELockButton", .sKey = "Shutter Button/AEL Button", .sTrans = "0:AF/AE lock        |1:AE lock/AF        |2:AF/AF lock - No AE lock|3:AE/AF - No AE lock|"},
-    {.Tag = 0x0005, .sName = "AFAssistBeam", .sKey = "AF Assist Beam/Flash Firing", .sModelList = "EOS 10D", .sTrans = "0:Emits/Fires|1:Does not emit/Fires|2:Only ext. flash emits/Fires|3:Emits/Does not fire|"},
+    {.Tag = 0x0005, .sName = "AFAssistBeam", .sKey = "AF Assist Beam/Flash Firing", .sModelList = "EOS 10D",
+     .sTrans = "0:Emits/Fires|"
+               "1:Does not emit/Fires|"
+               "2:Only ext. flash emits/Fires|"
+               "3:Emits/Does not fire|"},
     {.Tag = 0x0006, .sName = "ExposureLevelIncrements", .sTrans = "0:1/2 stop|1:1/3 stop|"},
     {.Tag = 0x0007, .sName = "AFPointRegistration", .sTrans = "0:Center|1:Bottom|2:Right|3:Extreme Right|4:Automatic|5:Extreme Left|6:Left|7:Top|"},
     {.Tag = 0x0008, .sName = "RawAndJpgRecording", .sTrans = "0:RAW+Small/Normal|1:RAW+Small/Fine|2:RAW+Medium/Normal|3:RAW+Medium/Fine|4:RAW+Large/Normal|5:RAW+Large/Fine|"},
@@ -75,7 +89,12 @@ constinit tTagRow Rows_Canon_0x000f_10D[] = {
     {.Tag = 0x000A, .sName = "SuperImposedDisplay", .sTrans = "0:On|1:Off|"},
     {.Tag = 0x000B, .sName = "MenuButtonDisplayPosition", .sTrans = "0:Previous (top if power off)|1:Previous|2:Top|"},
     {.Tag = 0x000C, .sName = "MirrorLockup", .sTrans = "0:Disable|1:Enable|"},
-    {.Tag = 0x000D, .sName = "AssistButtonFunction", .sKey = "Number AF Points/Spot Metering", .sTrans = "0:Normal|1:Select Home Position|2:Select HP (while pressing)|3:Av+/- (AF point by QCD)|4:FE lock|"},
+    {.Tag = 0x000D, .sName = "AssistButtonFunction", .sKey = "Number AF Points/Spot Metering",
+     .sTrans = "0:Normal|"
+               "1:Select Home Position|"
+               "2:Select HP (while pressing)|"
+               "3:Av+/- (AF point by QCD)|"
+               "4:FE lock|"},
     {.Tag = 0x000E, .sName = "FillFlashAutoReduction", .sTrans = "0:Enable |1:Disable|"},
     {.Tag = 0x000F, .sName = "ShutterCurtainSync", .sTrans = "0:1st-curtain sync|1:2nd-curtain sync|"},
     {.Tag = 0x0010, .sName = "SafetyShiftInAvOrTv", .sTrans = "0:Disable|1:Enable |"},

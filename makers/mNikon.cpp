@@ -11,7 +11,19 @@ constinit tTagRow Rows_Nikon_1[] = {
     {.Tag = 0x0002, .sName = "FamilyID"},
     {.Tag = 0x0003,
      .sName = "Quality",
-     .sTrans = "1:Vga (640x480) Basic    |2:Vga (640x480) Normal   |3:Vga (640x480) Fine     |4:SXGA (1280x960) Basic  |5:SXGA (1280x960) Normal |6:SXGA (1280x960) Fine   |7:XGA (1024x768)  Basic  |8:XGA (1024x768)  Normal |9:XGA (1024x768)  Fine   |10:UXGA (1600x1200) Basic |11:UXGA (1600x1200) Normal|12:UXGA (1600x1200) Fine  |20:UXGA (1600x1200) Hi    |"},
+     .sTrans = "1:Vga (640x480) Basic    |"
+               "2:Vga (640x480) Normal   |"
+               "3:Vga (640x480) Fine     |"
+               "4:SXGA (1280x960) Basic  |"
+               "5:SXGA (1280x960) Normal |"
+               "6:SXGA (1280x960) Fine   |"
+               "7:XGA (1024x768)  Basic  |"
+               "8:XGA (1024x768)  Normal |"
+               "9:XGA (1024x768)  Fine   |"
+               "10:UXGA (1600x1200) Basic |"
+               "11:UXGA (1600x1200) Normal|"
+               "12:UXGA (1600x1200) Fine  |"
+               "20:UXGA (1600x1200) Hi    |"},
     {.Tag = 0x0004, .sName = "ColorMode", .sTrans = "1:Color     |2:Monochrome|"},
     {.Tag = 0x0005,
      .sName = "ImageAdjustment",
@@ -143,7 +155,14 @@ constinit tTagRow Rows_Nikon_2[] = {
     {.Tag = 0x0088, .sName = "AutoFocusPosition", .SubDecodeProc = DecodeNikonAFInfo},
     {.Tag = 0x0089,
      .sName = "ShootingMode",
-     .sTrans = "b-:single frame            |b0:Continuous              |b1:Delay                   |b2:PC Control              |b4:Exposure Bracketing     |b5:Auto ISO                |b6:White-Balance Bracketing|b7:IR Control              |"},
+     .sTrans = "b-:single frame            |"
+               "b0:Continuous              |"
+               "b1:Delay                   |"
+               "b2:PC Control              |"
+               "b4:Exposure Bracketing     |"
+               "b5:Auto ISO                |"
+               "b6:White-Balance Bracketing|"
+               "b7:IR Control              |"},
     {.Tag = 0x008a, .sName = "Unknown"},
     {.Tag = 0x008b,
      .sName = "LensStops",
@@ -282,7 +301,17 @@ constinit tTagRow Rows_Nikon_2_0x0023[] = {
      .sTrans = "0x0080:Off   |0x0081:Yellow|0x0082:Orange|0x0083:Red   |0x0084:Green |0x00ff:n/a   |"},
     {.Tag = 0x0038,
      .sName = "ToningEffect",
-     .sTrans = "0x0080:B&W        |0x0081:Sepia      |0x0082:Cyanotype  |0x0083:Red        |0x0084:Yellow     |0x0085:Green      |0x0086:Blue-green |0x0087:Blue       |0x0088:Purple-blue|0x0089:Red-purple |0x00ff:n/a        |"},
+     .sTrans = "0x0080:B&W        |"
+               "0x0081:Sepia      |"
+               "0x0082:Cyanotype  |"
+               "0x0083:Red        |"
+               "0x0084:Yellow     |"
+               "0x0085:Green      |"
+               "0x0086:Blue-green |"
+               "0x0087:Blue       |"
+               "0x0088:Purple-blue|"
+               "0x0089:Red-purple |"
+               "0x00ff:n/a        |"},
     {.Tag = 0x0039, .sName = "Unknown", .TransProc = TranslateNikonPictureControlLevel},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
@@ -310,7 +339,20 @@ constinit tTagRow Rows_Nikon_2_0x0025[] = {
      .sName = "ISOExpansion",
      .ByteSize = 2,
      .TypeCode = ftShort,
-     .sTrans = "0x0000:Off   |0x0101:Hi 0.3|0x0102:Hi 0.5|0x0103:Hi 0.7|0x0104:Hi 1.0|0x0105:Hi 1.3|0x0106:Hi 1.5|0x0107:Hi 1.7|0x0108:Hi 2.0|0x010c:Hi 3.0|0x0201:Lo 0.3|0x0202:Lo 0.5|0x0203:Lo 0.7|0x0204:Lo 1.0|"},
+     .sTrans = "0x0000:Off   |"
+               "0x0101:Hi 0.3|"
+               "0x0102:Hi 0.5|"
+               "0x0103:Hi 0.7|"
+               "0x0104:Hi 1.0|"
+               "0x0105:Hi 1.3|"
+               "0x0106:Hi 1.5|"
+               "0x0107:Hi 1.7|"
+               "0x0108:Hi 2.0|"
+               "0x010c:Hi 3.0|"
+               "0x0201:Lo 0.3|"
+               "0x0202:Lo 0.5|"
+               "0x0203:Lo 0.7|"
+               "0x0204:Lo 1.0|"},
     {.Tag = 0x0006, .sName = "ISO-2", .TransProc = TranslateNikonIsoCode},
     {.Tag = 0x0007, .sName = "Unknown"},
     {.Tag = 0x0008, .sName = "Unknown"},
@@ -319,7 +361,20 @@ constinit tTagRow Rows_Nikon_2_0x0025[] = {
      .sName = "ISOExpansion-2",
      .ByteSize = 2,
      .TypeCode = ftShort,
-     .sTrans = "0x0000:Off   |0x0101:Hi 0.3|0x0102:Hi 0.5|0x0103:Hi 0.7|0x0104:Hi 1.0|0x0105:Hi 1.3|0x0106:Hi 1.5|0x0107:Hi 1.7|0x0108:Hi 2.0|0x010c:Hi 3.0|0x0201:Lo 0.3|0x0202:Lo 0.5|0x0203:Lo 0.7|0x0204:Lo 1.0|"},
+     .sTrans = "0x0000:Off   |"
+               "0x0101:Hi 0.3|"
+               "0x0102:Hi 0.5|"
+               "0x0103:Hi 0.7|"
+               "0x0104:Hi 1.0|"
+               "0x0105:Hi 1.3|"
+               "0x0106:Hi 1.5|"
+               "0x0107:Hi 1.7|"
+               "0x0108:Hi 2.0|"
+               "0x010c:Hi 3.0|"
+               "0x0201:Lo 0.3|"
+               "0x0202:Lo 0.5|"
+               "0x0203:Lo 0.7|"
+               "0x0204:Lo 1.0|"},
     {.Tag = 0x000c, .sName = "Unknown"},
     {.Tag = 0x000d, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
@@ -329,7 +384,12 @@ constinit tTagRow Rows_Nikon_2_0x0088[] = {
     {.Tag = TagDirectory, .sName = "Nikon-2-0x0088-Directory", .sFormat = "Directory %.0f entries"},
     {.Tag = 0x0000,
      .sName = "AFAreaMode",
-     .sTrans = "0:Single Area                   |1:Dynamic Area                  |2:Dynamic Area (closest subject)|3:Group Dynamic                 |4:Single Area (wide)            |5:Dynamic Area (wide)           |"},
+     .sTrans = "0:Single Area                   |"
+               "1:Dynamic Area                  |"
+               "2:Dynamic Area (closest subject)|"
+               "3:Group Dynamic                 |"
+               "4:Single Area (wide)            |"
+               "5:Dynamic Area (wide)           |"},
     {.Tag = 0x0001,
      .sName = "AFPoint",
      .sTrans = "0:Center     |1:Top        |2:Bottom     |3:Mid-left   |4:Mid-right  |5:Upper-left |6:Upper-right|7:Lower-left |8:Lower-right|9:Far Left   |10:Far Right  |"},

@@ -21,9 +21,81 @@ constinit tTagRow Rows_Olympus_1[] = {
     {.Tag = 0x0107, .sName = "Unknown"},
     {.Tag = 0x0200, .sName = "Mode", .sMakerList = "AgfaPhoto|", .sModelList = "Optima 145|OPTIMA 147|"},
     {.Tag = 0x0200, .sName = "Mode", .TransProc = TranslateOlympusSpecMode},
-    {.Tag = 0x0201, .sName = "Qualility", .sModelList = "E100RS|DSC-S45|DSC-S500|DSC-S650|DSC-S700|DSC-S730|DSC-S750|DSC-S780|DSC-S800|", .sTrans = "0:TIFF|1:SQ - Standard Quality|2:HQ - High Quality|3:SHQ - Super High Quality|4:Raw|5:Medium-Fine|6:Small-Fine|33:Uncompressed|34:? Not Compressed|36:TIFF|"},
-    {.Tag = 0x0201, .sName = "Qualility", .sModelList = "C120,D380|C200Z,D510Z|C2040Z|C3000Z|C300Z,D550Z|C3030Z|C3040Z|C3100Z,C3020Z|C4040Z|C40Z|C40Z,D40Z|C4100Z,C4000Z|C5050Z|C5060WZ|C55Z,C5500Z|C700UZ|C7070WZ|C70Z,C7000Z|C730UZ|C740UZ|C745UZ|C750UZ|C755UZ|C760UZ|C765UZ|C770UZ|C8080WZ|X100,D540Z,C310Z|X200,D560Z,C350Z|X250,D560Z,C350Z|X300,D565Z,C450Z|X350,D575Z,C360Z|X400,D580Z,C460Z|X550,D545Z,C480Z|PENTAX Optio 50|PENTAX Optio 50L|PENTAX Optio 60|PENTAX Optio E10|", .sTrans = "0:SQ - Standard Quality   |1:HQ - High Quality       |2:SHQ - Super High Quality|6:Raw|33:Uncompressed - TIFF|"},
-    {.Tag = 0x0201, .sName = "Qualility", .sTrans = "0:TIFF             |1:SQ - Standard Quality   |2:HQ - High Quality       |3:SHQ - Super High Quality|4:Raw              |5:Medium-Fine      |6:Small-Fine       |33:Uncompressed    |34:? Not Compressed|36:TIFF|"},
+    {.Tag = 0x0201, .sName = "Qualility",
+     .sModelList = "E100RS|"
+                   "DSC-S45|"
+                   "DSC-S500|"
+                   "DSC-S650|"
+                   "DSC-S700|"
+                   "DSC-S730|"
+                   "DSC-S750|"
+                   "DSC-S780|"
+                   "DSC-S800|",
+     .sTrans = "0:TIFF|"
+               "1:SQ - Standard Quality|"
+               "2:HQ - High Quality|"
+               "3:SHQ - Super High Quality|"
+               "4:Raw|"
+               "5:Medium-Fine|"
+               "6:Small-Fine|"
+               "33:Uncompressed|"
+               "34:? Not Compressed|"
+               "36:TIFF|"},
+    {.Tag = 0x0201, .sName = "Qualility",
+     .sModelList = "C120,D380|"
+                   "C200Z,D510Z|"
+                   "C2040Z|"
+                   "C3000Z|"
+                   "C300Z,D550Z|"
+                   "C3030Z|"
+                   "C3040Z|"
+                   "C3100Z,C3020Z|"
+                   "C4040Z|"
+                   "C40Z|"
+                   "C40Z,D40Z|"
+                   "C4100Z,C4000Z|"
+                   "C5050Z|"
+                   "C5060WZ|"
+                   "C55Z,C5500Z|"
+                   "C700UZ|"
+                   "C7070WZ|"
+                   "C70Z,C7000Z|"
+                   "C730UZ|"
+                   "C740UZ|"
+                   "C745UZ|"
+                   "C750UZ|"
+                   "C755UZ|"
+                   "C760UZ|"
+                   "C765UZ|"
+                   "C770UZ|"
+                   "C8080WZ|"
+                   "X100,D540Z,C310Z|"
+                   "X200,D560Z,C350Z|"
+                   "X250,D560Z,C350Z|"
+                   "X300,D565Z,C450Z|"
+                   "X350,D575Z,C360Z|"
+                   "X400,D580Z,C460Z|"
+                   "X550,D545Z,C480Z|"
+                   "PENTAX Optio 50|"
+                   "PENTAX Optio 50L|"
+                   "PENTAX Optio 60|"
+                   "PENTAX Optio E10|",
+     .sTrans = "0:SQ - Standard Quality   |"
+               "1:HQ - High Quality       |"
+               "2:SHQ - Super High Quality|"
+               "6:Raw|"
+               "33:Uncompressed - TIFF|"},
+    {.Tag = 0x0201, .sName = "Qualility",
+     .sTrans = "0:TIFF             |"
+               "1:SQ - Standard Quality   |"
+               "2:HQ - High Quality       |"
+               "3:SHQ - Super High Quality|"
+               "4:Raw              |"
+               "5:Medium-Fine      |"
+               "6:Small-Fine       |"
+               "33:Uncompressed    |"
+               "34:? Not Compressed|"
+               "36:TIFF|"},
     {.Tag = 0x0202, .sName = "Macro", .sTrans = "0:Off|1:Macro|2:Super Macro|"},
     {.Tag = 0x0203, .sName = "BlackAndWhiteMode", .sTrans = "0:Off|1:On |6: ? Sometimes 0x0600|"},
     {.Tag = 0x0204, .sName = "DigitalZoom", .sFormat = "%0.0f|if 0 then No zoom else #0.1f | #0.1fx |", .TransProc = TranslateFormula},
@@ -65,14 +137,81 @@ constinit tTagRow Rows_Olympus_1[] = {
     {.Tag = 0x0302, .sName = "OneTouchWB", .sKey = "One Touch WB", .sTrans = "0:Off|1:On |2:On (Preset)|"},
     {.Tag = 0x0303, .sName = "WhiteBalanceBracket", .sTrans = "0: ? Always 0x0000 |"},
     {.Tag = 0x0304, .sName = "WhiteBalanceBias", .sTrans = "0: ? Always 0x0000 |"},
-    {.Tag = 0x0306, .sName = "Unknown", .sTrans = "0: ? Sometimes 0x0000|3: ? Sometimes 0x0300|5: ? Sometimes 0x0005|6: ? Sometimes 0x0006|9: ? Sometimes 0x0900|10: ? Sometimes 0x0a00|11: ? Sometimes 0x000b|12: ? Sometimes 0x000c|13: ? Sometimes 0x0d00|14: ? Sometimes 0x0e00|"},
+    {.Tag = 0x0306, .sName = "Unknown",
+     .sTrans = "0: ? Sometimes 0x0000|"
+               "3: ? Sometimes 0x0300|"
+               "5: ? Sometimes 0x0005|"
+               "6: ? Sometimes 0x0006|"
+               "9: ? Sometimes 0x0900|"
+               "10: ? Sometimes 0x0a00|"
+               "11: ? Sometimes 0x000b|"
+               "12: ? Sometimes 0x000c|"
+               "13: ? Sometimes 0x0d00|"
+               "14: ? Sometimes 0x0e00|"},
     {.Tag = 0x0400, .sName = "Unknown", .sTrans = "1: ? Sometimes 0x0100|3: ? Sometimes 0x0300|"},
     {.Tag = 0x0401, .sName = "Unknown", .sTrans = "0: ? Sometimes 0x0000|1: ? Sometimes 0x0100|2: ? Sometimes 0x0200|3: ? Sometimes 0x0300|"},
     {.Tag = 0x0402, .sName = "Unknown"},
-    {.Tag = 0x0403, .sName = "SceneMode", .sTrans = "0:Normal|1:Standard|2:Auto|4:Portrait|5:Landscape+Portrait|6:Landscape|7:Night Scene|8:Night+Portrait|9:Sport|10:Self Portrait|11:Indoor|12:Beach & Snow|13:Beach|14:Snow|15:Self Portrait+Self Timer|16:Sunset|17:Cuisine|18:Documents|19:Candle|20:Fireworks|21:Available Light|22:Vivid|23:Underwater Wide1|24:Underwater Macro|25:Museum|26:Behind Glass|27:Auction|28:Shoot & Select1|29:Shoot & Select2|30:Underwater Wide2|31:Digital Image Stabilization|32:Face Portrait|33:Pet|34:Smile Shot|"},
+    {.Tag = 0x0403, .sName = "SceneMode",
+     .sTrans = "0:Normal|"
+               "1:Standard|"
+               "2:Auto|"
+               "4:Portrait|"
+               "5:Landscape+Portrait|"
+               "6:Landscape|"
+               "7:Night Scene|"
+               "8:Night+Portrait|"
+               "9:Sport|"
+               "10:Self Portrait|"
+               "11:Indoor|"
+               "12:Beach & Snow|"
+               "13:Beach|"
+               "14:Snow|"
+               "15:Self Portrait+Self Timer|"
+               "16:Sunset|"
+               "17:Cuisine|"
+               "18:Documents|"
+               "19:Candle|"
+               "20:Fireworks|"
+               "21:Available Light|"
+               "22:Vivid|"
+               "23:Underwater Wide1|"
+               "24:Underwater Macro|"
+               "25:Museum|"
+               "26:Behind Glass|"
+               "27:Auction|"
+               "28:Shoot & Select1|"
+               "29:Shoot & Select2|"
+               "30:Underwater Wide2|"
+               "31:Digital Image Stabilization|"
+               "32:Face Portrait|"
+               "33:Pet|"
+               "34:Smile Shot|"},
     {.Tag = 0x0404, .sName = "SerialNumber"},
     {.Tag = 0x0405, .sName = "Firmware"},
-    {.Tag = 0x0500, .sName = "WhiteBalance2", .sTrans = "0:Auto                              |1:Auto (Keep Warm Color Off)        |16:7500K (Fine Weather with Shade)  |17:6000K (Cloudy)                   |18:5300K (Fine Weather)             |20:3000K (Tungsten light)           |21:3600K (Tungsten light-like)      |22:Auto Setup                       |23:5500K (Flash)                    |33:6600K (Daylight fluorescent)     |34:4500K (Neutral white fluorescent)|35:4000K (Cool white fluorescent)   |36:White Fluorescent                |48:3600K (Tungsten light-like)      |67:Underwater                       |256:One Touch WB 1                  |257:One Touch WB 2                  |258:One Touch WB 3                  |259:One Touch WB 4                  |512:Custom WB 1                     |513:Custom WB 2                     |514:Custom WB 3                     |515:Custom WB 4                     |"},
+    {.Tag = 0x0500, .sName = "WhiteBalance2",
+     .sTrans = "0:Auto                              |"
+               "1:Auto (Keep Warm Color Off)        |"
+               "16:7500K (Fine Weather with Shade)  |"
+               "17:6000K (Cloudy)                   |"
+               "18:5300K (Fine Weather)             |"
+               "20:3000K (Tungsten light)           |"
+               "21:3600K (Tungsten light-like)      |"
+               "22:Auto Setup                       |"
+               "23:5500K (Flash)                    |"
+               "33:6600K (Daylight fluorescent)     |"
+               "34:4500K (Neutral white fluorescent)|"
+               "35:4000K (Cool white fluorescent)   |"
+               "36:White Fluorescent                |"
+               "48:3600K (Tungsten light-like)      |"
+               "67:Underwater                       |"
+               "256:One Touch WB 1                  |"
+               "257:One Touch WB 2                  |"
+               "258:One Touch WB 3                  |"
+               "259:One Touch WB 4                  |"
+               "512:Custom WB 1                     |"
+               "513:Custom WB 2                     |"
+               "514:Custom WB 3                     |"
+               "515:Custom WB 4                     |"},
     {.Tag = 0x0600, .sName = "DriveMode"},
     {.Tag = 0x0e00, .sName = "PrintIMData", .SubDecodeProc = DecodePrintImInMakernote},
     {.Tag = 0x0f00, .sName = "DataDump1"},
@@ -104,7 +243,21 @@ constinit tTagRow Rows_Olympus_1[] = {
     {.Tag = 0x1012, .sName = "BlackLevel"},
     {.Tag = 0x1013, .sName = "ColorTemperatureBG"},
     {.Tag = 0x1014, .sName = "ColorTemperatureRG"},
-    {.Tag = 0x1015, .sName = "WhiteBalanceMode", .sTrans2 = "1:Auto|1-0:Auto - (0)|1-1:Auto - (1)|1-2:Auto - (2)|1-3:Auto - (3)|1-4:Auto - (4)|2-2:Manual - 3000K|2-3:Manual - 3700K|2-4:Manual - 4000K|2-5:Manual - 4500K|2-6:Manual - 5500K|2-7:Manual - 6500K|2-8:Manual - 7500K|3-0:One-touch|"},
+    {.Tag = 0x1015, .sName = "WhiteBalanceMode",
+     .sTrans2 = "1:Auto|"
+                "1-0:Auto - (0)|"
+                "1-1:Auto - (1)|"
+                "1-2:Auto - (2)|"
+                "1-3:Auto - (3)|"
+                "1-4:Auto - (4)|"
+                "2-2:Manual - 3000K|"
+                "2-3:Manual - 3700K|"
+                "2-4:Manual - 4000K|"
+                "2-5:Manual - 4500K|"
+                "2-6:Manual - 5500K|"
+                "2-7:Manual - 6500K|"
+                "2-8:Manual - 7500K|"
+                "3-0:One-touch|"},
     {.Tag = 0x1016, .sName = "Unknown"},
     {.Tag = 0x1017, .sName = "RedBalance"},
     {.Tag = 0x1018, .sName = "BlueBalance"},
@@ -151,19 +304,240 @@ constinit tTagRow Rows_Olympus_1[] = {
     {.Tag = 0x1043, .sName = "Unknown"},
     {.Tag = 0x1044, .sName = "Unknown"},
     {.Tag = 0x1045, .sName = "Unknown"},
-    {.Tag = 0x2010, .sName = "Equipment", .sModelList = "DC C1460|DC W1240|E-3|E-30|E-410|E-420|E-450|E-510|E-520|E-620|E-M5|E-P1|E-P3|FE25,X20|FE35,X30|FE45,X40|FE370,X880,C575|FE3000,X890|FE3010,X895|FE5000,X905|FE5010,X915|SP565UZ|SP590UZ|T105,T100,X36|u550WP,S550WP|u550WP.S550WP|u760,S760|u770SW,S770SW|u780,S780|u790SW,S790SW|u795SW,S795SW|u830,S830|u840,S840|u850SW,S850SW|u1010,S1010|u1020,S1020|u1030SW,S1030SW|u1040,S1040|u1050SW,S1050SW|u1060,S1060|u1070,S1070|u5000|u7000,S7000|u9000,S9000|uT6000,ST6000|uT8000,ST8000|", .ByteSize = 256, .TypeCode = ftUndefined, .SubDecodeProc = DecodeOlympusEquipmentSubIfd},
+    {.Tag = 0x2010, .sName = "Equipment",
+     .sModelList = "DC C1460|"
+                   "DC W1240|"
+                   "E-3|"
+                   "E-30|"
+                   "E-410|"
+                   "E-420|"
+                   "E-450|"
+                   "E-510|"
+                   "E-520|"
+                   "E-620|"
+                   "E-M5|"
+                   "E-P1|"
+                   "E-P3|"
+                   "FE25,X20|"
+                   "FE35,X30|"
+                   "FE45,X40|"
+                   "FE370,X880,C575|"
+                   "FE3000,X890|"
+                   "FE3010,X895|"
+                   "FE5000,X905|"
+                   "FE5010,X915|"
+                   "SP565UZ|"
+                   "SP590UZ|"
+                   "T105,T100,X36|"
+                   "u550WP,S550WP|"
+                   "u550WP.S550WP|"
+                   "u760,S760|"
+                   "u770SW,S770SW|"
+                   "u780,S780|"
+                   "u790SW,S790SW|"
+                   "u795SW,S795SW|"
+                   "u830,S830|"
+                   "u840,S840|"
+                   "u850SW,S850SW|"
+                   "u1010,S1010|"
+                   "u1020,S1020|"
+                   "u1030SW,S1030SW|"
+                   "u1040,S1040|"
+                   "u1050SW,S1050SW|"
+                   "u1060,S1060|"
+                   "u1070,S1070|"
+                   "u5000|"
+                   "u7000,S7000|"
+                   "u9000,S9000|"
+                   "uT6000,ST6000|"
+                   "uT8000,ST8000|",
+     .ByteSize = 256, .TypeCode = ftUndefined, .SubDecodeProc = DecodeOlympusEquipmentSubIfd},
     {.Tag = 0x2010, .sName = "Equipment", .TypeCode = ftUndefined, .SubDecodeProc = DecodeOlympusEquipmentSubIfd},
-    {.Tag = 0x2020, .sName = "CameraSettings", .sModelList = "DC C1460|DC W1240|E-3|E-30|E-410|E-420|E-450|E-510|E-520|E-620|E-M5|E-P1|E-P3|FE25,X20|FE45,X40|FE35,X30|FE370,X880,C575|FE3000,X890|FE3010,X895|FE5000,X905|FE5010,X915|SP565UZ|T105,T100,X36|u550WP,S550WP|u550WP.S550WP|SP590UZ|u760,S760|u770SW,S770SW|u780,S780|u790SW,S790SW|u795SW,S795SW|u830,S830|u840,S840|u850SW,S850SW|u1010,S1010|u1020,S1020|u1030SW,S1030SW|u1040,S1040|u1050SW,S1050SW|u1060,S1060|u1070,S1070|u5000|u7000,S7000|u9000,S9000|uT6000,ST6000|uT8000,ST8000|", .ByteSize = 1024, .TypeCode = ftUndefined, .SubDecodeProc = DecodeOlympusCameraSettingsSubIfd},
+    {.Tag = 0x2020, .sName = "CameraSettings",
+     .sModelList = "DC C1460|"
+                   "DC W1240|"
+                   "E-3|"
+                   "E-30|"
+                   "E-410|"
+                   "E-420|"
+                   "E-450|"
+                   "E-510|"
+                   "E-520|"
+                   "E-620|"
+                   "E-M5|"
+                   "E-P1|"
+                   "E-P3|"
+                   "FE25,X20|"
+                   "FE45,X40|"
+                   "FE35,X30|"
+                   "FE370,X880,C575|"
+                   "FE3000,X890|"
+                   "FE3010,X895|"
+                   "FE5000,X905|"
+                   "FE5010,X915|"
+                   "SP565UZ|"
+                   "T105,T100,X36|"
+                   "u550WP,S550WP|"
+                   "u550WP.S550WP|"
+                   "SP590UZ|"
+                   "u760,S760|"
+                   "u770SW,S770SW|"
+                   "u780,S780|"
+                   "u790SW,S790SW|"
+                   "u795SW,S795SW|"
+                   "u830,S830|"
+                   "u840,S840|"
+                   "u850SW,S850SW|"
+                   "u1010,S1010|"
+                   "u1020,S1020|"
+                   "u1030SW,S1030SW|"
+                   "u1040,S1040|"
+                   "u1050SW,S1050SW|"
+                   "u1060,S1060|"
+                   "u1070,S1070|"
+                   "u5000|"
+                   "u7000,S7000|"
+                   "u9000,S9000|"
+                   "uT6000,ST6000|"
+                   "uT8000,ST8000|",
+     .ByteSize = 1024, .TypeCode = ftUndefined, .SubDecodeProc = DecodeOlympusCameraSettingsSubIfd},
     {.Tag = 0x2020, .sName = "CameraSettings", .TypeCode = ftUndefined, .SubDecodeProc = DecodeOlympusCameraSettingsSubIfd},
-    {.Tag = 0x2030, .sName = "RawDev-1", .sModelList = "E-3|E-30|E-410|E-420|E-450|E-510|E-520|E-620|E-M5|E-P1|E-P3|u760,S760|u770SW,S770SW|u780,S780|u780,S780|u790SW,S790SW|u795SW,S795SW|u830,S830|u840,S840|u850SW,S850SW|u1010,S1010|u1020,S1020|u1030SW,S1030SW|u1050SW,S1050SW|u9000,S9000|uT6000,ST6000|uT8000,ST8000|", .ByteSize = 256, .TypeCode = ftUndefined, .SubDecodeProc = DecodeOlympusRawDev1SubIfd},
+    {.Tag = 0x2030, .sName = "RawDev-1",
+     .sModelList = "E-3|"
+                   "E-30|"
+                   "E-410|"
+                   "E-420|"
+                   "E-450|"
+                   "E-510|"
+                   "E-520|"
+                   "E-620|"
+                   "E-M5|"
+                   "E-P1|"
+                   "E-P3|"
+                   "u760,S760|"
+                   "u770SW,S770SW|"
+                   "u780,S780|"
+                   "u780,S780|"
+                   "u790SW,S790SW|"
+                   "u795SW,S795SW|"
+                   "u830,S830|"
+                   "u840,S840|"
+                   "u850SW,S850SW|"
+                   "u1010,S1010|"
+                   "u1020,S1020|"
+                   "u1030SW,S1030SW|"
+                   "u1050SW,S1050SW|"
+                   "u9000,S9000|"
+                   "uT6000,ST6000|"
+                   "uT8000,ST8000|",
+     .ByteSize = 256, .TypeCode = ftUndefined, .SubDecodeProc = DecodeOlympusRawDev1SubIfd},
     {.Tag = 0x2030, .sName = "RawDev-1", .TypeCode = ftUndefined, .SubDecodeProc = DecodeOlympusRawDev1SubIfd},
     {.Tag = 0x2031, .sName = "RawDev-2", .ByteSize = 500, .TypeCode = ftUndefined, .SubDecodeProc = DecodeOlympusRawDev2SubIfd},
-    {.Tag = 0x2040, .sName = "ImageProcessing", .sModelList = "DC C1460|DC W1240|E-3|E-30|E-410|E-420|E-450|E-510|E-520|E-620|E-M5|E-P1|E-P3|FE25,X20|FE35,X30|FE45,X40|FE370,X880,C575|FE3000,X890|FE3010,X895|FE5000,X905|FE5010,X915|SP565UZ|SP590UZ|T105,T100,X36|u550WP,S550WP|u550WP.S550WP|u760,S760|u770SW,S770SW|u780,S780|u790SW,S790SW|u795SW,S795SW|u830,S830|u840,S840|u850SW,S850SW|u1010,S1010|u1020,S1020|u1030SW,S1030SW|u1040,S1040|u1050SW,S1050SW|u1060,S1060|u1070,S1070|u5000|u7000,S7000|u9000,S9000|uT6000,ST6000|uT8000,ST8000|", .ByteSize = 256, .TypeCode = ftUndefined, .SubDecodeProc = DecodeOlympusImageProcessingSubIfd},
+    {.Tag = 0x2040, .sName = "ImageProcessing",
+     .sModelList = "DC C1460|"
+                   "DC W1240|"
+                   "E-3|"
+                   "E-30|"
+                   "E-410|"
+                   "E-420|"
+                   "E-450|"
+                   "E-510|"
+                   "E-520|"
+                   "E-620|"
+                   "E-M5|"
+                   "E-P1|"
+                   "E-P3|"
+                   "FE25,X20|"
+                   "FE35,X30|"
+                   "FE45,X40|"
+                   "FE370,X880,C575|"
+                   "FE3000,X890|"
+                   "FE3010,X895|"
+                   "FE5000,X905|"
+                   "FE5010,X915|"
+                   "SP565UZ|"
+                   "SP590UZ|"
+                   "T105,T100,X36|"
+                   "u550WP,S550WP|"
+                   "u550WP.S550WP|"
+                   "u760,S760|"
+                   "u770SW,S770SW|"
+                   "u780,S780|"
+                   "u790SW,S790SW|"
+                   "u795SW,S795SW|"
+                   "u830,S830|"
+                   "u840,S840|"
+                   "u850SW,S850SW|"
+                   "u1010,S1010|"
+                   "u1020,S1020|"
+                   "u1030SW,S1030SW|"
+                   "u1040,S1040|"
+                   "u1050SW,S1050SW|"
+                   "u1060,S1060|"
+                   "u1070,S1070|"
+                   "u5000|"
+                   "u7000,S7000|"
+                   "u9000,S9000|"
+                   "uT6000,ST6000|"
+                   "uT8000,ST8000|",
+     .ByteSize = 256, .TypeCode = ftUndefined, .SubDecodeProc = DecodeOlympusImageProcessingSubIfd},
     {.Tag = 0x2040, .sName = "ImageProcessing", .TypeCode = ftUndefined, .SubDecodeProc = DecodeOlympusImageProcessingSubIfd},
     {.Tag = 0x2050, .sName = "CameraParameterDump", .sModelList = "DSC-S950|DSC-S2100|"},
-    {.Tag = 0x2050, .sName = "CameraParameters", .sModelList = "DC C530|DC C630|DC P860|E53+|E63+|Caplio RR430|Caplio RR530|Caplio RR630|Caplio RR770|PENTAX Optio 50|PENTAX Optio 50L|PENTAX Optio 60|PENTAX Optio E10|", .ByteSize = 9000, .SubDecodeProc = DecodeOlympusCameraParameters},
-    {.Tag = 0x2050, .sName = "CameraParameters", .sModelList = "DC C420|DC C520|DSC-S45|DSC-S500|DSC-S650|DSC-S700|DSC-S730|DSC-S750|DSC-S780|DSC-S800|", .SubDecodeProc = DecodeOlympusCameraParameters},
-    {.Tag = 0x2050, .sName = "FocusInfo", .sModelList = "E-3|E-30|E-410|E-420|E-450|E-510|E-520|E-620|E-P1|E-P3|E-M5|u760,S760|u770SW,S770SW|u780,S780|u790SW,S790SW|u795SW,S795SW|u830,S830|u840,S840|u850SW,S850SW|u1010,S1010|u1020,S1020|u1030SW,S1030SW|u1050SW,S1050SW|u9000,S9000|uT6000,ST6000|uT8000,ST8000|", .ByteSize = 256, .TypeCode = ftUndefined, .SubDecodeProc = DecodeOlympusFocusInfoSubIfd},
+    {.Tag = 0x2050, .sName = "CameraParameters",
+     .sModelList = "DC C530|"
+                   "DC C630|"
+                   "DC P860|"
+                   "E53+|"
+                   "E63+|"
+                   "Caplio RR430|"
+                   "Caplio RR530|"
+                   "Caplio RR630|"
+                   "Caplio RR770|"
+                   "PENTAX Optio 50|"
+                   "PENTAX Optio 50L|"
+                   "PENTAX Optio 60|"
+                   "PENTAX Optio E10|",
+     .ByteSize = 9000, .SubDecodeProc = DecodeOlympusCameraParameters},
+    {.Tag = 0x2050, .sName = "CameraParameters",
+     .sModelList = "DC C420|"
+                   "DC C520|"
+                   "DSC-S45|"
+                   "DSC-S500|"
+                   "DSC-S650|"
+                   "DSC-S700|"
+                   "DSC-S730|"
+                   "DSC-S750|"
+                   "DSC-S780|"
+                   "DSC-S800|",
+     .SubDecodeProc = DecodeOlympusCameraParameters},
+    {.Tag = 0x2050, .sName = "FocusInfo",
+     .sModelList = "E-3|"
+                   "E-30|"
+                   "E-410|"
+                   "E-420|"
+                   "E-450|"
+                   "E-510|"
+                   "E-520|"
+                   "E-620|"
+                   "E-P1|"
+                   "E-P3|"
+                   "E-M5|"
+                   "u760,S760|"
+                   "u770SW,S770SW|"
+                   "u780,S780|"
+                   "u790SW,S790SW|"
+                   "u795SW,S795SW|"
+                   "u830,S830|"
+                   "u840,S840|"
+                   "u850SW,S850SW|"
+                   "u1010,S1010|"
+                   "u1020,S1020|"
+                   "u1030SW,S1030SW|"
+                   "u1050SW,S1050SW|"
+                   "u9000,S9000|"
+                   "uT6000,ST6000|"
+                   "uT8000,ST8000|",
+     .ByteSize = 256, .TypeCode = ftUndefined, .SubDecodeProc = DecodeOlympusFocusInfoSubIfd},
     {.Tag = 0x2050, .sName = "FocusInfo", .TypeCode = ftUndefined, .SubDecodeProc = DecodeOlympusFocusInfoSubIfd},
     {.Tag = 0x2100, .sName = "Unknown", .sModelList = "u550WP.S550WP|u550WP,S550WP|", .ByteSize = 196, .TypeCode = ftUndefined, .SubDecodeProc = DecodeOlympus0x2100SubIfd},
     {.Tag = 0x2100, .sName = "Unknown", .SubDecodeProc = DecodeOlympus0x2100SubIfd},
@@ -186,9 +560,31 @@ constinit tTagRow Rows_Olympus_1[] = {
     {.Tag = 0x2900, .sName = "Unknown", .SubDecodeProc = DecodeOlympus0x2900SubIfd},
     {.Tag = 0x3000, .sName = "CSerieSettings", .sModelList = "|u550WP.S550WP||u550WP,S550WP|", .ByteSize = 256, .TypeCode = ftUndefined, .SubDecodeProc = DecodeOlympusCSeriesSettingsSubIfd},
     {.Tag = 0x3000, .sName = "CSerieSettings", .SubDecodeProc = DecodeOlympusCSeriesSettingsSubIfd},
-    {.Tag = 0x4000, .sName = "Unknown", .sModelList = "FE370,X880,C575|FE5000,X905|FE5010,X915|SP565UZ|SP590UZ|u1040,S1040|u1060,S1060|u1070,S1070|u5000|u7000,S7000|", .ByteSize = 256, .TypeCode = ftUndefined, .SubDecodeProc = DecodeOlympus0x4000SubIfd},
+    {.Tag = 0x4000, .sName = "Unknown",
+     .sModelList = "FE370,X880,C575|"
+                   "FE5000,X905|"
+                   "FE5010,X915|"
+                   "SP565UZ|"
+                   "SP590UZ|"
+                   "u1040,S1040|"
+                   "u1060,S1060|"
+                   "u1070,S1070|"
+                   "u5000|"
+                   "u7000,S7000|",
+     .ByteSize = 256, .TypeCode = ftUndefined, .SubDecodeProc = DecodeOlympus0x4000SubIfd},
     {.Tag = 0x4000, .sName = "Unknown", .SubDecodeProc = DecodeOlympus0x4000SubIfd},
-    {.Tag = 0x5000, .sName = "Unknown", .sModelList = "DC C1460|DC W1240|FE25,X20|FE35,X30|FE45,X40|FE3000,X890|FE3010,X895|T105,T100,X36|u550WP.S550WP|u550WP,S550WP|", .ByteSize = 256, .SubDecodeProc = DecodeOlympus0x5000SubIfd},
+    {.Tag = 0x5000, .sName = "Unknown",
+     .sModelList = "DC C1460|"
+                   "DC W1240|"
+                   "FE25,X20|"
+                   "FE35,X30|"
+                   "FE45,X40|"
+                   "FE3000,X890|"
+                   "FE3010,X895|"
+                   "T105,T100,X36|"
+                   "u550WP.S550WP|"
+                   "u550WP,S550WP|",
+     .ByteSize = 256, .SubDecodeProc = DecodeOlympus0x5000SubIfd},
     {.Tag = 0x5000, .sName = "Unknown", .SubDecodeProc = DecodeOlympus0x5000SubIfd},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
@@ -196,7 +592,73 @@ constinit tTagRow Rows_Olympus_1[] = {
 constinit tTagRow Rows_Olympus_1_0x2010[] = {
     {.Tag = TagDirectory, .sName = "Olympus-0x2010-Dump", .sKey = "Olympus-0x2010 Dump", .sFormat = "Directory %.0f entries"},
     {.Tag = 0x0000, .sName = "EquipmentVersion"},
-    {.Tag = 0x0100, .sName = "CameraType2", .sKey = "Camera Type 2", .sTrans = "D4040:Olympus E-1                |D4041:Olympus E-300              |D4125:Olympus AZ-1               |D4194:Olympus C-60 Zoom          |D4199:Olympus Stylus410 Digital  |D4205:Vivitar DVR-510, DVR310    |D4220:Olympus StylusVerve        |D4221:Olympus Stylus500 Digital  |D4231:Olympus FERRARI MODEL 2004 |D4240:Olympus D-590 Zoom         |D4244:Olympus uD800,S800         |D4247:Olympus u-miniS,StylusVS   |D4256:Olympus u720SW,S720SW      |D4262:Olympus uD600,S600         |D4302:Olympus u710,S710          |D4303:Olympus u700,S700          |D4314:Olympus u740,S740          |D4315:Olympus u750,S750          |D4328:Olympus u760,S760          |D4332:Olympus u770SW,S770SW      |D4338:Olympus u725SW,S725SW      |D4341:Olympus u780,S780          |D4343:Olympus u790SW,S790SW      |D4344:Olympus u1020,S1020        |D4353:Olympus u795SW,S795SW      |D4354:Olympus u1030SW,S1030SW    |D4356:Olympus u1010,S1010        |D4357:Olympus u830,S830          |D4359:Olympus u840,S840          |D4361:Olympus u850SW,S850SW      |D4370:Olympus u1050SW,S1050SW    |D4371:Olympus u1060,S1060        |D4372:Olympus FE370,X880,C575    |D4374:Olympus SP565UZ            |D4377:Olympus u1040,S1040        |D4380:Olympus uT6000,ST6000      |D4381:Olympus uT8000,ST8000      |D4382:Olympus u9000,S9000        |D4384:Olympus SP590UZ            |D4385:Olympus FE3010,X895        |D4386:Olympus FE3000,X890        |D4387:Olympus FE35,X30           |D4388:Olympus u550WP,S550WP      |D4390:Olympus FE5000,X905        |D4391:Olympus u5000              |D4392:Olympus u7000,S7000        |D4396:Olympus FE5010,X915        |D4397:Olympus FE25,X20           |D4398:Olympus FE45,X40           |D4399:Olympus u1070,S1070        |D4422:Olympus T105,T100,X36 or Benq DC C1460,W1240 |N5002:Olympus m:robe MR-500i     |S0003:Olympus E-330              |S0004:Olympus E-500              |S0009:Olympus E-400              |S0010:Olympus E-510              |S0011:Olympus E-3                |S0013:Olympus E-410              |S0016:Olympus E-420              |S0017:Olympus E-30               |S0018:Olympus E-520              |S0019:Olympus E-P1               |S0023:Olympus E-620              |S0029:Olympus E-450              |S0032:Olympus E-P3               |S0036:Olympus E-M5               |"},
+    {.Tag = 0x0100, .sName = "CameraType2", .sKey = "Camera Type 2",
+     .sTrans = "D4040:Olympus E-1                |"
+               "D4041:Olympus E-300              |"
+               "D4125:Olympus AZ-1               |"
+               "D4194:Olympus C-60 Zoom          |"
+               "D4199:Olympus Stylus410 Digital  |"
+               "D4205:Vivitar DVR-510, DVR310    |"
+               "D4220:Olympus StylusVerve        |"
+               "D4221:Olympus Stylus500 Digital  |"
+               "D4231:Olympus FERRARI MODEL 2004 |"
+               "D4240:Olympus D-590 Zoom         |"
+               "D4244:Olympus uD800,S800         |"
+               "D4247:Olympus u-miniS,StylusVS   |"
+               "D4256:Olympus u720SW,S720SW      |"
+               "D4262:Olympus uD600,S600         |"
+               "D4302:Olympus u710,S710          |"
+               "D4303:Olympus u700,S700          |"
+               "D4314:Olympus u740,S740          |"
+               "D4315:Olympus u750,S750          |"
+               "D4328:Olympus u760,S760          |"
+               "D4332:Olympus u770SW,S770SW      |"
+               "D4338:Olympus u725SW,S725SW      |"
+               "D4341:Olympus u780,S780          |"
+               "D4343:Olympus u790SW,S790SW      |"
+               "D4344:Olympus u1020,S1020        |"
+               "D4353:Olympus u795SW,S795SW      |"
+               "D4354:Olympus u1030SW,S1030SW    |"
+               "D4356:Olympus u1010,S1010        |"
+               "D4357:Olympus u830,S830          |"
+               "D4359:Olympus u840,S840          |"
+               "D4361:Olympus u850SW,S850SW      |"
+               "D4370:Olympus u1050SW,S1050SW    |"
+               "D4371:Olympus u1060,S1060        |"
+               "D4372:Olympus FE370,X880,C575    |"
+               "D4374:Olympus SP565UZ            |"
+               "D4377:Olympus u1040,S1040        |"
+               "D4380:Olympus uT6000,ST6000      |"
+               "D4381:Olympus uT8000,ST8000      |"
+               "D4382:Olympus u9000,S9000        |"
+               "D4384:Olympus SP590UZ            |"
+               "D4385:Olympus FE3010,X895        |"
+               "D4386:Olympus FE3000,X890        |"
+               "D4387:Olympus FE35,X30           |"
+               "D4388:Olympus u550WP,S550WP      |"
+               "D4390:Olympus FE5000,X905        |"
+               "D4391:Olympus u5000              |"
+               "D4392:Olympus u7000,S7000        |"
+               "D4396:Olympus FE5010,X915        |"
+               "D4397:Olympus FE25,X20           |"
+               "D4398:Olympus FE45,X40           |"
+               "D4399:Olympus u1070,S1070        |"
+               "D4422:Olympus T105,T100,X36 or Benq DC C1460,W1240 |"
+               "N5002:Olympus m:robe MR-500i     |"
+               "S0003:Olympus E-330              |"
+               "S0004:Olympus E-500              |"
+               "S0009:Olympus E-400              |"
+               "S0010:Olympus E-510              |"
+               "S0011:Olympus E-3                |"
+               "S0013:Olympus E-410              |"
+               "S0016:Olympus E-420              |"
+               "S0017:Olympus E-30               |"
+               "S0018:Olympus E-520              |"
+               "S0019:Olympus E-P1               |"
+               "S0023:Olympus E-620              |"
+               "S0029:Olympus E-450              |"
+               "S0032:Olympus E-P3               |"
+               "S0036:Olympus E-M5               |"},
     {.Tag = 0x0101, .sName = "SerialNumber"},
     {.Tag = 0x0102, .sName = "Unknown"},
     {.Tag = 0x0103, .sName = "FocalPlaneDiagonal", .sFormat = "%s mm"},
@@ -234,20 +696,88 @@ constinit tTagRow Rows_Olympus_1_0x2020[] = {
     {.Tag = 0x0203, .sName = "ExposureShift"},
     {.Tag = 0x0300, .sName = "MacroMode", .sTrans = "0:Off|1:On |2:Super Macro On|"},
     {.Tag = 0x0301, .sName = "FocusMode", .TransProc = TranslateOlympusFocusMode},
-    {.Tag = 0x0302, .sName = "FocusProcess", .sTrans2 = "0:AF Not Used|0-0:AF Not Used, unknown-0|0-16:AF Not Used, unknown-16|0-256:AF Not Used, unknown-256|1:AF Used    |1-16:AF Used, unknown-16   |1-64:AF Used, unknown-64   |1-96:AF Used, unknown-96   |1-192:AF Used, unknown-192 |1-256:AF Used, unknown-256 |"},
+    {.Tag = 0x0302, .sName = "FocusProcess",
+     .sTrans2 = "0:AF Not Used|"
+                "0-0:AF Not Used, unknown-0|"
+                "0-16:AF Not Used, unknown-16|"
+                "0-256:AF Not Used, unknown-256|"
+                "1:AF Used    |"
+                "1-16:AF Used, unknown-16   |"
+                "1-64:AF Used, unknown-64   |"
+                "1-96:AF Used, unknown-96   |"
+                "1-192:AF Used, unknown-192 |"
+                "1-256:AF Used, unknown-256 |"},
     {.Tag = 0x0303, .sName = "AFSearch", .sTrans = "0:Not Ready|1:Ready    |"},
-    {.Tag = 0x0304, .sName = "AFAreas", .sTrans = "0x0000:-|0x36794285:Middle Left       (4)|0x79798585:Middle Center     (6)|0xBD79C985:Middle Right      (8)|0x49376962:Top Left          (1)|0x6f379062:Top Center        (2)|0x9637b662:Top Right         (3)|0x236a4395:Middle most left  (4)|0x496a6995:Middle Left       (5)|0x6f6a9095:Middle Center     (6)|0x966ab695:Middle Right      (7)|0xbc6adc95:Middle most right (8)|0x499d69c8:Bottom Left       (9)|0x6f9d90c8:Bottom Center    (10)|0x969db6c8:Bottom Right     (11)|0x794b865d:Top    center     (2)|0x38764589:Middle most left  (4)|0x59766789:Middle Left       (5)|0x79768689:Middle Center     (6)|0x9976a789:Middle Right      (7)|0xba76c789:Middle most right (8)|0x79a286b4:Bottom center    (10)|"},
+    {.Tag = 0x0304, .sName = "AFAreas",
+     .sTrans = "0x0000:-|"
+               "0x36794285:Middle Left       (4)|"
+               "0x79798585:Middle Center     (6)|"
+               "0xBD79C985:Middle Right      (8)|"
+               "0x49376962:Top Left          (1)|"
+               "0x6f379062:Top Center        (2)|"
+               "0x9637b662:Top Right         (3)|"
+               "0x236a4395:Middle most left  (4)|"
+               "0x496a6995:Middle Left       (5)|"
+               "0x6f6a9095:Middle Center     (6)|"
+               "0x966ab695:Middle Right      (7)|"
+               "0xbc6adc95:Middle most right (8)|"
+               "0x499d69c8:Bottom Left       (9)|"
+               "0x6f9d90c8:Bottom Center    (10)|"
+               "0x969db6c8:Bottom Right     (11)|"
+               "0x794b865d:Top    center     (2)|"
+               "0x38764589:Middle most left  (4)|"
+               "0x59766789:Middle Left       (5)|"
+               "0x79768689:Middle Center     (6)|"
+               "0x9976a789:Middle Right      (7)|"
+               "0xba76c789:Middle most right (8)|"
+               "0x79a286b4:Bottom center    (10)|"},
     {.Tag = 0x0305, .sName = "Unknown"},
     {.Tag = 0x0306, .sName = "Unknown"},
     {.Tag = 0x0307, .sName = "Unknown"},
     {.Tag = 0x0400, .sName = "FlashMode", .sTrans = "b-:Off|b0:On |b1:Fill-in|b2:Red-Eye|b3:Slow-sync|b4:Forced on|b5:2nd Curtain|"},
     {.Tag = 0x0401, .sName = "FlashExposureCompensation", .TransProc = TranslateFormula},
     {.Tag = 0x0402, .sName = "FlashMode", .sTrans = "b-:Off|b0:TTL|b2:Super FP|"},
-    {.Tag = 0x0403, .sName = "FlashRemoteControl", .sTrans = "0x0000:Off  |0x0001:Channel 1, Low |0x0002:Channel 2, Low |0x0003:Channel 3, Low |0x0004:Channel 4, Low |0x0009:Channel 1, Mid |0x000a:Channel 2, Mid |0x000b:Channel 3, Mid |0x000c:Channel 4, Mid |0x0011:Channel 1, High|0x0012:Channel 2, High|0x0013:Channel 3, High|0x0014:Channel 4, High|"},
+    {.Tag = 0x0403, .sName = "FlashRemoteControl",
+     .sTrans = "0x0000:Off  |"
+               "0x0001:Channel 1, Low |"
+               "0x0002:Channel 2, Low |"
+               "0x0003:Channel 3, Low |"
+               "0x0004:Channel 4, Low |"
+               "0x0009:Channel 1, Mid |"
+               "0x000a:Channel 2, Mid |"
+               "0x000b:Channel 3, Mid |"
+               "0x000c:Channel 4, Mid |"
+               "0x0011:Channel 1, High|"
+               "0x0012:Channel 2, High|"
+               "0x0013:Channel 3, High|"
+               "0x0014:Channel 4, High|"},
     {.Tag = 0x0404, .sName = "FlashControlMode", .sTrans = "0:Off   |3:TTL   |4:Auto  |5:Manual|"},
     {.Tag = 0x0405, .sName = "FlashIntensity", .sFormat = "%s|if 0/0 then n/a else #0.2fx |", .TransProc = TranslateFormula},
     {.Tag = 0x0406, .sName = "ManualFlashStrength", .sFormat = "%s|if 0/0 then n/a else #0.2fx |", .TransProc = TranslateFormula},
-    {.Tag = 0x0500, .sName = "WhiteBalance2", .sTrans = "0:Auto                             |1:Auto (Keep Warm Color Off)       |16:7500K (Fine Weather with Shade) |17:6000K (Cloudy)                  |18:5300K (Fine Weather)            |20:3000K (Tungsten light)          |21:3600K (Tungsten light-like)     |22:Auto Setup                      |23:5500K (Flash)                   |33:6600K (Daylight fluorescent)    |34:4500K (Neutral white fluorescent) |35:4000K (Cool white fluorescent)  |36:White Fluorescent               |48:3600K (Tungsten light-like)     |67:Underwater                      |256:One Touch WB 1                 |257:One Touch WB 2                 |258:One Touch WB 3                 |259:One Touch WB 4                 |512:Custom WB 1 5400K              |513:Custom WB 2 2900K              |514:Custom WB 3 8000K              |515:Custom WB 4                    |"},
+    {.Tag = 0x0500, .sName = "WhiteBalance2",
+     .sTrans = "0:Auto                             |"
+               "1:Auto (Keep Warm Color Off)       |"
+               "16:7500K (Fine Weather with Shade) |"
+               "17:6000K (Cloudy)                  |"
+               "18:5300K (Fine Weather)            |"
+               "20:3000K (Tungsten light)          |"
+               "21:3600K (Tungsten light-like)     |"
+               "22:Auto Setup                      |"
+               "23:5500K (Flash)                   |"
+               "33:6600K (Daylight fluorescent)    |"
+               "34:4500K (Neutral white fluorescent) |"
+               "35:4000K (Cool white fluorescent)  |"
+               "36:White Fluorescent               |"
+               "48:3600K (Tungsten light-like)     |"
+               "67:Underwater                      |"
+               "256:One Touch WB 1                 |"
+               "257:One Touch WB 2                 |"
+               "258:One Touch WB 3                 |"
+               "259:One Touch WB 4                 |"
+               "512:Custom WB 1 5400K              |"
+               "513:Custom WB 2 2900K              |"
+               "514:Custom WB 3 8000K              |"
+               "515:Custom WB 4                    |"},
     {.Tag = 0x0501, .sName = "WhiteBalanceTemperature", .sFormat = "%0.0f|if 0 then Auto else #0.0fK |", .TransProc = TranslateFormula},
     {.Tag = 0x0502, .sName = "WhiteBalanceCompensation"},
     {.Tag = 0x0503, .sName = "CustomSaturation"},
@@ -256,14 +786,85 @@ constinit tTagRow Rows_Olympus_1_0x2020[] = {
     {.Tag = 0x0506, .sName = "SharpnessSetting"},
     {.Tag = 0x0507, .sName = "ColorSpace", .sTrans = "0:sRGB|1:Adobe RGB|2:Pro Photo RGB|"},
     {.Tag = 0x0508, .sName = "Unknown", .sTrans = "0: ? Always 0x0000|"},
-    {.Tag = 0x0509, .sName = "SceneMode", .sTrans = "0:Standard                    |6:Auto                        |7:Sport                       |8:Portrait                    |9:Landscape+Portrait          |10:Landscape                  |11:Night scene                |12:Self Portrait              |13:Panorama                   |14:2 in 1                     |15:Movie                      |16:Landscape+Portrait         |17:Night+Portrait             |18:Indoor                     |19:Fireworks                  |20:Sunset                     |21: ? Sometimes (Olympus AZ-1)|22:Macro                      |23:Super Macro                |24:Food                       |25:Documents                  |26:Museum                     |27:Shoot & Select             |28:Beach & Snow               |29:Self Portrait+Self Timer   |30:Candle                     |31:Available light            |32:Behind glass               |33:My Mode                    |34:Pet                        |35:Underwater wide1           |36:Underwater macro           |37:Shoot & Select1            |38:Shoot & Select2            |39:High Key                   |40:Digital Image Stabilization|41:Auction                    |42:Beach                      |43:Snow                       |44:Underwater wide2           |45:Low Key                    |46:Children                   |47:Vivid                      |48:Nature Macro               |49:Underwater Snapshot        |50:Shooting Guide             |59: ??? maybe Smile Shot       |"},
+    {.Tag = 0x0509, .sName = "SceneMode",
+     .sTrans = "0:Standard                    |"
+               "6:Auto                        |"
+               "7:Sport                       |"
+               "8:Portrait                    |"
+               "9:Landscape+Portrait          |"
+               "10:Landscape                  |"
+               "11:Night scene                |"
+               "12:Self Portrait              |"
+               "13:Panorama                   |"
+               "14:2 in 1                     |"
+               "15:Movie                      |"
+               "16:Landscape+Portrait         |"
+               "17:Night+Portrait             |"
+               "18:Indoor                     |"
+               "19:Fireworks                  |"
+               "20:Sunset                     |"
+               "21: ? Sometimes (Olympus AZ-1)|"
+               "22:Macro                      |"
+               "23:Super Macro                |"
+               "24:Food                       |"
+               "25:Documents                  |"
+               "26:Museum                     |"
+               "27:Shoot & Select             |"
+               "28:Beach & Snow               |"
+               "29:Self Portrait+Self Timer   |"
+               "30:Candle                     |"
+               "31:Available light            |"
+               "32:Behind glass               |"
+               "33:My Mode                    |"
+               "34:Pet                        |"
+               "35:Underwater wide1           |"
+               "36:Underwater macro           |"
+               "37:Shoot & Select1            |"
+               "38:Shoot & Select2            |"
+               "39:High Key                   |"
+               "40:Digital Image Stabilization|"
+               "41:Auction                    |"
+               "42:Beach                      |"
+               "43:Snow                       |"
+               "44:Underwater wide2           |"
+               "45:Low Key                    |"
+               "46:Children                   |"
+               "47:Vivid                      |"
+               "48:Nature Macro               |"
+               "49:Underwater Snapshot        |"
+               "50:Shooting Guide             |"
+               "59: ??? maybe Smile Shot       |"},
     {.Tag = 0x050a, .sName = "NoiseReduction", .sTrans = "b-:Off|b0:Noise Reduction On|b1:Noise Filter On|b2:Noise Filter (ISO Boost) On|b3:Auto|"},
     {.Tag = 0x050b, .sName = "DistortionCorrection", .sTrans = "0:Off|1:On |"},
     {.Tag = 0x050c, .sName = "ShadingCompensation", .sTrans = "0:Off|1:On |"},
     {.Tag = 0x050d, .sName = "CompressionFactor", .sTrans = "0/1:  0/1 ???|27/10:Super Fine|4/1:Fine        |8/1:Normal      |12/1:Basic      |"},
     {.Tag = 0x050e, .sName = "Unknown", .sTrans = "0: ? Sometimes 0x0000 |1: ? Sometimes 0x0001 |"},
-    {.Tag = 0x050f, .sName = "Gradation", .sTrans2 = "0-0-0:n/a|-1--1-1:Low Key|0--1-1:Normal|1--1-1:High Key|0-0-0-0:n/a|-1--1-1-0:Low Key, User-Selected|0--1-1-0:Normal, User-Selected|1--1-1-0:High Key, User-Selected|-1--1-1-1:Low Key, Auto-Override|0--1-1-1:Normal, Auto-Override|1--1-1-1:High Key, Auto-Override|"},
-    {.Tag = 0x0520, .sName = "PictureMode", .sTrans2 = "1:Vivid|2:Natural|3:Muted|4:Portrait|256:Monotone|512:Sepia|1-2:Vivid, 2|2-2:Natural, 2|3-2:Muted, 2|4-2:Portrait, 2|5-2:i-Enhance, 2|256-2:Monotone, 2|512-2:Sepia, 2|"},
+    {.Tag = 0x050f, .sName = "Gradation",
+     .sTrans2 = "0-0-0:n/a|"
+                "-1--1-1:Low Key|"
+                "0--1-1:Normal|"
+                "1--1-1:High Key|"
+                "0-0-0-0:n/a|"
+                "-1--1-1-0:Low Key, User-Selected|"
+                "0--1-1-0:Normal, User-Selected|"
+                "1--1-1-0:High Key, User-Selected|"
+                "-1--1-1-1:Low Key, Auto-Override|"
+                "0--1-1-1:Normal, Auto-Override|"
+                "1--1-1-1:High Key, Auto-Override|"},
+    {.Tag = 0x0520, .sName = "PictureMode",
+     .sTrans2 = "1:Vivid|"
+                "2:Natural|"
+                "3:Muted|"
+                "4:Portrait|"
+                "256:Monotone|"
+                "512:Sepia|"
+                "1-2:Vivid, 2|"
+                "2-2:Natural, 2|"
+                "3-2:Muted, 2|"
+                "4-2:Portrait, 2|"
+                "5-2:i-Enhance, 2|"
+                "256-2:Monotone, 2|"
+                "512-2:Sepia, 2|"},
     {.Tag = 0x0521, .sName = "PictureModeSaturation"},
     {.Tag = 0x0522, .sName = "PictureModeHue", .sTrans = "0: ? Always 0x0000|"},
     {.Tag = 0x0523, .sName = "PictureModeContrast"},
@@ -272,7 +873,20 @@ constinit tTagRow Rows_Olympus_1_0x2020[] = {
     {.Tag = 0x0526, .sName = "PMPictureTone", .sTrans = "0:n/a    |1:Neutral|2:Sepia |3:Blue  |4:Purple|5:Green |"},
     {.Tag = 0x0527, .sName = "PMNoiseFilter", .sTrans2 = "0-0-0:n/a|-2--2-1:Off   |-1--2-1:Low   |0--2-1:Standard|1--2-1:High   |"},
     {.Tag = 0x0528, .sName = "Unknown"},
-    {.Tag = 0x0529, .sName = "ArtFilter", .sTrans2 = "0-0-0-0:Off|1-1280-0-0:Soft Focus|1-2304-0-0:Soft Focus|2-1280-0-0:Pop Art|3-1280-0-0:Pale & Light Color|4-1280-0-0:Light Tone|5-1280-0-0:Pin Hole|5-2304-0-0:Pin Hole|6-1280-0-0:Grainy Film|9-2304-0-0:Diorama    |10-1280-0-0:Cross Process  |14-2304-0-0:Gentle Sepia   |20-2304-0-0:Dramatic Tone  |"},
+    {.Tag = 0x0529, .sName = "ArtFilter",
+     .sTrans2 = "0-0-0-0:Off|"
+                "1-1280-0-0:Soft Focus|"
+                "1-2304-0-0:Soft Focus|"
+                "2-1280-0-0:Pop Art|"
+                "3-1280-0-0:Pale & Light Color|"
+                "4-1280-0-0:Light Tone|"
+                "5-1280-0-0:Pin Hole|"
+                "5-2304-0-0:Pin Hole|"
+                "6-1280-0-0:Grainy Film|"
+                "9-2304-0-0:Diorama    |"
+                "10-1280-0-0:Cross Process  |"
+                "14-2304-0-0:Gentle Sepia   |"
+                "20-2304-0-0:Dramatic Tone  |"},
     {.Tag = 0x052a, .sName = "Unknown"},
     {.Tag = 0x052b, .sName = "Unknown"},
     {.Tag = 0x0600, .sName = "Sequence", .TransProc = TranslateOlympusSequence},
@@ -301,7 +915,16 @@ constinit tTagRow Rows_Olympus_1_0x2030[] = {
     {.Tag = 0x0109, .sName = "RawDevEngine", .sTrans = "0:High Speed|1:High Function|2:Advanced High Speed|3:Advanced High Function|"},
     {.Tag = 0x010a, .sName = "RawDevNoiseReduction", .sTrans = "b-:Off|b0:Noise Reduction On|b1:Noise Filter On|b2:Noise Filter (ISO Boost) On|"},
     {.Tag = 0x010b, .sName = "RawDevEditStatus", .sTrans = "0:Original|1:Edited (Landscape)|6:Edited (Portrait)|8:Edited (Portrait)|"},
-    {.Tag = 0x010c, .sName = "RawDevSettings", .sTrans = "b-:n/a|b0:WB Color Temp  |b1:WB Gray Point  |b2:Saturation     |b3:Contrast       |b4:Sharpness      |b5:ColorSpace     |b6:High Function  |b7:Noise Reduction|"},
+    {.Tag = 0x010c, .sName = "RawDevSettings",
+     .sTrans = "b-:n/a|"
+               "b0:WB Color Temp  |"
+               "b1:WB Gray Point  |"
+               "b2:Saturation     |"
+               "b3:Contrast       |"
+               "b4:Sharpness      |"
+               "b5:ColorSpace     |"
+               "b6:High Function  |"
+               "b7:Noise Reduction|"},
     {.Tag = 0x0800, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
@@ -1056,7 +1679,19 @@ constinit tTagRow Rows_Olympus_1_0x3000[] = {
     {.Tag = 0x0611, .sName = "ValidBits2"},
     {.Tag = 0x0614, .sName = "FinalWidth"},
     {.Tag = 0x0615, .sName = "FinalHeight"},
-    {.Tag = 0x1000, .sName = "LightSource", .sTrans = "0:Unknown                                |16:Shade                                  |17:Cloudy weather                         |18:Fine weather                           |20:Tungsten (incandescent light)          |22:Evening Sunlight                       |33:Daylight fluorescent (D 5700 - 7100K)  |34:Day white fluorescent (N 4600 - 5400K) |35:Cool white fluorescent (W 3900 - 4500K)|36:White fluorescent (WW 3200 - 3700K)    |256:One touch white balance                |512:Custom 1-4                             |"},
+    {.Tag = 0x1000, .sName = "LightSource",
+     .sTrans = "0:Unknown                                |"
+               "16:Shade                                  |"
+               "17:Cloudy weather                         |"
+               "18:Fine weather                           |"
+               "20:Tungsten (incandescent light)          |"
+               "22:Evening Sunlight                       |"
+               "33:Daylight fluorescent (D 5700 - 7100K)  |"
+               "34:Day white fluorescent (N 4600 - 5400K) |"
+               "35:Cool white fluorescent (W 3900 - 4500K)|"
+               "36:White fluorescent (WW 3200 - 3700K)    |"
+               "256:One touch white balance                |"
+               "512:Custom 1-4                             |"},
     {.Tag = 0x1001, .sName = "WhiteBalanceCompensation"},
     {.Tag = 0x1010, .sName = "SaturationValue"},
     {.Tag = 0x1011, .sName = "HueValue"},

@@ -64,12 +64,24 @@ bool PreviewOffsetFromMakernote(const tImageInfo& aInfo) {
 
 constexpr std::string_view kLensList =
     "0 0 0 0:No Information|0 0 1 0:Olympus Zuiko Digital ED 50mm F2.0 Macro|0 0 1 1:Olympus Zuiko Digital 40-150mm F3.5-4.5|0 0 1 16:Olympus Zuiko Digital ED 14-42mm F3.5-5.6      |"
-    "0 0 2 0:Olympus Zuiko Digital ED 150mm F2.0             |0 0 2 16:Olympus Zuiko Digital 17mm F2.8 Pancake        |0 0 3 0:Olympus Zuiko Digital ED 300mm F2.8             |0 0 5 0:Olympus Zuiko Digital 14-54mm F2.8-3.5          |"
-    "0 0 6 0:Olympus Zuiko Digital ED 50-200mm F2.8-3.5      |0 0 6 1:Olympus Zuiko Digital ED 8mm F3.5 Fisheye       |0 0 7 0:Olympus Zuiko Digital 11-22mm F2.8-3.5          |0 0 8 1:Olympus Zuiko Digital 70-300mm F4.0-5.6         |"
+    "0 0 2 0:Olympus Zuiko Digital ED 150mm F2.0             |"
+    "0 0 2 16:Olympus Zuiko Digital 17mm F2.8 Pancake        |"
+    "0 0 3 0:Olympus Zuiko Digital ED 300mm F2.8             |"
+    "0 0 5 0:Olympus Zuiko Digital 14-54mm F2.8-3.5          |"
+    "0 0 6 0:Olympus Zuiko Digital ED 50-200mm F2.8-3.5      |"
+    "0 0 6 1:Olympus Zuiko Digital ED 8mm F3.5 Fisheye       |"
+    "0 0 7 0:Olympus Zuiko Digital 11-22mm F2.8-3.5          |"
+    "0 0 8 1:Olympus Zuiko Digital 70-300mm F4.0-5.6         |"
     "0 0 19 16:Olympus M.Zuiko Digital 14-42mm F3.5-5.6 II R|"
     "0 0 21 0:Olympus Zuiko Digital ED 7-14mm F4.0|0 0 23 0:Olympus Zuiko Digital Pro ED 35-100mm F2.0|0 0 24 0:Olympus Zuiko Digital 14-45mm F3.5-5.6|0 0 32 0:Olympus Zuiko Digital 35mm F3.5 Macro|"
-    "0 0 35 0:Olympus Zuiko Digital ED 14-42mm F3.5-5.6      |0 0 36 0:Olympus Zuiko Digital ED 40-150mm F4.0-5.6     |0 0 48 0:Olympus Zuiko Digital ED 50-200mm F2.8-3.5 SWD |0 0 49 0:Olympus Zuiko Digital ED 12-60mm F2.8-4.0 SWD  |"
-    "0 0 51 0:Olympus Zuiko Digital 25mm F2.8                |0 0 52 0:Olympus Zuiko Digital ED 9-18mm F4.0-5.6       |0 0 53 0:Olympus Zuiko Digital 14-54mm F2.8-3.5 II      |1 1 1 0:Sigma 18-50mm F3.5-5.6|"
+    "0 0 35 0:Olympus Zuiko Digital ED 14-42mm F3.5-5.6      |"
+    "0 0 36 0:Olympus Zuiko Digital ED 40-150mm F4.0-5.6     |"
+    "0 0 48 0:Olympus Zuiko Digital ED 50-200mm F2.8-3.5 SWD |"
+    "0 0 49 0:Olympus Zuiko Digital ED 12-60mm F2.8-4.0 SWD  |"
+    "0 0 51 0:Olympus Zuiko Digital 25mm F2.8                |"
+    "0 0 52 0:Olympus Zuiko Digital ED 9-18mm F4.0-5.6       |"
+    "0 0 53 0:Olympus Zuiko Digital 14-54mm F2.8-3.5 II      |"
+    "1 1 1 0:Sigma 18-50mm F3.5-5.6|"
     "1 1 2 0:Sigma 55-200mm F4.0-5.6 DC|1 1 3 0:Sigma 18-125mm F3.5-5.6 DC|1 1 4 0:Sigma 18-125mm F3.5-5.6|3 0 2 0:Leica D Summilux 25mm F1.4 Asph.                |"
     "0 0 4 0:Olympus Zuiko Digital EC-14 1.4x Teleconverter|0 0 8 0:Olympus EX-25 Extension Tube|0 0 16 0:Olympus Zuiko Digital EC-20 2.0x Teleconverter|";
 

@@ -14,7 +14,33 @@ constinit tTagRow Rows_Sanyo_1[] = {
     {.Tag = 0x0200, .sName = "SpecialMode", .TransProc = TranslateSanyoSpecialMode},
     {.Tag = 0x0201,
      .sName = "JpegQuality",
-     .sTrans = "0x0000:Normal/Very Low,0x0001:Normal/Low,0x0002:Normal/Medium Low,0x0003:Normal/Medium,0x0004:Normal/Medium High,0x0005:Normal/High,0x0006:Normal/Very High,0x0007:Normal/Super High,0x0011:? Sometimes,0x0100:Fine/Very Low,0x0101:Fine/Low,0x0102:Fine/Medium Low,0x0103:Fine/Medium,0x0104:Fine/Medium High,0x0105:Fine/High,0x0106:Fine/Very High,0x0107:Fine/Super High,0x0111:? Sometimes,0x0200:Super Fine/Very Low,0x0201:Super Fine/Low,0x0202:Super Fine/Medium Low,0x0203:Super Fine/Medium,0x0204:Super Fine/Medium High,0x0205:Super Fine/High,0x0206:Super Fine/Very High,0x0207:Super Fine/Super High,0x0211:? Sometimes"},
+     .sTrans = "0x0000:Normal/Very Low,"
+               "0x0001:Normal/Low,"
+               "0x0002:Normal/Medium Low,"
+               "0x0003:Normal/Medium,"
+               "0x0004:Normal/Medium High,"
+               "0x0005:Normal/High,"
+               "0x0006:Normal/Very High,"
+               "0x0007:Normal/Super High,"
+               "0x0011:? Sometimes,"
+               "0x0100:Fine/Very Low,"
+               "0x0101:Fine/Low,"
+               "0x0102:Fine/Medium Low,"
+               "0x0103:Fine/Medium,"
+               "0x0104:Fine/Medium High,"
+               "0x0105:Fine/High,"
+               "0x0106:Fine/Very High,"
+               "0x0107:Fine/Super High,"
+               "0x0111:? Sometimes,"
+               "0x0200:Super Fine/Very Low,"
+               "0x0201:Super Fine/Low,"
+               "0x0202:Super Fine/Medium Low,"
+               "0x0203:Super Fine/Medium,"
+               "0x0204:Super Fine/Medium High,"
+               "0x0205:Super Fine/High,"
+               "0x0206:Super Fine/Very High,"
+               "0x0207:Super Fine/Super High,"
+               "0x0211:? Sometimes"},
     {.Tag = 0x0202, .sName = "Macro", .sTrans = "0:Normal,1:Macro,2:View,3:Manual"},
     {.Tag = 0x0203, .sName = "Unknown", .sTrans = "0:? Sometimes,1:? Sometimes"},
     {.Tag = 0x0204,
@@ -54,7 +80,23 @@ constinit tTagRow Rows_Sanyo_1[] = {
      .sTrans = "0:Off,1:Sport,2:TV,3:Night,4:User 1,5:User 2,6:Lamp,9:? Sometimes,14:? Sometimes"},
     {.Tag = 0x0220,
      .sName = "Unknown",
-     .sTrans = "0:? Sometimes,2:? Sometimes,4:? Sometimes,5:? Sometimes,6:? Sometimes,7:? Sometimes,8:? Sometimes,9:? Sometimes,10:? Sometimes,11:? Sometimes,12:? Sometimes,13:? Sometimes,14:? Sometimes,15:? Sometimes,16:? Sometimes,17:? Sometimes,20:? Sometimes"},
+     .sTrans = "0:? Sometimes,"
+               "2:? Sometimes,"
+               "4:? Sometimes,"
+               "5:? Sometimes,"
+               "6:? Sometimes,"
+               "7:? Sometimes,"
+               "8:? Sometimes,"
+               "9:? Sometimes,"
+               "10:? Sometimes,"
+               "11:? Sometimes,"
+               "12:? Sometimes,"
+               "13:? Sometimes,"
+               "14:? Sometimes,"
+               "15:? Sometimes,"
+               "16:? Sometimes,"
+               "17:? Sometimes,"
+               "20:? Sometimes"},
     {.Tag = 0x0221,
      .sName = "Unknown",
      .sTrans = "0:? Sometimes,3:? Sometimes,6:? Sometimes,12:? Sometimes,18:? Sometimes,247:? Sometimes,250:? Sometimes,253:? Sometimes"},
