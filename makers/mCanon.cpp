@@ -1,5 +1,6 @@
 #include "makers/mCanon.h"
 
+#include "core/e_tag_blocks.h"
 #include "core/e_image_state.h"
 #include "makernotes/m_valuearray.h"
 #include "makers/mCanonValues.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constinit tTagRow Rows_Canon_1[] = {
+constinit auto Rows_Canon_1 = JoinRows({
     {.Tag = TagDirectory, .sName = "CanonDirectory"},
     {.Tag = 0x0000, .sName = "Unknown"},
     {.Tag = 0x0001, .sName = "ExposureInfo1", .SubDecodeProc = DecodeCanonCameraSettings},
@@ -466,10 +467,7 @@ constinit tTagRow Rows_Canon_1[] = {
     {.Tag = 0x00A2, .sName = "SharpnessTable"},
     {.Tag = 0x00A3, .sName = "SharpnessFreqTable"},
     {.Tag = 0x00A4, .sName = "WhiteBalanceTable"},
-    {.Tag = 0x00A5, .sName = "Unknown"},
-    {.Tag = 0x00A6, .sName = "Unknown"},
-    {.Tag = 0x00A7, .sName = "Unknown"},
-    {.Tag = 0x00A8, .sName = "Unknown"},
+}, kUnknownRows<0x00A5, 0x00A8>, {
     {.Tag = 0x00A9, .sName = "ColorBalance", .SubDecodeProc = DecodeCanonColorBalance0x00a9},
     {.Tag = 0x00AA, .sName = "MeasuredColor", .SubDecodeProc = DecodeCanonMeasuredColor},
     {.Tag = 0x00AB, .sName = "Unknown"},
@@ -535,16 +533,11 @@ constinit tTagRow Rows_Canon_1[] = {
     {.Tag = 0x4011, .sName = "Unknown", .SubDecodeProc = DecodeCanonTag0x4011},
     {.Tag = 0x4012, .sName = "Unknown"},
     {.Tag = 0x4013, .sName = "AFMicroAdj"},
-    {.Tag = 0x4014, .sName = "Unknown"},
-    {.Tag = 0x4015, .sName = "Unknown"},
-    {.Tag = 0x4016, .sName = "Unknown"},
-    {.Tag = 0x4017, .sName = "Unknown"},
-    {.Tag = 0x4018, .sName = "Unknown"},
-    {.Tag = 0x4019, .sName = "Unknown"},
+}, kUnknownRows<0x4014, 0x4019>, {
     {.Tag = 0x4020, .sName = "Unknown"},
     {.Tag = 0x4021, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 constinit tTagRow Rows_Canon_0x0002[] = {
     {.Tag = TagDirectory, .sName = "Canon-0x0002-Directory", .sFormat = "Directory %.0f entries"},
@@ -561,14 +554,11 @@ constinit tTagRow Rows_Canon_0x0002[] = {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-constinit tTagRow Rows_Canon_0x0003[] = {
+constinit auto Rows_Canon_0x0003 = JoinRows({
     {.Tag = TagDirectory, .sName = "Canon-0x0003-Directory", .sFormat = "Directory %.0f entries"},
-    {.Tag = 0x0000, .sName = "Unknown"},
-    {.Tag = 0x0001, .sName = "Unknown"},
-    {.Tag = 0x0002, .sName = "Unknown"},
-    {.Tag = 0x0003, .sName = "Unknown"},
+}, kUnknownRows<0x0000, 0x0003>, {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 constinit tTagRow Rows_Canon_0x0005[] = {
     {.Tag = TagDirectory, .sName = "Canon-0x0005-Directory", .sFormat = "Directory %.0f entries"},
@@ -597,7 +587,7 @@ constinit tTagRow Rows_Canon_0x0016[] = {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-constinit tTagRow Rows_Canon_0x001d[] = {
+constinit auto Rows_Canon_0x001d = JoinRows({
     {.Tag = TagDirectory, .sName = "Canon-0x001d-Directory", .sFormat = "Directory %.0f entries"},
     {.Tag = 0x0000, .sName = "InfoSize", .sFormat = "%s/2:#0.0f Fields", .TransProc = TranslateQuotientRule},
     {.Tag = 0x0001, .sName = "Unknown"},
@@ -616,21 +606,11 @@ constinit tTagRow Rows_Canon_0x001d[] = {
                "13:Neutral       |"
                "14:Sepia         |"
                "15:B&W           |"},
-    {.Tag = 0x0003, .sName = "Unknown"},
-    {.Tag = 0x0004, .sName = "Unknown"},
-    {.Tag = 0x0005, .sName = "Unknown"},
-    {.Tag = 0x0006, .sName = "Unknown"},
+}, kUnknownRows<0x0003, 0x0006>, {
     {.Tag = 0x0007, .sName = "Unknown", .TypeCode = ftSShort},
-    {.Tag = 0x0008, .sName = "Unknown"},
-    {.Tag = 0x0009, .sName = "Unknown"},
-    {.Tag = 0x000A, .sName = "Unknown"},
-    {.Tag = 0x000B, .sName = "Unknown"},
-    {.Tag = 0x000C, .sName = "Unknown"},
-    {.Tag = 0x000D, .sName = "Unknown"},
-    {.Tag = 0x000E, .sName = "Unknown"},
-    {.Tag = 0x000F, .sName = "Unknown"},
+}, kUnknownRows<0x0008, 0x000F>, {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 constinit tTagRow Rows_Canon_0x0024[] = {
     {.Tag = TagDirectory, .sName = "Canon-0x0024-Directory", .sFormat = "Directory %.0f entries"},
@@ -680,24 +660,14 @@ constinit tTagRow Rows_Canon_0x0024[] = {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-constinit tTagRow Rows_Canon_0x0025[] = {
+constinit auto Rows_Canon_0x0025 = JoinRows({
     {.Tag = TagDirectory, .sName = "Canon-0x0025-Directory", .sFormat = "Directory %.0f entries"},
     {.Tag = 0x0000, .sName = "InfoSize", .sFormat = "%s Fields"},
     {.Tag = 0x0001, .sName = "FaceWidth"},
     {.Tag = 0x0002, .sName = "FacesDetected"},
-    {.Tag = 0x0003, .sName = "Unknown"},
-    {.Tag = 0x0004, .sName = "Unknown"},
-    {.Tag = 0x0005, .sName = "Unknown"},
-    {.Tag = 0x0006, .sName = "Unknown"},
-    {.Tag = 0x0007, .sName = "Unknown"},
-    {.Tag = 0x0008, .sName = "Unknown"},
-    {.Tag = 0x0009, .sName = "Unknown"},
-    {.Tag = 0x000A, .sName = "Unknown"},
-    {.Tag = 0x000B, .sName = "Unknown"},
-    {.Tag = 0x000C, .sName = "Unknown"},
-    {.Tag = 0x000D, .sName = "Unknown"},
+}, kUnknownRows<0x0003, 0x000D>, {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 constinit tTagRow Rows_Canon_0x0026[] = {
     {.Tag = TagDirectory, .sName = "Canon-0x0026-Directory", .sFormat = "Directory %.0f entries"},
@@ -794,7 +764,7 @@ constinit tTagRow Rows_Canon_0x0092[] = {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-constinit tTagRow Rows_Canon_0x0093[] = {
+constinit auto Rows_Canon_0x0093 = JoinRows({
     {.Tag = TagDirectory, .sName = "Canon-0x0093-Directory"},
     {.Tag = 0x0000, .sName = "CanonFileInfoLength", .sFormat = "%s/2:#0.0f Fields", .TransProc = TranslateQuotientRule},
     {.Tag = 0x0002, .sName = "ImageNumber/ShutterCount", .ByteSize = 4, .TypeCode = ftLong, .TransProc = TranslateFileNumber},
@@ -830,16 +800,9 @@ constinit tTagRow Rows_Canon_0x0093[] = {
     {.Tag = 0x0022, .sName = "Unknown"},
     {.Tag = 0x0024, .sName = "Unknown"},
     {.Tag = 0x0026, .sName = "LiveViewShooting", .sTrans = "0:Off|1:On |"},
-    {.Tag = 0x0028, .sName = "Unknown"},
-    {.Tag = 0x002A, .sName = "Unknown"},
-    {.Tag = 0x002C, .sName = "Unknown"},
-    {.Tag = 0x002E, .sName = "Unknown"},
-    {.Tag = 0x0030, .sName = "Unknown"},
-    {.Tag = 0x0032, .sName = "Unknown"},
-    {.Tag = 0x0034, .sName = "Unknown"},
-    {.Tag = 0x0036, .sName = "Unknown"},
+}, kUnknownRows<0x0028, 0x0036, 2>, {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 // Canon-0x0099: custom function F of the grouped record has its rows at
 // 0x100000 + F * 0x100 + item; item 0 is the function number, items 1 and up
@@ -1222,16 +1185,12 @@ constinit tTagRow Rows_Canon_0x00a9[] = {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-constinit tTagRow Rows_Canon_0x00aa[] = {
+constinit auto Rows_Canon_0x00aa = JoinRows({
     {.Tag = TagDirectory, .sName = "Canon-0x00aa-Directory"},
     {.Tag = 0x0000, .sName = "Canon0x00aaUnknownLength", .TypeCode = ftShort, .sFormat = "%s/2:#0.0f Fields", .TransProc = TranslateQuotientRule},
-    {.Tag = 0x0001, .sName = "Unknown"},
-    {.Tag = 0x0002, .sName = "Unknown"},
-    {.Tag = 0x0003, .sName = "Unknown"},
-    {.Tag = 0x0004, .sName = "Unknown"},
-    {.Tag = 0x0005, .sName = "Unknown"},
+}, kUnknownRows<0x0001, 0x0005>, {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 constinit tTagRow Rows_Canon_0x00b0[] = {
     {.Tag = TagDirectory, .sName = "Canon-0x00b0-Directory"},
@@ -1276,7 +1235,7 @@ constinit tTagRow Rows_Canon_0x00b6[] = {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-constinit tTagRow Rows_Canon_0x00e0[] = {
+constinit auto Rows_Canon_0x00e0 = JoinRows({
     {.Tag = TagDirectory, .sName = "Canon-0x00e0-Directory"},
     {.Tag = 0x0000, .sName = "SensorInfoLength", .sFormat = "%s/2:#0.0f Fields", .TransProc = TranslateQuotientRule},
     {.Tag = 0x0001, .sName = "SensorWidth"},
@@ -1291,12 +1250,9 @@ constinit tTagRow Rows_Canon_0x00e0[] = {
     {.Tag = 0x000A, .sName = "BlackMaskTopBorder"},
     {.Tag = 0x000B, .sName = "BlackMaskRightBorder"},
     {.Tag = 0x000C, .sName = "BlackMaskBottomBorder"},
-    {.Tag = 0x000D, .sName = "Unknown"},
-    {.Tag = 0x000E, .sName = "Unknown"},
-    {.Tag = 0x000F, .sName = "Unknown"},
-    {.Tag = 0x0010, .sName = "Unknown"},
+}, kUnknownRows<0x000D, 0x0010>, {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 constinit tTagRow Rows_Canon_0x4002[] = {
     {.Tag = TagDirectory, .sName = "Canon-0x4002-Directory"},

@@ -1,5 +1,6 @@
 #include "makers/mCanon0x0012.h"
 
+#include "core/e_tag_blocks.h"
 #include "core/e_image_state.h"
 #include "makers/mCanonValues.h"
 #include "reader/e_valprocs.h"
@@ -8,7 +9,7 @@
 
 namespace {
 
-constinit tTagRow Rows_Canon_0x0012[] = {
+constinit auto Rows_Canon_0x0012 = JoinRows({
     {.Tag = TagDirectory, .sName = "Canon-0x0012-Directory", .sFormat = "Directory %.0f entries"},
     {.Tag = 0x0000, .sName = "NumAFPoints"},
     {.Tag = 0x0001, .sName = "ValidAFPoints"},
@@ -23,15 +24,9 @@ constinit tTagRow Rows_Canon_0x0012[] = {
     {.Tag = 0x000A, .sName = "AFPointsInFocus", .TransProc = TranslateBitList},
     {.Tag = 0x000B, .sName = "PrimaryAFPoint"},
     {.Tag = 0x000C, .sName = "PrimaryAFPoint"},
-    {.Tag = 0x000D, .sName = "Unknown"},
-    {.Tag = 0x000E, .sName = "Unknown"},
-    {.Tag = 0x000F, .sName = "Unknown"},
-    {.Tag = 0x0010, .sName = "Unknown"},
-    {.Tag = 0x0011, .sName = "Unknown"},
-    {.Tag = 0x0012, .sName = "Unknown"},
-    {.Tag = 0x0013, .sName = "Unknown"},
+}, kUnknownRows<0x000D, 0x0013>, {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "makers/mNikon.h"
 
+#include "core/e_tag_blocks.h"
 #include "reader/e_valprocs.h"
 #include "segments/PrintIM.h"
 
@@ -43,7 +44,7 @@ constinit tTagRow Rows_Nikon_1[] = {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-constinit tTagRow Rows_Nikon_2[] = {
+constinit auto Rows_Nikon_2 = JoinRows({
     {.Tag = TagHeader,
      .sName = "Nikon-2-Header-Offset",
      .sKey = "Nikon-2 Header/Offset",
@@ -120,21 +121,12 @@ constinit tTagRow Rows_Nikon_2[] = {
     {.Tag = 0x0023, .sName = "PictureControl", .SubDecodeProc = DecodeNikonPictureControl},
     {.Tag = 0x0024, .sName = "WorldTime", .SubDecodeProc = DecodeNikonWorldTime},
     {.Tag = 0x0025, .sName = "ISOInfo", .SubDecodeProc = DecodeNikonIsoInfo},
-    {.Tag = 0x0026, .sName = "Unknown"},
-    {.Tag = 0x0027, .sName = "Unknown"},
-    {.Tag = 0x0028, .sName = "Unknown"},
-    {.Tag = 0x0029, .sName = "Unknown"},
+}, kUnknownRows<0x0026, 0x0029>, {
     {.Tag = 0x002a,
      .sName = "VignetteControl",
      .sTrans = "0:Off       |1:Low       |3:Normal    |5:High      |"},
     {.Tag = 0x002b, .sName = "Unknown", .sModelList = "NIKON D3000|"},
-    {.Tag = 0x002b, .sName = "Unknown"},
-    {.Tag = 0x002c, .sName = "Unknown"},
-    {.Tag = 0x002d, .sName = "Unknown"},
-    {.Tag = 0x002e, .sName = "Unknown"},
-    {.Tag = 0x002f, .sName = "Unknown"},
-    {.Tag = 0x0030, .sName = "Unknown"},
-    {.Tag = 0x0031, .sName = "Unknown"},
+}, kUnknownRows<0x002b, 0x0031>, {
     {.Tag = 0x0080, .sName = "ImageAdjustment"},
     {.Tag = 0x0081, .sName = "ToneCompensation"},
     {.Tag = 0x0082, .sName = "AuxiliaryLens"},
@@ -211,10 +203,7 @@ constinit tTagRow Rows_Nikon_2[] = {
     {.Tag = 0x00b1,
      .sName = "HighISONoiseReduction",
      .sTrans = "0:Off    |1:Minimal|2:Low    |4:Normal |6:High   |"},
-    {.Tag = 0x00b2, .sName = "Unknown"},
-    {.Tag = 0x00b3, .sName = "Unknown"},
-    {.Tag = 0x00b4, .sName = "Unknown"},
-    {.Tag = 0x00b5, .sName = "Unknown"},
+}, kUnknownRows<0x00b2, 0x00b5>, {
     {.Tag = 0x00b6, .sName = "PowerUpTime", .TransProc = TranslateDateTime},
     {.Tag = 0x00b7, .sName = "AFInfo2", .SubDecodeProc = DecodeNikonAFInfo2},
     {.Tag = 0x00b8, .sName = "FileInfo", .SubDecodeProc = DecodeNikonFileInfo},
@@ -235,7 +224,7 @@ constinit tTagRow Rows_Nikon_2[] = {
     {.Tag = 0xf000, .sName = "Unknown"},
     {.Tag = 0xf001, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 constinit tTagRow Rows_Nikon_2_0x0011[] = {
     {.Tag = TagDirectory, .sName = "Nikon-2-0x0011-Directory", .sFormat = "Directory %.0f entries"},
@@ -273,7 +262,7 @@ constinit tTagRow Rows_Nikon_2_0x001f[] = {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-constinit tTagRow Rows_Nikon_2_0x0023[] = {
+constinit auto Rows_Nikon_2_0x0023 = JoinRows({
     {.Tag = TagDirectory, .sName = "Nikon-2-0x0023-Directory", .sFormat = "Directory %.0f bytes"},
     {.Tag = 0x0000,
      .sName = "PictureControlVersion",
@@ -281,10 +270,7 @@ constinit tTagRow Rows_Nikon_2_0x0023[] = {
      .TransProc = TranslateVersionDigits},
     {.Tag = 0x0004, .sName = "PictureControlName", .ByteSize = 20, .TypeCode = ftAscii},
     {.Tag = 0x0018, .sName = "PictureControlBase", .ByteSize = 20, .TypeCode = ftAscii},
-    {.Tag = 0x002c, .sName = "Unknown"},
-    {.Tag = 0x002d, .sName = "Unknown"},
-    {.Tag = 0x002e, .sName = "Unknown"},
-    {.Tag = 0x002f, .sName = "Unknown"},
+}, kUnknownRows<0x002c, 0x002f>, {
     {.Tag = 0x0030,
      .sName = "PictureControlAdjust",
      .sTrans = "0:Default Settings|1:Quick Adjust    |2:Full Control    |"},
@@ -314,7 +300,7 @@ constinit tTagRow Rows_Nikon_2_0x0023[] = {
                "0x00ff:n/a        |"},
     {.Tag = 0x0039, .sName = "Unknown", .TransProc = TranslateNikonPictureControlLevel},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 constinit tTagRow Rows_Nikon_2_0x0024[] = {
     {.Tag = TagDirectory, .sName = "Nikon-2-0x0024-Directory", .sFormat = "Directory %.0f bytes"},
