@@ -16,7 +16,7 @@ const tSegmentKind kXmpKind{"APP01-XMP", scApp01Xmp, "App01_XMP_Obj"};
 constexpr int32_t kNoIndex = 255;
 }  // namespace
 
-std::string tApp01_XMP_obj::DecodeSegment() {
+const std::string& tApp01_XMP_obj::DecodeSegment() {
   tSegmentDecode seg(*this, Owner, kXmpKind, pSection != nullptr ? pSection->sData : "");
   const int64_t length = StoredSegmentLength(seg.Data());
   seg.AddLengthField(length, 1);

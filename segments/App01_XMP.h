@@ -12,8 +12,8 @@ class tApp01_XMP_obj : public tAppSectionBaseClass {
  public:
   explicit tApp01_XMP_obj(tImgData* aOwner) : Owner(aOwner) {}
   // Decodes the segment (the length, then one entry per line ending in NUL or
-  // LF) and returns its report text.
-  std::string DecodeSegment();
+  // LF) and returns its report text (sReport, kept by the object).
+  const std::string& DecodeSegment();
   tImgData* Owner;
   std::string sReport;
 };
