@@ -773,21 +773,7 @@ constinit auto Rows_Canon_0x0093 = JoinRows({
     {.Tag = 0x000A, .sName = "BracketShotNumber"},
     {.Tag = 0x000C, .sName = "RawJpgQuality", .sTrans = "0:n/a|-1:n/a|1:Economy|2:Normal|3:Fine|4:RAW|5:Superfine|65535:n/a|"},
     {.Tag = 0x000E, .sName = "RawJpgSize",
-     .sTrans = "-1:n/a|"
-               "0:Large (L)|"
-               "1:Medium (M)|"
-               "2:Small (S)|"
-               "5:Medium 1 (M1)|"
-               "6:Medium 2 (M2)|"
-               "7:Medium 3 (M3)|"
-               "8:Postcard (4:3)|"
-               "9:Widescreen|"
-               "10:Medium Widescreen     |"
-               "11:Widescreen (SW) (16:9)|"
-               "14:Small 1               |"
-               "15:Small 2               |"
-               "16:Small 3               |"
-               "65535:n/a|"},
+     .sTrans = kCanonImageSizeList},
     {.Tag = 0x0010, .sName = "NoiseReduction", .sTrans = "0:Off|1:On (mode 1)|2:On (mode 2)|3:On (mode 3)|4:On (mode 4)|65535:n/a|"},
     {.Tag = 0x0012, .sName = "WBBracketMode", .sTrans = "0:Off|1:On (shift AB)|2:On (shift GM)|"},
     {.Tag = 0x0014, .sName = "Unknown"},
@@ -902,7 +888,7 @@ constinit tTagRow Rows_Canon_0x0099[] = {
                    "EOS REBEL T1i|"
                    "EOS REBEL T2i|"
                    "EOS REBEL T3i|",
-     .sTrans = "0:Standard|1:Low     |2:Strong  |3:Off     |"},
+     .sTrans = kCanonStrengthList},
     {.Tag = 0x120201, .sName = "HighISONoiseReduction", .sTrans = "0:Off|1:On |"},
     {.Tag = 0x120300, .sName = "HighlightTonePriority", .sFormat = "Tag Number: %s"},
     {.Tag = 0x120301, .sName = "HighlightTonePriority", .sTrans = "0:Disable|1:Enable |"},
@@ -914,7 +900,7 @@ constinit tTagRow Rows_Canon_0x0099[] = {
                    "EOS 500D|"
                    "EOS Kiss X3|"
                    "EOS REBEL T1i|",
-     .sTrans = "0:Standard|1:Low     |2:Strong  |3:Off     |"},
+     .sTrans = kCanonStrengthList},
     {.Tag = 0x120401, .sName = "AutoLightingOptimizer", .sTrans = "0:Enable|1:Disable|"},
     {.Tag = 0x120500, .sName = "Unknown", .sFormat = "Tag Number: %s"},
     {.Tag = 0x120501, .sName = "Unknown"},
@@ -1155,7 +1141,7 @@ constinit tTagRow Rows_Canon_0x00a0[] = {
     {.Tag = 0x0000, .sName = "CanonColorInfoLength", .sFormat = "%s/2:#0.0f Fields", .TransProc = TranslateQuotientRule},
     {.Tag = 0x0001, .sName = "ToneCurve", .sTrans = "0:Standard|1:Manual  |2:Custom  |"},
     {.Tag = 0x0002, .sName = "Sharpness"},
-    {.Tag = 0x0003, .sName = "SharpnessFrequency", .sTrans = "0:n/a     |1:Lowest  |2:Low     |3:Standard|4:High    |5:Highest |"},
+    {.Tag = 0x0003, .sName = "SharpnessFrequency", .sTrans = kCanonSharpnessFrequencyList},
     {.Tag = 0x0004, .sName = "SensorRedLevel"},
     {.Tag = 0x0005, .sName = "SensorBlueLevel"},
     {.Tag = 0x0006, .sName = "WhiteBalanceRed"},
@@ -1208,7 +1194,7 @@ constinit tTagRow Rows_Canon_0x00b1[] = {
     {.Tag = 0x0000, .sName = "ModifiedInfoSize", .sFormat = "%s/2:#0.0f Fields", .TransProc = TranslateQuotientRule},
     {.Tag = 0x0001, .sName = "ModifiedToneCurve", .sTrans = "0:Standard|1:Manual|2:Custom|"},
     {.Tag = 0x0002, .sName = "ModifiedSharpness"},
-    {.Tag = 0x0003, .sName = "ModifiedSharpnessFreq", .sTrans = "0:n/a     |1:Lowest  |2:Low     |3:Standard|4:High    |5:Highest |"},
+    {.Tag = 0x0003, .sName = "ModifiedSharpnessFreq", .sTrans = kCanonSharpnessFrequencyList},
     {.Tag = 0x0004, .sName = "ModifiedSensorRedLevel"},
     {.Tag = 0x0005, .sName = "ModifiedSensorBlueLevel"},
     {.Tag = 0x0006, .sName = "ModifiedWhiteBalanceRed"},
@@ -1260,11 +1246,15 @@ constinit tTagRow Rows_Canon_0x4002[] = {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
+// The levels saturation and colour tone share.
+constexpr char kCanonColorLevelList[] =
+    "-2:Low (-2)|-1:Low (-1)|0:Normal|1:High (+1)|2:High (+2)|32767:No information|";
+
 constinit tTagRow Rows_Canon_0x4003[] = {
     {.Tag = TagDirectory, .sName = "Canon-0x4003-Directory"},
     {.Tag = 0x0000, .sName = "Unknown"},
-    {.Tag = 0x0001, .sName = "Saturation", .TypeCode = ftSShort, .sTrans = "-2:Low (-2)|-1:Low (-1)|0:Normal|1:High (+1)|2:High (+2)|32767:No information|"},
-    {.Tag = 0x0002, .sName = "ColorTone", .TypeCode = ftSShort, .sTrans = "-2:Low (-2)|-1:Low (-1)|0:Normal|1:High (+1)|2:High (+2)|32767:No information|"},
+    {.Tag = 0x0001, .sName = "Saturation", .TypeCode = ftSShort, .sTrans = kCanonColorLevelList},
+    {.Tag = 0x0002, .sName = "ColorTone", .TypeCode = ftSShort, .sTrans = kCanonColorLevelList},
     {.Tag = 0x0003, .sName = "ColorSpace", .sTrans = "0:n/a      |1:sRGB     |2:Adobe RGB|"},
     {.Tag = 0x0004, .sName = "Unknown", .TypeCode = ftSShort},
     {.Tag = 0x0005, .sName = "Unknown", .TypeCode = ftSShort},

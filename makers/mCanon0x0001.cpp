@@ -8,6 +8,18 @@
 
 namespace {
 
+// The levels contrast and saturation share.
+constexpr char kCanonLevelList[] =
+    "-4:Low (-4)|"
+    "-2:Low (-2)|"
+    "-1:Low (-1)|"
+    "0:Normal   |"
+    "1:High (+1)|"
+    "2:High (+2)|"
+    "3:High (+3)|"
+    "4:High (+4)|"
+    "32767:n/a|";
+
 constinit tTagRow Rows_Canon_0x0001[] = {
     {.Tag = TagDirectory, .sName = "Canon-0x0001-Directory", .sFormat = "Directory %.0f entries"},
     {.Tag = 0x0000, .sName = "CanonExpl1Length", .sFormat = "%s/2:#0.0f Fields", .sRange = "20,36,38,64,70,76,80,86,92,94,96,98", .TransProc = TranslateQuotientRule},
@@ -55,21 +67,7 @@ constinit tTagRow Rows_Canon_0x0001[] = {
     {.Tag = 0x0008, .sName = "Unknown", .sTrans = "0:Sometimes 0x0000|65535:Sometimes 0xffff|"},
     {.Tag = 0x0009, .sName = "RecordMode", .sTrans = "1:JPEG    |2:CRW+THM |3:AVI+THM |4:TIF     |5:TIF+JPEG|6:CR2     |7:CR2+JPEG|65535:Sometimes 0xffff|"},
     {.Tag = 0x000A, .sName = "ImageSize",
-     .sTrans = "-1:n/a|"
-               "0:Large (L)|"
-               "1:Medium (M)|"
-               "2:Small (S)|"
-               "5:Medium 1 (M1)|"
-               "6:Medium 2 (M2)|"
-               "7:Medium 3 (M3)|"
-               "8:Postcard (4:3)|"
-               "9:Widescreen|"
-               "10:Medium Widescreen     |"
-               "11:Widescreen (SW) (16:9)|"
-               "14:Small 1               |"
-               "15:Small 2               |"
-               "16:Small 3               |"
-               "65535:n/a|"},
+     .sTrans = kCanonImageSizeList},
     {.Tag = 0x000B, .sName = "EasyShoot",
      .sTrans = "0:Full Auto       |"
                "1:Manual          |"
@@ -135,8 +133,8 @@ constinit tTagRow Rows_Canon_0x0001[] = {
                "265:Low Light 2          |"
                "65535:n/a                |"},
     {.Tag = 0x000C, .sName = "DigitalZoom", .sTrans = "0:None|1:2x  |2:4x  |3:Calculate 0x0001-0x0025/0x0001-0x0024|65535:n/a|"},
-    {.Tag = 0x000D, .sName = "Contrast", .TypeCode = ftSShort, .sTrans = "-4:Low (-4)|-2:Low (-2)|-1:Low (-1)|0:Normal   |1:High (+1)|2:High (+2)|3:High (+3)|4:High (+4)|32767:n/a|"},
-    {.Tag = 0x000E, .sName = "Saturation", .TypeCode = ftSShort, .sTrans = "-4:Low (-4)|-2:Low (-2)|-1:Low (-1)|0:Normal   |1:High (+1)|2:High (+2)|3:High (+3)|4:High (+4)|32767:n/a|"},
+    {.Tag = 0x000D, .sName = "Contrast", .TypeCode = ftSShort, .sTrans = kCanonLevelList},
+    {.Tag = 0x000E, .sName = "Saturation", .TypeCode = ftSShort, .sTrans = kCanonLevelList},
     {.Tag = 0x000F, .sName = "Sharpness 1",
      .sModelList = "Canon EOS-1D|"
                    "Canon EOS-1D Mark II|"

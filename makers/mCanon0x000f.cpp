@@ -7,6 +7,10 @@
 
 namespace {
 
+// The bracketing sequences two custom-function layouts share, without padding.
+constexpr char kCanonAebSequencePlainList[] =
+    "0:0 - +/Enabled|1:0 - +/Disabled|2:- 0 +/Enabled|3:- 0 +/Disabled|";
+
 constinit tTagRow Rows_Canon_0x000f_1D[] = {
     {.Tag = TagDirectory, .sName = "CustomFunctionInfoLength", .sFormat = "%s/2:#0.0f Fields", .TransProc = TranslateQuotientRule},
     {.Tag = 0x0000, .sName = "FocusingScreen", .sTrans = "0:Ec-N R|1:Ec-A B C CII CIII D H I L|"},
@@ -22,7 +26,7 @@ constinit tTagRow Rows_Canon_0x000f_1D[] = {
                "1:Top displays ISO/rear displays remaining shots|"
                "2:Top displays ISO/rear displays file number|"
                "3:Top displays no. of shots in folder/rear displays remaining shots|"},
-    {.Tag = 0x0009, .sName = "AEBSequence", .sTrans = "0:0 - +/Enabled|1:0 - +/Disabled|2:- 0 +/Enabled|3:- 0 +/Disabled|"},
+    {.Tag = 0x0009, .sName = "AEBSequence", .sTrans = kCanonAebSequencePlainList},
     {.Tag = 0x000A, .sName = "AFPointIllumination", .sTrans = "0:On|1:Off|2:On without dimming|3:Brighter|"},
     {.Tag = 0x000B, .sName = "AFPointSelection", .sTrans = "0:H=AF+Main/V=AF+Command|1:H=Comp+Main/V=Comp+Command|2:H=Command only/V=Assist+Main|3:H=FEL+Main/V=FEL+Command|"},
     {.Tag = 0x000C, .sName = "MirrorLockup", .sTrans = "0:Disable|1:Enable|"},
@@ -44,6 +48,19 @@ constinit tTagRow Rows_Canon_0x000f_1D[] = {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
+// The bracketing sequences the custom-function layouts share.
+constexpr char kCanonAebSequenceList[] =
+    "0:0 - +/Enabled |1:0 - +/Disabled|2:- 0 +/Enabled |3:- 0 +/Disabled|";
+
+// What the lens AF stop button does.
+constexpr char kCanonLensAfStopList[] =
+    "0:AF stop |"
+    "1:AF start|"
+    "2:AE lock while metering|"
+    "3:AF point: M -> Auto / Auto -> Ctr.|"
+    "4:AF mode: ONE SHOT <-> AI SERVO|"
+    "5:IS start|";
+
 constinit tTagRow Rows_Canon_0x000f_5D[] = {
     {.Tag = TagDirectory, .sName = "CustomFunctionInfoLength", .sFormat = "%s/2:#0.0f Fields", .TransProc = TranslateQuotientRule},
     {.Tag = 0x0000, .sName = "FocusingScreen", .sTrans = "0:Ee-A|1:Ee-D|2:Ee-S|"},
@@ -55,7 +72,7 @@ constinit tTagRow Rows_Canon_0x000f_5D[] = {
     {.Tag = 0x0006, .sName = "ExposureLevelIncrements", .sTrans = "0:1/3 stop|1:1/2 stop|"},
     {.Tag = 0x0007, .sName = "FlashFiring", .sTrans = "0:Fires        |1:Does not fire|"},
     {.Tag = 0x0008, .sName = "ISOExpansion", .sTrans = "0:Off|1:On |"},
-    {.Tag = 0x0009, .sName = "AEBSequence", .sTrans = "0:0 - +/Enabled |1:0 - +/Disabled|2:- 0 +/Enabled |3:- 0 +/Disabled|"},
+    {.Tag = 0x0009, .sName = "AEBSequence", .sTrans = kCanonAebSequenceList},
     {.Tag = 0x000A, .sName = "SuperImposedDisplay", .sTrans = "0:On |1:Off|"},
     {.Tag = 0x000B, .sName = "MenuButtonDisplayPosition", .sTrans = "0:Previous (top if power off)|1:Previous|2:Top     |"},
     {.Tag = 0x000C, .sName = "MirrorLockup", .sTrans = "0:Disable|1:Enable |"},
@@ -65,15 +82,19 @@ constinit tTagRow Rows_Canon_0x000f_5D[] = {
     {.Tag = 0x0010, .sName = "SafetyShiftInAvOrTv", .sTrans = "0:Disable|1:Enable |"},
     {.Tag = 0x0011, .sName = "AFPointActivationArea", .sTrans = "0:Standard|1:Expanded|"},
     {.Tag = 0x0012, .sName = "LCDDisplayReturnToShoot", .sTrans = "0:With Shutter Button only|1:Also with * etc.        |"},
-    {.Tag = 0x0013, .sName = "LensAFStopButton", .sTrans = "0:AF stop |1:AF start|2:AE lock while metering|3:AF point: M -> Auto / Auto -> Ctr.|4:AF mode: ONE SHOT <-> AI SERVO|5:IS start|"},
+    {.Tag = 0x0013, .sName = "LensAFStopButton", .sTrans = kCanonLensAfStopList},
     {.Tag = 0x0014, .sName = "AddOriginalDecisionData", .sModelList = "EOS 5D", .sTrans = "0:Off|1:On |"},
     {.Tag = 0x0015, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
+// What the SET button does when shooting.
+constexpr char kCanonSetFunctionList[] =
+    "0:Default (no function)|1:Change quality|2:Change Parameters|3:Menu display|4:Image replay|";
+
 constinit tTagRow Rows_Canon_0x000f_10D[] = {
     {.Tag = TagDirectory, .sName = "CustomFunctionInfoLength", .sFormat = "%s/2:#0.0f Fields", .TransProc = TranslateQuotientRule},
-    {.Tag = 0x0001, .sName = "SetFunctionWhenShooting", .sTrans = "0:Default (no function)|1:Change quality|2:Change Parameters|3:Menu display|4:Image replay|"},
+    {.Tag = 0x0001, .sName = "SetFunctionWhenShooting", .sTrans = kCanonSetFunctionList},
     {.Tag = 0x0002, .sName = "ShutterReleaseNoCFCard", .sKey = "Shutter Release W/O CF Card", .sTrans = "0:Yes|1:No|"},
     {.Tag = 0x0003, .sName = "FlashSyncSpeedAv", .sTrans = "0:Auto|1:1/200 Fixed|"},
     {.Tag = 0x0004, .sName = "ShutterAELockButton", .sKey = "Shutter Button/AEL Button", .sTrans = "0:AF/AE lock        |1:AE lock/AF        |2:AF/AF lock - No AE lock|3:AE/AF - No AE lock|"},
@@ -85,7 +106,7 @@ constinit tTagRow Rows_Canon_0x000f_10D[] = {
     {.Tag = 0x0006, .sName = "ExposureLevelIncrements", .sTrans = "0:1/2 stop|1:1/3 stop|"},
     {.Tag = 0x0007, .sName = "AFPointRegistration", .sTrans = "0:Center|1:Bottom|2:Right|3:Extreme Right|4:Automatic|5:Extreme Left|6:Left|7:Top|"},
     {.Tag = 0x0008, .sName = "RawAndJpgRecording", .sTrans = "0:RAW+Small/Normal|1:RAW+Small/Fine|2:RAW+Medium/Normal|3:RAW+Medium/Fine|4:RAW+Large/Normal|5:RAW+Large/Fine|"},
-    {.Tag = 0x0009, .sName = "AEBSequence", .sTrans = "0:0 - +/Enabled|1:0 - +/Disabled|2:- 0 +/Enabled|3:- 0 +/Disabled|"},
+    {.Tag = 0x0009, .sName = "AEBSequence", .sTrans = kCanonAebSequencePlainList},
     {.Tag = 0x000A, .sName = "SuperImposedDisplay", .sTrans = "0:On|1:Off|"},
     {.Tag = 0x000B, .sName = "MenuButtonDisplayPosition", .sTrans = "0:Previous (top if power off)|1:Previous|2:Top|"},
     {.Tag = 0x000C, .sName = "MirrorLockup", .sTrans = "0:Disable|1:Enable|"},
@@ -102,17 +123,21 @@ constinit tTagRow Rows_Canon_0x000f_10D[] = {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
+// What the shutter and AE lock buttons do.
+constexpr char kCanonShutterAelList[] =
+    "0:AF/AE lock stop|1:AE lock/AF|2:AF/AF lock, No AE lock|3:AE/AF, No AE lock|";
+
 constinit tTagRow Rows_Canon_0x000f_20D[] = {
     {.Tag = TagDirectory, .sName = "CustomFunctionInfoLength", .sFormat = "%s/2:#0.0f Fields", .TransProc = TranslateQuotientRule},
-    {.Tag = 0x0000, .sName = "SetFunctionWhenShooting", .sTrans = "0:Default (no function)|1:Change quality|2:Change Parameters|3:Menu display|4:Image replay|"},
+    {.Tag = 0x0000, .sName = "SetFunctionWhenShooting", .sTrans = kCanonSetFunctionList},
     {.Tag = 0x0001, .sName = "LongExposureNoiseReduction", .sTrans = "0:Off|1:On|"},
     {.Tag = 0x0002, .sName = "FlashSyncSpeedAv", .sTrans = "0:Auto       |1:1/250 Fixed|"},
-    {.Tag = 0x0003, .sName = "ShutterAELButton", .sKey = "Shutter Button/AEL Button", .sTrans = "0:AF/AE lock stop|1:AE lock/AF|2:AF/AF lock, No AE lock|3:AE/AF, No AE lock|"},
+    {.Tag = 0x0003, .sName = "ShutterAELButton", .sKey = "Shutter Button/AEL Button", .sTrans = kCanonShutterAelList},
     {.Tag = 0x0004, .sName = "AFAssistBeam", .sKey = "AF Assist Beam", .sTrans = "0:Emits        |1:Does not emit|2:Only ext. flash emits|"},
     {.Tag = 0x0005, .sName = "ExposureLevelIncrements", .sTrans = "0:1/3 stop|1:1/2 stop|"},
     {.Tag = 0x0006, .sName = "FlashFiring", .sTrans = "0:Fires        |1:Does not fire|"},
     {.Tag = 0x0007, .sName = "ISOExpansion", .sTrans = "0:Off|1:On |"},
-    {.Tag = 0x0008, .sName = "AEBSequence", .sTrans = "0:0 - +/Enabled |1:0 - +/Disabled|2:- 0 +/Enabled |3:- 0 +/Disabled|"},
+    {.Tag = 0x0008, .sName = "AEBSequence", .sTrans = kCanonAebSequenceList},
     {.Tag = 0x0009, .sName = "SuperimposedDisplay", .sTrans = "0:On |1:Off|"},
     {.Tag = 0x000A, .sName = "MenuButtonDisplayPosition", .sTrans = "0:Previous (top if power off)|1:Previous|2:Top|"},
     {.Tag = 0x000B, .sName = "MirrorLockup", .sTrans = "0:Disable|1:Enable|"},
@@ -127,7 +152,7 @@ constinit tTagRow Rows_Canon_0x000f_20D[] = {
 
 constinit tTagRow Rows_Canon_0x000f_30D[] = {
     {.Tag = TagDirectory, .sName = "CustomFunctionInfoLength", .sModelList = "Canon EOS 5D|Canon EOS 10D|Canon EOS 30D", .sFormat = "%s/2:#0.0f Fields", .TransProc = TranslateQuotientRule},
-    {.Tag = 0x0001, .sName = "SetFunctionWhenShooting", .sTrans = "0:Default (no function)|1:Change quality|2:Change Parameters|3:Menu display|4:Image replay|"},
+    {.Tag = 0x0001, .sName = "SetFunctionWhenShooting", .sTrans = kCanonSetFunctionList},
     {.Tag = 0x0002, .sName = "LongExposureNoiseReduction", .sTrans = "0:Off|1:Auto|2:On|"},
     {.Tag = 0x0003, .sName = "FlashSyncSpeedAv", .sTrans = "0:Auto|1:1/250 Fixed|"},
     {.Tag = 0x0004, .sName = "ShutterAELockButton", .sKey = "Shutter Button/AEL Button", .sTrans = "0:AF/AE lock|1:AE lock/AF|2:AF/AF lock - No AE lock|3:AE/AF - No AE lock|"},
@@ -135,7 +160,7 @@ constinit tTagRow Rows_Canon_0x000f_30D[] = {
     {.Tag = 0x0006, .sName = "ExposureLevelIncrements", .sTrans = "0:1/3 stop|1:1/2 stop|"},
     {.Tag = 0x0007, .sName = "FlashFiring", .sTrans = "0:Fires        |1:Does not fire|"},
     {.Tag = 0x0008, .sName = "ISOExpansion", .sTrans = "0:Off|1:On |"},
-    {.Tag = 0x0009, .sName = "AEBSequence", .sTrans = "0:0 - +/Enabled |1:0 - +/Disabled|2:- 0 +/Enabled |3:- 0 +/Disabled|"},
+    {.Tag = 0x0009, .sName = "AEBSequence", .sTrans = kCanonAebSequenceList},
     {.Tag = 0x000A, .sName = "SuperImposedDisplay", .sTrans = "0:On |1:Off|"},
     {.Tag = 0x000B, .sName = "MenuButtonDisplayPosition", .sTrans = "0:Previous (top if power off)|1:Previous|2:Top     |"},
     {.Tag = 0x000C, .sName = "MirrorLockup", .sTrans = "0:Disable|1:Enable |"},
@@ -144,7 +169,7 @@ constinit tTagRow Rows_Canon_0x000f_30D[] = {
     {.Tag = 0x000F, .sName = "ShutterCurtainSync", .sTrans = "0:1st-curtain sync|1:2nd-curtain sync|"},
     {.Tag = 0x0010, .sName = "SafetyShiftInAvOrTv", .sTrans = "0:Disable|1:Enable |"},
     {.Tag = 0x0011, .sName = "MagnifiedView", .sTrans = "0:Image playback only|1:Image review and playback|"},
-    {.Tag = 0x0012, .sName = "LensAFStopButton", .sTrans = "0:AF stop |1:AF start|2:AE lock while metering|3:AF point: M -> Auto / Auto -> Ctr.|4:AF mode: ONE SHOT <-> AI SERVO|5:IS start|"},
+    {.Tag = 0x0012, .sName = "LensAFStopButton", .sTrans = kCanonLensAfStopList},
     {.Tag = 0x0013, .sName = "AddOriginalDecisionData", .sTrans = "0:Off|1:On |"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
@@ -154,7 +179,7 @@ constinit tTagRow Rows_Canon_0x000f_350D[] = {
     {.Tag = 0x0000, .sName = "SetButtonCrossKeysFunc", .sTrans = "0:Normal|1:Set: Quality|2:Set: Parameter|3:Set: Playback|4:Cross keys: AF point select|"},
     {.Tag = 0x0001, .sName = "LongExposureNoiseReduction", .sTrans = "0:Off|1:On|"},
     {.Tag = 0x0002, .sName = "FlashSyncSpeedAv", .sTrans = "0:Auto|1:1/200 Fixed|"},
-    {.Tag = 0x0003, .sName = "ShutterAELButton", .sKey = "Shutter Button/AEL Button", .sTrans = "0:AF/AE lock stop|1:AE lock/AF|2:AF/AF lock, No AE lock|3:AE/AF, No AE lock|"},
+    {.Tag = 0x0003, .sName = "ShutterAELButton", .sKey = "Shutter Button/AEL Button", .sTrans = kCanonShutterAelList},
     {.Tag = 0x0004, .sName = "AFAssistBeam", .sKey = "AF Assist Beam", .sTrans = "0:Emits|1:Does not emit|2:Only ext. flash emits|"},
     {.Tag = 0x0005, .sName = "ExposureLevelIncrements", .sTrans = "0:1/3 stop|1:1/2 stop|"},
     {.Tag = 0x0006, .sName = "MirrorLockup", .sTrans = "0:Disable|1:Enable |"},
@@ -188,7 +213,7 @@ constinit tTagRow Rows_Canon_0x000f_D30[] = {
     {.Tag = 0x0004, .sName = "ExposureLevelIncrements", .sTrans = "0:1/2 stop|1:1/3 stop|"},
     {.Tag = 0x0005, .sName = "AFAssistBeam", .sKey = "AF Assist Beam/Flash Firing", .sTrans = "0:Emits/Fires        |1:Does not emit/Fires|2:Only ext. flash emits/Fires|3:Emits/Does not fire|"},
     {.Tag = 0x0006, .sName = "FlashSyncSpeedAv", .sTrans = "0:Auto       |1:1/200 Fixed|"},
-    {.Tag = 0x0007, .sName = "AEBSequence", .sTrans = "0:0 - +/Enabled |1:0 - +/Disabled|2:- 0 +/Enabled |3:- 0 +/Disabled|"},
+    {.Tag = 0x0007, .sName = "AEBSequence", .sTrans = kCanonAebSequenceList},
     {.Tag = 0x0008, .sName = "ShutterCurtainSync", .sTrans = "0:1st-curtain sync|1:2nd-curtain sync|"},
     {.Tag = 0x0009, .sName = "LensAFStopButton", .sTrans = "0:AF Stop   |1:Operate AF|2:Lock AE and start timer|"},
     {.Tag = 0x000A, .sName = "FillFlashAutoReduction", .sTrans = "0:Enable |1:Disable|"},

@@ -263,3 +263,29 @@ inline constexpr char kCanonLensList[] =
 // The lens list for records that also store 0 for "no lens information".
 inline constexpr auto kCanonLensListNaStore = canon_detail::JoinLiterals("0:n/a|", kCanonLensList);
 inline constexpr const char* kCanonLensListNa = kCanonLensListNaStore.data();
+
+// The image sizes of the camera-settings record and of the RAW+JPEG size.
+inline constexpr char kCanonImageSizeList[] =
+    "-1:n/a|"
+    "0:Large (L)|"
+    "1:Medium (M)|"
+    "2:Small (S)|"
+    "5:Medium 1 (M1)|"
+    "6:Medium 2 (M2)|"
+    "7:Medium 3 (M3)|"
+    "8:Postcard (4:3)|"
+    "9:Widescreen|"
+    "10:Medium Widescreen     |"
+    "11:Widescreen (SW) (16:9)|"
+    "14:Small 1               |"
+    "15:Small 2               |"
+    "16:Small 3               |"
+    "65535:n/a|";
+
+// The sharpness frequencies of the processing records and the 1D camera info.
+inline constexpr char kCanonSharpnessFrequencyList[] =
+    "0:n/a     |1:Lowest  |2:Low     |3:Standard|4:High    |5:Highest |";
+
+// The strengths of the noise reduction and the lighting optimizer.
+inline constexpr char kCanonStrengthList[] =
+    "0:Standard|1:Low     |2:Strong  |3:Off     |";

@@ -315,6 +315,23 @@ constinit tTagRow Rows_Nikon_2_0x0024[] = {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
+// The ISO expansions both rows read.
+constexpr char kNikonIsoExpansionList[] =
+    "0x0000:Off   |"
+    "0x0101:Hi 0.3|"
+    "0x0102:Hi 0.5|"
+    "0x0103:Hi 0.7|"
+    "0x0104:Hi 1.0|"
+    "0x0105:Hi 1.3|"
+    "0x0106:Hi 1.5|"
+    "0x0107:Hi 1.7|"
+    "0x0108:Hi 2.0|"
+    "0x010c:Hi 3.0|"
+    "0x0201:Lo 0.3|"
+    "0x0202:Lo 0.5|"
+    "0x0203:Lo 0.7|"
+    "0x0204:Lo 1.0|";
+
 constinit tTagRow Rows_Nikon_2_0x0025[] = {
     {.Tag = TagDirectory, .sName = "Nikon-2-0x0025-Directory", .sFormat = "Directory %.0f bytes"},
     {.Tag = 0x0000, .sName = "ISO", .TransProc = TranslateNikonIsoCode},
@@ -325,20 +342,7 @@ constinit tTagRow Rows_Nikon_2_0x0025[] = {
      .sName = "ISOExpansion",
      .ByteSize = 2,
      .TypeCode = ftShort,
-     .sTrans = "0x0000:Off   |"
-               "0x0101:Hi 0.3|"
-               "0x0102:Hi 0.5|"
-               "0x0103:Hi 0.7|"
-               "0x0104:Hi 1.0|"
-               "0x0105:Hi 1.3|"
-               "0x0106:Hi 1.5|"
-               "0x0107:Hi 1.7|"
-               "0x0108:Hi 2.0|"
-               "0x010c:Hi 3.0|"
-               "0x0201:Lo 0.3|"
-               "0x0202:Lo 0.5|"
-               "0x0203:Lo 0.7|"
-               "0x0204:Lo 1.0|"},
+     .sTrans = kNikonIsoExpansionList},
     {.Tag = 0x0006, .sName = "ISO-2", .TransProc = TranslateNikonIsoCode},
     {.Tag = 0x0007, .sName = "Unknown"},
     {.Tag = 0x0008, .sName = "Unknown"},
@@ -347,20 +351,7 @@ constinit tTagRow Rows_Nikon_2_0x0025[] = {
      .sName = "ISOExpansion-2",
      .ByteSize = 2,
      .TypeCode = ftShort,
-     .sTrans = "0x0000:Off   |"
-               "0x0101:Hi 0.3|"
-               "0x0102:Hi 0.5|"
-               "0x0103:Hi 0.7|"
-               "0x0104:Hi 1.0|"
-               "0x0105:Hi 1.3|"
-               "0x0106:Hi 1.5|"
-               "0x0107:Hi 1.7|"
-               "0x0108:Hi 2.0|"
-               "0x010c:Hi 3.0|"
-               "0x0201:Lo 0.3|"
-               "0x0202:Lo 0.5|"
-               "0x0203:Lo 0.7|"
-               "0x0204:Lo 1.0|"},
+     .sTrans = kNikonIsoExpansionList},
     {.Tag = 0x000c, .sName = "Unknown"},
     {.Tag = 0x000d, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},

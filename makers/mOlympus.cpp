@@ -10,6 +10,55 @@
 
 namespace {
 
+// The models whose Equipment and ImageProcessing entries these rows read.
+constexpr char kOlympusEquipmentModels[] =
+    "DC C1460|"
+    "DC W1240|"
+    "E-3|"
+    "E-30|"
+    "E-410|"
+    "E-420|"
+    "E-450|"
+    "E-510|"
+    "E-520|"
+    "E-620|"
+    "E-M5|"
+    "E-P1|"
+    "E-P3|"
+    "FE25,X20|"
+    "FE35,X30|"
+    "FE45,X40|"
+    "FE370,X880,C575|"
+    "FE3000,X890|"
+    "FE3010,X895|"
+    "FE5000,X905|"
+    "FE5010,X915|"
+    "SP565UZ|"
+    "SP590UZ|"
+    "T105,T100,X36|"
+    "u550WP,S550WP|"
+    "u550WP.S550WP|"
+    "u760,S760|"
+    "u770SW,S770SW|"
+    "u780,S780|"
+    "u790SW,S790SW|"
+    "u795SW,S795SW|"
+    "u830,S830|"
+    "u840,S840|"
+    "u850SW,S850SW|"
+    "u1010,S1010|"
+    "u1020,S1020|"
+    "u1030SW,S1030SW|"
+    "u1040,S1040|"
+    "u1050SW,S1050SW|"
+    "u1060,S1060|"
+    "u1070,S1070|"
+    "u5000|"
+    "u7000,S7000|"
+    "u9000,S9000|"
+    "uT6000,ST6000|"
+    "uT8000,ST8000|";
+
 constinit auto Rows_Olympus_1 = JoinRows({
     {.Tag = TagHeader, .sName = "Olympus-1-Header-Offset", .ByteSize = 14, .TypeCode = ftAscii},
     {.Tag = TagDirectory, .sName = "Olympus-1-Directory"},
@@ -275,52 +324,7 @@ constinit auto Rows_Olympus_1 = JoinRows({
     {.Tag = 0x103e, .sName = "BrightnessValueAround", .TransProc = TranslateFormula},
 }, kUnknownRows<0x1041, 0x1045>, {
     {.Tag = 0x2010, .sName = "Equipment",
-     .sModelList = "DC C1460|"
-                   "DC W1240|"
-                   "E-3|"
-                   "E-30|"
-                   "E-410|"
-                   "E-420|"
-                   "E-450|"
-                   "E-510|"
-                   "E-520|"
-                   "E-620|"
-                   "E-M5|"
-                   "E-P1|"
-                   "E-P3|"
-                   "FE25,X20|"
-                   "FE35,X30|"
-                   "FE45,X40|"
-                   "FE370,X880,C575|"
-                   "FE3000,X890|"
-                   "FE3010,X895|"
-                   "FE5000,X905|"
-                   "FE5010,X915|"
-                   "SP565UZ|"
-                   "SP590UZ|"
-                   "T105,T100,X36|"
-                   "u550WP,S550WP|"
-                   "u550WP.S550WP|"
-                   "u760,S760|"
-                   "u770SW,S770SW|"
-                   "u780,S780|"
-                   "u790SW,S790SW|"
-                   "u795SW,S795SW|"
-                   "u830,S830|"
-                   "u840,S840|"
-                   "u850SW,S850SW|"
-                   "u1010,S1010|"
-                   "u1020,S1020|"
-                   "u1030SW,S1030SW|"
-                   "u1040,S1040|"
-                   "u1050SW,S1050SW|"
-                   "u1060,S1060|"
-                   "u1070,S1070|"
-                   "u5000|"
-                   "u7000,S7000|"
-                   "u9000,S9000|"
-                   "uT6000,ST6000|"
-                   "uT8000,ST8000|",
+     .sModelList = kOlympusEquipmentModels,
      .ByteSize = 256, .TypeCode = ftUndefined, .SubDecodeProc = DecodeOlympusEquipmentSubIfd},
     {.Tag = 0x2010, .sName = "Equipment", .TypeCode = ftUndefined, .SubDecodeProc = DecodeOlympusEquipmentSubIfd},
     {.Tag = 0x2020, .sName = "CameraSettings",
@@ -404,52 +408,7 @@ constinit auto Rows_Olympus_1 = JoinRows({
     {.Tag = 0x2030, .sName = "RawDev-1", .TypeCode = ftUndefined, .SubDecodeProc = DecodeOlympusRawDev1SubIfd},
     {.Tag = 0x2031, .sName = "RawDev-2", .ByteSize = 500, .TypeCode = ftUndefined, .SubDecodeProc = DecodeOlympusRawDev2SubIfd},
     {.Tag = 0x2040, .sName = "ImageProcessing",
-     .sModelList = "DC C1460|"
-                   "DC W1240|"
-                   "E-3|"
-                   "E-30|"
-                   "E-410|"
-                   "E-420|"
-                   "E-450|"
-                   "E-510|"
-                   "E-520|"
-                   "E-620|"
-                   "E-M5|"
-                   "E-P1|"
-                   "E-P3|"
-                   "FE25,X20|"
-                   "FE35,X30|"
-                   "FE45,X40|"
-                   "FE370,X880,C575|"
-                   "FE3000,X890|"
-                   "FE3010,X895|"
-                   "FE5000,X905|"
-                   "FE5010,X915|"
-                   "SP565UZ|"
-                   "SP590UZ|"
-                   "T105,T100,X36|"
-                   "u550WP,S550WP|"
-                   "u550WP.S550WP|"
-                   "u760,S760|"
-                   "u770SW,S770SW|"
-                   "u780,S780|"
-                   "u790SW,S790SW|"
-                   "u795SW,S795SW|"
-                   "u830,S830|"
-                   "u840,S840|"
-                   "u850SW,S850SW|"
-                   "u1010,S1010|"
-                   "u1020,S1020|"
-                   "u1030SW,S1030SW|"
-                   "u1040,S1040|"
-                   "u1050SW,S1050SW|"
-                   "u1060,S1060|"
-                   "u1070,S1070|"
-                   "u5000|"
-                   "u7000,S7000|"
-                   "u9000,S9000|"
-                   "uT6000,ST6000|"
-                   "uT8000,ST8000|",
+     .sModelList = kOlympusEquipmentModels,
      .ByteSize = 256, .TypeCode = ftUndefined, .SubDecodeProc = DecodeOlympusImageProcessingSubIfd},
     {.Tag = 0x2040, .sName = "ImageProcessing", .TypeCode = ftUndefined, .SubDecodeProc = DecodeOlympusImageProcessingSubIfd},
     {.Tag = 0x2050, .sName = "CameraParameterDump", .sModelList = "DSC-S950|DSC-S2100|"},
@@ -654,6 +613,18 @@ constinit tTagRow Rows_Olympus_1_0x2010[] = {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
+// The black-and-white filters of the picture mode.
+constexpr char kOlympusBwFilterList[] =
+    "0:n/a    |1:Neutral|2:Yellow|3:Orange|4:Red   |5:Green |";
+
+// The picture tones of the picture mode.
+constexpr char kOlympusPictureToneList[] =
+    "0:n/a    |1:Neutral|2:Sepia |3:Blue  |4:Purple|5:Green |";
+
+// The noise reduction bits of the camera settings.
+constexpr char kOlympusNoiseReductionList[] =
+    "b-:Off|b0:Noise Reduction On|b1:Noise Filter On|b2:Noise Filter (ISO Boost) On|b3:Auto|";
+
 constinit tTagRow Rows_Olympus_1_0x2020[] = {
     {.Tag = TagDirectory, .sName = "Olympus-0x2020-Dump", .sKey = "Olympus-0x2020 Dump", .sFormat = "Directory %.0f entries"},
     {.Tag = 0x0000, .sName = "CameraSettingsVersion"},
@@ -804,7 +775,7 @@ constinit tTagRow Rows_Olympus_1_0x2020[] = {
                "49:Underwater Snapshot        |"
                "50:Shooting Guide             |"
                "59: ??? maybe Smile Shot       |"},
-    {.Tag = 0x050a, .sName = "NoiseReduction", .sTrans = "b-:Off|b0:Noise Reduction On|b1:Noise Filter On|b2:Noise Filter (ISO Boost) On|b3:Auto|"},
+    {.Tag = 0x050a, .sName = "NoiseReduction", .sTrans = kOlympusNoiseReductionList},
     {.Tag = 0x050b, .sName = "DistortionCorrection", .sTrans = "0:Off|1:On |"},
     {.Tag = 0x050c, .sName = "ShadingCompensation", .sTrans = "0:Off|1:On |"},
     {.Tag = 0x050d, .sName = "CompressionFactor", .sTrans = "0/1:  0/1 ???|27/10:Super Fine|4/1:Fine        |8/1:Normal      |12/1:Basic      |"},
@@ -839,8 +810,8 @@ constinit tTagRow Rows_Olympus_1_0x2020[] = {
     {.Tag = 0x0522, .sName = "PictureModeHue", .sTrans = "0: ? Always 0x0000|"},
     {.Tag = 0x0523, .sName = "PictureModeContrast"},
     {.Tag = 0x0524, .sName = "PictureModeSharpness"},
-    {.Tag = 0x0525, .sName = "PictureMode_B&W_Filter", .sTrans = "0:n/a    |1:Neutral|2:Yellow|3:Orange|4:Red   |5:Green |"},
-    {.Tag = 0x0526, .sName = "PMPictureTone", .sTrans = "0:n/a    |1:Neutral|2:Sepia |3:Blue  |4:Purple|5:Green |"},
+    {.Tag = 0x0525, .sName = "PictureMode_B&W_Filter", .sTrans = kOlympusBwFilterList},
+    {.Tag = 0x0526, .sName = "PMPictureTone", .sTrans = kOlympusPictureToneList},
     {.Tag = 0x0527, .sName = "PMNoiseFilter", .sTrans2 = "0-0-0:n/a|-2--2-1:Off   |-1--2-1:Low   |0--2-1:Standard|1--2-1:High   |"},
     {.Tag = 0x0528, .sName = "Unknown"},
     {.Tag = 0x0529, .sName = "ArtFilter",
@@ -870,6 +841,14 @@ constinit tTagRow Rows_Olympus_1_0x2020[] = {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
+// The engines of the RAW development records.
+constexpr char kOlympusRawDevEngineList[] =
+    "0:High Speed|1:High Function|2:Advanced High Speed|3:Advanced High Function|";
+
+// The noise reduction bits of the RAW development records.
+constexpr char kOlympusRawDevNoiseReductionList[] =
+    "b-:Off|b0:Noise Reduction On|b1:Noise Filter On|b2:Noise Filter (ISO Boost) On|";
+
 constinit tTagRow Rows_Olympus_1_0x2030[] = {
     {.Tag = TagDirectory, .sName = "Olympus-0x2030-Dump", .sKey = "Olympus-0x2030 Dump", .sFormat = "Directory %.0f entries"},
     {.Tag = 0x0000, .sName = "RawDevVersion", .TransProc = TranslateVersionDigits},
@@ -882,8 +861,8 @@ constinit tTagRow Rows_Olympus_1_0x2030[] = {
     {.Tag = 0x0106, .sName = "RawDevContrast"},
     {.Tag = 0x0107, .sName = "RawDevSharpness"},
     {.Tag = 0x0108, .sName = "RawDevColorSpace", .sTrans = "0:sRGB|1:Adobe RGB|2:Pro Photo RGB|"},
-    {.Tag = 0x0109, .sName = "RawDevEngine", .sTrans = "0:High Speed|1:High Function|2:Advanced High Speed|3:Advanced High Function|"},
-    {.Tag = 0x010a, .sName = "RawDevNoiseReduction", .sTrans = "b-:Off|b0:Noise Reduction On|b1:Noise Filter On|b2:Noise Filter (ISO Boost) On|"},
+    {.Tag = 0x0109, .sName = "RawDevEngine", .sTrans = kOlympusRawDevEngineList},
+    {.Tag = 0x010a, .sName = "RawDevNoiseReduction", .sTrans = kOlympusRawDevNoiseReductionList},
     {.Tag = 0x010b, .sName = "RawDevEditStatus", .sTrans = "0:Original|1:Edited (Landscape)|6:Edited (Portrait)|8:Edited (Portrait)|"},
     {.Tag = 0x010c, .sName = "RawDevSettings",
      .sTrans = "b-:n/a|"
@@ -912,14 +891,14 @@ constinit auto Rows_Olympus_1_0x2031 = JoinRows({
     {.Tag = 0x0107, .sName = "RawDev2SaturationEmphasis"},
     {.Tag = 0x0108, .sName = "RawDev2MemoryColorEmphasis"},
     {.Tag = 0x0109, .sName = "RawDev2ColorSpace", .sTrans = "0:sRGB|1:Adobe RGB|2:Pro Photo RGB|"},
-    {.Tag = 0x010a, .sName = "RawDev2NoiseReduction", .sTrans = "b-:Off|b0:Noise Reduction On|b1:Noise Filter On|b2:Noise Filter (ISO Boost) On|"},
-    {.Tag = 0x010b, .sName = "RawDev2Engine", .sTrans = "0:High Speed|1:High Function|2:Advanced High Speed|3:Advanced High Function|"},
+    {.Tag = 0x010a, .sName = "RawDev2NoiseReduction", .sTrans = kOlympusRawDevNoiseReductionList},
+    {.Tag = 0x010b, .sName = "RawDev2Engine", .sTrans = kOlympusRawDevEngineList},
     {.Tag = 0x010c, .sName = "RawDev2PictureMode", .sTrans = "1:Vivid|2:Natural|3:Muted|256:Monotone|512:Sepia|"},
     {.Tag = 0x010d, .sName = "RawDev2SaturationFineAdjust"},
     {.Tag = 0x010e, .sName = "RawDev2ContrastFineAdjust"},
     {.Tag = 0x010f, .sName = "RawDev2SharpnessFineAdjust"},
-    {.Tag = 0x0110, .sName = "RawDev2PM_BWFilter", .sTrans = "0:n/a    |1:Neutral|2:Yellow|3:Orange|4:Red   |5:Green |"},
-    {.Tag = 0x0111, .sName = "RawDev2PMPictureTone", .sTrans = "0:n/a    |1:Neutral|2:Sepia |3:Blue  |4:Purple|5:Green |"},
+    {.Tag = 0x0110, .sName = "RawDev2PM_BWFilter", .sTrans = kOlympusBwFilterList},
+    {.Tag = 0x0111, .sName = "RawDev2PMPictureTone", .sTrans = kOlympusPictureToneList},
     {.Tag = 0x0112, .sName = "RawDev2Gradation"},
     {.Tag = 0x0113, .sName = "RawDev2Saturation3"},
 }, kUnknownRows<0x0114, 0x0118>, {
@@ -1057,7 +1036,7 @@ constinit auto Rows_Olympus_1_0x2040 = JoinRows({
     {.Tag = 0x0804, .sName = "Unknown"},
     {.Tag = 0x0805, .sName = "Unknown"},
 }, kUnknownRows<0x1000, 0x100a>, {
-    {.Tag = 0x1010, .sName = "NoiseReduction2", .sTrans = "b-:Off|b0:Noise Reduction On|b1:Noise Filter On|b2:Noise Filter (ISO Boost) On|b3:Auto|"},
+    {.Tag = 0x1010, .sName = "NoiseReduction2", .sTrans = kOlympusNoiseReductionList},
     {.Tag = 0x1011, .sName = "DistortionCorrection2", .sTrans = "0:Off|1:On |"},
     {.Tag = 0x1012, .sName = "ShadingCompensation2", .sTrans = "0:Off|1:On |"},
 }, kUnknownRows<0x1013, 0x101b>, {
