@@ -1,5 +1,6 @@
 #include "makers/mCanon0x000f.h"
 
+#include "core/e_tag_blocks.h"
 #include "reader/e_valprocs.h"
 
 // Each word of a custom-function record carries the function number in its
@@ -61,14 +62,8 @@ constexpr char kCanonLensAfStopList[] =
     "4:AF mode: ONE SHOT <-> AI SERVO|"
     "5:IS start|";
 
-constinit tTagRow Rows_Canon_0x000f_5D[] = {
-    {.Tag = TagDirectory, .sName = "CustomFunctionInfoLength", .sFormat = "%s/2:#0.0f Fields", .TransProc = TranslateQuotientRule},
-    {.Tag = 0x0000, .sName = "FocusingScreen", .sTrans = "0:Ee-A|1:Ee-D|2:Ee-S|"},
-    {.Tag = 0x0001, .sName = "SetFunctionWhenShooting", .sTrans = "0:Default (no function)|1:Change quality       |2:Change Parameters    |3:Menu display         |4:Image replay         |"},
-    {.Tag = 0x0002, .sName = "LongExposureNoiseReduction", .sTrans = "0:Off |1:Auto|2:On  |"},
-    {.Tag = 0x0003, .sName = "FlashSyncSpeedAv", .sTrans = "0:Auto       |1:1/200 Fixed|"},
-    {.Tag = 0x0004, .sName = "ShutterAELockButton", .sKey = "Shutter Button/AEL Button", .sTrans = "0:AF/AE lock  |1:AE lock/AF  |2:AF/AF lock - No AE lock|3:AE/AF - No AE lock|"},
-    {.Tag = 0x0005, .sName = "AFAssistBeam", .sTrans = "0:Emits|1:Does not emit|"},
+// The custom functions 0x0006 to 0x0010 of the 5D and 30D layouts.
+constexpr tTagRow kCanonExposureToSafetyShiftRows[] = {
     {.Tag = 0x0006, .sName = "ExposureLevelIncrements", .sTrans = "0:1/3 stop|1:1/2 stop|"},
     {.Tag = 0x0007, .sName = "FlashFiring", .sTrans = "0:Fires        |1:Does not fire|"},
     {.Tag = 0x0008, .sName = "ISOExpansion", .sTrans = "0:Off|1:On |"},
@@ -80,13 +75,24 @@ constinit tTagRow Rows_Canon_0x000f_5D[] = {
     {.Tag = 0x000E, .sName = "ETTLII", .sKey = "E-TTL II", .sTrans = "0:Evaluative|1:Average   |"},
     {.Tag = 0x000F, .sName = "ShutterCurtainSync", .sTrans = "0:1st-curtain sync|1:2nd-curtain sync|"},
     {.Tag = 0x0010, .sName = "SafetyShiftInAvOrTv", .sTrans = "0:Disable|1:Enable |"},
+};
+
+constinit auto Rows_Canon_0x000f_5D = JoinRows({
+    {.Tag = TagDirectory, .sName = "CustomFunctionInfoLength", .sFormat = "%s/2:#0.0f Fields", .TransProc = TranslateQuotientRule},
+    {.Tag = 0x0000, .sName = "FocusingScreen", .sTrans = "0:Ee-A|1:Ee-D|2:Ee-S|"},
+    {.Tag = 0x0001, .sName = "SetFunctionWhenShooting", .sTrans = "0:Default (no function)|1:Change quality       |2:Change Parameters    |3:Menu display         |4:Image replay         |"},
+    {.Tag = 0x0002, .sName = "LongExposureNoiseReduction", .sTrans = "0:Off |1:Auto|2:On  |"},
+    {.Tag = 0x0003, .sName = "FlashSyncSpeedAv", .sTrans = "0:Auto       |1:1/200 Fixed|"},
+    {.Tag = 0x0004, .sName = "ShutterAELockButton", .sKey = "Shutter Button/AEL Button", .sTrans = "0:AF/AE lock  |1:AE lock/AF  |2:AF/AF lock - No AE lock|3:AE/AF - No AE lock|"},
+    {.Tag = 0x0005, .sName = "AFAssistBeam", .sTrans = "0:Emits|1:Does not emit|"},
+}, kCanonExposureToSafetyShiftRows, {
     {.Tag = 0x0011, .sName = "AFPointActivationArea", .sTrans = "0:Standard|1:Expanded|"},
     {.Tag = 0x0012, .sName = "LCDDisplayReturnToShoot", .sTrans = "0:With Shutter Button only|1:Also with * etc.        |"},
     {.Tag = 0x0013, .sName = "LensAFStopButton", .sTrans = kCanonLensAfStopList},
     {.Tag = 0x0014, .sName = "AddOriginalDecisionData", .sModelList = "EOS 5D", .sTrans = "0:Off|1:On |"},
     {.Tag = 0x0015, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 // What the SET button does when shooting.
 constexpr char kCanonSetFunctionList[] =
@@ -150,29 +156,19 @@ constinit tTagRow Rows_Canon_0x000f_20D[] = {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-constinit tTagRow Rows_Canon_0x000f_30D[] = {
+constinit auto Rows_Canon_0x000f_30D = JoinRows({
     {.Tag = TagDirectory, .sName = "CustomFunctionInfoLength", .sModelList = "Canon EOS 5D|Canon EOS 10D|Canon EOS 30D", .sFormat = "%s/2:#0.0f Fields", .TransProc = TranslateQuotientRule},
     {.Tag = 0x0001, .sName = "SetFunctionWhenShooting", .sTrans = kCanonSetFunctionList},
     {.Tag = 0x0002, .sName = "LongExposureNoiseReduction", .sTrans = "0:Off|1:Auto|2:On|"},
     {.Tag = 0x0003, .sName = "FlashSyncSpeedAv", .sTrans = "0:Auto|1:1/250 Fixed|"},
     {.Tag = 0x0004, .sName = "ShutterAELockButton", .sKey = "Shutter Button/AEL Button", .sTrans = "0:AF/AE lock|1:AE lock/AF|2:AF/AF lock - No AE lock|3:AE/AF - No AE lock|"},
     {.Tag = 0x0005, .sName = "AFAssistBeam", .sTrans = "0:Emits        |1:Does not emit|2:Only ext. flash emits|"},
-    {.Tag = 0x0006, .sName = "ExposureLevelIncrements", .sTrans = "0:1/3 stop|1:1/2 stop|"},
-    {.Tag = 0x0007, .sName = "FlashFiring", .sTrans = "0:Fires        |1:Does not fire|"},
-    {.Tag = 0x0008, .sName = "ISOExpansion", .sTrans = "0:Off|1:On |"},
-    {.Tag = 0x0009, .sName = "AEBSequence", .sTrans = kCanonAebSequenceList},
-    {.Tag = 0x000A, .sName = "SuperImposedDisplay", .sTrans = "0:On |1:Off|"},
-    {.Tag = 0x000B, .sName = "MenuButtonDisplayPosition", .sTrans = "0:Previous (top if power off)|1:Previous|2:Top     |"},
-    {.Tag = 0x000C, .sName = "MirrorLockup", .sTrans = "0:Disable|1:Enable |"},
-    {.Tag = 0x000D, .sName = "AFPointSelectionMethod", .sKey = "Number AF Points/Spot Metering", .sTrans = "0:Normal                   |1:Multi-controller direct  |2:Quick Control Dial direct|"},
-    {.Tag = 0x000E, .sName = "ETTLII", .sKey = "E-TTL II", .sTrans = "0:Evaluative|1:Average   |"},
-    {.Tag = 0x000F, .sName = "ShutterCurtainSync", .sTrans = "0:1st-curtain sync|1:2nd-curtain sync|"},
-    {.Tag = 0x0010, .sName = "SafetyShiftInAvOrTv", .sTrans = "0:Disable|1:Enable |"},
+}, kCanonExposureToSafetyShiftRows, {
     {.Tag = 0x0011, .sName = "MagnifiedView", .sTrans = "0:Image playback only|1:Image review and playback|"},
     {.Tag = 0x0012, .sName = "LensAFStopButton", .sTrans = kCanonLensAfStopList},
     {.Tag = 0x0013, .sName = "AddOriginalDecisionData", .sTrans = "0:Off|1:On |"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 constinit tTagRow Rows_Canon_0x000f_350D[] = {
     {.Tag = TagDirectory, .sName = "CustomFunctionInfoLength", .sFormat = "%s/2:#0.0f Fields", .TransProc = TranslateQuotientRule},

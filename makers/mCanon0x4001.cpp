@@ -1,5 +1,6 @@
 #include "makers/mCanon0x4001.h"
 
+#include "core/e_tag_blocks.h"
 #include "reader/e_valprocs.h"
 
 namespace {
@@ -135,7 +136,17 @@ constinit tTagRow Rows_Canon_0x4001_2[] = {
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
-constinit tTagRow Rows_Canon_0x4001_3[] = {
+// The as-shot, auto and measured white balance of the colour data 3 and 4.
+constexpr tTagRow kCanonAsShotAutoMeasuredRows[] = {
+    {.Tag = 0x007E, .sName = "WB_RGGBLevelsAsShot", .sKey = "WB_RGGB Levels As Shot", .ByteSize = 8, .TypeCode = ftShort},
+    {.Tag = 0x0086, .sName = "ColorTempAsShot"},
+    {.Tag = 0x0088, .sName = "WB_RGGBLevelsAuto", .sKey = "WB_RGGB Levels Auto", .ByteSize = 8, .TypeCode = ftShort},
+    {.Tag = 0x0090, .sName = "ColorTempAuto"},
+    {.Tag = 0x0092, .sName = "WB_RGGBLevelsMeasured", .sKey = "WB_RGGB Levels Measured", .ByteSize = 8, .TypeCode = ftShort},
+    {.Tag = 0x009A, .sName = "ColorTempMeasured"},
+};
+
+constinit auto Rows_Canon_0x4001_3 = JoinRows({
     {.Tag = TagDirectory, .sName = "Canon-0x4001-3-Directory"},
     {.Tag = 0x0000, .sName = "Unknown"},
     {.Tag = 0x0002, .sName = "Unknown", .ByteSize = 8, .TypeCode = ftShort},
@@ -155,12 +166,7 @@ constinit tTagRow Rows_Canon_0x4001_3[] = {
     {.Tag = 0x0066, .sName = "Unknown", .ByteSize = 8, .TypeCode = ftShort},
     {.Tag = 0x006E, .sName = "Unknown", .ByteSize = 8, .TypeCode = ftShort},
     {.Tag = 0x0076, .sName = "Unknown", .ByteSize = 8, .TypeCode = ftShort},
-    {.Tag = 0x007E, .sName = "WB_RGGBLevelsAsShot", .sKey = "WB_RGGB Levels As Shot", .ByteSize = 8, .TypeCode = ftShort},
-    {.Tag = 0x0086, .sName = "ColorTempAsShot"},
-    {.Tag = 0x0088, .sName = "WB_RGGBLevelsAuto", .sKey = "WB_RGGB Levels Auto", .ByteSize = 8, .TypeCode = ftShort},
-    {.Tag = 0x0090, .sName = "ColorTempAuto"},
-    {.Tag = 0x0092, .sName = "WB_RGGBLevelsMeasured", .sKey = "WB_RGGB Levels Measured", .ByteSize = 8, .TypeCode = ftShort},
-    {.Tag = 0x009A, .sName = "ColorTempMeasured"},
+}, kCanonAsShotAutoMeasuredRows, {
     {.Tag = 0x009C, .sName = "WB_RGGBLevelsDaylight", .sKey = "WB_RGGB Levels Daylight", .ByteSize = 8, .TypeCode = ftShort},
     {.Tag = 0x00A4, .sName = "ColorTempDaylight"},
     {.Tag = 0x00A6, .sName = "WB_RGGBLevelsShade", .sKey = "WB_RGGB Levels Shade", .ByteSize = 8, .TypeCode = ftShort},
@@ -200,9 +206,9 @@ constinit tTagRow Rows_Canon_0x4001_3[] = {
     {.Tag = 0x017A, .sName = "CameraColorCalibration15", .ByteSize = 8, .TypeCode = ftSShort},
     {.Tag = 0x0182, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
-constinit tTagRow Rows_Canon_0x4001_4[] = {
+constinit auto Rows_Canon_0x4001_4 = JoinRows({
     {.Tag = TagDirectory, .sName = "Canon-0x4001-4-Directory"},
     {.Tag = 0x0000, .sName = "ColorDataVersion"},
     {.Tag = 0x0002, .sName = "Unknown", .ByteSize = 8, .TypeCode = ftSShort},
@@ -222,12 +228,7 @@ constinit tTagRow Rows_Canon_0x4001_4[] = {
     {.Tag = 0x0066, .sName = "Unknown", .ByteSize = 8, .TypeCode = ftSShort},
     {.Tag = 0x006E, .sName = "Unknown", .ByteSize = 8, .TypeCode = ftSShort},
     {.Tag = 0x0076, .sName = "Unknown", .ByteSize = 8, .TypeCode = ftSShort},
-    {.Tag = 0x007E, .sName = "WB_RGGBLevelsAsShot", .sKey = "WB_RGGB Levels As Shot", .ByteSize = 8, .TypeCode = ftShort},
-    {.Tag = 0x0086, .sName = "ColorTempAsShot"},
-    {.Tag = 0x0088, .sName = "WB_RGGBLevelsAuto", .sKey = "WB_RGGB Levels Auto", .ByteSize = 8, .TypeCode = ftShort},
-    {.Tag = 0x0090, .sName = "ColorTempAuto"},
-    {.Tag = 0x0092, .sName = "WB_RGGBLevelsMeasured", .sKey = "WB_RGGB Levels Measured", .ByteSize = 8, .TypeCode = ftShort},
-    {.Tag = 0x009A, .sName = "ColorTempMeasured"},
+}, kCanonAsShotAutoMeasuredRows, {
     {.Tag = 0x009C, .sName = "WB_RGGBLevelsUnused", .sKey = "WB_RGGB Levels Unused", .ByteSize = 8, .TypeCode = ftShort},
     {.Tag = 0x00A4, .sName = "ColorTempUnused"},
     {.Tag = 0x00A6, .sName = "WB_RGGBLevelsDaylight", .sKey = "WB_RGGB Levels Daylight", .ByteSize = 8, .TypeCode = ftShort},
@@ -281,7 +282,7 @@ constinit tTagRow Rows_Canon_0x4001_4[] = {
     {.Tag = 0x01C0, .sName = "Unknown", .ByteSize = 8, .TypeCode = ftSShort},
     {.Tag = 0x01C8, .sName = "Unknown"},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
-};
+});
 
 constinit tTagRow Rows_Canon_0x4001_x[] = {
     {.Tag = TagDirectory, .sName = "Canon-0x4001-x-Directory"},
