@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/e_tag_blocks.h"
 #include "core/e_tags.h"
 
 QL_VALUE_ROUTINE(TranslateCanonImageNumber);      // value: "1234567" -> "123-4567"
@@ -16,18 +17,6 @@ QL_VALUE_ROUTINE(TranslateCanonSerialNumber);     // value: unsigned, ten digits
 QL_VALUE_ROUTINE(TranslateCanonSelfTimer);        // value: tenths of seconds, custom count
 // value: a focal length in the camera-settings record's focal units -> "21.3 mm"
 QL_VALUE_ROUTINE(TranslateCanonFocalLength);
-
-namespace canon_detail {
-// Two literals joined at compile time, so a list with an extra first item
-// is the same bytes as the list itself after that item.
-template <size_t A, size_t B>
-constexpr std::array<char, A + B - 1> JoinLiterals(const char (&aFirst)[A], const char (&aSecond)[B]) {
-  std::array<char, A + B - 1> out{};
-  for (size_t i = 0; i + 1 < A; ++i) out[i] = aFirst[i];
-  for (size_t i = 0; i < B; ++i) out[A - 1 + i] = aSecond[i];
-  return out;
-}
-}  // namespace canon_detail
 
 // Value lists several Canon tables name in their sTrans slot.
 inline constexpr char kCanonWhiteBalanceList[] =
@@ -261,7 +250,7 @@ inline constexpr char kCanonLensList[] =
     "488:Canon EF-S 15-85mm f/3.5-5.6 IS USM|"
     "65535:n/a|";
 // The lens list for records that also store 0 for "no lens information".
-inline constexpr auto kCanonLensListNaStore = canon_detail::JoinLiterals("0:n/a|", kCanonLensList);
+inline constexpr auto kCanonLensListNaStore = JoinLists("0:n/a|", kCanonLensList);
 inline constexpr const char* kCanonLensListNa = kCanonLensListNaStore.data();
 
 // The image sizes of the camera-settings record and of the RAW+JPEG size.
