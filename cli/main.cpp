@@ -82,20 +82,23 @@ void WriteOut(std::string_view aText, bool aRaw) {
 }
 
 // The names given, with each folder replaced by the image files of its tree
-// in the order the window's Directory command reads them. A folder without
-// one is said on standard error; false then.
-bool ExpandFolders(std::vector<std::string>& aFiles) {
+// in the order the window's Directory command reads them, each an input of
+// aRun. A folder without one is said on standard error; false then.
+bool ExpandFolders(std::vector<std::string>& aFiles, tRunFiles& aRun) {
   bool ok = true;
   std::vector<std::string> expanded;
   for (const std::string& f : aFiles) {
     struct stat st {};
-    if (stat(f.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    const bool found = stat(f.c_str(), &st) == 0;
+    if (!found || !S_ISDIR(st.st_mode)) {
+      aRun.AddInput(f, found ? &st : nullptr);  // the answer is not asked for twice
       expanded.push_back(f);
       continue;
     }
     const size_t before = expanded.size();
     tImageTreeWalk walk;
     walk.Image = [&](const std::string& aPath, const std::string&) {
+      aRun.AddInput(aPath);
       expanded.push_back(aPath);
       return true;
     };
@@ -376,16 +379,15 @@ int main(int argc, char** argv) {
   if (const std::optional<int> exitStatus = ParseArguments(argc, argv, args)) return *exitStatus;
   std::vector<std::string>& files = args.Files;
   if (files.empty()) files.emplace_back(QL_SAMPLE_IMAGE);
-  int status = ExpandFolders(files) ? 0 : 1;
+  // Every file named is an input of this run: no output replaces one of them.
+  tRunFiles run;
+  int status = ExpandFolders(files, run) ? 0 : 1;
   if (!args.SmallOut.empty() && files.size() != 1) {
     std::fprintf(stderr, "quarzlens: --write-small takes exactly one FILE\n%s", kUsage);
     return 2;
   }
   if (args.HaveComment && !args.Raw) args.Comment = Utf8ToCp1252(args.Comment);
 
-  // Every file named is an input of this run: no output replaces one of them.
-  tRunFiles run;
-  for (const std::string& f : files) run.AddInput(f);
   InstallRunFiles(&run);
   if (!args.ThumbsDir.empty() && CreateFolderIfMissing(args.ThumbsDir) != 0) return 1;
 

@@ -30,10 +30,15 @@ std::string tRunFiles::NormalPath(const std::string& aPath) const {
 
 void tRunFiles::AddInput(const std::string& aPath) {
   if (aPath.empty()) return;
+  struct stat st {};
+  AddInput(aPath, ::stat(aPath.c_str(), &st) == 0 ? &st : nullptr);
+}
+
+void tRunFiles::AddInput(const std::string& aPath, const struct stat* aStat) {
+  if (aPath.empty()) return;
   fPaths.insert(aPath);
   fPaths.insert(NormalPath(aPath));
-  struct stat st {};
-  if (::stat(aPath.c_str(), &st) == 0) fIdentities.emplace(st.st_dev, st.st_ino);
+  if (aStat != nullptr) fIdentities.emplace(aStat->st_dev, aStat->st_ino);
   fSerial = NextSerial();
 }
 

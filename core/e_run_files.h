@@ -11,6 +11,7 @@
 // writer goes on as if it had been written, so that the input is still read and
 // nothing else speaks of it.
 #pragma once
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstdint>
@@ -23,6 +24,9 @@ class tRunFiles {
  public:
   // Records aPath and, when it names an existing file, that file's identity.
   void AddInput(const std::string& aPath);
+  // The same for a caller that has just asked stat() about aPath: aStat is
+  // what it gave, nullptr when aPath named no file. It saves asking again.
+  void AddInput(const std::string& aPath, const struct stat* aStat);
   // Whether writing aPath would replace an input: the same path (also spelt
   // differently, "./a.jpg" for "a.jpg") or the same file (a link to it).
   bool IsInput(const std::string& aPath) const;
