@@ -59,9 +59,9 @@ inline constexpr tUnknownRowRange<First, Last, Step> kUnknownRowRange{};
 template <int32_t First, int32_t Last, int32_t Step = 1>
 inline constexpr const auto& kUnknownRows = kUnknownRowRange<First, Last, Step>.Rows;
 
-// A value list that is another list with items before it, made at compile
-// time: JoinLists("0:Off|", kModes).data() is "0:Off|" and then kModes, so
-// the shared items are written once.
+// A value list that is another list with items before or after it, made at
+// compile time: JoinLists("0:Off|", kModes).data() is "0:Off|" and then
+// kModes, so the shared items are written once.
 template <size_t A, size_t B>
 constexpr std::array<char, A + B - 1> JoinLists(const char (&aFirst)[A], const char (&aSecond)[B]) {
   std::array<char, A + B - 1> out{};

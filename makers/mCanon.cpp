@@ -773,7 +773,7 @@ constinit auto Rows_Canon_0x0093 = JoinRows({
     {.Tag = 0x000A, .sName = "BracketShotNumber"},
     {.Tag = 0x000C, .sName = "RawJpgQuality", .sTrans = "0:n/a|-1:n/a|1:Economy|2:Normal|3:Fine|4:RAW|5:Superfine|65535:n/a|"},
     {.Tag = 0x000E, .sName = "RawJpgSize",
-     .sTrans = kCanonImageSizeList},
+     .sTrans = kCanonImageSizeListNa},
     {.Tag = 0x0010, .sName = "NoiseReduction", .sTrans = "0:Off|1:On (mode 1)|2:On (mode 2)|3:On (mode 3)|4:On (mode 4)|65535:n/a|"},
     {.Tag = 0x0012, .sName = "WBBracketMode", .sTrans = "0:Off|1:On (shift AB)|2:On (shift GM)|"},
     {.Tag = 0x0014, .sName = "Unknown"},

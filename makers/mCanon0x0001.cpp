@@ -67,7 +67,7 @@ constinit tTagRow Rows_Canon_0x0001[] = {
     {.Tag = 0x0008, .sName = "Unknown", .sTrans = "0:Sometimes 0x0000|65535:Sometimes 0xffff|"},
     {.Tag = 0x0009, .sName = "RecordMode", .sTrans = "1:JPEG    |2:CRW+THM |3:AVI+THM |4:TIF     |5:TIF+JPEG|6:CR2     |7:CR2+JPEG|65535:Sometimes 0xffff|"},
     {.Tag = 0x000A, .sName = "ImageSize",
-     .sTrans = kCanonImageSizeList},
+     .sTrans = kCanonImageSizeListNa},
     {.Tag = 0x000B, .sName = "EasyShoot",
      .sTrans = "0:Full Auto       |"
                "1:Manual          |"

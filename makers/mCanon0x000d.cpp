@@ -90,21 +90,7 @@ constinit auto Rows_Canon_0x000d_2 = JoinRows({
 }, kUnknownRows<0x002E, 0x0035>, {
     {.Tag = 0x0036, .sName = "WhiteBalance", .sTrans = kCanonWhiteBalanceList},
     {.Tag = 0x0037, .sName = "ColorTemperature", .ByteSize = 2, .TypeCode = ftShort, .ByteOrderOverride = 1},
-    {.Tag = 0x0039, .sName = "ImageSize", .ByteSize = 2, .TypeCode = ftShort,
-     .sTrans = "-1:n/a|"
-               "0:Large (L)|"
-               "1:Medium (M)|"
-               "2:Small (S)|"
-               "5:Medium 1 (M1)|"
-               "6:Medium 2 (M2)|"
-               "7:Medium 3 (M3)|"
-               "8:Postcard (4:3)|"
-               "9:Widescreen|"
-               "10:Medium Widescreen     |"
-               "11:Widescreen (SW) (16:9)|"
-               "14:Small 1               |"
-               "15:Small 2               |"
-               "16:Small 3               |"},
+    {.Tag = 0x0039, .sName = "ImageSize", .ByteSize = 2, .TypeCode = ftShort, .sTrans = kCanonImageSizeList},
 }, kUnknownRows<0x003B, 0x0063>, {
     {.Tag = 0x0066, .sName = "JPEGQuality", .sModelList = "Canon EOS-1D Mark II#|Canon EOS-1Ds Mark II#"},
     {.Tag = 0x006C, .sName = "PictureStyle", .sModelList = "Canon EOS-1D Mark II#|Canon EOS-1Ds Mark II#", .sTrans = kCanonPictureStyleList},

@@ -253,7 +253,8 @@ inline constexpr char kCanonLensList[] =
 inline constexpr auto kCanonLensListNaStore = JoinLists("0:n/a|", kCanonLensList);
 inline constexpr const char* kCanonLensListNa = kCanonLensListNaStore.data();
 
-// The image sizes of the camera-settings record and of the RAW+JPEG size.
+// The image sizes of the camera-info records; the camera-settings record and
+// the RAW+JPEG size also store 65535 for n/a.
 inline constexpr char kCanonImageSizeList[] =
     "-1:n/a|"
     "0:Large (L)|"
@@ -268,8 +269,9 @@ inline constexpr char kCanonImageSizeList[] =
     "11:Widescreen (SW) (16:9)|"
     "14:Small 1               |"
     "15:Small 2               |"
-    "16:Small 3               |"
-    "65535:n/a|";
+    "16:Small 3               |";
+inline constexpr auto kCanonImageSizeListNaStore = JoinLists(kCanonImageSizeList, "65535:n/a|");
+inline constexpr const char* kCanonImageSizeListNa = kCanonImageSizeListNaStore.data();
 
 // The sharpness frequencies of the processing records and the 1D camera info.
 inline constexpr char kCanonSharpnessFrequencyList[] =
