@@ -554,19 +554,23 @@ std::string tImgData::FinishLine() const {
     for (size_t i = 0; i < 4; ++i)
       if (static_cast<unsigned char>(version[i]) < 10) version[i] = static_cast<char>('0' + version[i]);
     const std::string& mn = x.sMakernote;
-    std::string line = "----- Finish ";
-    line += Format("%-30s ", {PCopy(name, 1, 30)});
-    line += Format("%-32s", {Trim(x.sMake)});
-    line += Format("%-60s", {Trim(x.sModel)});
-    line += Format("%-12s", {x.sMakernoteType});
-    line += Format("%-8s", {version});
+    // About 300 characters, written in place column by column.
+    std::string line;
+    line.reserve(320);
+    line = "----- Finish ";
+    AppendFormat(line, "%-30s ", {PCopy(name, 1, 30)});
+    AppendFormat(line, "%-32s", {Trim(x.sMake)});
+    AppendFormat(line, "%-60s", {Trim(x.sModel)});
+    AppendFormat(line, "%-12s", {x.sMakernoteType});
+    AppendFormat(line, "%-8s", {version});
     line += x.BigEndian ? "MM " : "II ";
-    line += Format("%7.d", {static_cast<int64_t>(mn.size())}) + " ";
-    line += Format("%-21s", {BytesToTextLine(PCopy(mn, 1, 24), 20) + " "});
-    line += Format("%-63s", {BytesToHex(mn, " ", 20)});
-    line += Format("%4.1fMpix ", {double(x.ImageWidth) * double(x.ImageHeight) / 1000000.0});
-    line += Format("%-12s", {PCopy(x.sPhotoDate, 1, 11)});
-    line += Format("%-21s", {BytesToHex(PCopy(mn, int64_t{x.MakernoteHeaderLength} + 1, 25), " ", 20)});
+    AppendFormat(line, "%7.d", {static_cast<int64_t>(mn.size())});
+    line += ' ';
+    AppendFormat(line, "%-21s", {BytesToTextLine(PCopy(mn, 1, 24), 20) + " "});
+    AppendFormat(line, "%-63s", {BytesToHex(mn, " ", 20)});
+    AppendFormat(line, "%4.1fMpix ", {double(x.ImageWidth) * double(x.ImageHeight) / 1000000.0});
+    AppendFormat(line, "%-12s", {PCopy(x.sPhotoDate, 1, 11)});
+    AppendFormat(line, "%-21s", {BytesToHex(PCopy(mn, int64_t{x.MakernoteHeaderLength} + 1, 25), " ", 20)});
     return line;
   }
   if (App12obj) {
