@@ -22,7 +22,7 @@ class tImgData;
 
 // The fixed settings of one decoder kind.
 struct tSegmentKind {
-  const char* Group;     // the entries' sGroup ("APP13-IPTC")
+  std::string_view Group;  // the entries' sGroup ("APP13-IPTC")
   TagSectionCode SectionCode;  // the entries' SectionCode
   const char* MapLabel;  // the coverage map's label ("IptcObj")
   uint8_t FieldType = ftAscii;  // the entries' field type
