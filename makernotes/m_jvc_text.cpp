@@ -79,7 +79,7 @@ std::string DecodeJvcTextMakernote(tImageInfo& aInfo, const tDecodeRequest& aReq
       e.sDecoded.clear();
       const int64_t at = p;
       p += length;
-      if (UpperCase(e.sKey) == "NOPRINT") continue;
+      if (SameText(e.sKey, "NOPRINT")) continue;
       e.sData = FormatTagValue(e);
       if (e.TransProc != nullptr && Decode) {
         std::string result;

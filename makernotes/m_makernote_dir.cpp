@@ -877,7 +877,7 @@ void tMakernoteWalk::FinishEntry(tEntryStep& s) {
       valueText = result;
     }
   }
-  const bool shown = UpperCase(e.sKey) != "NOPRINT";
+  const bool shown = !SameText(e.sKey, "NOPRINT");
   if (shown) {
     fInfo.AddTag(e);
     ExifViewList.AddTagRecord(2, e);

@@ -286,7 +286,7 @@ void tSubIfdWalk::WalkEntry(int32_t i) {
       e.sValue = result;
     }
   }
-  const bool shown = UpperCase(e.sKey) != "NOPRINT";
+  const bool shown = !SameText(e.sKey, "NOPRINT");
   if (shown) {
     fInfo.AddTag(e);
     ExifViewList.AddTagRecord(2, e);

@@ -353,7 +353,7 @@ void tApp00obj::DecodeHeapRecord(int32_t aParentTag, int64_t aStart, int64_t aRe
     if (RunValueRoutine(ctx, e, e.sData, Clamp32(aStart + r), static_cast<uint16_t>(r), result))
       e.sDecoded = result;
   }
-  if (UpperCase(e.sKey) != "NOPRINT") {
+  if (!SameText(e.sKey, "NOPRINT")) {
     AddTag(e);
     ExifViewList.AddTagRecord(e.SubDecodeProc != nullptr ? 1 : 2, e);
   }
@@ -447,7 +447,7 @@ std::string tApp00obj::DecodeDirectory(const std::string& aData, const std::stri
           if (RunValueRoutine(ctx, e, e.sData, Clamp32(aPos + n), static_cast<uint16_t>(n), result))
             e.sDecoded = result;
         }
-        if (UpperCase(e.sKey) != "NOPRINT") {
+        if (!SameText(e.sKey, "NOPRINT")) {
           AddTag(e);
           ExifViewList.AddTagRecord(e.SubDecodeProc != nullptr ? 1 : 3, e);
           text += "\r\n" + FormatTraceLine(e);

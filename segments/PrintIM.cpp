@@ -121,7 +121,7 @@ struct tPrintImDecode {
                               result))
         e.sDecoded = result;
     }
-    if (UpperCase(e.sKey) != "NOPRINT") {
+    if (!SameText(e.sKey, "NOPRINT")) {
       Info.AddTag(e);
       ExifViewList.AddTagRecord(aKind, e);
       Report += "\r\n" + FormatTraceLine(e);
