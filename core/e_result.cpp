@@ -45,15 +45,23 @@ void tResultTagArray::KeepTextBuffers() {
   }
 }
 
+namespace {
+// Gives aText (when still empty and without a buffer of its own) the last kept
+// buffer; false once none is left.
+bool TakeKeptBuffer(std::string& aText, std::vector<std::string>& aKept) {
+  if (aKept.empty()) return false;
+  if (aText.empty() && aText.capacity() <= kOwnBuffer) {
+    aText.swap(aKept.back());
+    aKept.pop_back();
+    aText.clear();
+  }
+  return true;
+}
+}  // namespace
+
 void tResultTagArray::HandKeptBuffers(tTagEntry& aEntry) {
   std::vector<std::string>& kept = *sKeptTexts;
-  for (std::string* text : {&aEntry.sGroup, &aEntry.sKey}) {
-    if (kept.empty()) return;
-    if (!text->empty() || text->capacity() > kOwnBuffer) continue;
-    *text = std::move(kept.back());
-    kept.pop_back();
-    text->clear();
-  }
+  if (TakeKeptBuffer(aEntry.sGroup, kept)) TakeKeptBuffer(aEntry.sKey, kept);
 }
 
 bool tResultTagArray::HasRoom() {
