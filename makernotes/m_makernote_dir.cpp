@@ -931,8 +931,10 @@ void tMakernoteWalk::Run() {
   if (fType == "Sony-6") fInfo.BigEndian = PCopy(Mn(), 13, 2) == "MM" ? 1 : 0;
   // A Nikon-3 makernote names its byte order in its own TIFF header, which a
   // program that rewrote the EXIF block in the other order leaves as it was.
-  if (fType == "Nikon-3" && (PCopy(Mn(), 11, 2) == "MM" || PCopy(Mn(), 11, 2) == "II"))
-    fInfo.BigEndian = PCopy(Mn(), 11, 2) == "MM" ? 1 : 0;
+  if (fType == "Nikon-3") {
+    const std::string order = PCopy(Mn(), 11, 2);
+    if (order == "MM" || order == "II") fInfo.BigEndian = order == "MM" ? 1 : 0;
+  }
   EnsureMakernoteMarker(fInfo, MnSize());
   Mark(255, H, 0, '-', "Makernote");
   ExifViewList.AddSubSect("Makernote: vendor specific", fType);

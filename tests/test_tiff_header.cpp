@@ -9,32 +9,25 @@
 #include "clean_options_fixture.h"
 #include "fixtures/corpus.h"
 #include "fixtures/temp_dir.h"
+#include "fixtures/tiff_builder.h"
 #include "reader/e_imageinfo.h"
 #include "reader/e_imgdata.h"
 
 namespace {
 
-std::string U16(uint16_t v, bool aBig) {
-  return aBig ? std::string{char(v >> 8), char(v)} : std::string{char(v), char(v >> 8)};
-}
-
-std::string U32(uint32_t v, bool aBig) {
-  return aBig ? U16(uint16_t(v >> 16), true) + U16(uint16_t(v), true)
-              : U16(uint16_t(v), false) + U16(uint16_t(v >> 16), false);
-}
-
 // Header, aGap bytes of "pixels" that would read as a directory of 0x8003
 // entries, then IFD0 with a Make of "ABC" (stored in the entry) and an
 // Orientation of 6. aIfdOffset overrides where the header says IFD0 is.
 std::string TiffWithIfdAt(bool aBig, uint32_t aGap, int64_t aIfdOffset = -1) {
+  const tTiffBuilder b(aBig);  // only for its number writers
   const uint32_t ifd = 8 + aGap;
   std::string t = aBig ? "MM" : "II";
-  t += U16(42, aBig) + U32(aIfdOffset < 0 ? ifd : uint32_t(aIfdOffset), aBig);
+  t += b.U16(42) + b.U32(aIfdOffset < 0 ? ifd : uint32_t(aIfdOffset));
   for (uint32_t i = 0; i < aGap; ++i) t += (i % 2 == 0) ? '\x80' : '\x03';
-  t += U16(2, aBig);
-  t += U16(0x010F, aBig) + U16(2, aBig) + U32(4, aBig) + std::string("ABC\0", 4);
-  t += U16(0x0112, aBig) + U16(3, aBig) + U32(1, aBig) + U16(6, aBig) + U16(0, aBig);
-  t += U32(0, aBig);
+  t += b.U16(2);
+  t += b.U16(0x010F) + b.U16(2) + b.U32(4) + std::string("ABC\0", 4);
+  t += b.U16(0x0112) + b.U16(3) + b.U32(1) + b.U16(6) + b.U16(0);
+  t += b.U32(0);
   return t;
 }
 
