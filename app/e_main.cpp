@@ -27,7 +27,7 @@ TFormMain::TFormMain() {
   FormMain = this;
   SetupControls();
   // Files without EXIF data show the names of the segment tables too.
-  InitTagTableNames(true);
+  NameTagTablesOnDemand(true);
   InstallDisplay(this);
 }
 
@@ -204,7 +204,7 @@ void TFormMain::FormCreate(const std::vector<std::string>& aArgs) {
   EditLastDownloadDir.Text = LastDownloadDir;
   if (DeveloperMode) TraceUnitVersions();
   MemoReport.Lines.Clear();
-  InitTagTableNames(true);
+  NameTagTablesOnDemand(true);
   if (ImgData == nullptr) ImgData = new tImgData();
   InitResultDisplay();
   PageControlMain.SetActivePage(TabSheetReport);

@@ -164,7 +164,17 @@ namespace {
 std::string OwnedRowText(const char* aText) {
   return aText == nullptr || *aText == '\0' ? std::string() : std::string(aText);
 }
+
+tRowKeyHook gRowKeyHook = nullptr;
+
+// The row's display name, filled in first when its table has not been named yet.
+std::string RowKeyText(const tTagRow& aRow) {
+  if ((aRow.sKey == nullptr || *aRow.sKey == '\0') && gRowKeyHook != nullptr) gRowKeyHook(aRow);
+  return OwnedRowText(aRow.sKey);
+}
 }  // namespace
+
+void SetRowKeyHook(tRowKeyHook aHook) { gRowKeyHook = aHook; }
 
 void tRawHex::SetBytes(std::string_view aBytes, bool aSpaced) {
   fCut = aBytes.size() > kShownBytes;
@@ -184,7 +194,7 @@ std::string tRawHex::Text() const {
 
 tTagEntry::tTagEntry(const tTagRow& r)
     : IptcRecord(r.IptcRecord), Tag(r.Tag), SubTag(r.SubTag), sName(r.sName),
-      sKey(OwnedRowText(r.sKey)),
+      sKey(RowKeyText(r)),
       sMakerList(Text(r.sMakerList)), sModelList(Text(r.sModelList)), ByteSize(r.ByteSize),
       HeaderSize(r.HeaderSize), TypeCode(r.TypeCode), RequiredType(r.RequiredType),
       BitMask(r.BitMask), sTrans(Text(r.sTrans)), sTrans2(Text(r.sTrans2)),

@@ -5,7 +5,7 @@
 // initialisers in field order, so every table is constant-initialised data
 // with no start-up cost. The only run-time write to a row is the one-time fill
 // of the display name (sKey), which points the row's own slot at interned text
-// (SetRowKey). A decoded tag is a tTagEntry: the row's fields plus the decoded
+// (SetRowKey), done for a table when its rows are first read (SetRowKeyHook). A decoded tag is a tTagEntry: the row's fields plus the decoded
 // ones. What decoding writes (names, key, format, group, bytes, values) it
 // owns as binary-safe strings; the texts only the row gives (lists, filters,
 // documentation) it views in place as tRowText, so building an entry from a
@@ -271,6 +271,13 @@ extern tTagTable NoKnownTagsTable;
 
 // Points the row's display-name slot at a stable copy of aKey (one-time fill).
 void SetRowKey(tTagRow& aRow, std::string_view aKey);
+
+// Display names can be filled in table by table, when a row of a table first
+// becomes an entry, instead of all at start (makernotes/e_registry.h): an entry
+// made from a row whose display name is still empty hands the row to this hook
+// first. nullptr (the default) for none.
+using tRowKeyHook = void (*)(const tTagRow& aRow);
+void SetRowKeyHook(tRowKeyHook aHook);
 
 // The camera the row filters are read against: make (32) and model (64
 // characters). It is the camera of the image being read (core/e_image_state.h),

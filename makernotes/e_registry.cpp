@@ -1,7 +1,9 @@
 #include "makernotes/e_registry.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/e_format.h"
 #include "makers/mAgfa.h"
@@ -363,6 +365,67 @@ constinit const tRegisteredTable kRegistry[] = {
 };
 
 bool gTagTableNamesFilled = false;
+bool gSplitWords = true;
+
+// The registered tables, grouped by the rows they hold: tables whose rows
+// overlap share a group, so that a group named on demand gets the names the
+// fill of every table would give it, table by table in registry order.
+struct tRowGroup {
+  uintptr_t Begin = 0;  // the group's first row and one past its last
+  uintptr_t End = 0;
+  std::vector<uint16_t> Entries;  // registry indexes, ascending
+  bool Named = false;
+};
+
+std::vector<tRowGroup>& RowGroups() {
+  static std::vector<tRowGroup> groups;
+  return groups;
+}
+
+std::vector<tRowGroup> GroupRegisteredRows() {
+  struct tSpan {
+    uintptr_t Begin, End;
+    uint16_t Entry;
+  };
+  std::vector<tSpan> spans;
+  for (size_t i = 0; i < std::size(kRegistry); ++i) {
+    const tTagTable& table = *kRegistry[i].Table;
+    if (table.Rows == nullptr || table.LastIndex < 0) continue;
+    const auto begin = reinterpret_cast<uintptr_t>(table.Rows);
+    const auto end = reinterpret_cast<uintptr_t>(table.Rows + table.LastIndex + 1);
+    spans.push_back({begin, end, static_cast<uint16_t>(i)});
+  }
+  std::sort(spans.begin(), spans.end(),
+            [](const tSpan& a, const tSpan& b) { return a.Begin < b.Begin; });
+  std::vector<tRowGroup> groups;
+  for (const tSpan& span : spans) {
+    if (groups.empty() || span.Begin >= groups.back().End) groups.push_back({span.Begin, span.End, {}});
+    tRowGroup& group = groups.back();
+    group.End = std::max(group.End, span.End);
+    group.Entries.push_back(span.Entry);
+  }
+  for (tRowGroup& group : groups) std::sort(group.Entries.begin(), group.Entries.end());
+  return groups;
+}
+
+void NameGroup(tRowGroup& aGroup) {
+  aGroup.Named = true;
+  for (const uint16_t i : aGroup.Entries) {
+    const tRegisteredTable& entry = kRegistry[i];
+    FillTagDisplayNames(gSplitWords, entry.Name, *entry.Table, entry.LastIndex);
+  }
+}
+
+// The row-key hook: names the group that holds the row, once.
+void NameGroupOfRow(const tTagRow& aRow) {
+  std::vector<tRowGroup>& groups = RowGroups();
+  const auto at = reinterpret_cast<uintptr_t>(&aRow);
+  auto it = std::upper_bound(groups.begin(), groups.end(), at,
+                             [](uintptr_t a, const tRowGroup& g) { return a < g.Begin; });
+  if (it == groups.begin()) return;
+  --it;
+  if (at < it->End && !it->Named) NameGroup(*it);
+}
 }  // namespace
 
 std::span<const tRegisteredTable> RegisteredTables() { return kRegistry; }
@@ -396,6 +459,14 @@ void FillTagDisplayNames(bool bSplitWords, std::string_view aRegistryName,
 void InitTagTableNames(bool bSplitWords) {
   if (gTagTableNamesFilled) return;
   gTagTableNamesFilled = true;
+  SetRowKeyHook(nullptr);
   for (const tRegisteredTable& entry : kRegistry)
     FillTagDisplayNames(bSplitWords, entry.Name, *entry.Table, entry.LastIndex);
+}
+
+void NameTagTablesOnDemand(bool bSplitWords) {
+  if (gTagTableNamesFilled || !RowGroups().empty()) return;
+  gSplitWords = bSplitWords;
+  RowGroups() = GroupRegisteredRows();
+  SetRowKeyHook(NameGroupOfRow);
 }

@@ -2,9 +2,12 @@
 // makernote rules and documentation pages name, under its registry name.
 //
 // Display names. Most rows are stored without a display name (sKey); once per
-// run, before the first image is read, the registered tables get them from
-// their tag names: split into words, and rows named "Unknown" named after their
-// table and tag ("Exif-0xa40d"). Names are written into the rows' own slots.
+// run the registered tables get them from their tag names: split into words,
+// and rows named "Unknown" named after their table and tag ("Exif-0xa40d").
+// Names are written into the rows' own slots. Reading images names a table
+// when one of its rows first becomes an entry, so that a run touches the pages
+// of the tables its files use and no others; the documentation pages, which
+// read every row, name all tables at once.
 #pragma once
 #include <cstdint>
 #include <span>
@@ -34,8 +37,14 @@ const tTagTable* FindRegisteredTable(std::string_view aName);
 const tTagTable* FindMakernoteTable(std::string_view aName);
 
 // Fills the display names of every registered table, once per run: later calls
-// return at once, whatever aSplitWords says.
+// return at once, whatever aSplitWords says. Tables already named on demand
+// keep their names, which are the ones this fill gives them.
 void InitTagTableNames(bool bSplitWords);
+
+// Has each registered table named when a row of it first becomes an entry
+// (tTagEntry from a row), with the names InitTagTableNames gives. Does nothing
+// once either has been called.
+void NameTagTablesOnDemand(bool bSplitWords);
 
 // Fills one table: every row whose display name is empty gets its tag name
 // (split into words when bSplitWords), and a result of "Unknown" becomes

@@ -72,7 +72,7 @@ struct tByteOrderGuard {
 };
 }  // namespace
 
-tImageInfo::tImageInfo(tImgData* aOwner) : Owner(aOwner) { InitTagTableNames(true); }
+tImageInfo::tImageInfo(tImgData* aOwner) : Owner(aOwner) { NameTagTablesOnDemand(true); }
 
 tImageInfo::~tImageInfo() = default;
 

@@ -193,7 +193,7 @@ void ClearFirst(std::string& aBytes, std::string_view aPair) {
 }
 }  // namespace
 
-tIPTCdata::tIPTCdata(tImgData* aOwner) : Owner(aOwner) { InitTagTableNames(true); }
+tIPTCdata::tIPTCdata(tImgData* aOwner) : Owner(aOwner) { NameTagTablesOnDemand(true); }
 
 std::string tIPTCdata::DecodeSegment() {
   return DecodeSegment(pSection != nullptr ? pSection->sData : std::string());

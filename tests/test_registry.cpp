@@ -116,3 +116,21 @@ TEST(DisplayNames, RegisteredTablesFilledOncePerRun) {
     for (int32_t i = 0; i <= e.Table->LastIndex; ++i)
       EXPECT_EQ(e.Table->Row(i).sKey, before[n++]);
 }
+
+TEST(DisplayNames, TablesNamedOnDemandGetTheNamesOfTheFullFill) {
+  const int32_t focal = FindTagIndex(0x920A, ExifTable, "", "");
+  if (*ExifTable.Row(focal).sKey != '\0') GTEST_SKIP() << "needs a process where no table is named yet";
+  NameTagTablesOnDemand(true);
+  EXPECT_STREQ(ExifTable.Row(focal).sKey, "");  // nothing named before an entry is made
+
+  const tTagEntry entry(ExifTable.Row(focal));
+  EXPECT_EQ(entry.sKey, "Focal Length");
+  EXPECT_STREQ(KeyOf(ExifTable, 0xA40D), "Exif-0xa40d");  // the whole table at once
+  EXPECT_STREQ(GpsTable.Row(0).sKey, "");  // no entry came from it yet
+
+  std::vector<const char*> exifKeys;
+  for (int32_t i = 0; i <= ExifTable.LastIndex; ++i) exifKeys.push_back(ExifTable.Row(i).sKey);
+  InitTagTableNames(true);
+  for (int32_t i = 0; i <= ExifTable.LastIndex; ++i) EXPECT_EQ(ExifTable.Row(i).sKey, exifKeys[i]);
+  EXPECT_STREQ(GpsTable.Row(0).sKey, "GPS-Directory");
+}
