@@ -457,7 +457,12 @@ void TFormMain::ReportImage(bool aDisplay) {
     ReportAdd(" ");
     ReportAdd(exif->sMakernoteReport);
   }
-  RichEditApp01EXIFdebugMakernotes.Lines.LoadFromFile(ChangeFileExt(img.sFileName, ".rMaker"));
+  // The makernote dump beside the image is shown only by a read that is
+  // displayed; other reads leave the memo empty rather than ask for the file.
+  if (aDisplay)
+    RichEditApp01EXIFdebugMakernotes.Lines.LoadFromFile(ChangeFileExt(img.sFileName, ".rMaker"));
+  else
+    RichEditApp01EXIFdebugMakernotes.Lines.Clear();
 
   if (img.HasIfd1Thumbnail()) {
     exif->Prepare();

@@ -16,6 +16,7 @@
 #include "core/e_errors.h"
 #include "core/e_files.h"
 #include "core/e_options.h"
+#include "core/e_path_watch.h"
 #include "core/e_run_files.h"
 
 namespace {
@@ -90,10 +91,11 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 // The trace of this run: its two paths, resolved once, and the file held open
 // for appending. Each line goes to the file in one write call, so it is in the
-// file as soon as the call returns and a killed program loses none of it. What
-// a line costs is that call and one stat of the path: a trace file removed or
-// rotated away during the run (its path no longer names the file held open)
-// is made again by the next line.
+// file as soon as the call returns and a killed program loses none of it. A
+// trace file removed or rotated away during the run (its path no longer names
+// the file held open) is made again by the next line; the path is looked at
+// only when the watch on the file says it may have moved, so a line costs its
+// write call alone.
 struct tTraceFile {
   bool Resolved = false;
   tTraceFolderKey Key;  // TraceFolderKey() when the paths were resolved
@@ -109,7 +111,10 @@ struct tTraceFile {
   uint64_t CheckedRun = 0;
   bool IsInput = false;
 
+  tPathWatch Watch;  // on the file held open
+
   void Close() {
+    Watch.Stop();
     if (Fd >= 0) close(Fd);
     Fd = -1;
   }
@@ -147,7 +152,11 @@ struct tTraceFile {
   }
 
   bool Open() {
-    if (Fd >= 0 && StillInPlace()) return true;
+    if (Fd >= 0 && !Watch.MayHaveMoved()) return true;
+    if (Fd >= 0 && StillInPlace()) {
+      Watch.Rearm();
+      return true;
+    }
     Close();
     Fd = open(Current.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (Fd < 0) Fd = open(Current.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
@@ -155,6 +164,10 @@ struct tTraceFile {
     if (Fd >= 0 && fstat(Fd, &st) == 0) {
       Device = st.st_dev;
       Inode = st.st_ino;
+      // A file put in its place between the open and the watch is looked up
+      // by the next line instead.
+      Watch.Watch(Current);
+      if (!StillInPlace()) Watch.Stop();
     }
     return Fd >= 0;
   }
