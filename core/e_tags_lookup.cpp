@@ -16,8 +16,12 @@ const char* const kTemplateFieldType = "                 sFieldType:'u...';";
 const char* const kTemplateExplain = "                 sExplain:  '...';";
 const char* const kTemplateClose = "                 ),";
 
+// The template's lines go to the trace as one block, in one write.
 void TraceLines(const std::vector<std::string>& aLines) {
-  for (const std::string& line : aLines) WriteTrace(line);
+  if (aLines.empty()) return;
+  std::string block = aLines.front();
+  for (size_t i = 1; i < aLines.size(); ++i) block.append("\r\n").append(aLines[i]);
+  WriteTrace(block);
 }
 }  // namespace
 
