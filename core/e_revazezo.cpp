@@ -23,6 +23,7 @@ std::string Join4(std::string_view a, std::string_view b, std::string_view c,
 }  // namespace
 
 int32_t (*tZQexifViewList::TextWidth)(std::string_view) = FixedPitchWidth;
+int32_t (*tZQexifViewList::TextWidthBound)(std::string_view) = nullptr;
 
 tZQexifViewList::tZQexifViewList() = default;
 
@@ -62,17 +63,26 @@ std::string_view RowValue(const tTagEntry& aEntry) {
 }
 }  // namespace
 
+namespace {
+// aWidth, or aText's width where that is larger; the text is measured only
+// where its bound says it may be.
+int32_t WidenedTo(int32_t aWidth, std::string_view aText) {
+  const auto bound = tZQexifViewList::TextWidthBound;
+  if (bound != nullptr && bound(aText) <= aWidth) return aWidth;
+  return std::max(aWidth, tZQexifViewList::TextWidth(aText));
+}
+}  // namespace
+
 // The row is written in one text, piece by piece: a decoded tag costs one
 // allocation here, and none when rows are not kept.
 void tZQexifViewList::AddTagRecord(int32_t aKind, const tTagEntry& aEntry) {
   const std::string_view key = aEntry.sKey;
   // A width at its bound stays there, so its text need not be measured.
-  if (NameWidth != kMaxTextColumn)
-    NameWidth = std::min(std::max(NameWidth, TextWidth(key)), kMaxTextColumn);
+  if (NameWidth != kMaxTextColumn) NameWidth = std::min(WidenedTo(NameWidth, key), kMaxTextColumn);
   if (ValueWidth != kMaxTextColumn)
-    ValueWidth = std::min(std::max(ValueWidth, TextWidth(RowValue(aEntry))), kMaxTextColumn);
+    ValueWidth = std::min(WidenedTo(ValueWidth, RowValue(aEntry)), kMaxTextColumn);
   const std::string_view section = SectionName(aEntry);
-  SectionWidth = std::max(SectionWidth, TextWidth(section));
+  SectionWidth = WidenedTo(SectionWidth, section);
   if (!KeepRows) return;
 
   std::string_view value = RowValue(aEntry);

@@ -44,6 +44,10 @@ class tZQexifViewList {
 
   // Pixel width of a text in the grid's font; the window layer may replace it.
   static int32_t (*TextWidth)(std::string_view aText);
+  // A quick upper bound of TextWidth, or nullptr for none. Measuring is the
+  // cost of a row, and a text whose bound is within a column's kept width
+  // cannot widen the column, so it is not measured.
+  static int32_t (*TextWidthBound)(std::string_view aText);
 };
 
 extern tZQexifViewList ExifViewList;

@@ -21,6 +21,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QScreen>
+#include <array>
+#include <climits>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -114,6 +116,23 @@ int32_t GridTextWidth(std::string_view aText) {
     measured.emplace(std::string(aText), width);
   }
   return width;
+}
+
+// An upper bound of GridTextWidth for a text of printable ASCII: the sum of
+// its characters' own advances, plus a pixel a character for the rounding of
+// each advance and the kerning of a pair; no bound below the measure itself
+// for any other text.
+std::array<int16_t, 128> gAsciiAdvance{};
+int32_t GridTextWidthBound(std::string_view aText) {
+  if (gGridMetrics == nullptr) return INT32_MAX;
+  aText = aText.substr(0, 256);
+  int32_t sum = 0;
+  for (const char c : aText) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 0x20 || code >= 0x7F) return INT32_MAX;
+    sum += gAsciiAdvance[code] + 1;
+  }
+  return sum;
 }
 
 // A top-level window that hands its close to the form's close handler.
@@ -368,13 +387,18 @@ tMainWindowView::tMainWindowView(TFormMain& aForm) : fForm(aForm) {
   fGridMetrics = std::make_unique<QFontMetrics>(fExifView->font());
   gMeasured.clear();
   gGridMetrics = fGridMetrics.get();
+  for (int code = 0x20; code < 0x7F; ++code)
+    gAsciiAdvance[static_cast<size_t>(code)] =
+        static_cast<int16_t>(gGridMetrics->horizontalAdvance(QChar(code)));
   fPreviousMeasure = tZQexifViewList::TextWidth;
   tZQexifViewList::TextWidth = GridTextWidth;
+  tZQexifViewList::TextWidthBound = GridTextWidthBound;
 }
 
 tMainWindowView::~tMainWindowView() {
   if (gGridMetrics == fGridMetrics.get()) {
     tZQexifViewList::TextWidth = fPreviousMeasure;
+    tZQexifViewList::TextWidthBound = nullptr;
     gGridMetrics = nullptr;
     gMeasured.clear();
   }

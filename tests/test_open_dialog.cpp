@@ -9,7 +9,7 @@
 TEST_F(WindowTest, TheOpenDialogStartsInTheLastFolderUsedElseTheHomeFolder) {
   tTempDir photos;
   const std::string photo = photos.Write("IMG_0001.JPG", MinimalExifJpeg(false));
-  for (const std::string remembered : {std::string(kNotFound), photos / "gone/"}) {
+  for (const std::string& remembered : {std::string(kNotFound), photos / "gone/"}) {
     SCOPED_TRACE(remembered);
     LastDirName = remembered;
     Gui.OpenAnswer.clear();

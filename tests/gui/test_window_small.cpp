@@ -14,8 +14,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
+#include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "app/e_main.h"
 #include "app/e_options_dialog.h"
@@ -102,7 +105,9 @@ TEST(WindowSmall, SmallWindowsFitTheScreenAndTheGridMeasuresItsTexts) {
       EXPECT_TRUE(product);
       EXPECT_LE(about->frameGeometry().width(), kScreenWidth);
       EXPECT_LE(about->frameGeometry().height(), kScreenHeight);
-      if (screenOfTheTest) EXPECT_TRUE(WholeOnScreen(about));
+      if (screenOfTheTest) {
+        EXPECT_TRUE(WholeOnScreen(about));
+      }
       EXPECT_TRUE(about->grab().save(QL_SCREENSHOT_DIR "/window-about.png"));
       about->hide();
 
@@ -129,7 +134,9 @@ TEST(WindowSmall, SmallWindowsFitTheScreenAndTheGridMeasuresItsTexts) {
       int shownBoxes = 0;
       for (const QCheckBox* b : options->findChildren<QCheckBox*>()) {
         shownBoxes += b->isVisible();
-        if (screenOfTheTest) EXPECT_TRUE(WholeOnScreen(b)) << b->text().toStdString();
+        if (screenOfTheTest) {
+          EXPECT_TRUE(WholeOnScreen(b)) << b->text().toStdString();
+        }
       }
       EXPECT_EQ(shownBoxes, 24);
       if (screenOfTheTest) {
@@ -165,6 +172,17 @@ TEST(WindowSmall, SmallWindowsFitTheScreenAndTheGridMeasuresItsTexts) {
       EXPECT_EQ(ExifViewList.SectionWidth, widestSection);
       EXPECT_EQ(grid.ColWidths[3], widestSection + 5);
       EXPECT_EQ(tZQexifViewList::TextWidth("Sub-Section"), metrics.horizontalAdvance("Sub-Section"));
+      // The quick bound that spares most texts their measuring is never below
+      // the measure: every pair of printable characters (kerning), and texts
+      // the grid meets.
+      ASSERT_NE(tZQexifViewList::TextWidthBound, nullptr);
+      std::vector<std::string> texts = {"Focal Length in 35mm Film", "1/60 sec [1/60.00]",
+                                        "WAVAWAVA To Tj", "ffi fl ff", "0123456789.,-"};
+      for (char a = 0x20; a < 0x7F; ++a)
+        for (char b = 0x20; b < 0x7F; ++b) texts.push_back({a, b});
+      for (const std::string& t : texts)
+        EXPECT_GE(tZQexifViewList::TextWidthBound(t), metrics.horizontalAdvance(ToQt(t))) << t;
+      EXPECT_EQ(tZQexifViewList::TextWidthBound("45\xC2\xB0"), INT32_MAX);  // not ASCII: measured
     }
     InstallPlatform(nullptr);
   }
