@@ -30,6 +30,9 @@ class tRunFiles {
   // Whether writing aPath would replace an input: the same path (also spelt
   // differently, "./a.jpg" for "a.jpg") or the same file (a link to it).
   bool IsInput(const std::string& aPath) const;
+  // The same for a path whose file the caller knows already (aKnown: what a
+  // stat of aPath gives now), which spares the look-up.
+  bool IsInput(const std::string& aPath, const struct stat& aKnown) const;
 
   // A number that no other set of inputs has had in this process: it changes
   // with every input added, so a caller may keep an answer of IsInput for as

@@ -110,6 +110,7 @@ struct tTraceFile {
   // an input, as found when that run was last asked.
   uint64_t CheckedRun = 0;
   bool IsInput = false;
+  struct stat PreviousFile {};  // what the previous run's trace was when resolved
 
   tPathWatch Watch;  // on the file held open
 
@@ -127,6 +128,7 @@ struct tTraceFile {
     Key = TraceFolderKey();
     Current = InStateFolder(kTraceFileName);
     Previous = InStateFolder(kPreviousTraceFileName);
+    if (stat(Previous.c_str(), &PreviousFile) != 0) PreviousFile = {};
     CheckedRun = 0;
     FailureSaid = false;
     Resolved = true;
@@ -134,15 +136,25 @@ struct tTraceFile {
 
   // A run that names a trace file as an input keeps no trace, since appending
   // or rotating would change the input. The answer is kept while the run in
-  // force keeps its inputs.
+  // force keeps its inputs. The file held open is known without a look-up
+  // while its watch vouches for it, and the previous run's trace is looked up
+  // once per run of the trace: a window's run of one file each asks again.
   bool TraceIsInput() {
     const tRunFiles* run = CurrentRunFiles();
     if (run == nullptr) return false;
     if (run->Serial() != CheckedRun) {
       CheckedRun = run->Serial();
-      IsInput = run->IsInput(Current) || run->IsInput(Previous);
+      IsInput = CurrentIsInput(*run) || run->IsInput(Previous, PreviousFile);
     }
     return IsInput;
+  }
+
+  bool CurrentIsInput(const tRunFiles& aRun) const {
+    if (Fd < 0 || Watch.MayHaveMoved()) return aRun.IsInput(Current);
+    struct stat held {};
+    held.st_dev = Device;
+    held.st_ino = Inode;
+    return aRun.IsInput(Current, held);
   }
 
   // Whether the path still names the file held open.
@@ -220,9 +232,13 @@ void RotateTraceFile() {
     return;
   }
   unlink(previous.c_str());
+  trace.PreviousFile = {};
   struct stat st;
   if (lstat(current.c_str(), &st) != 0) return;
-  if (RenameNoReplace(current, previous) == 0) return;
+  if (RenameNoReplace(current, previous) == 0) {
+    if (stat(previous.c_str(), &trace.PreviousFile) != 0) trace.PreviousFile = {};
+    return;
+  }
   std::string msg = "Error renaming file!: \"";
   msg.append(current).append("\r\" to \"").append(previous).append("\"\r");
   Display().ShowProblem(ProblemKind::Error, msg);

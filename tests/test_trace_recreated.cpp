@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/e_run_files.h"
 #include "core/e_trace.h"
 #include "fixtures/scripted_gui.h"
 #include "fixtures/temp_home.h"
@@ -38,6 +39,21 @@ TEST_F(TraceKeptOpen, ARotatedTraceFileIsMadeAgainAndTheOldOneKeepsItsLines) {
   WriteTrace("after the rotation");
   EXPECT_EQ(ReadFileBytes(rotated), "before the rotation\r\n");
   EXPECT_EQ(ReadFileBytes(TracePath()), "after the rotation\r\n");
+}
+
+TEST_F(TraceKeptOpen, ARunWhoseInputIsAnotherNameOfTheOpenTraceFileWritesNoTrace) {
+  RotateTraceFile();
+  WriteTrace("before");
+  const std::string alias = Home.Dir / "alias.jpg";
+  ASSERT_EQ(link(TracePath().c_str(), alias.c_str()), 0);
+  WriteTrace("after the link");  // no run in force: written
+  tRunFiles run;
+  run.AddInput(alias);
+  {
+    const tRunFilesScope scope(run);
+    WriteTrace("would change an input");
+  }
+  EXPECT_EQ(ReadFileBytes(TracePath()), "before\r\nafter the link\r\n");
 }
 
 TEST_F(TraceKeptOpen, ATraceThatCannotBeWrittenIsSaidOnceOnStandardError) {
