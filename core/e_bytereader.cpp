@@ -39,6 +39,7 @@ bool tByteReader::Open(const std::string& aFileName) {
     return false;
   }
   fFd = fd;
+  fInfo = st;
   fSize = static_cast<int64_t>(st.st_size);
   return true;
 }

@@ -9,6 +9,8 @@
 // fstat() gave at opening: a file that grows later is read to that size, and
 // bytes that vanished because the file shrank read as 0.
 #pragma once
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,6 +30,8 @@ class tByteReader {
   // FIFO or a device is never opened for reading, so none of them can block).
   bool Open(const std::string& aFileName);
   int LastError() const { return fError; }
+  // What fstat() said of the file opened (its date and size among it).
+  const struct stat& FileInfo() const { return fInfo; }
 
   int64_t Size() const { return fSize; }
   // The byte at aPos, 0 <= aPos < Size().
@@ -52,6 +56,7 @@ class tByteReader {
 
   int fFd = -1;
   int fError = 0;
+  struct stat fInfo {};
   int64_t fSize = 0;
   const char* fWindow = nullptr;
   int64_t fWindowStart = 0;

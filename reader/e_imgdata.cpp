@@ -149,9 +149,17 @@ bool tImgData::ReadImageFile(const std::string& aFileName) {
   ActivateImageState(State);
   Clear();
   sRequestedName = aFileName;
-  // One look at the file tells whether it is there and gives its date and size.
+  const std::string ext = LowerCase(ExtractFileExt(aFileName));
+  const bool tiff = ext == ".tif" || ext == ".tiff" || ext == ".nef" || ext == ".orf";
+  // One look at the file tells whether it is there and gives its date and
+  // size: a JPEG file's open, which the read then goes on with; a look at the
+  // path for a TIFF-based file and for a file that cannot be opened.
+  tByteReader jpeg;
+  const bool opened = !tiff && jpeg.Open(aFileName);
   struct stat st {};
-  if (::stat(aFileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (opened) {
+    st = jpeg.FileInfo();
+  } else if (::stat(aFileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
     const std::string tail = aFileName + " (" + BytesToHex(aFileName, "-", 128) + ")";
     AddError("File does not exist: " + tail, 1);
     WriteTrace("#### File does not exist: " + tail);
@@ -161,11 +169,9 @@ bool tImgData::ReadImageFile(const std::string& aFileName) {
   }
   TakeFileInfo(aFileName, st);
   sErrorText = "<none>";
-  const std::string ext = LowerCase(ExtractFileExt(aFileName));
-  const bool tiff = ext == ".tif" || ext == ".tiff" || ext == ".nef" || ext == ".orf";
   bool ok = false;
   try {
-    ok = tiff ? ReadTiffFile(aFileName) : ReadJpegFile(aFileName);
+    ok = tiff ? ReadTiffFile(aFileName) : opened ? ReadJpegFrom(jpeg) : ReadJpegFile(aFileName);
     if (!ok) {
       AddError("Not an EXIF file", 1);
       if (!ImageRead && sNotReadReason.empty()) sNotReadReason = "Not a JPEG or TIFF image";
@@ -188,8 +194,13 @@ bool tImgData::ReadJpegFile(const std::string& aFileName) {
     sNotReadReason = std::strerror(bytes.LastError());
     return false;
   }
+  return ReadJpegFrom(bytes);
+}
+
+bool tImgData::ReadJpegFrom(tByteReader& aBytes) {
+  IsTiffFile = 0;
   try {
-    return ReadJpegSections(bytes);
+    return ReadJpegSections(aBytes);
   } catch (const std::exception&) {
     return false;
   }

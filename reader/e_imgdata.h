@@ -55,6 +55,8 @@ class tImgData : public tAppSectionBaseClass {
   // The name, date and size of a file already looked at.
   void TakeFileInfo(const std::string& aFileName, const struct stat& aStat);
   bool ReadJpegFile(const std::string& aFileName);
+  // The same for a file opened already.
+  bool ReadJpegFrom(tByteReader& aBytes);
   // The segment walker, over the bytes of a file as it asks for them, or
   // over a whole file held in memory.
   bool ReadJpegSections(tByteReader& aBytes);
