@@ -140,12 +140,17 @@ void tQtPlatform::Repaint(TForm& aForm) {
 }
 
 void tQtPlatform::ProcessMessages() {
-  // The readers and the walk pump often (each segment, each file); drawing
-  // and input at 50 per second keep the window responsive and the Stop
-  // button prompt without the drawing costing more than the reading.
+  // The readers and the walk pump often (each segment, each file). Input at
+  // 50 per second keeps the window responsive and the Stop button prompt; the
+  // forms are shown anew 10 times a second, as often as a walk's passing
+  // reports can be followed, so that the drawing costs a small part of the
+  // reading.
   const auto now = std::chrono::steady_clock::now();
   if (now - fLastPump < std::chrono::milliseconds(20)) return;
-  SyncAll();
+  if (now - fLastSync >= std::chrono::milliseconds(100)) {
+    SyncAll();
+    fLastSync = std::chrono::steady_clock::now();
+  }
   QCoreApplication::processEvents();
   fLastPump = std::chrono::steady_clock::now();
 }

@@ -59,4 +59,5 @@ class tQtPlatform : public tPlatform {
   bool fHourGlass = false;
   QMetaObject::Connection fActivation;
   std::chrono::steady_clock::time_point fLastPump;
+  std::chrono::steady_clock::time_point fLastSync;
 };
