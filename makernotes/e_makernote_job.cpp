@@ -2,6 +2,9 @@
 // the type and the one decoder call; this unit makes that call.
 #include "makernotes/e_makernote_job.h"
 
+#include <string>
+#include <utility>
+
 #include "core/e_strings.h"
 #include "reader/e_imageinfo.h"
 
@@ -52,6 +55,15 @@ tMakernoteCall MakernoteCallFor(const tImageInfo& aInfo, const tMakernoteId& aId
   return call;
 }
 
+namespace {
+// A decoder's report joins the makernote report; the first one, the rule, is
+// taken over whole instead of copied.
+void AddToReport(std::string& aReport, std::string&& aPart) {
+  if (aReport.empty()) aReport = std::move(aPart);
+  else aReport += aPart;
+}
+}  // namespace
+
 void RunMakernoteCall(tImageInfo& aInfo, const tMakernoteCall& aCall) {
   if (aCall.Kind == tMnDecoderKind::None) return;
   tByteOrderRestore restore{aInfo, aInfo.BigEndian};
@@ -62,13 +74,13 @@ void RunMakernoteCall(tImageInfo& aInfo, const tMakernoteCall& aCall) {
       aInfo.ProcessMakernoteDir(req);
       break;
     case tMnDecoderKind::ValueArray:
-      aInfo.sMakernoteReport += DecodeValueArray(aInfo, req);
+      AddToReport(aInfo.sMakernoteReport, DecodeValueArray(aInfo, req));
       break;
     case tMnDecoderKind::TextLines:
-      aInfo.sMakernoteReport += DecodeTextLines(aInfo, req);
+      AddToReport(aInfo.sMakernoteReport, DecodeTextLines(aInfo, req));
       break;
     case tMnDecoderKind::DataDump:
-      aInfo.sMakernoteReport += DecodeDataDump(aInfo, req);
+      AddToReport(aInfo.sMakernoteReport, DecodeDataDump(aInfo, req));
       break;
     case tMnDecoderKind::UnknownDump:
       ProcessDataDump(aInfo, req);
