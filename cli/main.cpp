@@ -21,6 +21,7 @@
 #include "core/e_fileio.h"
 #include "core/e_jpeg.h"
 #include "core/e_options.h"
+#include "core/e_revazezo.h"
 #include "core/e_run_files.h"
 #include "devtools/e_download.h"
 #include "devtools/e_html_db.h"
@@ -393,6 +394,7 @@ int main(int argc, char** argv) {
 
   ApplyOptions(args);
   TFormMain form;
+  ExifViewList.MeasuresWidths = false;  // no grid is ever shown here
   for (const std::string& f : files)
     if (!RunFile(form, run, args, f)) status = 1;
   InstallRunFiles(nullptr);

@@ -76,13 +76,16 @@ int32_t WidenedTo(int32_t aWidth, std::string_view aText) {
 // The row is written in one text, piece by piece: a decoded tag costs one
 // allocation here, and none when rows are not kept.
 void tZQexifViewList::AddTagRecord(int32_t aKind, const tTagEntry& aEntry) {
+  if (!MeasuresWidths && !KeepRows) return;
   const std::string_view key = aEntry.sKey;
-  // A width at its bound stays there, so its text need not be measured.
-  if (NameWidth != kMaxTextColumn) NameWidth = std::min(WidenedTo(NameWidth, key), kMaxTextColumn);
-  if (ValueWidth != kMaxTextColumn)
-    ValueWidth = std::min(WidenedTo(ValueWidth, RowValue(aEntry)), kMaxTextColumn);
   const std::string_view section = SectionName(aEntry);
-  SectionWidth = WidenedTo(SectionWidth, section);
+  if (MeasuresWidths) {
+    // A width at its bound stays there, so its text need not be measured.
+    if (NameWidth != kMaxTextColumn) NameWidth = std::min(WidenedTo(NameWidth, key), kMaxTextColumn);
+    if (ValueWidth != kMaxTextColumn)
+      ValueWidth = std::min(WidenedTo(ValueWidth, RowValue(aEntry)), kMaxTextColumn);
+    SectionWidth = WidenedTo(SectionWidth, section);
+  }
   if (!KeepRows) return;
 
   std::string_view value = RowValue(aEntry);

@@ -37,7 +37,9 @@ class tZQexifViewList {
   static std::string SectionText(const tTagEntry& aEntry);
 
   std::vector<std::string> Items;
-  // Kept column widths in pixels; they only grow.
+  // Kept column widths in pixels; they only grow. A program that never shows
+  // the grid (the command-line driver) keeps none: MeasuresWidths false.
+  bool MeasuresWidths = true;
   int32_t NameWidth = 100;
   int32_t ValueWidth = 100;
   int32_t SectionWidth = 50;
