@@ -167,9 +167,10 @@ std::string OwnedRowText(const char* aText) {
 
 tRowKeyHook gRowKeyHook = nullptr;
 
-// The row's display name, filled in first when its table has not been named yet.
+// The row's display name: its own, else the one kept beside its table.
 std::string RowKeyText(const tTagRow& aRow) {
-  if ((aRow.sKey == nullptr || *aRow.sKey == '\0') && gRowKeyHook != nullptr) gRowKeyHook(aRow);
+  if ((aRow.sKey == nullptr || *aRow.sKey == '\0') && gRowKeyHook != nullptr)
+    return OwnedRowText(gRowKeyHook(aRow));
   return OwnedRowText(aRow.sKey);
 }
 }  // namespace
@@ -219,10 +220,12 @@ tTagEntry DefaultTagEntry() {
   return e;
 }
 
-void SetRowKey(tTagRow& aRow, std::string_view aKey) {
+const char* InternRowKey(std::string_view aKey) {
   KeyArena().emplace_back(aKey);
-  aRow.sKey = KeyArena().back().c_str();
+  return KeyArena().back().c_str();
 }
+
+void SetRowKey(tTagRow& aRow, std::string_view aKey) { aRow.sKey = InternRowKey(aKey); }
 
 const tCurrentCamera& CurrentCamera() { return ImageState().Camera; }
 

@@ -3,10 +3,11 @@
 // Design. A tag table is a static array of tTagRow: a plain aggregate of
 // integers, C-string pointers and routine pointers, written with designated
 // initialisers in field order, so every table is constant-initialised data
-// with no start-up cost. The only run-time write to a row is the one-time fill
-// of the display name (sKey), which points the row's own slot at interned text
-// (SetRowKey), done for a table when its rows are first read (SetRowKeyHook). A decoded tag is a tTagEntry: the row's fields plus the decoded
-// ones. What decoding writes (names, key, format, group, bytes, values) it
+// with no start-up cost. Display names (sKey) the rows leave empty are given
+// once per run: reading images keeps them beside the tables (SetRowKeyHook),
+// so the tables' pages stay shared and untouched; the documentation pages
+// write them into the rows' own slots (SetRowKey). A decoded tag is a
+// tTagEntry: the row's fields plus the decoded ones. What decoding writes (names, key, format, group, bytes, values) it
 // owns as binary-safe strings; the texts only the row gives (lists, filters,
 // documentation) it views in place as tRowText, so building an entry from a
 // row copies no text.
@@ -271,12 +272,14 @@ extern tTagTable NoKnownTagsTable;
 
 // Points the row's display-name slot at a stable copy of aKey (one-time fill).
 void SetRowKey(tTagRow& aRow, std::string_view aKey);
+// A copy of aKey that lives as long as the program, for display names kept
+// outside the rows.
+const char* InternRowKey(std::string_view aKey);
 
-// Display names can be filled in table by table, when a row of a table first
-// becomes an entry, instead of all at start (makernotes/e_registry.h): an entry
-// made from a row whose display name is still empty hands the row to this hook
-// first. nullptr (the default) for none.
-using tRowKeyHook = void (*)(const tTagRow& aRow);
+// Display names kept beside the tables (makernotes/e_registry.h): an entry
+// made from a row whose own display name is empty takes the one this hook
+// gives (nullptr for none). nullptr (the default) for no hook.
+using tRowKeyHook = const char* (*)(const tTagRow& aRow);
 void SetRowKeyHook(tRowKeyHook aHook);
 
 // The camera the row filters are read against: make (32) and model (64

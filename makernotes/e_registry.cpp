@@ -375,6 +375,7 @@ struct tRowGroup {
   uintptr_t End = 0;
   std::vector<uint16_t> Entries;  // registry indexes, ascending
   bool Named = false;
+  std::vector<const char*> Keys;  // per row of the group, once named; nullptr for none
 };
 
 std::vector<tRowGroup>& RowGroups() {
@@ -408,23 +409,46 @@ std::vector<tRowGroup> GroupRegisteredRows() {
   return groups;
 }
 
+// The display name the fill gives a row that stores none; "" for none.
+std::string DisplayNameOf(bool bSplitWords, std::string_view aRegistryName, const tTagRow& aRow) {
+  std::string key = bSplitWords ? SplitCamelCase(aRow.sName) : std::string(aRow.sName);
+  if (key == "Unknown") key = std::string(aRegistryName) + "-" + HexStr(aRow.Tag, 4);
+  return key;
+}
+
+bool HasOwnKey(const tTagRow& aRow) { return aRow.sKey != nullptr && *aRow.sKey != '\0'; }
+
+// Names the rows of a group as FillTagDisplayNames names them, table by table
+// in registry order, but into the group's own list instead of the rows.
 void NameGroup(tRowGroup& aGroup) {
   aGroup.Named = true;
+  aGroup.Keys.assign((aGroup.End - aGroup.Begin) / sizeof(tTagRow), nullptr);
   for (const uint16_t i : aGroup.Entries) {
     const tRegisteredTable& entry = kRegistry[i];
-    FillTagDisplayNames(gSplitWords, entry.Name, *entry.Table, entry.LastIndex);
+    const tTagTable& table = *entry.Table;
+    const size_t first = (reinterpret_cast<uintptr_t>(table.Rows) - aGroup.Begin) / sizeof(tTagRow);
+    const int32_t last = std::min(entry.LastIndex, table.LastIndex);
+    for (int32_t r = 0; r <= last; ++r) {
+      const tTagRow& row = table.Rows[r];
+      const char*& key = aGroup.Keys[first + static_cast<size_t>(r)];
+      if (HasOwnKey(row) || key != nullptr) continue;
+      const std::string name = DisplayNameOf(gSplitWords, entry.Name, row);
+      if (!name.empty()) key = InternRowKey(name);
+    }
   }
 }
 
-// The row-key hook: names the group that holds the row, once.
-void NameGroupOfRow(const tTagRow& aRow) {
+// The row-key hook: the name kept for the row, its group named first.
+const char* KeyOfRow(const tTagRow& aRow) {
   std::vector<tRowGroup>& groups = RowGroups();
   const auto at = reinterpret_cast<uintptr_t>(&aRow);
   auto it = std::upper_bound(groups.begin(), groups.end(), at,
                              [](uintptr_t a, const tRowGroup& g) { return a < g.Begin; });
-  if (it == groups.begin()) return;
+  if (it == groups.begin()) return nullptr;
   --it;
-  if (at < it->End && !it->Named) NameGroup(*it);
+  if (at >= it->End) return nullptr;
+  if (!it->Named) NameGroup(*it);
+  return it->Keys[(at - it->Begin) / sizeof(tTagRow)];
 }
 }  // namespace
 
@@ -449,9 +473,8 @@ void FillTagDisplayNames(bool bSplitWords, std::string_view aRegistryName,
   const int32_t last = std::min(aLastIndex, aTable.LastIndex);
   for (int32_t i = 0; i <= last; ++i) {
     tTagRow& row = aTable.Rows[i];
-    if (row.sKey != nullptr && *row.sKey != '\0') continue;
-    std::string key = bSplitWords ? SplitCamelCase(row.sName) : std::string(row.sName);
-    if (key == "Unknown") key = std::string(aRegistryName) + "-" + HexStr(row.Tag, 4);
+    if (HasOwnKey(row)) continue;
+    const std::string key = DisplayNameOf(bSplitWords, aRegistryName, row);
     if (!key.empty()) SetRowKey(row, key);
   }
 }
@@ -468,5 +491,5 @@ void NameTagTablesOnDemand(bool bSplitWords) {
   if (gTagTableNamesFilled || !RowGroups().empty()) return;
   gSplitWords = bSplitWords;
   RowGroups() = GroupRegisteredRows();
-  SetRowKeyHook(NameGroupOfRow);
+  SetRowKeyHook(KeyOfRow);
 }

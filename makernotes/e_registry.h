@@ -4,10 +4,10 @@
 // Display names. Most rows are stored without a display name (sKey); once per
 // run the registered tables get them from their tag names: split into words,
 // and rows named "Unknown" named after their table and tag ("Exif-0xa40d").
-// Names are written into the rows' own slots. Reading images names a table
-// when one of its rows first becomes an entry, so that a run touches the pages
-// of the tables its files use and no others; the documentation pages, which
-// read every row, name all tables at once.
+// Reading images names a table when one of its rows first becomes an entry,
+// and keeps the names beside the table: the tables' pages are never written,
+// so a run costs no copy of them. The documentation pages, which read every
+// row, name all tables at once, into the rows' own slots.
 #pragma once
 #include <cstdint>
 #include <span>
@@ -42,8 +42,9 @@ const tTagTable* FindMakernoteTable(std::string_view aName);
 void InitTagTableNames(bool bSplitWords);
 
 // Has each registered table named when a row of it first becomes an entry
-// (tTagEntry from a row), with the names InitTagTableNames gives. Does nothing
-// once either has been called.
+// (tTagEntry from a row), with the names InitTagTableNames gives, kept beside
+// the table: the rows' own slots stay as stored. Does nothing once either has
+// been called.
 void NameTagTablesOnDemand(bool bSplitWords);
 
 // Fills one table: every row whose display name is empty gets its tag name

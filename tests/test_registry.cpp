@@ -121,16 +121,21 @@ TEST(DisplayNames, TablesNamedOnDemandGetTheNamesOfTheFullFill) {
   const int32_t focal = FindTagIndex(0x920A, ExifTable, "", "");
   if (*ExifTable.Row(focal).sKey != '\0') GTEST_SKIP() << "needs a process where no table is named yet";
   NameTagTablesOnDemand(true);
-  EXPECT_STREQ(ExifTable.Row(focal).sKey, "");  // nothing named before an entry is made
+  EXPECT_EQ(tTagEntry(ExifTable.Row(focal)).sKey, "Focal Length");
+  EXPECT_EQ(tTagEntry(ExifTable.Row(FindTagIndex(0xA40D, ExifTable, "", ""))).sKey, "Exif-0xa40d");
+  EXPECT_EQ(tTagEntry(GpsTable.Row(0)).sKey, "GPS-Directory");
+  // The names are kept beside the tables: the rows stay as stored.
+  EXPECT_STREQ(ExifTable.Row(focal).sKey, "");
+  EXPECT_STREQ(GpsTable.Row(0).sKey, "");
 
-  const tTagEntry entry(ExifTable.Row(focal));
-  EXPECT_EQ(entry.sKey, "Focal Length");
-  EXPECT_STREQ(KeyOf(ExifTable, 0xA40D), "Exif-0xa40d");  // the whole table at once
-  EXPECT_STREQ(GpsTable.Row(0).sKey, "");  // no entry came from it yet
-
-  std::vector<const char*> exifKeys;
-  for (int32_t i = 0; i <= ExifTable.LastIndex; ++i) exifKeys.push_back(ExifTable.Row(i).sKey);
+  std::vector<std::string> onDemand;
+  for (const tRegisteredTable& e : RegisteredTables())
+    for (int32_t i = 0; i <= e.Table->LastIndex; ++i) onDemand.push_back(tTagEntry(e.Table->Row(i)).sKey);
   InitTagTableNames(true);
-  for (int32_t i = 0; i <= ExifTable.LastIndex; ++i) EXPECT_EQ(ExifTable.Row(i).sKey, exifKeys[i]);
-  EXPECT_STREQ(GpsTable.Row(0).sKey, "GPS-Directory");
+  size_t n = 0;
+  for (const tRegisteredTable& e : RegisteredTables())
+    for (int32_t i = 0; i <= e.Table->LastIndex; ++i) {
+      SCOPED_TRACE(std::string(e.Name) + " row " + std::to_string(i));
+      EXPECT_EQ(tTagEntry(e.Table->Row(i)).sKey, onDemand[n++]);
+    }
 }
