@@ -438,17 +438,26 @@ void NameGroup(tRowGroup& aGroup) {
   }
 }
 
+// The group that holds the row at address aAt, or nullptr. Entries come in
+// runs from one table, so the group found last is asked first.
+tRowGroup* GroupAt(uintptr_t aAt) {
+  static tRowGroup* last = nullptr;
+  if (last != nullptr && aAt >= last->Begin && aAt < last->End) return last;
+  std::vector<tRowGroup>& groups = RowGroups();
+  auto it = std::upper_bound(groups.begin(), groups.end(), aAt,
+                             [](uintptr_t a, const tRowGroup& g) { return a < g.Begin; });
+  if (it == groups.begin() || aAt >= (it - 1)->End) return nullptr;
+  last = &*(it - 1);
+  return last;
+}
+
 // The row-key hook: the name kept for the row, its group named first.
 const char* KeyOfRow(const tTagRow& aRow) {
-  std::vector<tRowGroup>& groups = RowGroups();
   const auto at = reinterpret_cast<uintptr_t>(&aRow);
-  auto it = std::upper_bound(groups.begin(), groups.end(), at,
-                             [](uintptr_t a, const tRowGroup& g) { return a < g.Begin; });
-  if (it == groups.begin()) return nullptr;
-  --it;
-  if (at >= it->End) return nullptr;
-  if (!it->Named) NameGroup(*it);
-  return it->Keys[(at - it->Begin) / sizeof(tTagRow)];
+  tRowGroup* group = GroupAt(at);
+  if (group == nullptr) return nullptr;
+  if (!group->Named) NameGroup(*group);
+  return group->Keys[(at - group->Begin) / sizeof(tTagRow)];
 }
 }  // namespace
 
