@@ -255,7 +255,9 @@ class TFormMain : public TForm, public tDisplay {
   // file command runs and aCommand was not started.
   bool RunFileCommand(const TNotifyEvent& aCommand);
   // One image file of the walk's second pass.
-  void WalkFile(const std::string& aPath, const std::string& aName);
+  // aEntry: what stat() says of the file, when the caller knows it.
+  void WalkFile(const std::string& aPath, const std::string& aName,
+                const struct stat* aEntry = nullptr);
   void ShowImageWindow(const tJpegImage* aImage, int32_t aCaptionWidth, int32_t aCaptionHeight,
                        bool aShow);
   void ToolNotAvailable(std::string_view aTool);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "app/e_command_frame.h"
 #include "app/e_main.h"
@@ -13,6 +14,7 @@
 #include "core/e_format.h"
 #include "core/e_options.h"
 #include "core/e_revazezo.h"
+#include "core/e_run_files.h"
 #include "core/e_strings.h"
 #include "core/e_trace.h"
 #include "reader/e_imageinfo.h"
@@ -68,6 +70,7 @@ bool tImageTreeWalk::Walk(const std::string& aFolder) {
       continue;
     }
     if (!S_ISREG(entry.st_mode) || !IsWalkedImage(name)) continue;
+    fEntry = entry;  // a regular file's lstat is its stat; a link's stat was asked above
     if (!Image(path, name)) return false;
   }
   return true;
@@ -119,14 +122,23 @@ void TFormMain::ScanDirectory(const std::string& aFolder, bool aCountOnly) {
     if (aCountOnly)
       ++FileCount;
     else
-      WalkFile(aPath, aName);
+      WalkFile(aPath, aName, &walk.Entry());
     return Running;
   };
   walk.Walk(aFolder);
 }
 
-void TFormMain::WalkFile(const std::string& aPath, const std::string& aName) {
+void TFormMain::WalkFile(const std::string& aPath, const std::string& aName,
+                         const struct stat* aEntry) {
   if (FullTrace) {
+    // The file is the run's one input, as ProcessFile would make it, from
+    // what the walk already knows of it.
+    std::optional<tRunFiles> run;
+    std::optional<tRunFilesScope> runScope;
+    if (aEntry != nullptr && CurrentRunFiles() == nullptr) {
+      run.emplace().AddInput(aPath, aEntry);
+      runScope.emplace(*run);
+    }
     ProcessFile(aPath, DoneCount + 1 == FileCount);
   } else {
     if (ImgData == nullptr) ImgData = new tImgData();

@@ -1,6 +1,8 @@
 // The folder-tree walk of the Directory command, shared with the command-line
 // driver so that both read the same files in the same order.
 #pragma once
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <functional>
 #include <set>
@@ -23,8 +25,12 @@ struct tImageTreeWalk {
 
   // False when Image ended the walk.
   bool Walk(const std::string& aFolder);
+  // During Image: what stat() says of the file handed to it (the walk has
+  // just asked), which spares the caller asking again.
+  const struct stat& Entry() const { return fEntry; }
 
  private:
+  struct stat fEntry {};
   std::set<std::pair<uint64_t, uint64_t>> fFolders;
   int32_t fDepth = 0;
 };

@@ -99,7 +99,7 @@ bool ExpandFolders(std::vector<std::string>& aFiles, tRunFiles& aRun) {
     const size_t before = expanded.size();
     tImageTreeWalk walk;
     walk.Image = [&](const std::string& aPath, const std::string&) {
-      aRun.AddInput(aPath);
+      aRun.AddInput(aPath, &walk.Entry());
       expanded.push_back(aPath);
       return true;
     };
