@@ -74,7 +74,8 @@ class TFormMain : public TForm, public tDisplay {
 
   // Reads one file and assembles its report; aDisplay fills the Reva Zezo grid
   // and shows the debug tabs.
-  void ProcessFile(const std::string& aPath, bool aDisplay);
+  // aKnown: what stat() says of the file, when the caller has just asked.
+  void ProcessFile(const std::string& aPath, bool aDisplay, const struct stat* aKnown = nullptr);
   // A file handed over on the clipboard: read without the display flag, so
   // no debug tab comes up, but its Reva Zezo grid and boxes are drawn, as the
   // caption and the report name it and no grid may keep the rows of the file

@@ -397,7 +397,7 @@ void TFormMain::ProcessHandedFile(const std::string& aPath) {
   fGridWithoutDisplay = saved;
 }
 
-void TFormMain::ProcessFile(const std::string& aPath, bool aDisplay) {
+void TFormMain::ProcessFile(const std::string& aPath, bool aDisplay, const struct stat* aKnown) {
   if (ImgData != nullptr) ImgData->Clear();
   else ImgData = new tImgData();
   if (aPath.empty()) return;
@@ -407,7 +407,8 @@ void TFormMain::ProcessFile(const std::string& aPath, bool aDisplay) {
   std::optional<tRunFiles> run;
   std::optional<tRunFilesScope> runScope;
   if (CurrentRunFiles() == nullptr) {
-    run.emplace().AddInput(aPath);
+    if (aKnown != nullptr) run.emplace().AddInput(aPath, aKnown);
+    else run.emplace().AddInput(aPath);
     runScope.emplace(*run);
   }
   // Only a drawn grid's rows are ever read; the rows of any other file would

@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <optional>
 
 #include "app/e_command_frame.h"
 #include "app/e_main.h"
@@ -14,7 +13,6 @@
 #include "core/e_format.h"
 #include "core/e_options.h"
 #include "core/e_revazezo.h"
-#include "core/e_run_files.h"
 #include "core/e_strings.h"
 #include "core/e_trace.h"
 #include "reader/e_imageinfo.h"
@@ -131,15 +129,7 @@ void TFormMain::ScanDirectory(const std::string& aFolder, bool aCountOnly) {
 void TFormMain::WalkFile(const std::string& aPath, const std::string& aName,
                          const struct stat* aEntry) {
   if (FullTrace) {
-    // The file is the run's one input, as ProcessFile would make it, from
-    // what the walk already knows of it.
-    std::optional<tRunFiles> run;
-    std::optional<tRunFilesScope> runScope;
-    if (aEntry != nullptr && CurrentRunFiles() == nullptr) {
-      run.emplace().AddInput(aPath, aEntry);
-      runScope.emplace(*run);
-    }
-    ProcessFile(aPath, DoneCount + 1 == FileCount);
+    ProcessFile(aPath, DoneCount + 1 == FileCount, aEntry);
   } else {
     if (ImgData == nullptr) ImgData = new tImgData();
     tImgData& img = *ImgData;

@@ -47,16 +47,22 @@ uint64_t tRunFiles::NextSerial() {
   return ++last;
 }
 
+bool tRunFiles::NamesInput(const std::string& aPath) const {
+  return fPaths.count(aPath) != 0 || fPaths.count(NormalPath(aPath)) != 0;
+}
+
 bool tRunFiles::IsInput(const std::string& aPath) const {
-  struct stat st {};  // no file: inode 0, which no file has
-  if (::stat(aPath.c_str(), &st) != 0) st = {};
-  return IsInput(aPath, st);
+  if (aPath.empty()) return false;
+  if (NamesInput(aPath)) return true;
+  struct stat st {};
+  return ::stat(aPath.c_str(), &st) == 0 && fIdentities.count({st.st_dev, st.st_ino}) != 0;
 }
 
 bool tRunFiles::IsInput(const std::string& aPath, const struct stat& aKnown) const {
   if (aPath.empty()) return false;
-  if (fPaths.count(aPath) != 0 || fPaths.count(NormalPath(aPath)) != 0) return true;
-  return aKnown.st_ino != 0 && fIdentities.count({aKnown.st_dev, aKnown.st_ino}) != 0;
+  // No file at all reads as inode 0, which no file has.
+  return NamesInput(aPath) ||
+         (aKnown.st_ino != 0 && fIdentities.count({aKnown.st_dev, aKnown.st_ino}) != 0);
 }
 
 tRunFiles* CurrentRunFiles() { return gCurrentRun; }

@@ -44,6 +44,9 @@ class tRunFiles {
   int32_t OutputsNotWritten() const { return fOutputsNotWritten; }
 
  private:
+  // Whether aPath is an input's path, as given or spelt differently.
+  bool NamesInput(const std::string& aPath) const;
+
   std::set<std::string> fPaths;                  // as given and lexically normal
   std::set<std::pair<dev_t, ino_t>> fIdentities;  // st_dev and st_ino
   // The working folder relative paths are read against (empty when it could
