@@ -141,7 +141,7 @@ tTagEntry tResultTagArray::GetEntryByKey(std::string_view aKey) const {
 
 std::string_view tResultTagArray::TextByName(std::string_view aName) const {
   const tTagEntry* e = FindEntryByName(aName);
-  return e == nullptr ? std::string_view() : std::string_view(e->sData);
+  return e == nullptr ? std::string_view() : std::string_view(e->Data());
 }
 
 std::string tResultTagArray::GetTextByName(std::string_view aName) const {

@@ -62,7 +62,7 @@ class tResultTagArray {
   const tTagEntry* FindEntryByName(std::string_view aName) const;
   tTagEntry GetEntryByName(std::string_view aName) const;
   tTagEntry GetEntryByKey(std::string_view aKey) const;
-  // The entry's sData, "" when there is none. TextByName views the stored text
+  // The entry's Data, "" when there is none. TextByName views the stored text
   // (valid while the entry stays unchanged in the array) for callers that only
   // read it; GetTextByName gives a copy.
   std::string_view TextByName(std::string_view aName) const;

@@ -57,9 +57,9 @@ namespace {
 // The value text a row shows, before it is made readable: the decoded text or
 // else the value, trimmed, when decoding is on; the value as it stands otherwise.
 std::string_view RowValue(const tTagEntry& aEntry) {
-  if (!Decode) return aEntry.sValue;
-  const std::string_view text = TrimView(aEntry.sDecoded);
-  return text.empty() ? TrimView(aEntry.sValue) : text;
+  if (!Decode) return aEntry.Value();
+  const std::string_view text = TrimView(aEntry.Decoded());
+  return text.empty() ? TrimView(aEntry.Value()) : text;
 }
 }  // namespace
 

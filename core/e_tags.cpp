@@ -216,7 +216,7 @@ tTagEntry DefaultTagEntry() {
   e.SubTag = -1;
   e.sName = "Unknown"sv;
   e.Count = 1;
-  e.sValue = " "sv;
+  e.SetValue(" "sv);
   return e;
 }
 

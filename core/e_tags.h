@@ -27,6 +27,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/e_value_texts.h"
+
 class tImgData;
 class tImageInfo;
 class tAppSectionBaseClass;
@@ -47,7 +49,7 @@ struct tRoutineContext {
   tAppSectionBaseClass* Section = nullptr;
 };
 
-// Value routine: aValue = formatted value (sData), aRaw = raw bytes, aPos = value
+// Value routine: aValue = formatted value (Data), aRaw = raw bytes, aPos = value
 // position (Start), aTag = tag (item offset in record decoders); result text in aResult.
 using tTransProc = void (*)(tRoutineContext& aCtx, const std::string& aValue,
                             const std::string& aRaw, int32_t aPos, uint16_t aTag,
@@ -212,8 +214,8 @@ class tRawHex {
   bool fSpaced = false;
 };
 
-// One decoded tag (a filled-in row).
-struct tTagEntry {
+// One decoded tag (a filled-in row); its value texts are the tValueTexts.
+struct tTagEntry : tValueTexts {
   uint16_t Index = 0;
   TagSectionCode SectionCode = scUndefined;
   std::string sGroup;
@@ -230,9 +232,6 @@ struct tTagEntry {
   std::string sRaw;
   int32_t Start = 0;
   tRawHex sRawHex;
-  std::string sValue;
-  std::string sDecoded;
-  std::string sData;
   uint16_t FieldType = 0;
   FieldTypeCode TypeCode = ftUnknown;
   FieldTypeCode RequiredType = ftUnknown;

@@ -68,7 +68,7 @@ int32_t IntegerAt(const uint8_t* p, size_t aSize, bool aBigEndian, bool aSigned)
   }
 }
 
-// The components of sRaw joined by ", "; writes sValue and sDecoded on the way.
+// The components of sRaw joined by ", "; writes Value and Decoded on the way.
 std::string FormatComponents(tTagEntry& e) {
   const int code = SafeCode(e.TypeCode);
   const size_t size = static_cast<size_t>(TypeSizes[code]);
@@ -79,8 +79,8 @@ std::string FormatComponents(tTagEntry& e) {
   const std::string_view raw = e.sRaw;
   std::string display;
   if ((IsUnsignedCode(code) || IsSignedCode(code)) && !translate) {
-    // Untranslated numbers are sValue as they stand; nothing in this loop can
-    // raise, so sValue is set once at the end instead of after every
+    // Untranslated numbers are Value as they stand; nothing in this loop can
+    // raise, so Value is set once at the end instead of after every
     // component. All of them fit one buffer on the stack, written straight.
     char buf[kMaxComponents * (kMaxNumberText + ValueSeparator.size())];
     char* p = buf;
@@ -94,36 +94,43 @@ std::string FormatComponents(tTagEntry& e) {
       p = WriteInt(p, IntegerAt(bytes, size, bigEndian, isSigned));
     }
     display.assign(buf, static_cast<size_t>(p - buf));
-    if (count > 0) e.sValue = display;
+    if (count > 0) e.SetValue(display);
     return display;
   }
   std::string numbers;  // the untranslated numbers of translated integer codes
   bool valueIsDisplay = false;
+  const bool translatedNumbers = IsUnsignedCode(code) || IsSignedCode(code);
   for (size_t i = 0; i < count; ++i) {
+    const size_t wholeDisplay = display.size(), wholeNumbers = numbers.size();
     if (!display.empty()) display += ValueSeparator;
     if (!numbers.empty()) numbers += ValueSeparator;
     const std::string_view part = raw.substr(i * size, size);
-    if (IsUnsignedCode(code) || IsSignedCode(code)) {
-      // A translated number: sValue and sDecoded follow every component, as
-      // the translation may raise.
+    if (translatedNumbers) {
+      // The translation may raise: the entry then keeps the components before.
       const int32_t n = IsUnsignedCode(code) ? BytesToUInt(part, bigEndian)
                                              : BytesToInt(part, bigEndian);
       const std::string number = IntToStr(n);
-      display += TranslateValue(e.sKey, e.sTrans, number);
+      try {
+        display += TranslateValue(e.sKey, e.sTrans, number);
+      } catch (...) {
+        if (i > 0) {
+          e.SetValue(std::string_view(numbers).substr(0, wholeNumbers));
+          e.SetDecoded(std::string_view(display).substr(0, wholeDisplay));
+        }
+        throw;
+      }
       numbers += number;
-      e.sValue = numbers;
-      e.sDecoded = display;
     } else if (IsRationalCode(code)) {
       const std::string_view num = part.substr(0, size / 2), den = part.substr(size / 2);
       const bool u = UnsignedHalves(code);
       AppendInt(display, u ? BytesToUInt(num, bigEndian) : BytesToInt(num, bigEndian));
       display += '/';
       AppendInt(display, u ? BytesToUInt(den, bigEndian) : BytesToInt(den, bigEndian));
-      e.sValue = display;
+      e.SetValue(display);
       if (translate) {
         // The whole text so far is one key: one component reads "100/100".
         display = TranslateValue(e.sKey, e.sTrans, display);
-        e.sDecoded = display;
+        e.SetDecoded(display);
       }
     } else if (code == ftSingle || code == ftDouble) {
       AppendFormat(display, "%.10f", {code == ftSingle ? BytesToSingle(part, bigEndian)
@@ -133,7 +140,11 @@ std::string FormatComponents(tTagEntry& e) {
       display += "?";
     }
   }
-  if (valueIsDisplay) e.sValue = display;
+  if (translatedNumbers && count > 0) {
+    e.SetValue(numbers);
+    e.SetDecoded(display);
+  }
+  if (valueIsDisplay) e.SetValue(display);
   return display;
 }
 
@@ -142,26 +153,33 @@ std::string FormatText(tTagEntry& e) {
   std::string t = e.sRaw.size() > kMaxTextValue ? std::string("...") : e.sRaw;
   if (e.TypeCode == ftUnicode) NarrowUnicode(t);
   ShowNuls(t);
-  if (TranslatesBy(e.sTrans)) e.sDecoded = TranslateValue(e.sKey, e.sTrans, t);
-  else e.sDecoded = t;
-  e.sValue = std::move(t);  // the text is kept twice and returned: three copies, not four
-  return e.sDecoded;
+  // Nothing is set before the translation, which may raise; the value is set
+  // first, so that an untranslated text is held once.
+  if (TranslatesBy(e.sTrans)) {
+    std::string decoded = TranslateValue(e.sKey, e.sTrans, t);
+    e.SetValue(std::move(t));
+    e.SetDecoded(std::move(decoded));
+  } else {
+    e.SetValue(std::move(t));
+    e.SetDecoded(e.Value());
+  }
+  return e.Decoded();
 }
 
 // Codes 7 and 13: a list reads the first byte; otherwise the bytes as numbers.
 std::string FormatUndefined(tTagEntry& e) {
   if (TranslatesBy(e.sTrans)) {
-    e.sValue = IntToStr(e.sRaw.empty() ? 0 : static_cast<uint8_t>(e.sRaw[0]));
-    e.sDecoded = TranslateValue(e.sKey, e.sTrans, e.sValue);
-    return e.sDecoded;
+    e.SetValue(IntToStr(e.sRaw.empty() ? 0 : static_cast<uint8_t>(e.sRaw[0])));
+    e.SetDecoded(TranslateValue(e.sKey, e.sTrans, e.Value()));
+    return e.Decoded();
   }
   e.TypeCode = ftByte;
   if (TranslatesBy(e.sTrans2)) {
-    e.sDecoded = FormatComponents(e);
-    return e.sDecoded;
+    e.SetDecoded(FormatComponents(e));
+    return e.Decoded();
   }
-  e.sValue = FormatComponents(e);
-  e.sDecoded = BytesToText(e.sRaw, 50);
+  e.SetValue(FormatComponents(e));
+  e.SetDecoded(BytesToText(e.sRaw, 50));
   return e.sRaw;
 }
 
@@ -212,25 +230,26 @@ std::string FormatTagValue(tTagEntry& aEntry) {
     case ftUnicode: t = FormatText(e); break;
     case ftUFloat32:
       t = Format("%2.2f", {BytesToSingle(e.sRaw, e.BigEndian != 0)});
-      e.sValue = e.sDecoded = t;
+      e.SetValue(t);
+      e.SetDecoded(e.Value());
       break;
     case ftUndefined:
     case ftIfd: t = FormatUndefined(e); break;
     default:
       t = FormatComponents(e);
-      e.sDecoded = t;
+      e.SetDecoded(t);
       break;
   }
   if (!e.sFormat.empty()) {
     t = ApplyRowFormat(e, t);
-    e.sDecoded = t;
+    e.SetDecoded(t);
   }
   if (TranslatesBy(e.sTrans2)) {
     // Components become one composite key: "1, 0" looks up "1-0".
     t = ReplaceEvery(ValueSeparator, "-", t);
-    e.sValue = t;
+    e.SetValue(t);
     t = TranslateValue(e.sKey, e.sTrans2, t);
-    e.sDecoded = t;
+    e.SetDecoded(t);
   }
   return t;
 }
@@ -280,7 +299,7 @@ constexpr size_t kValueWidth = 8;    // the readable value, right-aligned
 constexpr size_t kMaxShown = 256;    // bytes shown of a value or a decoded text
 
 bool ShowsDecoded(const tTagEntry& e) {
-  return Decode && !e.sDecoded.empty() && e.sDecoded != e.sValue;
+  return Decode && !e.Decoded().empty() && e.Decoded() != e.Value();
 }
 
 // aCount (at most 32) bytes copied with two overlapping moves of a fixed
@@ -312,12 +331,14 @@ struct tValueColumns {
   bool Whole = false;        // a sub-record's text, which may span lines, is shown whole
   std::string_view Decoded;  // empty when not shown
 
-  explicit tValueColumns(const tTagEntry& e) : Value(std::string_view(e.sValue).substr(0, kMaxShown)) {
+  explicit tValueColumns(const tTagEntry& e)
+      : Value(std::string_view(e.Value()).substr(0, kMaxShown)) {
     if (Value.size() < kValueWidth) Fill = kValueWidth - Value.size();
     if (!ShowsDecoded(e)) return;
-    Equals = !e.sDecoded.starts_with("\r\n");
+    Equals = !e.Decoded().starts_with("\r\n");
     Whole = e.SubDecodeProc != nullptr;
-    Decoded = Whole ? std::string_view(e.sDecoded) : std::string_view(e.sDecoded).substr(0, kMaxShown);
+    Decoded =
+        Whole ? std::string_view(e.Decoded()) : std::string_view(e.Decoded()).substr(0, kMaxShown);
   }
   size_t Size() const { return Fill + Value.size() + (Equals ? 1 : 0) + Decoded.size(); }
   // Writes over Size() blanks at p; the fill is left as it is.
@@ -395,7 +416,7 @@ std::string FormatTraceLine(const tTagEntry& aEntry) {
 
 void CheckValueRange(const tTagEntry& aEntry) {
   if (aEntry.sRange.empty()) return;
-  const int32_t v = StrToIntAuto(aEntry.sValue);
+  const int32_t v = StrToIntAuto(aEntry.Value());
   const std::string_view range = aEntry.sRange;
   size_t begin = 0;
   while (begin <= range.size()) {
@@ -408,7 +429,7 @@ void CheckValueRange(const tTagEntry& aEntry) {
     if (InRange(v, low, high)) return;
     begin = end + 1;
   }
-  AddImageError("Error: " + aEntry.sName + " (" + aEntry.sValue + ") is not in range (" +
+  AddImageError("Error: " + aEntry.sName + " (" + aEntry.Value() + ") is not in range (" +
                     std::string(range) + ")",
                 1);
 }

@@ -12,8 +12,8 @@
 #include "core/e_tags.h"
 
 // Formats aEntry.sRaw by its TypeCode (set from FieldType when 0), applies the
-// row's value lists and sFormat, and sets sValue and sDecoded. Returns the
-// value text that the caller keeps as sData and hands to the value routine.
+// row's value lists and sFormat, and sets Value and Decoded. Returns the
+// value text that the caller keeps as Data and hands to the value routine.
 // Raises EConvertError when a "%h0" format meets a value that is no whole
 // number or when sFormat does not fit its argument.
 std::string FormatTagValue(tTagEntry& aEntry);
@@ -32,6 +32,6 @@ std::string FormatTraceLine(const tTagEntry& aEntry);
 // aOut, without a temporary line; when the range check raises, aOut is unchanged.
 void AppendTraceLine(std::string& aOut, std::string_view aLead, const tTagEntry& aEntry);
 
-// Adds an error line when sValue lies outside sRange ("-32768,-200->999").
-// Raises EConvertError when sValue or a bound is not a decimal or "0x" number.
+// Adds an error line when Value lies outside sRange ("-32768,-200->999").
+// Raises EConvertError when Value or a bound is not a decimal or "0x" number.
 void CheckValueRange(const tTagEntry& aEntry);

@@ -154,9 +154,9 @@ tTagEntry NoNextIfdEntry(int32_t aTag, int32_t aSubTag, int32_t aStart, const st
   e.sRaw = std::string(4, '\0');
   e.sRawHex.SetBytes(std::string_view("\0\0\0\0", 4));
   e.ByteSize = 4;
-  e.sValue = "0";
-  e.sDecoded = "no next";
-  e.sData = "00 00 00 00";
+  e.SetValue("0");
+  e.SetDecoded("no next");
+  e.SetData("00 00 00 00");
   e.SectionCode = scMakernote;
   e.sGroup = aGroup;
   e.Count = 1;

@@ -48,7 +48,7 @@ void WalkDataDump(tRecordFrame& f) {
   tTagEntry dir = LookupRecordEntry(r, f.Table, f.ParentText, false, TagDirectory, "DataDump",
                                     "Data Dump", index);
   FillDirectoryRow(dir, r);
-  dir.sDecoded = Format("Data dump %d bytes", {length / StepSizeOf(dir.TypeCode)});
+  dir.SetDecoded(Format("Data dump %d bytes", {length / StepSizeOf(dir.TypeCode)}));
   f.Info.AddTag(dir);
   f.Report = "\r\n" + FormatTraceLine(dir);
   if (h > 0) {
@@ -164,8 +164,8 @@ tTagEntry ReadTextLine(tRecordFrame& f, int64_t aNumber, int64_t aOffset, int64_
   e.Start = ToInt32(aPos + r.BaseOffset);
   e.sRaw = SliceAt(f.Data(), aPos, aSize);
   e.sRawHex.SetBytes(e.sRaw);
-  e.sValue.clear();
-  e.sDecoded.clear();
+  e.ClearValue();
+  e.ClearDecoded();
   return e;
 }
 
@@ -192,16 +192,16 @@ void FinishTextLine(tRecordFrame& f, tTagEntry& e, std::string& aText, int64_t a
                     int64_t aOffset) {
   std::string result;
   if (Decode && RunValueRoutine(f.Ctx, e, aText, aPos, aOffset, result)) {
-    e.sData = result;
-    e.sDecoded = result;
+    e.SetData(result);
+    e.SetDecoded(result);
     aText = result;
   } else {
-    e.sDecoded.clear();
+    e.ClearDecoded();
   }
   const bool shown = DebugMode && e.sRaw != "\0"sv && e.sRaw != "\0\0"sv && !IsNoPrint(e);
   if (shown) f.AddEntry(3, e);
   if (RunSubRecordRoutine(f.Ctx, e, "xx", aText, aPos, 0, aOffset, e.Count, result))
-    e.sDecoded = result;
+    e.SetDecoded(result);
   if (shown) f.AppendLine(e);
 }
 
@@ -227,9 +227,9 @@ void WalkTextLines(tRecordFrame& f) {
     int64_t size = std::max(terminator, end - pos);  // the line with its terminator
     tTagEntry e = ReadTextLine(f, number, offset, pos, size);
     std::string text = FormatTagValue(e);
-    e.sData = text;
+    e.SetData(text);
     TidyLineText(e, text);
-    e.sValue = text;
+    e.SetValue(text);
     FinishTextLine(f, e, text, pos, offset);
     if (ReportLimitReached(f.Report)) break;
     offset += size;

@@ -40,8 +40,8 @@ std::string DecodeJvcTextMakernote(tImageInfo& aInfo, const tDecodeRequest& aReq
     dir.TypeCode = typeCode;
     dir.BigEndian = aReq.BigEndian ? 1 : 0;
     const int64_t records = RoundHalfEven(static_cast<double>(d.size()) / 8.0);
-    dir.sValue = IntToStr(records);
-    dir.sDecoded = Format("Directory %d entries", {records});
+    dir.SetValue(IntToStr(records));
+    dir.SetDecoded(Format("Directory %d entries", {records}));
     aInfo.AddTag(dir);
     aOut = "\r\n" + FormatTraceLine(dir);
 
@@ -75,15 +75,15 @@ std::string DecodeJvcTextMakernote(tImageInfo& aInfo, const tDecodeRequest& aReq
       e.Start = ToInt32(p + h + m);
       e.sRaw = SliceAt(d, p + h + 4, length - 4);
       e.sRawHex.SetBytes(e.sRaw);
-      e.sValue.clear();
-      e.sDecoded.clear();
+      e.ClearValue();
+      e.ClearDecoded();
       const int64_t at = p;
       p += length;
       if (SameText(e.sKey, "NOPRINT")) continue;
-      e.sData = FormatTagValue(e);
+      e.SetData(FormatTagValue(e));
       if (e.TransProc != nullptr && Decode) {
         std::string result;
-        if (RunValueRoutine(aInfo, e, e.sData, at + h, at, result)) e.sDecoded = result;
+        if (RunValueRoutine(aInfo, e, e.Data(), at + h, at, result)) e.SetDecoded(result);
       }
       aInfo.AddTag(e);
       ExifViewList.AddTagRecord(3, e);

@@ -204,9 +204,9 @@ void tMakernoteWalk::HeaderRow() {
   e.sRawHex.SetBytes(e.sRaw);
   e.Start = ToInt32(M);
   e.ByteSize = ToInt32(H);
-  e.sValue = BytesToText(e.sRaw, H);
-  e.sDecoded.clear();
-  e.sData.clear();
+  e.SetValue(BytesToText(e.sRaw, H));
+  e.ClearDecoded();
+  e.ClearData();
   e.SectionCode = scMakernote;
   e.sGroup = fGroup;
   e.Count = 1;
@@ -261,9 +261,9 @@ void tMakernoteWalk::DirectoryRow() {
   e.sRaw = SliceAt(Mn(), H, 2);
   e.sRawHex.clear();
   e.ByteSize = 2;
-  e.sValue = IntToStr(N);
-  e.sDecoded = Format("Directory %d entries", {N});
-  e.sData.clear();
+  e.SetValue(IntToStr(N));
+  e.SetDecoded(Format("Directory %d entries", {N}));
+  e.ClearData();
   e.SectionCode = scMakernote;
   e.sGroup = fGroup;
   e.Count = 1;
@@ -614,7 +614,7 @@ void tMakernoteWalk::PreviewBookkeeping(tTagEntry& aEntry, int64_t aTag, int64_t
   if (fInfo.Owner == nullptr) return;
   tImgData& owner = *fInfo.Owner;
   int32_t value = 0;
-  const bool isNumber = TryStrToInt(Trim(aEntry.sValue), value);
+  const bool isNumber = TryStrToInt(Trim(aEntry.Value()), value);
   if (fCam.UpperMakeStarts("MINOLTA") || fCam.UpperMakeStarts("KONICA ") ||
       fCam.UpperMakeStarts("SANYO ")) {
     switch (aTag) {
@@ -624,7 +624,7 @@ void tMakernoteWalk::PreviewBookkeeping(tTagEntry& aEntry, int64_t aTag, int64_t
         owner.SectionThumbLength = aEntry.Count;
         if (aEntry.sRaw.empty()) {
           aEntry.sRaw = SliceAt(Mn(), V, 4);
-          aEntry.sValue = IntToStr(aEntry.Start);
+          aEntry.SetValue(IntToStr(aEntry.Start));
         }
         break;
       case 0x0088:
@@ -715,7 +715,7 @@ void tMakernoteWalk::FillEntry(tEntryStep& s) {
   e.Count = static_cast<int32_t>(s.Count);
   e.sRawHex.SetBytes(SliceAt(Mn(), s.V, 4));
   e.Start = ToInt32(M + s.V);
-  e.sDecoded.clear();
+  e.ClearDecoded();
 }
 
 void tMakernoteWalk::CheckEntry(tEntryStep& s) {
@@ -867,13 +867,13 @@ void tMakernoteWalk::FinishEntry(tEntryStep& s) {
   tTagEntry& e = s.E;
   const int64_t tag = s.Tag;
   e.ByteSize = static_cast<int32_t>(e.sRaw.size());
-  e.sValue.clear();
-  e.sData = FormatTagValue(e);
-  std::string valueText = e.sData;
+  e.ClearValue();
+  e.SetData(FormatTagValue(e));
+  std::string valueText = e.Data();
   if (s.Found && e.TransProc != nullptr && Decode) {
     std::string result;
     if (RunValueRoutine(fInfo, e, valueText, s.Q, tag, result)) {
-      e.sDecoded = result;
+      e.SetDecoded(result);
       valueText = result;
     }
   }
@@ -887,13 +887,13 @@ void tMakernoteWalk::FinishEntry(tEntryStep& s) {
     std::string result;
     if (RunSubRecordRoutine(fInfo, e, fType + Format("-0x%.4x", {tag}), valueText, M + s.Q, B,
                             tag, e.Count, result)) {
-      e.sDecoded = result;
+      e.SetDecoded(result);
     }
     ranSubRecord = true;
   }
-  if (!ranSubRecord && e.sRaw.size() > 4 && e.sValue == e.sDecoded) {
-    e.sValue = e.sDecoded =
-        BytesToText(valueText, 50) + " [raw: " + BytesToHex(e.sRaw, " ", 16) + "]";
+  if (!ranSubRecord && e.sRaw.size() > 4 && e.Value() == e.Decoded()) {
+    e.SetValue(BytesToText(valueText, 50) + " [raw: " + BytesToHex(e.sRaw, " ", 16) + "]");
+    e.SetDecoded(e.Value());
   }
   PreviewBookkeeping(e, tag, s.V);
   if (shown) AppendTraceLine(fInfo.sMakernoteReport, "\r\n", e);

@@ -166,7 +166,7 @@ tRecordSlot::tRecordSlot(tResultTagArray& aResults, const tDecodeRequest& aReq,
       fSlot->sName.assign(aName);
       if (!aKey.empty()) fSlot->sKey.assign(aKey);
       fSlot->Count = 1;
-      fSlot->sValue.push_back(' ');
+      fSlot->EditValue().push_back(' ');
     }
   }
   if (fSlot == nullptr) {
@@ -199,16 +199,16 @@ const tTagEntry& tRecordSlot::Settle(bool aListed) {
 
 void FormatRecordValue(tTagEntry& aEntry) {
   aEntry.sRawHex.SetBytes(aEntry.sRaw);
-  aEntry.sValue.clear();
-  aEntry.sDecoded.clear();
-  aEntry.sData = FormatTagValue(aEntry);
+  aEntry.ClearValue();
+  aEntry.ClearDecoded();
+  aEntry.SetData(FormatTagValue(aEntry));
 }
 
 void TranslateRecordValue(tRoutineContext& aCtx, tTagEntry& aEntry, int64_t aPos, int64_t aTag) {
   std::string result;
-  if (Decode && RunValueRoutine(aCtx, aEntry, aEntry.sData, aPos, aTag, result)) {
-    aEntry.sDecoded = result;
-    aEntry.sData = std::move(result);
+  if (Decode && RunValueRoutine(aCtx, aEntry, aEntry.Data(), aPos, aTag, result)) {
+    aEntry.SetDecoded(result);
+    aEntry.SetData(std::move(result));
   }
 }
 
@@ -234,8 +234,8 @@ void FillDirectoryRow(tTagEntry& aRow, const tDecodeRequest& aReq) {
   aRow.sRawHex.clear();
   aRow.ByteSize = 2;
   aRow.Count = 1;
-  aRow.sValue = IntToStr(static_cast<int64_t>(aReq.Data.size()));
-  aRow.sData.clear();
+  aRow.SetValue(IntToStr(static_cast<int64_t>(aReq.Data.size())));
+  aRow.ClearData();
 }
 
 void FillHeaderRow(tTagEntry& aRow, const tDecodeRequest& aReq) {
@@ -244,9 +244,9 @@ void FillHeaderRow(tTagEntry& aRow, const tDecodeRequest& aReq) {
   aRow.sRaw = SliceAt(aReq.Data, 0, h);
   aRow.sRawHex.SetBytes(aRow.sRaw);
   aRow.ByteSize = h;
-  aRow.sValue = BytesToText(aRow.sRaw, h);
-  aRow.sDecoded.clear();
-  aRow.sData.clear();
+  aRow.SetValue(BytesToText(aRow.sRaw, h));
+  aRow.ClearDecoded();
+  aRow.ClearData();
   aRow.Count = 1;
 }
 
@@ -299,8 +299,8 @@ void tRecordFrame::AddPlainDirectoryRows() {
   const int64_t length = static_cast<int64_t>(Req.Data.size());
   tTagEntry dir = PlainRecordRow(Req, TagDirectory, "DataDump", "Data Dump");
   FillDirectoryRow(dir, Req);
-  dir.sValue = IntToStr(length / StepSizeOf(dir.TypeCode));
-  dir.sDecoded = Format("Directory %d bytes", {length});
+  dir.SetValue(IntToStr(length / StepSizeOf(dir.TypeCode)));
+  dir.SetDecoded(Format("Directory %d bytes", {length}));
   Info.AddTag(dir);
   Report = "\r\n" + FormatTraceLine(dir);
   if (HeaderLength() > 0) {

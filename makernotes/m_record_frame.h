@@ -114,11 +114,11 @@ class tRecordSlot {
   bool fPending = true;
 };
 
-// The value texts of a filled row: sRawHex from sRaw, sValue and sDecoded
-// cleared, then sData = FormatTagValue.
+// The value texts of a filled row: sRawHex from sRaw, Value and Decoded
+// cleared, then Data = FormatTagValue.
 void FormatRecordValue(tTagEntry& aEntry);
-// With the Decode option on, the row's value routine over sData; a result it
-// gives becomes sData and sDecoded.
+// With the Decode option on, the row's value routine over Data; a result it
+// gives becomes Data and Decoded.
 void TranslateRecordValue(tRoutineContext& aCtx, tTagEntry& aEntry, int64_t aPos, int64_t aTag);
 
 // A record's own directory or header row without a table row: a
@@ -127,10 +127,10 @@ void TranslateRecordValue(tRoutineContext& aCtx, tTagEntry& aEntry, int64_t aPos
 tTagEntry PlainRecordRow(const tDecodeRequest& aReq, int32_t aTag, std::string_view aName,
                          std::string_view aKey);
 // Directory-row fields: no raw bytes, size 2, count 1, Start at the base
-// offset, sValue the data length in decimal, no sData (sDecoded is the caller's).
+// offset, Value the data length in decimal, no Data (Decoded is the caller's).
 void FillDirectoryRow(tTagEntry& aRow, const tDecodeRequest& aReq);
 // Header-row fields: the first HeaderLength bytes as raw, raw hex and readable
-// value, Start at the base offset, count 1, no decoded text or sData.
+// value, Start at the base offset, count 1, no decoded text or Data.
 void FillHeaderRow(tTagEntry& aRow, const tDecodeRequest& aReq);
 
 // The frame of one makernote record decoder call.

@@ -135,8 +135,8 @@ void tDataDumpWalk::AddDirectoryRow() {
   dir.Start = ToInt32(Req.BaseOffset);
   dir.ByteSize = 8;
   FillCommon(dir);
-  dir.sValue = IntToStr(length);
-  dir.sDecoded = Format("Directory %d entries", {length});
+  dir.SetValue(IntToStr(length));
+  dir.SetDecoded(Format("Directory %d entries", {length}));
   Obj.AddTag(dir);
   Report = "\r\n" + FormatTraceLine(dir);
 }
@@ -157,8 +157,8 @@ void tDataDumpWalk::AddHeaderRow() {
   head.sRaw = SliceAt(Req.Data, 0, H);
   head.sRawHex.SetBytes(head.sRaw);
   head.ByteSize = static_cast<int32_t>(H);
-  head.sValue = BytesToText(head.sRaw, H);
-  head.sDecoded.clear();
+  head.SetValue(BytesToText(head.sRaw, H));
+  head.ClearDecoded();
   MarkInMap(&Map, 255, H, 2, '-', head.sName);
   head.Start = ToInt32(Req.BaseOffset + 2);
   // The header entry belongs to the image object's own list.
@@ -166,8 +166,8 @@ void tDataDumpWalk::AddHeaderRow() {
                                                 : static_cast<tResultTagArray&>(Obj);
   headOwner.AddTag(head);
   ExifViewList.AddTagRecord(2, head);
-  if (RunSubRecordRoutine(Ctx, head, "xx", head.sValue, head.Start, 0, 0, head.Count, Result))
-    head.sDecoded = Result;
+  if (RunSubRecordRoutine(Ctx, head, "xx", head.Value(), head.Start, 0, 0, head.Count, Result))
+    head.SetDecoded(Result);
   Report += "\r\n" + FormatTraceLine(head);
 }
 
@@ -237,10 +237,10 @@ void tDataDumpWalk::PlaceItem(tTagEntry& e, int64_t aOffset, int64_t aPos, int32
 // Formats, translates, stores and reports the item; false when the report is full.
 bool tDataDumpWalk::ReportItem(tTagEntry& e, int64_t aOffset) {
   if (IsNoPrint(e)) return true;
-  e.sValue.clear();
-  e.sDecoded.clear();
-  e.sData = FormatTagValue(e);
-  if (Decode && RunValueRoutine(Ctx, e, e.sData, aOffset, aOffset, Result)) e.sDecoded = Result;
+  e.ClearValue();
+  e.ClearDecoded();
+  e.SetData(FormatTagValue(e));
+  if (Decode && RunValueRoutine(Ctx, e, e.Data(), aOffset, aOffset, Result)) e.SetDecoded(Result);
   Obj.AddTag(e);
   ExifViewList.AddTagRecord(3, e);
   if (ReportLimitReached(Report)) return false;

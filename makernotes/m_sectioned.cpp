@@ -45,7 +45,7 @@ class tSectionedWalk {
     tTagEntry sections = Lookup(1, "SectionCount", "%s Sections");
     Complete(sections, 1, true, kWordRowKind, 255);
     fPos += fStep;
-    const int64_t sectionCount = StrToInt(sections.sValue);
+    const int64_t sectionCount = StrToInt(sections.Value());
 
     for (int64_t n = 1; n <= sectionCount && Inside(); ++n) {
       const std::string number = IntToStr(n);
@@ -58,7 +58,7 @@ class tSectionedWalk {
       tTagEntry tags = Lookup(16 * n + 2, "Section-" + number + "TagCount", "%s Tags");
       Complete(tags, 256 * n, Decode, kSectionRowKind, 255);
       fPos += fStep;
-      const int64_t tagCount = StrToInt(tags.sValue);
+      const int64_t tagCount = StrToInt(tags.Value());
       WalkTags(tagCount);
     }
   }
@@ -93,7 +93,7 @@ class tSectionedWalk {
       tTagEntry words = Lookup(0xFFFF, fTagRow.sName + "WordCount", "Data Words: %s");
       Complete(words, fTag, true, kTagRowKind, mark);
       fPos += fStep;
-      const int64_t countRead = StrToInt(words.sValue);
+      const int64_t countRead = StrToInt(words.Value());
       const int64_t wordCount = std::min<int64_t>(countRead, static_cast<int64_t>(data.size()));
       for (int64_t w = 1; w <= wordCount; ++w) {
         // A count beyond the record lists the words it holds and says so once.
@@ -141,15 +141,15 @@ class tSectionedWalk {
     e.sRaw = SliceAt(data, pos, e.ByteSize);
     e.sRawHex.SetBytes(e.sRaw);
     e.Start = ToInt32(pos + r.BaseOffset);
-    e.sData = FormatTagValue(e);
+    e.SetData(FormatTagValue(e));
     std::string result;
-    if (Decode && RunValueRoutine(f.Ctx, e, e.sData, pos, fPos, result)) e.sDecoded = result;
+    if (Decode && RunValueRoutine(f.Ctx, e, e.Data(), pos, fPos, result)) e.SetDecoded(result);
     f.Mark(aMark, e.ByteSize, pos, '-',
            MarkPrefix(r.ParentTag, f.ParentText) + "-" + HexStr(fTag, 4) + " " + e.sKey);
     const bool listed = aShown && !IsNoPrint(e);
     if (listed) f.AddEntry(aKind, e);
-    if (RunSubRecordRoutine(f.Ctx, e, "xx", e.sData, pos, 0, fPos, e.Count, result))
-      e.sDecoded = result;
+    if (RunSubRecordRoutine(f.Ctx, e, "xx", e.Data(), pos, 0, fPos, e.Count, result))
+      e.SetDecoded(result);
     if (listed) f.AppendLine(e);
   }
 

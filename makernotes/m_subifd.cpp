@@ -217,7 +217,7 @@ void tSubIfdWalk::WalkEntry(int32_t i) {
   Mark(i, 4, p + 4, '-');
   e.sRawHex.SetBytes(SliceAt(fInfo.sSectionData, p + 8, 4));
   e.Start = ToInt32(B0 + p + 8);
-  e.sDecoded.clear();
+  e.ClearDecoded();
 
   const std::string ids = Format("0x%.4x-0x%.4x", {fTag, tag});
   if (tag == 0 && (e.TypeCode == 0 || e.TypeCode == 18) && count == 0) {
@@ -276,14 +276,14 @@ void tSubIfdWalk::WalkEntry(int32_t i) {
   }
 
   e.ByteSize = static_cast<int32_t>(e.sRaw.size());
-  e.sValue.clear();
-  e.sData = FormatTagValue(e);
-  e.sValue = e.sData;
+  e.ClearValue();
+  e.SetData(FormatTagValue(e));
+  e.SetValue(e.Data());
   if (found && e.TransProc != nullptr && Decode) {
     std::string result;
-    if (RunValueRoutine(fInfo, e, e.sValue, Q + fIfdStart, tag, result)) {
-      e.sDecoded = result;
-      e.sValue = result;
+    if (RunValueRoutine(fInfo, e, e.Value(), Q + fIfdStart, tag, result)) {
+      e.SetDecoded(result);
+      e.SetValue(result);
     }
   }
   const bool shown = !SameText(e.sKey, "NOPRINT");
@@ -293,9 +293,9 @@ void tSubIfdWalk::WalkEntry(int32_t i) {
   }
   if (found && e.SubDecodeProc != nullptr) {
     std::string result;
-    if (RunSubRecordRoutine(fInfo, e, fGroup + Format("0x%.4x", {tag}), e.sValue, Q + fIfdStart,
+    if (RunSubRecordRoutine(fInfo, e, fGroup + Format("0x%.4x", {tag}), e.Value(), Q + fIfdStart,
                             F, tag, e.Count, result))
-      e.sDecoded = result;
+      e.SetDecoded(result);
   }
   if (shown) {
     fReport += "\r\n";
@@ -336,9 +336,9 @@ void tSubIfdWalk::Walk() {
     dir.sRaw = SliceAt(fInfo.sSectionData, fIfdStart, 2);
     dir.sRawHex.clear();
     dir.ByteSize = 2;
-    dir.sValue = IntToStr(N);
-    dir.sDecoded = Format("Directory %d entries", {N});
-    dir.sData.clear();
+    dir.SetValue(IntToStr(N));
+    dir.SetDecoded(Format("Directory %d entries", {N}));
+    dir.ClearData();
     dir.Count = 1;
     fInfo.AddTag(dir);
     fReport = "\r\n" + FormatTraceLine(dir);

@@ -26,7 +26,7 @@ std::string ProcessDataDump(tImageInfo& aInfo, const tDecodeRequest& aReq) {
       e.Start = ToInt32(m);
       e.ByteSize = ToInt32(h);
       e.Count = 1;
-      e.sValue = BytesToText(e.sRaw, h);
+      e.SetValue(BytesToText(e.sRaw, h));
       e.SectionCode = scMakernote;
       e.sGroup = group;
       e.FieldType = ftUndefined;
@@ -54,7 +54,7 @@ std::string ProcessDataDump(tImageInfo& aInfo, const tDecodeRequest& aReq) {
     e.FieldType = aReq.ItemType;
     e.TypeCode = TypeCodeOf(aReq.ItemType);
     e.BigEndian = aReq.BigEndian ? 1 : 0;
-    e.sData = FormatTagValue(e);
+    e.SetData(FormatTagValue(e));
     aInfo.AddTag(e);
     ExifViewList.AddTagRecord(3, e);
     AppendTraceLine(aOut, "\r\n", e);

@@ -62,14 +62,14 @@ void CanonItemRules(tRoutineContext& aCtx, const tTagEntry& aEntry, int32_t aPar
   if (aEntry.sName == "NumAFPoints") {
     tImageState& image = ImageState();
     if (aParentTag == 0x0012)
-      image.AFInfoPointCount = ClampedPointCount(StrToIntDef(aEntry.sValue, 1), aRecordBytes);
+      image.AFInfoPointCount = ClampedPointCount(StrToIntDef(aEntry.Value(), 1), aRecordBytes);
     if (aParentTag == 0x0026)
-      image.AFInfo2PointCount = ClampedPointCount(StrToIntDef(aEntry.sData, 1), aRecordBytes);
+      image.AFInfo2PointCount = ClampedPointCount(StrToIntDef(aEntry.Data(), 1), aRecordBytes);
   }
   if (aParentTag == 0x0093 && aKey == 2 && aCtx.Info != nullptr) {
     const tImgData* image = aCtx.ImgData != nullptr ? aCtx.ImgData : aCtx.Info->Owner;
     const std::string file = image != nullptr ? ExtractFileName(image->sFileName) : "";
-    const std::string line = CanonFileNumberLine(aCtx.Info->sModel, aEntry.sValue,
+    const std::string line = CanonFileNumberLine(aCtx.Info->sModel, aEntry.Value(),
                                                  aEntry.sRawHex.Text(), file, aCtx.Info->BigEndian != 0);
     if (!line.empty()) WriteTrace(line);
   }
@@ -160,7 +160,7 @@ void WalkValueArray(const tDecodeRequest& aReq, tValueArrayKind aKind,
   tTagEntry dir = LookupRecordEntry(aReq, aTable, keyText, bufferRules, TagDirectory, "DataDump",
                                     "Data Dump", index);
   FillDirectoryRow(dir, aReq);
-  dir.sDecoded = Format("Directory %d entries", {length / StepSizeOf(dir.TypeCode)});
+  dir.SetDecoded(Format("Directory %d entries", {length / StepSizeOf(dir.TypeCode)}));
   aResults.AddTag(dir);
   aReport = "\r\n" + FormatTraceLine(dir);
 
@@ -213,13 +213,13 @@ void WalkValueArray(const tDecodeRequest& aReq, tValueArrayKind aKind,
     if (listed) ExifViewList.AddTagRecord(3, item);
     const int64_t subBase = bufferRules ? 0 : pos;
     std::string result;
-    const bool sub = RunSubRecordRoutine(aCtx, item, "xx", item.sData, base + pos, subBase,
+    const bool sub = RunSubRecordRoutine(aCtx, item, "xx", item.Data(), base + pos, subBase,
                                          offset, item.Count, result);
     if (listed) {
       // The trace line shows the sub-record's text; the stored entry keeps its own.
       if (sub) {
         tTagEntry traced = item;
-        traced.sDecoded = std::move(result);
+        traced.SetDecoded(std::move(result));
         AppendTraceLine(aReport, "\r\n", traced);
       } else {
         AppendTraceLine(aReport, "\r\n", item);

@@ -67,8 +67,8 @@ void WalkTagValueWords(tRecordFrame& f) {
       f.AddEntry(3, e);
     }
     std::string result;
-    if (RunSubRecordRoutine(f.Ctx, e, "xx", e.sData, pos, 0, v, e.Count, result))
-      e.sDecoded = result;
+    if (RunSubRecordRoutine(f.Ctx, e, "xx", e.Data(), pos, 0, v, e.Count, result))
+      e.SetDecoded(result);
     if (listed) f.AppendLine(e);
     if (ReportLimitReached(f.Report)) break;
   }
@@ -112,8 +112,8 @@ void WalkByteBitFields(tRecordFrame& f) {
     const bool listed = !IsNoPrint(e);
     if (listed) f.AddEntry(3, e);
     std::string result;
-    if (RunSubRecordRoutine(f.Ctx, e, "xx", e.sData, r.ByteIndex, 0, 0, e.Count, result))
-      e.sDecoded = result;
+    if (RunSubRecordRoutine(f.Ctx, e, "xx", e.Data(), r.ByteIndex, 0, 0, e.Count, result))
+      e.SetDecoded(result);
     if (listed) {
       f.AppendLine(e);
       if (ReportLimitReached(f.Report)) break;

@@ -56,9 +56,9 @@ struct tTextWalk {
     e.sRawHex.SetBytes(line);
     e.FieldType = ftAscii;
     e.TypeCode = ftAscii;
-    e.sValue = value;
-    e.sData = value;
-    e.sDecoded.clear();
+    e.SetValue(value);
+    e.SetData(value);
+    e.ClearDecoded();
     Info.AddTag(e);
     ExifViewList.AddTagRecord(2, e);
     MarkRegion(Info, nullptr, Call.Pos, aCounter - 1,

@@ -81,8 +81,8 @@ std::string DecodeMinoltaSettings(tImageInfo& aInfo, const tDecodeRequest& aReq)
       dir.SubTag = TagDirectory;
       dir.sName = dir.sKey = "Directory";
       dir.Start = ToInt32(aReq.BaseOffset + h);
-      dir.sValue = IntToStr(n);
-      dir.sDecoded = Format("Directory %d entries", {n});
+      dir.SetValue(IntToStr(n));
+      dir.SetDecoded(Format("Directory %d entries", {n}));
       dir.ByteSize = 2;
       dir.sGroup = aReq.Label;
       dir.SectionCode = aReq.SectionCode;

@@ -264,8 +264,8 @@ void tImageInfo::TraceDirectoryRow(std::string& aReport, const std::string& aNam
   dir.Start = static_cast<int32_t>(aDirStart);
   dir.sRaw = GetBytes(TiffOffset + aDirStart, 2);
   dir.ByteSize = 2;
-  dir.sValue = IntToStr(aCount);
-  dir.sDecoded = Format("Directory %d entries", {aCount});
+  dir.SetValue(IntToStr(aCount));
+  dir.SetDecoded(Format("Directory %d entries", {aCount}));
   dir.Count = 1;
   dir.FieldType = 3;
   dir.TypeCode = ftShort;
@@ -295,11 +295,11 @@ void tImageInfo::AddNextDirectoryRow(std::string& aReport, const std::string& aC
   next.sGroup = aCaption;
   next.SectionCode = aSectionCode;
   if (v == 0) {
-    next.sValue = "0";
-    next.sDecoded = "no next";
-    next.sData = "00 00 00 00";
+    next.SetValue("0");
+    next.SetDecoded("no next");
+    next.SetData("00 00 00 00");
   } else {
-    next.sValue = IntToStr(v);
+    next.SetValue(IntToStr(v));
   }
   aMap.DoneExpl(255, 4, static_cast<int32_t>(TiffOffset + aLinkPos), "Next IFD, 0 = no next",
                 '-');
@@ -492,27 +492,27 @@ void tImageInfo::ReadEntryValue(tEntryWalk& w, tTagEntry& entry) {
   entry.Start = static_cast<int32_t>(valuePos);
   entry.sRaw = GetBytes(TiffOffset + valuePos, size);
   entry.ByteSize = static_cast<int32_t>(entry.sRaw.size());
-  entry.sValue.clear();
-  entry.sData = FormatTagValue(entry);
+  entry.ClearValue();
+  entry.SetData(FormatTagValue(entry));
 }
 
 void tImageInfo::RunEntryRoutine(tRoutineContext& aCtx, tTagEntry& entry, int32_t aTag) {
   if (entry.TransProc != nullptr && Decode) {
     if (entry.ByteSize > 0) {
       std::string result;
-      if (RunValueRoutine(aCtx, entry, entry.sData, entry.Start, static_cast<uint16_t>(aTag),
+      if (RunValueRoutine(aCtx, entry, entry.Data(), entry.Start, static_cast<uint16_t>(aTag),
                           result))
-        entry.sDecoded = result;
+        entry.SetDecoded(result);
     } else {
-      entry.sDecoded = "-";
+      entry.SetDecoded("-");
     }
-    entry.sData = entry.sDecoded;
+    entry.SetData(entry.Decoded());
   } else {
     // A routine's formatted text is only its input (a formula such as
     // "exp(-5/1*ln(2)) |expotimeround |"): with the routine not run, the
     // entry's data is its stored value, as its report line shows it.
-    entry.sData = BytesToText(entry.TransProc != nullptr ? entry.sValue : entry.sData, 60);
-    if (TrimView(entry.sDecoded).empty()) entry.sDecoded = entry.sData;
+    entry.SetData(BytesToText(entry.TransProc != nullptr ? entry.Value() : entry.Data(), 60));
+    if (TrimView(entry.Decoded()).empty()) entry.SetDecoded(entry.Data());
   }
 }
 
@@ -524,7 +524,7 @@ std::optional<std::string> tImageInfo::RunEntrySubRecord(tRoutineContext& aCtx,
   std::optional<std::string> shown;
   if (item.SubDecodeProc != nullptr) {
     std::string result;
-    if (RunSubRecordRoutine(aCtx, item, Format("0x%.4x", {int64_t{aTag}}), item.sData,
+    if (RunSubRecordRoutine(aCtx, item, Format("0x%.4x", {int64_t{aTag}}), item.Data(),
                             item.Start, 0, static_cast<uint16_t>(aTag),
                             static_cast<uint16_t>(item.Count), result))
       shown = std::move(result);
@@ -565,8 +565,8 @@ void tImageInfo::KeepSpecialTag(const tEntryWalk& w, const tTagEntry& item) {
     case 0x0103:
       if (w.Kind == dkInterop || w.Kind == dkThumbTag) Ifd1Compression = rounded(item);
       break;
-    case 0x010F: SetMake(item.sData); break;
-    case 0x0110: SetModel(Trim(item.sData)); break;
+    case 0x010F: SetMake(item.Data()); break;
+    case 0x0110: SetModel(Trim(item.Data())); break;
     case 0x0120:
       sMakernote = item.sRaw;
       MakernoteOffset = item.Start;
@@ -574,7 +574,7 @@ void tImageInfo::KeepSpecialTag(const tEntryWalk& w, const tTagEntry& item) {
       break;
     case 0x0132:
       DateTimePos = item.Start;
-      sPhotoDate = PCopy(item.sData, 1, 20);
+      sPhotoDate = PCopy(item.Data(), 1, 20);
       break;
     case 0x83BB:
       EnqueueDirectory(tag, item.Start, item.sName, dkIptcNaa, item.Count);
@@ -583,11 +583,11 @@ void tImageInfo::KeepSpecialTag(const tEntryWalk& w, const tTagEntry& item) {
     case 0x9000: sExifVersion = PCopy(item.sRaw, 1, 6); break;
     case 0x9003:
       DateTimeOriginalPos = item.Start;
-      sPhotoDate = PCopy(item.sData, 1, 20);
+      sPhotoDate = PCopy(item.Data(), 1, 20);
       break;
     case 0x9004:
       DateTimeDigitizedPos = item.Start;
-      if (sPhotoDate.empty()) sPhotoDate = PCopy(item.sData, 1, 20);
+      if (sPhotoDate.empty()) sPhotoDate = PCopy(item.Data(), 1, 20);
       break;
     case 0x9209: Flash = rounded(item); break;
     case 0x927C: case 0x92D6:
@@ -606,7 +606,7 @@ void tImageInfo::TraceEntry(uint8_t aKind, const tTagEntry& item,
   std::string& report = aKind == dkThumbTag ? sThumbnailReport : sExifReport;
   if (aShown) {
     tTagEntry traced = item;
-    traced.sDecoded = std::move(*aShown);
+    traced.SetDecoded(std::move(*aShown));
     AppendTraceLine(report, "\r\n", traced);
   } else {
     AppendTraceLine(report, "\r\n", item);
@@ -646,23 +646,23 @@ void tImageInfo::ProcessIptcNaa(int64_t aStart, const std::string& aName, int64_
     entry.Start = static_cast<int32_t>(p - TiffOffset);
     entry.Count = entry.ByteSize = static_cast<int32_t>(len);
     entry.sRaw = GetBytes(p + 5, len);
-    if (row >= 0 && entry.TypeCode == 3) entry.sData = IntToStr(Get16u(p + 5));
-    else if (row < 0 || entry.sName != "SKIP") entry.sData = entry.sRaw;
+    if (row >= 0 && entry.TypeCode == 3) entry.SetData(IntToStr(Get16u(p + 5)));
+    else if (row < 0 || entry.sName != "SKIP") entry.SetData(entry.sRaw);
     entry.SectionCode = scIptcNaa;
     entry.sGroup = "Exif Iptc/Naa";
-    entry.sValue = entry.sRaw;
+    entry.SetValue(entry.sRaw);
     entry.BigEndian = 1;
     if (entry.TransProc != nullptr && Decode) {
       tRoutineContext ctx{Owner, this, this};
       std::string result;
       if (RunValueRoutine(ctx, entry, entry.sRaw, int64_t{entry.Start} + 5,
                           static_cast<uint16_t>(entry.Tag), result))
-        entry.sValue = result;
+        entry.SetValue(result);
     }
     map.DoneExpl(k, 3, static_cast<int32_t>(p), "IPTC/NAA " + entry.sKey, '-');
     map.DoneExpl(k, 2, static_cast<int32_t>(p + 3), "", '-');
     map.DoneExpl(k, 2, static_cast<int32_t>(p + 5), "", '-');
-    entry.sDecoded = FormatTagValue(entry);
+    entry.SetDecoded(FormatTagValue(entry));
     AddTag(entry);
     ExifViewList.AddTagRecord(2, entry);
     if (!sIptcNaaText.empty()) sIptcNaaText += "\r\n";
@@ -747,10 +747,10 @@ void tImageInfo::AddCalculatedFocalLength35() {
     const double crop = kFullFrameDiagonalMm / diagonal;
     const int32_t row = FindExifTagByName("FocalLengthIn35mmFilm");
     tTagEntry entry = row >= 0 ? tTagEntry(ExifTable.Row(row)) : DefaultTagEntry();
-    entry.sValue = Format("%5.2f", {f * crop});
+    entry.SetValue(Format("%5.2f", {f * crop}));
     entry.SubTag = -1;
-    entry.sDecoded = entry.sValue + " mm";
-    entry.sData.clear();
+    entry.SetDecoded(entry.Value() + " mm");
+    entry.ClearData();
     entry.sFormat = "%s mm";
     entry.FieldType = 10;
     entry.TypeCode = ftSRational;

@@ -37,7 +37,7 @@ std::string RawCell(const tTagEntry& e) {
 }
 
 bool ShowsDecoded(const tTagEntry& e) {
-  return Decode && !e.sDecoded.empty() && e.sDecoded != e.sValue;
+  return Decode && !e.Decoded().empty() && e.Decoded() != e.Value();
 }
 
 std::string Mode1Row(const tTagEntry& e, const std::string& aCamera) {
@@ -64,8 +64,8 @@ std::string Mode1Row(const tTagEntry& e, const std::string& aCamera) {
   row += stored == code ? std::string("   ") : Format("%2d~", {int64_t{stored}});
   row += Format("%-11s %-68s| ", {TypeShortNames[code], Trim(aCamera)});
   row += Format("%-20s | ", {RawCell(e)});
-  row += Format("%8s", {BytesToTextLine(e.sValue, 256)});
-  if (ShowsDecoded(e)) row += " = " + BytesToTextLine(e.sDecoded, 256);
+  row += Format("%8s", {BytesToTextLine(e.Value(), 256)});
+  if (ShowsDecoded(e)) row += " = " + BytesToTextLine(e.Decoded(), 256);
   return row;
 }
 
@@ -82,8 +82,9 @@ std::string Mode2Row(const tTagEntry& e, const std::string& aCamera) {
          "</td><td class=CaSize>";
   row += Format("Size:%5d", {ListedSize(e)}) + "</td><td class=CamVal>";
   row += Format("%-20s</td><td>", {RawCell(e)});
-  const std::string value = Format("%8s", {BytesToText(e.sValue, 256)});
-  if (ShowsDecoded(e)) row += Format("%-20s", {Format("%8s=", {BytesToText(e.sValue, 256)}) + e.sDecoded});
+  const std::string value = Format("%8s", {BytesToText(e.Value(), 256)});
+  if (ShowsDecoded(e))
+    row += Format("%-20s", {Format("%8s=", {BytesToText(e.Value(), 256)}) + e.Decoded()});
   else if (e.sRaw.size() < 9) row += Format("%-20s", {value});
   else row += Format("%-20s", {value}) + " [raw: " + BytesToHex(e.sRaw, " ", 16) + "]";
   return row + "</td></tr>";

@@ -312,7 +312,7 @@ void TranslateLensFocalRange(tRoutineContext& aCtx, const std::string& aValue, c
   }
   const auto stored = [&aCtx](std::string_view aName) {
     const tTagEntry* e = aCtx.Info != nullptr ? aCtx.Info->FindEntryByName(aName) : nullptr;
-    return e != nullptr ? StrToFloatDef(e->sValue, 0) : 0.0;
+    return e != nullptr ? StrToFloatDef(e->Value(), 0) : 0.0;
   };
   const double shortFocal = stored("ShortFocal"), longFocal = stored("LongFocal");
   aResult = Format("%2.1f-%2.1f mm lens", {shortFocal / units, longFocal / units});

@@ -140,8 +140,8 @@ std::string tApp00obj::AddEntry(int32_t aTag, int32_t aSubTag, uint8_t aFieldTyp
   e.TypeCode = TypeCodeOf(aFieldType);
   e.Start = Clamp32(aStart);
   e.ByteSize = Clamp32(aSize);
-  e.sDecoded = std::move(aDecoded);
-  e.sValue = std::move(aValue);
+  e.SetDecoded(std::move(aDecoded));
+  e.SetValue(std::move(aValue));
   e.sRawHex.SetBytes(aRaw);
   e.sRaw = std::move(aRaw);
   e.BigEndian = BigEndian;
@@ -333,10 +333,11 @@ void tApp00obj::DecodeHeapRecord(int32_t aParentTag, int64_t aStart, int64_t aRe
   if (e.ByteSize == 0) e.ByteSize = 8;
   e.Start = Clamp32(r + 2);
   e.sRaw = GetBytes(r + 2, e.ByteSize);
-  e.sValue = e.sDecoded = e.sRaw;
+  e.SetValue(e.sRaw);
+  e.SetDecoded(e.Value());
   e.sRawHex.SetBytes(GetBytes(r + 2, 8));
   e.sGroup = sGroupName;
-  e.sData = FormatTagValue(e);
+  e.SetData(FormatTagValue(e));
 
   mark(2, r, HexStr(tag, 4));
   mark(4, r + 2, "");
@@ -350,8 +351,8 @@ void tApp00obj::DecodeHeapRecord(int32_t aParentTag, int64_t aStart, int64_t aRe
   tRoutineContext ctx{Owner, Owner != nullptr ? Owner->ExifObj.get() : nullptr, this};
   if (e.TransProc != nullptr && Decode) {
     std::string result;
-    if (RunValueRoutine(ctx, e, e.sData, Clamp32(aStart + r), static_cast<uint16_t>(r), result))
-      e.sDecoded = result;
+    if (RunValueRoutine(ctx, e, e.Data(), Clamp32(aStart + r), static_cast<uint16_t>(r), result))
+      e.SetDecoded(result);
   }
   if (!SameText(e.sKey, "NOPRINT")) {
     AddTag(e);
@@ -359,9 +360,9 @@ void tApp00obj::DecodeHeapRecord(int32_t aParentTag, int64_t aStart, int64_t aRe
   }
   if (e.SubDecodeProc != nullptr) {
     std::string result;
-    if (RunSubRecordRoutine(ctx, e, HexStr(tag, 4), e.sData, Clamp32(r + 2), Clamp32(aStart),
+    if (RunSubRecordRoutine(ctx, e, HexStr(tag, 4), e.Data(), Clamp32(r + 2), Clamp32(aStart),
                             static_cast<uint16_t>(tag), 8, result))
-      e.sDecoded = result;
+      e.SetDecoded(result);
   }
   AppendTraceLine(aText, "\r\n", e);
 }
@@ -409,8 +410,8 @@ std::string tApp00obj::DecodeDirectory(const std::string& aData, const std::stri
       dir.sRaw.clear();
       dir.sGroup = sGroupName;
       dir.SectionCode = scApp00;
-      dir.sValue = IntToStr(length);
-      dir.sDecoded = Format("Directory %d entries (%s)", {length / w, TypeNameOf(aItemType)});
+      dir.SetValue(IntToStr(length));
+      dir.SetDecoded(Format("Directory %d entries (%s)", {length / w, TypeNameOf(aItemType)}));
       AddTag(dir);
       text = FormatTraceLine(dir);
 
@@ -441,11 +442,12 @@ std::string tApp00obj::DecodeDirectory(const std::string& aData, const std::stri
         e.sRaw = GetBytes(n, h);
         e.ByteSize = static_cast<int32_t>(h);
         e.sRawHex.SetBytes(e.sRaw);
-        e.sData = FormatTagValue(e);
+        e.SetData(FormatTagValue(e));
         if (e.TransProc != nullptr && Decode) {
           std::string result;
-          if (RunValueRoutine(ctx, e, e.sData, Clamp32(aPos + n), static_cast<uint16_t>(n), result))
-            e.sDecoded = result;
+          if (RunValueRoutine(ctx, e, e.Data(), Clamp32(aPos + n), static_cast<uint16_t>(n),
+                              result))
+            e.SetDecoded(result);
         }
         if (!SameText(e.sKey, "NOPRINT")) {
           AddTag(e);
@@ -454,9 +456,9 @@ std::string tApp00obj::DecodeDirectory(const std::string& aData, const std::stri
         }
         if (e.SubDecodeProc != nullptr) {
           std::string result;
-          if (RunSubRecordRoutine(ctx, e, "xx", e.sData, Clamp32(aPos + n), 0,
+          if (RunSubRecordRoutine(ctx, e, "xx", e.Data(), Clamp32(aPos + n), 0,
                                   static_cast<uint16_t>(n), 1, result))
-            e.sDecoded = result;
+            e.SetDecoded(result);
         }
         if (text.size() > kMaxDirectoryText) {
           text += "\r\nLimit reached rest of tags skipped";

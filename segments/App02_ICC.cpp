@@ -170,7 +170,7 @@ void tApp02obj::DecodeTagDirectory(tSegmentDecode& aSeg, std::string& aDirText) 
     e.Start = static_cast<int32_t>(offset);
     e.sRawHex.SetBytes(element, true);
     e.sRaw = element;
-    e.sValue = std::move(element);
+    e.SetValue(std::move(element));
     e.FieldType = ftAscii;
     e.TypeCode = ftAscii;
     if (e.TransProc != nullptr) {
@@ -179,9 +179,9 @@ void tApp02obj::DecodeTagDirectory(tSegmentDecode& aSeg, std::string& aDirText) 
       std::string result;
       if (RunValueRoutine(ctx, e, signature, e.sRaw, ToPos32(dataPos), static_cast<uint16_t>(i),
                           result))
-        e.sDecoded = std::move(result);
+        e.SetDecoded(std::move(result));
     } else {
-      e.sDecoded = e.sRawHex.Text();
+      e.SetDecoded(e.sRawHex.Text());
     }
     AppendDirLine(aDirText, aSeg.Keep(std::move(e)));
   }

@@ -73,10 +73,11 @@ class tFileInfoWalk {
     e.BigEndian = 1;
     if (date) {
       e.sRawHex.clear();
-      e.sValue = e.sDecoded = SecondsToDateTimeText(bytes);
+      e.SetValue(SecondsToDateTimeText(bytes));
+      e.SetDecoded(e.Value());
     } else {
-      e.sData = FormatTagValue(e);
-      e.sDecoded.clear();
+      e.SetData(FormatTagValue(e));
+      e.ClearDecoded();
     }
     fSeg.Mark(kNoIndex, static_cast<int64_t>(bytes.size()), aPos - 1,
               Format("Line-%d", {fLine}));

@@ -69,7 +69,7 @@ bool tResourceWalk::Resource(int32_t aIndex, int64_t& aPos) {
     e.Tag = id;
     e.sName = e.sKey = "???";
   }
-  e.sData = fIptc.GetBytes(start + 7, nameLength);
+  e.SetData(fIptc.GetBytes(start + 7, nameLength));
   e.SubTag = TagNone;
   // Length byte and name together take an even number of bytes.
   int64_t pos = start + 7 + nameLength + (nameLength % 2 == 0 ? 1 : 0);
@@ -92,7 +92,7 @@ bool tResourceWalk::Resource(int32_t aIndex, int64_t& aPos) {
   e.FieldType = ftByte;
   if (e.TypeCode == 0) e.TypeCode = ftShort;
   e.BigEndian = 1;
-  e.sDecoded = FormatTagValue(e);
+  e.SetDecoded(FormatTagValue(e));
 
   switch (id) {
     case kIptcNaaResource: {
@@ -102,8 +102,8 @@ bool tResourceWalk::Resource(int32_t aIndex, int64_t& aPos) {
       break;
     }
     case kUrlResource:
-      e.sValue = e.sRaw;
-      e.sDecoded = FormatTagValue(e);
+      e.SetValue(e.sRaw);
+      e.SetDecoded(FormatTagValue(e));
       fSeg.Add(std::move(e));
       break;
     case kThumbnailResource:
@@ -143,9 +143,9 @@ void tResourceWalk::Datasets(int64_t aFrom, int64_t aEnd) {
     ds.sGroup = kIptcKind.Group;
     ds.SectionCode = scApp13;
     ds.Tag = kIptcNaaResource;
-    ds.sValue = ds.sData;
+    ds.SetValue(ds.Data());
     ds.BigEndian = 1;
-    ds.sDecoded = FormatTagValue(ds);
+    ds.SetDecoded(FormatTagValue(ds));
     // Moved into the results; a full array leaves it here, and it is still listed.
     const tTagEntry* kept = &ds;
     if (ds.IptcRecord != 0) kept = &fSeg.Keep(std::move(ds), 3);
@@ -245,13 +245,13 @@ tTagEntry tIPTCdata::ReadDataset(int64_t& aPos) const {
   if (row >= 0) {
     e = tTagEntry(TagTable_IPTC.Row(row));
     // A number is read from the dataset's own bytes only.
-    e.sData = e.TypeCode == ftShort ? IntToStr(BytesToUInt(PCopy(raw, 1, 2), true)) : raw;
+    e.SetData(e.TypeCode == ftShort ? IntToStr(BytesToUInt(PCopy(raw, 1, 2), true)) : raw);
   } else {
     e = DefaultTagEntry();
     e.IptcRecord = record;
     e.Tag = dataset;
     e.sName = e.sKey = "???";
-    e.sData = raw;
+    e.SetData(raw);
   }
   e.SubTag = record * 256 + dataset;
   e.sRaw = raw;
@@ -295,7 +295,7 @@ void tIPTCdata::ParseIptc(const std::string& aText) {
   while (pos < end) {
     ++pos;  // the 0x1C marker
     const tTagEntry e = ReadDataset(pos);
-    if (IsRepeatableDataset(e.IptcRecord, e.Tag)) AppendValue(e.sName, e.sData);
+    if (IsRepeatableDataset(e.IptcRecord, e.Tag)) AppendValue(e.sName, e.Data());
     else AddEntry(e);
   }
 }
@@ -313,20 +313,20 @@ void tIPTCdata::DeleteEntry(std::string_view aName) {
 int32_t tIPTCdata::SetValue(std::string_view aName, std::string_view aValue) {
   const int32_t i = FindEntryIndex(aName);
   if (i >= 0) {
-    if (!aValue.empty()) Tags[static_cast<size_t>(i)].sData = std::string(aValue);
+    if (!aValue.empty()) Tags[static_cast<size_t>(i)].SetData(std::string(aValue));
     return i;
   }
   const int32_t def = FindDefinitionIndex(aName);
   if (def < 0) return -1;
   tTagEntry e(TagTable_IPTC.Row(def));
-  e.sData = std::string(aValue);
+  e.SetData(std::string(aValue));
   return AddEntry(e);
 }
 
 int32_t tIPTCdata::AppendValue(std::string_view aName, std::string_view aValue) {
   const int32_t i = FindEntryIndex(aName);
   if (i < 0) return SetValue(aName, aValue);
-  if (!aValue.empty()) Tags[static_cast<size_t>(i)].sData.append(",").append(aValue);
+  if (!aValue.empty()) Tags[static_cast<size_t>(i)].EditData().append(",").append(aValue);
   return i;
 }
 
@@ -341,7 +341,7 @@ int32_t tIPTCdata::AddValue(std::string_view aName, std::string_view aValue) {
 
 std::string tIPTCdata::GetValue(std::string_view aName, std::string_view aDefault) const {
   const int32_t i = FindEntryIndex(aName);
-  return i < 0 ? std::string(aDefault) : Tags[static_cast<size_t>(i)].sData;
+  return i < 0 ? std::string(aDefault) : Tags[static_cast<size_t>(i)].Data();
 }
 
 bool tIPTCdata::ReadFromFile(const std::string& aFileName) {

@@ -49,7 +49,7 @@ class tIPTCdata : public tAppSectionBaseClass {
   // SupplementalCategory and Keywords values are joined by "," in one entry.
   void ParseIptc(const std::string& aText);
 
-  // By-name operations; names compare ignoring case, values are sData.
+  // By-name operations; names compare ignoring case, values are Data.
   virtual int32_t FindEntryIndex(std::string_view aName) const;
   virtual void DeleteEntry(std::string_view aName);
   virtual int32_t SetValue(std::string_view aName, std::string_view aValue);

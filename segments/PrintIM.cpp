@@ -109,17 +109,17 @@ struct tPrintImDecode {
     e.sRaw = Raw.substr(std::min(aOffset, Raw.size()), static_cast<size_t>(aSize));
     e.sRawHex.SetBytes(e.sRaw);
     e.Start = Pos + static_cast<int32_t>(aOffset);
-    e.sData = FormatTagValue(e);
+    e.SetData(FormatTagValue(e));
     if (e.TransProc != nullptr && Decode) {
       std::string result;
-      if (RunValueRoutine(Ctx, e, e.sData, e.Start, static_cast<uint16_t>(aOffset), result))
-        e.sDecoded = result;
+      if (RunValueRoutine(Ctx, e, e.Data(), e.Start, static_cast<uint16_t>(aOffset), result))
+        e.SetDecoded(result);
     }
     if (e.SubDecodeProc != nullptr) {
       std::string result;
-      if (RunSubRecordRoutine(Ctx, e, "xx", e.sData, e.Start, 0, static_cast<uint16_t>(Pos), 1,
+      if (RunSubRecordRoutine(Ctx, e, "xx", e.Data(), e.Start, 0, static_cast<uint16_t>(Pos), 1,
                               result))
-        e.sDecoded = result;
+        e.SetDecoded(result);
     }
     if (!SameText(e.sKey, "NOPRINT")) {
       Info.AddTag(e);
@@ -137,7 +137,7 @@ struct tPrintImDecode {
 
     const tTagEntry heading = PrintImEmitTag(TagHeader, "", 3, 0, static_cast<int32_t>(kHeadingSize));
     Mark(255, 2, 0, "PIM-Heading");
-    if (PPos("PrintIM", heading.sData) == 0) return;
+    if (PPos("PrintIM", heading.Data()) == 0) return;
     if (Raw.size() < kEntriesStart) return;  // no count to read
 
     const std::string countBytes = Raw.substr(kHeadingSize, 2);

@@ -36,7 +36,7 @@ class CanonRecordFixture : public MakernoteFixture {
   // The decoded text of the first entry named aKey, else its value text.
   std::string Shown(const std::string& aKey) const {
     const tTagEntry* e = Find(aKey);
-    return e == nullptr ? std::string("<none>") : e->sDecoded.empty() ? e->sData : e->sDecoded;
+    return e == nullptr ? std::string("<none>") : e->Decoded().empty() ? e->Data() : e->Decoded();
   }
 };
 

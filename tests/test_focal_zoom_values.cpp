@@ -95,7 +95,7 @@ class NikonDigitalZoom : public MakernoteFixture {
     Place(note);
     EXPECT_TRUE(RunMakernoteJob(*Info));
     const tTagEntry* e = Find("Digital Zoom");
-    std::string shown = e == nullptr ? "<none>" : e->sValue + "=" + e->sDecoded;
+    std::string shown = e == nullptr ? "<none>" : e->Value() + "=" + e->Decoded();
     TearDown();
     return shown;
   }
@@ -145,7 +145,7 @@ std::string ComputedFocal35(const tFocal35Case& c) {
   if (!img.ReadImageFile(dir.Write("focal.jpg", MakeExifJpeg(b.Build()))) || !img.ExifObj)
     return "<not read>";
   const tTagEntry* e = img.ExifObj->FindEntryByName("FocalLengthIn35mmFilm");
-  return e == nullptr ? "" : e->sDecoded;
+  return e == nullptr ? "" : e->Decoded();
 }
 
 TEST(Focal35, SensorSizeComesFromTheRecordedImage) {
@@ -190,7 +190,7 @@ class CanonMovedMakernote : public MakernoteFixture {
   }
   std::string Decoded(const std::string& aKey) const {
     const tTagEntry* e = Find(aKey);
-    return e == nullptr ? "<none>" : e->sDecoded;
+    return e == nullptr ? "<none>" : e->Decoded();
   }
 };
 
@@ -227,7 +227,7 @@ TEST_F(NikonDigitalZoom, InnerHeaderGivesTheMakernotesByteOrder) {
   ASSERT_TRUE(RunMakernoteJob(*Info));
   const tTagEntry* e = Find("Digital Zoom");
   ASSERT_NE(e, nullptr);
-  EXPECT_EQ(e->sDecoded, "1.5x");
+  EXPECT_EQ(e->Decoded(), "1.5x");
   EXPECT_EQ(Errors(), "<none>");
 }
 

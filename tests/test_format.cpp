@@ -281,7 +281,7 @@ class TagValue : public CleanOptionsTest {
     e.FieldType = aCode;
     e.sRaw = aRaw;
     e.BigEndian = aBigEndian;
-    e.sValue = "untouched";
+    e.SetValue("untouched");
     return e;
   }
 };
@@ -292,7 +292,7 @@ TEST_F(TagValue, EveryFieldTypeInBothByteOrders) {
     uint8_t code;
     std::string little, big;  // the same value in both byte orders
     std::string text;         // returned text
-    std::string value;        // sValue afterwards
+    std::string value;        // Value afterwards
   };
   const Case cases[] = {
       {0, B({1, 2}), B({1, 2}), "0", "untouched"},
@@ -320,7 +320,7 @@ TEST_F(TagValue, EveryFieldTypeInBothByteOrders) {
     for (const bool big : {false, true}) {
       tTagEntry e = Entry(c.code, big ? c.big : c.little, big);
       EXPECT_EQ(FormatTagValue(e), c.text) << int(c.code) << (big ? " big" : " little");
-      EXPECT_EQ(e.sValue, c.value) << int(c.code) << (big ? " big" : " little");
+      EXPECT_EQ(e.Value(), c.value) << int(c.code) << (big ? " big" : " little");
       EXPECT_EQ(e.TypeCode, c.code);
     }
   }
@@ -330,20 +330,20 @@ TEST_F(TagValue, UndefinedAndIfdValuesShowTheirBytes) {
   for (const uint8_t code : {7, 13}) {
     tTagEntry e = Entry(code, B({0x41, 0x00, 0x42}));
     EXPECT_EQ(FormatTagValue(e), B({0x41, 0x00, 0x42}));  // the raw bytes themselves
-    EXPECT_EQ(e.sValue, "65, 0, 66");
-    EXPECT_EQ(e.sDecoded, "A.B");
+    EXPECT_EQ(e.Value(), "65, 0, 66");
+    EXPECT_EQ(e.Decoded(), "A.B");
     EXPECT_EQ(e.TypeCode, 1);  // it stays a byte value
   }
   tTagEntry longOne = Entry(7, std::string(80, 'x'));
   FormatTagValue(longOne);
-  EXPECT_EQ(longOne.sDecoded, std::string(50, 'x'));
+  EXPECT_EQ(longOne.Decoded(), std::string(50, 'x'));
 }
 
 TEST_F(TagValue, UndefinedWithAListReadsTheFirstByte) {
   tTagEntry e = Entry(7, B({5, 9}));
   e.sTrans = "4:Four|5:Five|";
   EXPECT_EQ(FormatTagValue(e), "Five");
-  EXPECT_EQ(e.sValue, "5");
+  EXPECT_EQ(e.Value(), "5");
   EXPECT_EQ(e.TypeCode, 7);
   tTagEntry empty = Entry(7, "");
   empty.sTrans = "0:Zero|";
@@ -383,14 +383,14 @@ TEST_F(TagValue, ComponentsStopAt128AndEmptyValuesKeepTheirText) {
   EXPECT_EQ(CountFields(t, ", "), 128);
   tTagEntry empty = Entry(3, "");
   EXPECT_EQ(FormatTagValue(empty), "");
-  EXPECT_EQ(empty.sValue, "untouched");
+  EXPECT_EQ(empty.Value(), "untouched");
 }
 
 TEST_F(TagValue, ListsPerComponentAndOnTheWholeValue) {
   tTagEntry perComponent = Entry(3, B({1, 0, 2, 0}));
   perComponent.sTrans = "1:|2:Two|";
   EXPECT_EQ(FormatTagValue(perComponent), "Two");  // an empty first text leaves no separator
-  EXPECT_EQ(perComponent.sValue, "1, 2");
+  EXPECT_EQ(perComponent.Value(), "1, 2");
 
   tTagEntry unknown = Entry(3, B({1, 0, 3, 0}));
   unknown.sTrans = "1:One|";
@@ -401,17 +401,17 @@ TEST_F(TagValue, ListsPerComponentAndOnTheWholeValue) {
   tTagEntry composite = Entry(3, B({1, 0, 0, 0}));
   composite.sTrans2 = "0-0:Off|1-0:On |";
   EXPECT_EQ(FormatTagValue(composite), "On ");
-  EXPECT_EQ(composite.sValue, "1-0");
+  EXPECT_EQ(composite.Value(), "1-0");
 
   tTagEntry rational = Entry(5, B({100, 0, 0, 0, 100, 0, 0, 0}));
   rational.sTrans = "10/10:No digital zoom,100/100:No digital zoom";
   EXPECT_EQ(FormatTagValue(rational), "No digital zoom");
-  EXPECT_EQ(rational.sValue, "100/100");
+  EXPECT_EQ(rational.Value(), "100/100");
 
   tTagEntry text = Entry(2, "abc");
   text.sTrans = "abc:Alphabet|";
   EXPECT_EQ(FormatTagValue(text), "Alphabet");
-  EXPECT_EQ(text.sValue, "abc");
+  EXPECT_EQ(text.Value(), "abc");
 }
 
 TEST_F(TagValue, ListsRestWithDecodeOff) {
@@ -420,7 +420,7 @@ TEST_F(TagValue, ListsRestWithDecodeOff) {
   e.sTrans = "1:One|";
   e.sTrans2 = "1-0:On|";
   EXPECT_EQ(FormatTagValue(e), "1, 0");
-  EXPECT_EQ(e.sValue, "1, 0");
+  EXPECT_EQ(e.Value(), "1, 0");
   EXPECT_EQ(ImageState().ErrorCount, 0);
 }
 
@@ -441,7 +441,7 @@ TEST_F(TagValue, RowFormats) {
     tTagEntry e = Entry(c.code, c.raw);
     e.sFormat = c.format;
     EXPECT_EQ(FormatTagValue(e), c.want) << c.format;
-    EXPECT_EQ(e.sDecoded, c.want) << c.format;
+    EXPECT_EQ(e.Decoded(), c.want) << c.format;
   }
   tTagEntry denominator0 = Entry(5, B({7, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(FormatTagValue(denominator0), "7/0");
@@ -483,16 +483,16 @@ TEST(RawToFloat, EveryCodeInBothByteOrders) {
 TEST_F(TagValue, TraceLineShortForm) {
   tTagEntry e = Entry(3, B({1, 0}));
   e.sKey = "ExposureProgramWithAVeryLongDisplayName";
-  e.sValue = "1";
-  e.sDecoded = "Manual";
+  e.SetValue("1");
+  e.SetDecoded("Manual");
   EXPECT_EQ(FormatTraceLine(e), "ExposureProgramWithAVeryLongD:        1=Manual");
-  e.sDecoded = "1";
+  e.SetDecoded("1");
   EXPECT_EQ(FormatTraceLine(e), "ExposureProgramWithAVeryLongD:        1");
   e.sKey = "Key";
-  e.sValue = "a\r\nb";
-  e.sDecoded = "x\r\ny";
+  e.SetValue("a\r\nb");
+  e.SetDecoded("x\r\ny");
   EXPECT_EQ(FormatTraceLine(e), "Key                          :     a..b=x..y");
-  e.sDecoded = "\r\nsub line";
+  e.SetDecoded("\r\nsub line");
   e.SubDecodeProc = [](const tSubRecordCall&, std::string&) {};
   EXPECT_EQ(FormatTraceLine(e), "Key                          :     a..b\r\nsub line");
   Decode = false;
@@ -520,7 +520,7 @@ TEST_F(TagValue, TraceLineLongFormTagColumns) {
     e.Count = 2;
     e.Start = 1234;
     e.TypeCode = ftShort;
-    e.sValue = "1, 2";
+    e.SetValue("1, 2");
     const std::string want = std::string("[Exif IFD-0 and m ") + c.column +
                              "Size:     4 Start:   1234] Key                          : "
                              "0x01000200          =    1, 2";
@@ -530,7 +530,7 @@ TEST_F(TagValue, TraceLineLongFormTagColumns) {
   sized.Tag = 1;
   sized.SubTag = -1;
   sized.ByteSize = 12;
-  sized.sValue = "";
+  sized.ClearValue();
   EXPECT_EQ(FormatTraceLine(sized),
             "[                 0x0001         Size:    12 Start:      0] "
             "Key                          : -                   =        ");
@@ -547,19 +547,19 @@ TEST_F(TagValue, RangeCheck) {
   for (const Case& c : cases) {
     FallbackErrorText.clear();
     tTagEntry e = Entry(3, "", false, {.sRange = c.range});
-    e.sValue = c.value;
+    e.SetValue(c.value);
     FormatTraceLine(e);
     EXPECT_EQ(FallbackErrorText.empty(), c.inRange) << c.range << " " << c.value;
   }
   tTagEntry out = Entry(3, "");
   out.sRange = "1->5";
-  out.sValue = "7";
+  out.SetValue("7");
   FallbackErrorText.clear();
   CheckValueRange(out);
   EXPECT_EQ(FallbackErrorText, "Error: Name (7) is not in range (1->5)\r\n");
-  out.sValue = "1, 2";
+  out.SetValue("1, 2");
   EXPECT_THROW(CheckValueRange(out), EConvertError);
-  out.sValue = "3";
+  out.SetValue("3");
   out.sRange = "1->x";
   EXPECT_THROW(CheckValueRange(out), EConvertError);
 }
@@ -569,8 +569,8 @@ TEST_F(TagValue, RangeCheck) {
 TEST_F(TagValue, AppendedTraceLineIsWholeOrNothing) {
   tTagEntry e = Entry(3, B({1, 0}));
   e.sKey = "Mode";
-  e.sValue = "1";
-  e.sDecoded = "On";
+  e.SetValue("1");
+  e.SetDecoded("On");
   std::string report = "head";
   AppendTraceLine(report, "\r\n", e);
   EXPECT_EQ(report, "head\r\n" + FormatTraceLine(e));
@@ -605,13 +605,14 @@ TEST_F(TagValue, TraceLineColumnsAtTheirEdges) {
           tTagEntry e = Entry(3, B({1, 0}));
           e.sKey.clear();
           for (size_t i = 0; i < keyLength; ++i) e.sKey += static_cast<char>('A' + i % 26);
-          e.sValue = text(valueLength, 'a');
-          if (decodedLength > 0) e.sDecoded = (kind == 0 ? "" : "\r\n") + text(decodedLength, 'A');
+          e.SetValue(text(valueLength, 'a'));
+          if (decodedLength > 0) e.SetDecoded((kind == 0 ? "" : "\r\n") + text(decodedLength, 'A'));
           if (sub) e.SubDecodeProc = [](const tSubRecordCall&, std::string&) {};
           std::string want = pad(e.sKey.substr(0, 29), 29, false) + ": " +
-                             pad(BytesToTextLine(e.sValue, 256), 8, true);
+                             pad(BytesToTextLine(e.Value(), 256), 8, true);
           if (decodedLength > 0)
-            want += (kind == 0 ? "=" : "") + (sub ? e.sDecoded : BytesToTextLine(e.sDecoded, 256));
+            want += (kind == 0 ? "=" : "") +
+                    (sub ? e.Decoded() : BytesToTextLine(e.Decoded(), 256));
           EXPECT_EQ(FormatTraceLine(e), want) << keyLength << " " << valueLength << " "
                                               << decodedLength << " " << kind;
           for (const std::string_view lead : {"", "\r\n", "a lead longer than a word"}) {

@@ -32,7 +32,7 @@ std::vector<tSeen> DecodeBlock(const std::string& aBlock, tImageInfo& aInfo) {
   std::vector<tSeen> out;
   for (size_t i = before; i < aInfo.Tags.size(); ++i)
     out.push_back({aInfo.Tags[i].sName, aInfo.Tags[i].SubTag, aInfo.Tags[i].Start,
-                   aInfo.Tags[i].sValue});
+                   aInfo.Tags[i].Value()});
   return out;
 }
 }  // namespace

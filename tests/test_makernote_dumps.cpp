@@ -51,17 +51,17 @@ TEST_F(MakernoteDumps, JvcSixteenBytesGiveVersionAndQuality) {
   const std::string out = Jvc("VER:0100QTY:FINE");
   const tTagEntry* dir = Find("Data Dump");
   ASSERT_NE(dir, nullptr);
-  EXPECT_EQ(dir->sValue, "2");
-  EXPECT_EQ(dir->sDecoded, "Directory 2 entries");
+  EXPECT_EQ(dir->Value(), "2");
+  EXPECT_EQ(dir->Decoded(), "Directory 2 entries");
   const tTagEntry* version = Find("Version");
   ASSERT_NE(version, nullptr);
   EXPECT_EQ(version->Tag, 0x0000);
-  EXPECT_EQ(version->sValue, "0100");
+  EXPECT_EQ(version->Value(), "0100");
   EXPECT_EQ(version->Start, kMnOffset);
   const tTagEntry* quality = Find("Quality");
   ASSERT_NE(quality, nullptr);
   EXPECT_EQ(quality->Tag, 0x0001);
-  EXPECT_EQ(quality->sValue, "FINE");
+  EXPECT_EQ(quality->Value(), "FINE");
   EXPECT_EQ(quality->Start, kMnOffset + 8);
   EXPECT_EQ(quality->sGroup, "Jvc-1 Makernote");
   EXPECT_NE(out.find("Fine"), std::string::npos);
@@ -81,7 +81,7 @@ TEST_F(MakernoteDumps, JvcUnknownKeyIsListedAtItsPositionAndBlanksAreSpare) {
 
 TEST_F(MakernoteDumps, JvcTwentyBytesEndWithAShortRecord) {
   Jvc("VER:0100QTY:FINEQTY:");
-  EXPECT_EQ(Find("Data Dump")->sValue, "2");  // 2.5 rounds to the even 2
+  EXPECT_EQ(Find("Data Dump")->Value(), "2");  // 2.5 rounds to the even 2
   EXPECT_EQ(Records(), 3);
   EXPECT_TRUE(Info->Tags.back().sRaw.empty());
 }
@@ -90,7 +90,7 @@ TEST_F(MakernoteDumps, JvcListsOnlyTheFirstThousandBytes) {
   std::string data;
   while (data.size() < 2000) data += "QTY:STD ";
   Jvc(data);
-  EXPECT_EQ(Find("Data Dump")->sValue, "250");
+  EXPECT_EQ(Find("Data Dump")->Value(), "250");
   EXPECT_EQ(Records(), 125);
 }
 
@@ -112,7 +112,7 @@ TEST_F(MakernoteDumps, UnknownDumpWithHeaderListsTheHeaderFirst) {
   const tTagEntry* header = Find("Header/Offset");
   ASSERT_NE(header, nullptr);
   EXPECT_EQ(header->sRaw, "BK");
-  EXPECT_EQ(header->sValue, "BK");
+  EXPECT_EQ(header->Value(), "BK");
   const tTagEntry* data = Find("Data Dump");
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(data->sRaw, "some text");

@@ -74,7 +74,7 @@ TEST_F(MakernoteSubIfd, RowsCarryTheParentTagAndTheDataComesBack) {
   EXPECT_EQ(Info->sSectionData, before);
   const tTagEntry* dir = Find("Directory");
   ASSERT_NE(dir, nullptr);
-  EXPECT_EQ(dir->sDecoded, "Directory 3 entries");
+  EXPECT_EQ(dir->Decoded(), "Directory 3 entries");
   const tTagEntry* level = Find("Level");
   ASSERT_NE(level, nullptr);
   EXPECT_EQ(level->Tag, 0x0020);

@@ -95,7 +95,7 @@ TEST_F(MakernoteWalker, ListsEntriesUnderTheTypeGroupWithTheHeaderLine) {
   EXPECT_EQ(text->sRaw, std::string("Hello\0", 6));
   EXPECT_EQ(text->Start, 42);  // out-of-line values keep the stored offset as Start
   EXPECT_EQ(gValueCalls, 1);
-  EXPECT_EQ(text->sDecoded.substr(0, 2), "V=");
+  EXPECT_EQ(text->Decoded().substr(0, 2), "V=");
   EXPECT_EQ(CountOf(report, "\r\n"), 3);  // no debug rows outside debug mode
   EXPECT_EQ(Info->sSectionData.size(), 8 + kMnOffset + Info->sMakernote.size() + 64);
 }
@@ -109,12 +109,12 @@ TEST_F(MakernoteWalker, DebugModeAddsHeaderDirectoryAndNextIfdRows) {
   EXPECT_EQ(header->sRaw, std::string("HDR\0", 4));
   const tTagEntry* dir = Find("Test-1 Directory");
   ASSERT_NE(dir, nullptr);
-  EXPECT_EQ(dir->sDecoded, "Directory 3 entries");
+  EXPECT_EQ(dir->Decoded(), "Directory 3 entries");
   EXPECT_EQ(dir->Start, kMnOffset + 4);
   const tTagEntry* next = Find("Next IFD");
   ASSERT_NE(next, nullptr);
   EXPECT_EQ(next->Tag, TagNextIfd);
-  EXPECT_EQ(next->sDecoded, "no next");
+  EXPECT_EQ(next->Decoded(), "no next");
   EXPECT_EQ(next->Start, kMnOffset + 4 + 2 + 36);
   EXPECT_EQ(Find("Text Value")->sRaw, std::string("Hello\0", 6));  // base shifted by the header
 }
@@ -181,7 +181,7 @@ TEST_F(MakernoteWalker, SubRecordTextGoesToTheReportLineNotToTheListedCopy) {
   Place(Ifd({{0x0004, 7, 8, Le32(at)}}, 0, "12345678"));
   Walk();
   EXPECT_NE(Info->sMakernoteReport.find("=sub of 8 bytes"), std::string::npos);
-  EXPECT_EQ(Find("Record")->sDecoded.find("sub of"), std::string::npos);
+  EXPECT_EQ(Find("Record")->Decoded().find("sub of"), std::string::npos);
 }
 
 TEST_F(MakernoteWalker, ValueRoutineExceptionKeepsThePlainValueAndTheWalkGoesOn) {

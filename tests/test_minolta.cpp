@@ -121,7 +121,7 @@ class MinoltaMakernote : public MakernoteFixture {
   }
   std::string Decoded(int32_t aTag, int32_t aSubTag) const {
     const tTagEntry* e = Item(aTag, aSubTag);
-    return e == nullptr ? "<missing>" : e->sDecoded;
+    return e == nullptr ? "<missing>" : e->Decoded();
   }
   // A makernote whose four entries hold records of these bytes.
   void PlaceRecords(const std::string& a0001, const std::string& a0003, const std::string& a0004,
@@ -170,7 +170,7 @@ TEST_F(MinoltaMakernote, SettingsRecordsAreDecodedByTheirTablesAndByteOrder) {
     EXPECT_EQ(Decoded(tag, 1), "Aperture Priority");
     const tTagEntry* dir = Item(tag, TagDirectory);
     ASSERT_NE(dir, nullptr);
-    EXPECT_EQ(dir->sDecoded, "Directory 12 entries");
+    EXPECT_EQ(dir->Decoded(), "Directory 12 entries");
     EXPECT_EQ(dir->sGroup, "Minolta Makernote");
   }
   EXPECT_EQ(Decoded(0x0004, 0x2C), "F4.0");
@@ -189,17 +189,17 @@ TEST_F(MinoltaMakernote, ShortHostileAndForeignRecords) {
   std::string r0004(2 * 0x95, '\x01');
   PlaceRecords("\x00\x00\x01"s, "\x00\x00\x00\x05\xFF\xFF"s, r0004, "CACA"s);
   Walk();
-  EXPECT_EQ(Item(0x0001, TagDirectory)->sDecoded, "Directory 0 entries");
+  EXPECT_EQ(Item(0x0001, TagDirectory)->Decoded(), "Directory 0 entries");
   EXPECT_EQ(Item(0x0001, 0), nullptr);
-  EXPECT_EQ(Item(0x0003, TagDirectory)->sDecoded, "Directory 1 entries");
+  EXPECT_EQ(Item(0x0003, TagDirectory)->Decoded(), "Directory 1 entries");
   EXPECT_EQ(Decoded(0x0003, 0), "    5 ???");
   EXPECT_EQ(Item(0x0003, 1), nullptr);
   // Past the table's last row the items are unknown ones, keyed by the record.
   const tTagEntry* extra = Item(0x0004, 0x94);
   ASSERT_NE(extra, nullptr);
   EXPECT_EQ(extra->sKey, "Minolta MakernoteSub-0x0004 0x0094 ");
-  EXPECT_EQ(extra->sValue, "257");
-  EXPECT_EQ(Item(0x0114, TagDirectory)->sDecoded, "Directory 2 entries");
+  EXPECT_EQ(extra->Value(), "257");
+  EXPECT_EQ(Item(0x0114, TagDirectory)->Decoded(), "Directory 2 entries");
   EXPECT_EQ(Info->sMakernoteReport.find("Error"), std::string::npos);
 
   // A record that starts "CACA" under 0x0001 is not Minolta's: nothing decoded.

@@ -111,14 +111,14 @@ TEST_F(MnRecords, ItemKeysByNumberOrByByteOffset) {
                .TagText = "any", .Table = &gKeyTable, .BaseOffset = 0, .ItemType = ftShort,
                .ItemKeys = c.itemKeys});
     ASSERT_EQ(info.Tags.size(), 4u);  // directory row and three items
-    EXPECT_EQ(info.Tags[0].sDecoded, "Directory 3 entries");
+    EXPECT_EQ(info.Tags[0].Decoded(), "Directory 3 entries");
     for (size_t i = 0; i < 3; ++i) {
       const tTagEntry& e = info.Tags[i + 1];
       EXPECT_EQ(e.sKey, c.keys[i]);
       EXPECT_EQ(e.Tag, 0x0012);
       EXPECT_EQ(e.SubTag, c.subTags[i]);
       EXPECT_EQ(e.Start, static_cast<int32_t>(2 * i));
-      EXPECT_EQ(e.sValue, std::to_string(i + 1));
+      EXPECT_EQ(e.Value(), std::to_string(i + 1));
       // Value routines get the byte offset as their tag either way.
       EXPECT_EQ(gCalls[i].Tag, 2 * i);
       EXPECT_EQ(gCalls[i].Pos, static_cast<int32_t>(2 * i));
@@ -260,7 +260,7 @@ TEST_F(MnRecords, RoutineErrorKeepsThePlainValueAndTheWalkGoesOn) {
   DecodeValueArray(info, {.Label = "Test", .Data = "\x05\x06"s, .ParentTag = -1,
                           .Table = &gThrowTable, .ItemType = ftByte, .ItemKeys = true});
   ASSERT_NE(ByKey("Bad"), nullptr);
-  EXPECT_EQ(ByKey("Bad")->sData, "5");
+  EXPECT_EQ(ByKey("Bad")->Data(), "5");
   EXPECT_NE(ByKey("Good"), nullptr);
   EXPECT_NE(FallbackErrorText.find("Error Detected = broken value"), std::string::npos);
 }
@@ -299,20 +299,20 @@ TEST_F(MnRecords, TagValueWordsSplitTagAndValue) {
   DecodeTagValueWords(info, {.Label = "Canon", .Data = "\x06\x00\x03\x01\x07\x02"s,
                              .ParentTag = 0x000F, .Table = &gWordTable, .ItemType = ftShort});
   ASSERT_EQ(info.Tags.size(), 4u);
-  EXPECT_EQ(info.Tags[0].sDecoded, "Directory 6 bytes");
-  EXPECT_EQ(info.Tags[0].sValue, "3");
+  EXPECT_EQ(info.Tags[0].Decoded(), "Directory 6 bytes");
+  EXPECT_EQ(info.Tags[0].Value(), "3");
   const tTagEntry& length = info.Tags[1];  // the first word, shown whole
   EXPECT_EQ(length.sKey, "Length");
   EXPECT_EQ(length.ByteSize, 2);
-  EXPECT_EQ(length.sValue, "6");
+  EXPECT_EQ(length.Value(), "6");
   const tTagEntry& one = info.Tags[2];
   EXPECT_EQ(one.sKey, "Func One");
   EXPECT_EQ(one.SubTag, 1);
   EXPECT_EQ(one.ByteSize, 1);
-  EXPECT_EQ(one.sValue, "3");
+  EXPECT_EQ(one.Value(), "3");
   EXPECT_EQ(one.sRaw, "\x01\x03"s);  // listed as the word reads
   EXPECT_EQ(info.Tags[3].sKey, "Canon-0x000f-0x0002");
-  EXPECT_EQ(info.Tags[3].sValue, "519");  // an unknown word is shown whole
+  EXPECT_EQ(info.Tags[3].Value(), "519");  // an unknown word is shown whole
   EXPECT_EQ(info.MakernoteMarker->NamesAt(2), "Tag-0x000f- -0x0001 Func One");
   EXPECT_EQ(info.MakernoteMarker->NamesAt(4), "Tag-0x000f--0x0002 ???");
 }
@@ -374,11 +374,11 @@ TEST_F(MnRecords, SectionedRecordRowsAndWhatDecodeShows) {
                                   .ItemType = ftLong});
     EXPECT_EQ(info.Tags.size(), c.rows);
     ASSERT_NE(ByKey("Info Length"), nullptr);
-    EXPECT_EQ(ByKey("Section Count")->sValue, "2");
+    EXPECT_EQ(ByKey("Section Count")->Value(), "2");
     EXPECT_NE(ByKey("0x0099-0x0101 Word Count"), nullptr);
     EXPECT_NE(ByKey("0x0099-0x0101 Tag"), nullptr);
     ASSERT_NE(ByKey("0x0099-0x0102 d3"), nullptr);
-    EXPECT_EQ(ByKey("0x0099-0x0102 d3")->sValue, "22");
+    EXPECT_EQ(ByKey("0x0099-0x0102 d3")->Value(), "22");
     EXPECT_EQ(ByKey("0x0099-0x0102 d3")->SubTag, 0x0102);
     EXPECT_EQ(ByKey("Section-1") != nullptr, c.decode);
   }
@@ -415,7 +415,7 @@ TEST_F(MnRecords, DataDumpBlocksAndJpegPreview) {
   DecodeDataDump(info, {.Label = "Dump", .Data = plain, .ParentTag = -1, .ItemType = ftByte,
                         .ItemKeys = true});
   ASSERT_EQ(info.Tags.size(), 3u);
-  EXPECT_EQ(info.Tags[0].sDecoded, "Data dump 100 bytes");
+  EXPECT_EQ(info.Tags[0].Decoded(), "Data dump 100 bytes");
   EXPECT_EQ(info.Tags[1].ByteSize, 0);  // no run of zeros: an empty first block
   EXPECT_EQ(info.Tags[2].ByteSize, 100);
   EXPECT_EQ(info.Tags[2].sKey, "Dump-0x0001");
@@ -438,12 +438,12 @@ TEST_F(MnRecords, TextLinesPadTabsAndShowOnlyInDebugMode) {
   const std::string report = DecodeTextLines(
       info, {.Label = "Txt", .Data = text, .ParentTag = -1, .ItemType = ftAscii});
   ASSERT_EQ(info.Tags.size(), 3u);
-  EXPECT_EQ(info.Tags[0].sDecoded, "Directory 7 bytes");
+  EXPECT_EQ(info.Tags[0].Decoded(), "Directory 7 bytes");
   EXPECT_EQ(info.Tags[1].ByteSize, 6);
-  EXPECT_EQ(info.Tags[1].sValue, "AB     C  ");
+  EXPECT_EQ(info.Tags[1].Value(), "AB     C  ");
   EXPECT_EQ(info.Tags[1].sKey, "Txt-0x0000");
   EXPECT_EQ(info.Tags[2].ByteSize, 1);
-  EXPECT_EQ(info.Tags[2].sValue, "D");
+  EXPECT_EQ(info.Tags[2].Value(), "D");
   EXPECT_EQ(info.Tags[2].sKey, "Txt-0x0001");
   EXPECT_NE(report.find("AB     C"), std::string::npos);
 
@@ -523,13 +523,13 @@ TEST_F(SectionObjects, NamedItemsAreReadFromTheFirstThousandBytesOnly) {
        .BaseOffset = 500, .HeaderLength = 18, .ItemType = ftSLong, .BigEndian = true});
   // Directory, header and the items at 18, 30 ... 990.
   ASSERT_EQ(obj.Tags.size(), 2u + 82u);
-  EXPECT_EQ(obj.Tags[0].sDecoded, "Directory 1500 entries");
+  EXPECT_EQ(obj.Tags[0].Decoded(), "Directory 1500 entries");
   EXPECT_EQ(obj.Tags[1].sKey, "Block Header");
   EXPECT_EQ(obj.Tags[1].Start, 502);
   const tTagEntry& last = obj.Tags.back();
   EXPECT_EQ(last.Start, 500 + 990);
   EXPECT_EQ(last.sKey, "Width");
-  EXPECT_EQ(last.sValue, "42");
+  EXPECT_EQ(last.Value(), "42");
   EXPECT_EQ(last.Tag, 0x0002);
   EXPECT_EQ(obj.sSectionData, "own");
   EXPECT_EQ(obj.BigEndian, 0);
@@ -543,8 +543,8 @@ TEST_F(SectionObjects, UnknownNamedItemsAreListedOrSkipped) {
                        .HeaderLength = 2, .ItemType = ftSLong, .BigEndian = true});
   ASSERT_EQ(obj.Tags.size(), 4u);  // directory, header, ABCD, WDTH
   EXPECT_EQ(obj.Tags[2].sKey, "ABCD....");
-  EXPECT_EQ(obj.Tags[2].sValue, "1");
-  EXPECT_EQ(obj.Tags[3].sValue, "2");
+  EXPECT_EQ(obj.Tags[2].Value(), "1");
+  EXPECT_EQ(obj.Tags[3].Value(), "2");
   EXPECT_EQ(obj.Tags[3].Start, 2 + 24);
 }
 

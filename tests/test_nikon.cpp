@@ -96,7 +96,7 @@ class NikonMakernote : public MakernoteFixture {
   }
   std::string Decoded(const std::string& aKey) const {
     const tTagEntry* e = Find(aKey);
-    return e == nullptr ? "<missing " + aKey + ">" : e->sDecoded;
+    return e == nullptr ? "<missing " + aKey + ">" : e->Decoded();
   }
 };
 

@@ -99,7 +99,7 @@ TEST_F(OffsetCorrection, SanyoMakernoteOffsetCompensatesOnlyOffsetsThatWereNotRe
   Place(SanyoMakernote(1076, static_cast<uint32_t>(kMnOffset) + modeAfterField));
   Walk(TagTable_Sanyo_1, "Sanyo-1", 8, 0);
   ASSERT_NE(Find("Special Mode"), nullptr);
-  EXPECT_EQ(Find("Special Mode")->sDecoded, mode);
+  EXPECT_EQ(Find("Special Mode")->Decoded(), mode);
   EXPECT_EQ(Errors().find("compensating offset"), std::string::npos) << Errors();
 
   // Moved with the offsets as the camera wrote them: they count from where
@@ -111,7 +111,7 @@ TEST_F(OffsetCorrection, SanyoMakernoteOffsetCompensatesOnlyOffsetsThatWereNotRe
   Place(SanyoMakernote(1076, 1064 + modeAfterField));
   Walk(TagTable_Sanyo_1, "Sanyo-1", 8, 0);
   ASSERT_NE(Find("Special Mode"), nullptr);
-  EXPECT_EQ(Find("Special Mode")->sDecoded, mode);
+  EXPECT_EQ(Find("Special Mode")->Decoded(), mode);
   EXPECT_NE(Errors().find("Makernote corruption, compensating offset with: " +
                           std::to_string(kMnOffset + 12 - 1076)),
             std::string::npos)

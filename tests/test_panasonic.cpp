@@ -48,10 +48,10 @@ TEST_F(PanasonicMakernote, FaceDetectRecordListsItsFrames) {
   ASSERT_TRUE(RunMakernoteJob(*Info));
   const tTagEntry* count = Find("Faces Detected");
   ASSERT_NE(count, nullptr);
-  EXPECT_EQ(count->sDecoded, "1 Faces");
+  EXPECT_EQ(count->Decoded(), "1 Faces");
   const tTagEntry* frame = Find("Face Detect Frame1");
   ASSERT_NE(frame, nullptr);
-  EXPECT_EQ(frame->sDecoded, "10, 20, 30, 40");
+  EXPECT_EQ(frame->Decoded(), "10, 20, 30, 40");
 }
 
 TEST(PanasonicCorpus, FilesReadWhole) {

@@ -61,7 +61,7 @@ TEST_F(PentaxTable, ValueListsAndFormulasOfSeveralRows) {
     const tTagEntry* e = ByTag(static_cast<int32_t>(c.Tag));
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->sName, c.Name);
-    EXPECT_NE(e->sDecoded.find(c.Shown), std::string::npos) << e->sDecoded;
+    EXPECT_NE(e->Decoded().find(c.Shown), std::string::npos) << e->Decoded();
   }
 }
 

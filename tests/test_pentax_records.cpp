@@ -41,7 +41,7 @@ class PentaxRecord : public MakernoteFixture {
   // The shown text of the first entry named aName.
   std::string Shown(const std::string& aName) const {
     for (const tTagEntry& e : Info->Tags)
-      if (e.sName == aName) return e.sDecoded.empty() ? e.sData : e.sDecoded;
+      if (e.sName == aName) return e.Decoded().empty() ? e.Data() : e.Decoded();
     return "<missing>";
   }
   // Whether a record sub-section named aSubName was opened.

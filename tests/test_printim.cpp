@@ -64,16 +64,16 @@ TEST_F(PrintImTest, ListsHeadingCountAndEveryEntry) {
   const string report = DecodeIfd0(LittleEndianBlock());
   ASSERT_EQ(Info.Count(), 6);
   EXPECT_EQ(At(0).sKey, "PrintIM Heading");
-  EXPECT_EQ(At(0).sData, "PrintIM.0300");
+  EXPECT_EQ(At(0).Data(), "PrintIM.0300");
   EXPECT_EQ(At(1).sKey, "PrintIM Directory");
-  EXPECT_EQ(At(1).sValue, "4");
+  EXPECT_EQ(At(1).Value(), "4");
   EXPECT_EQ(At(2).sKey, "PrintIM-0x0001");
-  EXPECT_EQ(At(2).sData, "1, 2");  // two 16-bit values
+  EXPECT_EQ(At(2).Data(), "1, 2");  // two 16-bit values
   EXPECT_EQ(At(3).sKey, "PrintIM-0x0002");
-  EXPECT_EQ(At(3).sData, "305419896");  // one 32-bit value
+  EXPECT_EQ(At(3).Data(), "305419896");  // one 32-bit value
   EXPECT_EQ(At(4).sName, "PrintIM-0x0005");
   EXPECT_EQ(At(4).sKey, "PrintIM-0xc4a5-0x0005");
-  EXPECT_EQ(At(4).sData, "97, 98, 99, 100");  // the parent's type: bytes
+  EXPECT_EQ(At(4).Data(), "97, 98, 99, 100");  // the parent's type: bytes
   EXPECT_EQ(At(5).sKey, "PrintIM-0x0100");
   for (int i = 0; i < 6; ++i) {
     SCOPED_TRACE(i);
@@ -116,7 +116,7 @@ TEST_F(PrintImTest, ByteOrderOfTheModelAndTheFlipForACountTooLarge) {
   Info.sModel = "PENTAX Optio S5n ";
   DecodeIfd0(LittleEndianBlock());
   ASSERT_EQ(Info.Count(), 6);
-  EXPECT_EQ(At(2).sData, "1, 2");
+  EXPECT_EQ(At(2).Data(), "1, 2");
   EXPECT_EQ(At(2).BigEndian, 0);
 
   // A block that really is big-endian in a little-endian file.
@@ -124,7 +124,7 @@ TEST_F(PrintImTest, ByteOrderOfTheModelAndTheFlipForACountTooLarge) {
   DecodeIfd0(kHeading + Be16(1) + Be16(0x0002) + string("\x12\x34\x56\x78", 4));
   ASSERT_EQ(Info.Count(), 3);
   EXPECT_EQ(At(2).sKey, "PrintIM-0x0002");
-  EXPECT_EQ(At(2).sData, "305419896");
+  EXPECT_EQ(At(2).Data(), "305419896");
   EXPECT_EQ(At(2).BigEndian, 1);
 }
 
@@ -134,7 +134,7 @@ TEST_F(PrintImTest, OversizedCountsAreClampedToTheBlock) {
                        Be16(0x0007) + string(4, '\x01') + Be16(0x0008) + "x";
   const string report = DecodeIfd0(block);
   ASSERT_EQ(Info.Count(), 4);
-  EXPECT_EQ(At(1).sValue, "5");
+  EXPECT_EQ(At(1).Value(), "5");
   EXPECT_EQ(At(3).sKey, "PrintIM-0x0007");
   EXPECT_EQ(CountFields(report, "\r\n"), 5);
 

@@ -155,8 +155,8 @@ TEST_F(ReaderTest, FocalLengthIn35mmIsComputed) {
   const tTagEntry* e = Find("FocalLengthIn35mmFilm");
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->sGroup, "Exif Calculated");
-  EXPECT_EQ(e->sValue, "35.83");
-  EXPECT_EQ(e->sDecoded, "35.83 mm");
+  EXPECT_EQ(e->Value(), "35.83");
+  EXPECT_EQ(e->Decoded(), "35.83 mm");
 }
 
 TEST_F(ReaderTest, CommentAndUnicodeTexts) {

@@ -48,7 +48,7 @@ class RecordSeam : public MakernoteFixture {
   }
   std::string Shown(const std::string& aKey) const {
     const tTagEntry* e = Find(aKey);
-    return e == nullptr ? "<missing>" : e->sData;
+    return e == nullptr ? "<missing>" : e->Data();
   }
 };
 
@@ -83,7 +83,7 @@ TEST_F(RecordSeam, SubDirectoriesAreWalkedWithTheImageMakernoteType) {
   const std::string result = Run(DecodeDirectory, Ifd({{0x0007, 3, 1, Le16(42)}}, 0));
   const tTagEntry* seven = Find("Seven");
   ASSERT_NE(seven, nullptr);
-  EXPECT_EQ(seven->sData, "42");
+  EXPECT_EQ(seven->Data(), "42");
   EXPECT_EQ(seven->sGroup, "Seam-1 Makernote");
   EXPECT_NE(result.find("Seven"), std::string::npos);
 }

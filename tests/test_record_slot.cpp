@@ -47,9 +47,9 @@ std::string Fields(const tTagEntry& e) {
   text("sRaw", e.sRaw);
   number("Start", e.Start);
   text("sRawHex", e.sRawHex.Text());
-  text("sValue", e.sValue);
-  text("sDecoded", e.sDecoded);
-  text("sData", e.sData);
+  text("sValue", e.Value());
+  text("sDecoded", e.Decoded());
+  text("sData", e.Data());
   number("FieldType", e.FieldType);
   number("TypeCode", e.TypeCode);
   number("RequiredType", e.RequiredType);
@@ -136,7 +136,7 @@ TEST_F(RecordSlot, KeepsAListedEntryInPlaceAndTakesOthersOut) {
   ASSERT_TRUE(results.AddTag(std::move(first)));
   {
     tRecordSlot slot(results, req, gSlotTable, walk, false, 0x0044, "Unknown", "", index);
-    slot.Entry().sData = std::string(40, 'k');
+    slot.Entry().SetData(std::string(40, 'k'));
     const tTagEntry* built = &slot.Entry();
     const tTagEntry& kept = slot.Settle(true);
     EXPECT_EQ(&kept, built);
@@ -144,10 +144,10 @@ TEST_F(RecordSlot, KeepsAListedEntryInPlaceAndTakesOthersOut) {
   }
   {
     tRecordSlot slot(results, req, gSlotTable, walk, false, 0x0045, "Unknown", "", index);
-    slot.Entry().sData = std::string(40, 'n');
+    slot.Entry().SetData(std::string(40, 'n'));
     const tTagEntry& unlisted = slot.Settle(false);
     EXPECT_EQ(results.Count(), 2);
-    EXPECT_EQ(unlisted.sData, std::string(40, 'n'));
+    EXPECT_EQ(unlisted.Data(), std::string(40, 'n'));
     EXPECT_EQ(unlisted.sKey, "SlotMakerLabel-0x0026-0x0045");
   }
   // A walk that throws before it settles leaves the results as they were.
@@ -159,7 +159,7 @@ TEST_F(RecordSlot, KeepsAListedEntryInPlaceAndTakesOthersOut) {
       },
       std::runtime_error);
   ASSERT_EQ(results.Count(), 2);
-  EXPECT_EQ(results.Tags.back().sData, std::string(40, 'k'));
+  EXPECT_EQ(results.Tags.back().Data(), std::string(40, 'k'));
 }
 
 TEST_F(RecordSlot, AFullArrayBuildsAsideAndSaysItOnceWhenAnEntryIsToBeKept) {

@@ -171,7 +171,7 @@ TEST_F(ReportTest, ObjectListingColumns) {
   e.FieldType = 2;
   e.Count = 6;
   e.sRaw = "Quarz";
-  e.sValue = "Quarz";
+  e.SetValue("Quarz");
   e.SectionCode = scIfd0;
   a.AddTag(e);
   e.sTagId = "0123456789abcdefghi";  // 19 characters widen the tag column

@@ -45,7 +45,7 @@ TEST(ResultArray, LookupsAndTheLimit) {
   tTagEntry e = DefaultTagEntry();
   e.sName = "ExposureTime";
   e.sKey = "Exposure Time";
-  e.sData = "1/250";
+  e.SetData("1/250");
   ASSERT_TRUE(a.AddTag(e));
   EXPECT_EQ(a.IndexOfName("exposuretime"), 0);
   EXPECT_EQ(a.IndexOfKey("EXPOSURE TIME"), 0);
@@ -71,7 +71,7 @@ TEST(ResultArray, LookupsFindTheFirstMatchingEntry) {
     tTagEntry e = DefaultTagEntry();
     e.sName = std::string(aName);
     e.sKey = std::string(aName) + " key";
-    e.sData = std::string(aData);
+    e.SetData(std::string(aData));
     e.Tag = aTag;
     ASSERT_TRUE(a.AddTag(std::move(e)));
   };
@@ -112,25 +112,25 @@ TEST(ResultArray, MovedEntriesStayPutAndARefusedOneStaysWithTheCaller) {
   ImageState().StartFile();
   tResultTagArray a;
   tTagEntry first = DefaultTagEntry();
-  first.sData = std::string(100, 'a');  // too long for the string's own buffer
+  first.SetData(std::string(100, 'a'));  // too long for the string's own buffer
   ASSERT_TRUE(a.AddTag(std::move(first)));
   const tTagEntry& stored = a.Tags.back();
   for (int i = 1; i < tResultTagArray::kCapacity; ++i) {
     tTagEntry e = DefaultTagEntry();
-    e.sData = std::to_string(i);
+    e.SetData(std::to_string(i));
     ASSERT_TRUE(a.AddTag(std::move(e)));
   }
   EXPECT_EQ(&a.Tags.front(), &stored);
-  EXPECT_EQ(stored.sData, std::string(100, 'a'));
+  EXPECT_EQ(stored.Data(), std::string(100, 'a'));
   EXPECT_EQ(a.Tags[7].Index, 7);
-  EXPECT_EQ(a.Tags[7].sData, "7");
+  EXPECT_EQ(a.Tags[7].Data(), "7");
   EXPECT_EQ(a.Tags.back().Index, tResultTagArray::kCapacity - 1);
 
   const int32_t errorsBefore = ImageState().ErrorCount;
   tTagEntry refused = DefaultTagEntry();
-  refused.sData = std::string(100, 'r');
+  refused.SetData(std::string(100, 'r'));
   EXPECT_FALSE(a.AddTag(std::move(refused)));
-  EXPECT_EQ(refused.sData, std::string(100, 'r'));
+  EXPECT_EQ(refused.Data(), std::string(100, 'r'));
   EXPECT_FALSE(a.AddTag(refused));
   EXPECT_EQ(ImageState().ErrorCount, errorsBefore + 1);
   EXPECT_EQ(a.Count(), tResultTagArray::kCapacity);
@@ -151,11 +151,11 @@ TEST(ResultArray, EntriesBuiltInPlaceAndTakenBack) {
   const tTagEntry def = DefaultTagEntry();
   EXPECT_EQ(e->sName, def.sName);
   EXPECT_EQ(e->sGroup, def.sGroup);
-  EXPECT_EQ(e->sValue, def.sValue);
+  EXPECT_EQ(e->Value(), def.Value());
   EXPECT_EQ(e->Tag, def.Tag);
   EXPECT_EQ(e->SubTag, def.SubTag);
   EXPECT_EQ(e->Count, def.Count);
-  e->sData = std::string(100, 'd');
+  e->SetData(std::string(100, 'd'));
   a.DropLastTag();
   EXPECT_EQ(a.Count(), 1);
   tTagEntry* f = a.NewTagFrom([] {
@@ -165,7 +165,7 @@ TEST(ResultArray, EntriesBuiltInPlaceAndTakenBack) {
   });
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->sName, "Made");
-  EXPECT_EQ(f->sData, "");  // nothing of the entry taken back is left
+  EXPECT_EQ(f->Data(), "");  // nothing of the entry taken back is left
   EXPECT_EQ(f->Index, 1);
 
   while (a.Count() < tResultTagArray::kCapacity) ASSERT_NE(a.NewTag(), nullptr);
@@ -191,7 +191,7 @@ TEST(ResultArray, KeptTextBuffersCarryNoTextOver) {
       ASSERT_NE(e, nullptr);
       e->sGroup = group;
       e->sKey = key;
-      e->sData = std::string(30, 'd');
+      e->SetData(std::string(30, 'd'));
     }
     tResultTagArray cleared;
     for (int i = 0; i < 20; ++i) {
@@ -207,7 +207,7 @@ TEST(ResultArray, KeptTextBuffersCarryNoTextOver) {
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->sGroup, "");
     EXPECT_EQ(e->sKey, "");
-    EXPECT_EQ(e->sData, "");
+    EXPECT_EQ(e->Data(), "");
     e->sGroup.assign("Short");
     e->sKey.assign(i % 2 == 0 ? std::string(60, 'x') : std::string("k"));
   }
@@ -335,17 +335,17 @@ TEST(RevaZezo, RowKindsAndSections) {
   list.AddTagRecord(3, e);
   EXPECT_EQ(list.CellsOf(1)[1], "Skip (0x0012-0x03)7,4");
   e.sKey = "skip";  // case matters
-  e.sDecoded = "   ";
-  e.sValue = " 12 ";
+  e.SetDecoded("   ");
+  e.SetValue(" 12 ");
   list.AddTagRecord(3, e);
   EXPECT_EQ(list.CellsOf(2)[0], "3");
   EXPECT_EQ(list.CellsOf(2)[2], "12");
 
-  e.sDecoded = std::string(300, 'v');
+  e.SetDecoded(std::string(300, 'v'));
   list.AddTagRecord(2, e);
   EXPECT_EQ(list.CellsOf(3)[2].size(), 256u);
   Decode = false;
-  e.sValue = std::string(300, 'w');
+  e.SetValue(std::string(300, 'w'));
   list.AddTagRecord(2, e);
   EXPECT_EQ(list.CellsOf(4)[2].size(), 300u);
   EXPECT_LE(list.NameWidth, 250);

@@ -24,7 +24,7 @@ std::string DecodeRecord(T& aObj, rSection& aRecord) {
 
 std::vector<std::string> Values(const tResultTagArray& aObj) {
   std::vector<std::string> out;
-  for (const tTagEntry& e : aObj.Tags) out.push_back(e.sValue);
+  for (const tTagEntry& e : aObj.Tags) out.push_back(e.Value());
   return out;
 }
 
@@ -107,9 +107,9 @@ void ExpectSameEntry(const tTagEntry& aA, const tTagEntry& aB) {
   EXPECT_EQ(aA.sRaw, aB.sRaw);
   EXPECT_EQ(aA.Start, aB.Start);
   EXPECT_EQ(aA.sRawHex.Text(), aB.sRawHex.Text());
-  EXPECT_EQ(aA.sValue, aB.sValue);
-  EXPECT_EQ(aA.sDecoded, aB.sDecoded);
-  EXPECT_EQ(aA.sData, aB.sData);
+  EXPECT_EQ(aA.Value(), aB.Value());
+  EXPECT_EQ(aA.Decoded(), aB.Decoded());
+  EXPECT_EQ(aA.Data(), aB.Data());
   EXPECT_EQ(aA.FieldType, aB.FieldType);
   EXPECT_EQ(aA.TypeCode, aB.TypeCode);
   EXPECT_EQ(aA.RequiredType, aB.RequiredType);
@@ -215,7 +215,7 @@ TEST_F(SegATest, App12RunOfNulsEndsTheLineAtItsLastNul) {
   ASSERT_EQ(app12.Count(), 3);
   EXPECT_EQ(app12.Tags[1].sRaw, std::string("abc\0", 4));
   EXPECT_EQ(app12.Tags[1].Start, 5);  // the terminator at 8, less three characters
-  EXPECT_EQ(app12.Tags[2].sValue, "def");
+  EXPECT_EQ(app12.Tags[2].Value(), "def");
   EXPECT_EQ(app12.SectionMarker->sMarkX.substr(2, 7), "x-----x");
 }
 
@@ -263,9 +263,9 @@ TEST_F(SegATest, App12FileInfoFields) {
     EXPECT_GE(i, 0) << aName;
     return app12.Tags[static_cast<size_t>(i < 0 ? 0 : i)];
   };
-  EXPECT_EQ(find("Date Time").sValue, "2000-02-29 00:00:00");
-  EXPECT_EQ(find("Pic Len").sValue, "56204");
-  EXPECT_EQ(find("Filename").sValue, "PIC00009.JPG");
+  EXPECT_EQ(find("Date Time").Value(), "2000-02-29 00:00:00");
+  EXPECT_EQ(find("Pic Len").Value(), "56204");
+  EXPECT_EQ(find("Filename").Value(), "PIC00009.JPG");
   EXPECT_EQ(find("Filename").sGroup, "APP12-FileInfo");
   EXPECT_EQ(find("Line-1-13").ByteSize, 2);
   EXPECT_GE(app12.IndexOfName("S0"), 0);
@@ -286,8 +286,8 @@ TEST_F(SegATest, App12DeclaredLengthPastTheSegment) {
   EXPECT_EQ(FallbackErrorText.find("Error: APP12 buffer length bytes do not match buffer_length"),
             0u);
   EXPECT_EQ(FallbackErrorText.find("buffer_length", 60), std::string::npos);  // once
-  EXPECT_EQ(app12.Tags[0].sValue, "300");
-  EXPECT_EQ(app12.Tags.back().sValue, std::string(288, 'x'));
+  EXPECT_EQ(app12.Tags[0].Value(), "300");
+  EXPECT_EQ(app12.Tags.back().Value(), std::string(288, 'x'));
 }
 
 TEST(App12DateTime, SecondsTexts) {

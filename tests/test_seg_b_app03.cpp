@@ -117,6 +117,6 @@ TEST_F(App03Test, DataDumpRecordIsWalkedAsADirectory) {
     if (e.Tag == 0xC69B && e.SubTag == 0x0003) inner = &e;
   ASSERT_NE(inner, nullptr);
   EXPECT_EQ(inner->sGroup, "APP03-0xc69b");
-  EXPECT_EQ(inner->sValue, "5");
+  EXPECT_EQ(inner->Value(), "5");
   EXPECT_TRUE(Contains(Block("-- APP3 Segment Data -"), "App03-0xc69b Data Dump"));
 }

@@ -82,8 +82,8 @@ TEST_F(IptcTest, DatasetsOfTheIptcResourceGiveGoldenLines) {
   EXPECT_EQ(kw.SubTag, 0x0219);
   EXPECT_EQ(kw.sGroup, "APP13-IPTC");
   EXPECT_EQ(kw.SectionCode, scApp13);
-  EXPECT_EQ(kw.sData, "alpha");
-  EXPECT_EQ(obj.Tags[3].sData, "4");  // a number dataset
+  EXPECT_EQ(kw.Data(), "alpha");
+  EXPECT_EQ(obj.Tags[3].Data(), "4");  // a number dataset
   // Dataset rows are sub-record rows of the Reva Zezo list.
   EXPECT_EQ(ExifViewList.CellsOf(5), (std::vector<std::string>{"3", "Keywords", "alpha",
                                                                "APP13-IPTC"}));
@@ -151,7 +151,7 @@ TEST_F(IptcTest, DatasetsThatEndEarlyStillLetTheWalkResumeAfterTheResource) {
   const std::vector<std::string> names = Names(obj);
   ASSERT_FALSE(names.empty());
   EXPECT_EQ(names.back(), "URL");
-  EXPECT_EQ(obj.Tags.back().sValue, "http://x");
+  EXPECT_EQ(obj.Tags.back().Value(), "http://x");
 }
 
 TEST_F(IptcTest, ResourceWalkCases) {

@@ -64,15 +64,15 @@ TEST_F(SonyMakernote, EmbeddedMinoltaMakernoteIsWalkedWithItsRecords) {
   EXPECT_EQ(Info->sMakernoteType, "Sony-1");
   const tTagEntry* scene = Item(0xB028, 0x0100);
   ASSERT_NE(scene, nullptr);
-  EXPECT_EQ(scene->sDecoded, "Portrait");
+  EXPECT_EQ(scene->Decoded(), "Portrait");
   EXPECT_EQ(scene->sGroup, "Sony-1 Makernote");
   // The DSLR-A100 row comes first for 0x0114: the Sony record.
   const tTagEntry* iso = Item(0x0114, 0x0013);
   ASSERT_NE(iso, nullptr);
-  EXPECT_EQ(iso->sDecoded, "ISO 100");
-  EXPECT_EQ(Item(0x0114, 0x0016)->sDecoded, "Vivid");
+  EXPECT_EQ(iso->Decoded(), "ISO 100");
+  EXPECT_EQ(Item(0x0114, 0x0016)->Decoded(), "Vivid");
   // The Minolta settings follow the image's byte order inside a Sony makernote.
-  EXPECT_EQ(Item(0x0004, 0x2C)->sDecoded, "F4.0");
+  EXPECT_EQ(Item(0x0004, 0x2C)->Decoded(), "F4.0");
   EXPECT_EQ(Info->sMakernoteReport.find("Error"), std::string::npos) << Info->sMakernoteReport;
 }
 
@@ -140,7 +140,7 @@ TEST_F(SonyMakernote, PreviewEntryOfTheWalkRecordsThePreview) {
   ASSERT_TRUE(RunMakernoteJob(*Info));
   const tTagEntry* preview = Item(0x2001, TagNone);
   ASSERT_NE(preview, nullptr);
-  EXPECT_EQ(preview->sDecoded, "Binary data 156 bytes");
+  EXPECT_EQ(preview->Decoded(), "Binary data 156 bytes");
   EXPECT_EQ(Info->sMakernoteThumb, Jpeg());
   EXPECT_EQ(Info->MakernoteThumbOffset, Offset(1, 0));
 }
@@ -176,8 +176,8 @@ TEST_F(SonyMakernote, A100SettingsAreSixteenBitItemsWhateverTheFieldType) {
     DecodeSonyA100CameraSettings({.Ctx = ctx, .Name = "x", .Value = "", .Raw = raw,
                                   .Pos = kMnOffset, .Tag = 0x0114, .TypeCode = type},
                                  result);
-    EXPECT_EQ(Item(0x0114, 0x0000)->sDecoded, "Aperture Priority");
-    EXPECT_EQ(Item(0x0114, 0x0001)->sDecoded, "1.00 EV");
+    EXPECT_EQ(Item(0x0114, 0x0000)->Decoded(), "Aperture Priority");
+    EXPECT_EQ(Item(0x0114, 0x0001)->Decoded(), "1.00 EV");
     EXPECT_NE(Item(0x0114, 0x0002), nullptr);
     EXPECT_EQ(Item(0x0114, 0x0003), nullptr);
   }

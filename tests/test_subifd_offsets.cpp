@@ -52,7 +52,7 @@ TEST_F(SubIfdOffsets, AValuePastTheDirectorysBytesIsReadWhereTheyContinue) {
   EXPECT_EQ(serial->sRaw, std::string("SERIAL7", 8));
   const tTagEntry* levels = Find("Levels");
   ASSERT_NE(levels, nullptr);
-  EXPECT_EQ(levels->sValue, "63, 64, 65, 66");
+  EXPECT_EQ(levels->Value(), "63, 64, 65, 66");
   EXPECT_EQ(Errors(), "<none>");
 }
 

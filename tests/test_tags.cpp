@@ -165,7 +165,7 @@ TEST_F(Lookups, LookupTagEntryFillsKnownAndUnknownTags) {
   EXPECT_EQ(unknown.SubTag, -1);
   EXPECT_EQ(unknown.sGroup, "Canon");
   EXPECT_EQ(unknown.Count, 1);
-  EXPECT_EQ(unknown.sValue, " ");
+  EXPECT_EQ(unknown.Value(), " ");
   EXPECT_EQ(unknown.TypeCode, 18);
 
   const tTagEntry unknownChild = LookupTagEntry(0x1810, 0x70000, "App00-CIF", gFilterTable, 4);

@@ -187,7 +187,8 @@ struct CameraCase {
   void AddResult(const char* aName, const char* aData) {
     tTagEntry e = DefaultTagEntry();
     e.sName = aName;
-    e.sValue = e.sData = aData;
+    e.SetValue(aData);
+    e.SetData(e.Value());
     Info.AddTag(e);
   }
   std::string Call(tTransProc aProc, const std::string& aValue, uint16_t aTag = 0) {

@@ -74,17 +74,17 @@ TEST_F(RoutineRows, TranslatedValuesInBothByteOrders) {
     SCOPED_TRACE(big ? "MM" : "II");
     ASSERT_TRUE(img->ReadImageFile(dir.Write("rows.jpg", MakeExifJpeg(ExifWithRoutineRows(big)))));
     ASSERT_TRUE(img->ExifObj);
-    EXPECT_EQ(Entry("ExposureTime").sDecoded, "1/250 sec [1/250.00]");
-    EXPECT_EQ(Entry("ExifVersion").sDecoded, "0.2.3.0");
-    EXPECT_EQ(Entry("ComponentsConfiguration").sDecoded, "YCbCr");
-    EXPECT_EQ(Entry("ShutterSpeedValue").sDecoded, "1/250 sec");
-    EXPECT_EQ(Entry("ExposureBiasValue").sDecoded, "-0.67 EV");
-    EXPECT_EQ(Entry("MaxApertureValue").sDecoded, "2.8");
-    EXPECT_EQ(Entry("Flash").sDecoded, "Fired, Auto, Red-eye Reduction");
-    EXPECT_EQ(Entry("GPSVersion").sDecoded, "2.2.0.0");
-    EXPECT_EQ(Entry("GPSLatitude").sDecoded, "52 Degrees 12 Minutes 20 Seconds");
-    EXPECT_EQ(Entry("GPSAltitude").sDecoded, "123 meters");
-    EXPECT_EQ(Entry("GPSTimeStamp").sDecoded, "14:03:06");
+    EXPECT_EQ(Entry("ExposureTime").Decoded(), "1/250 sec [1/250.00]");
+    EXPECT_EQ(Entry("ExifVersion").Decoded(), "0.2.3.0");
+    EXPECT_EQ(Entry("ComponentsConfiguration").Decoded(), "YCbCr");
+    EXPECT_EQ(Entry("ShutterSpeedValue").Decoded(), "1/250 sec");
+    EXPECT_EQ(Entry("ExposureBiasValue").Decoded(), "-0.67 EV");
+    EXPECT_EQ(Entry("MaxApertureValue").Decoded(), "2.8");
+    EXPECT_EQ(Entry("Flash").Decoded(), "Fired, Auto, Red-eye Reduction");
+    EXPECT_EQ(Entry("GPSVersion").Decoded(), "2.2.0.0");
+    EXPECT_EQ(Entry("GPSLatitude").Decoded(), "52 Degrees 12 Minutes 20 Seconds");
+    EXPECT_EQ(Entry("GPSAltitude").Decoded(), "123 meters");
+    EXPECT_EQ(Entry("GPSTimeStamp").Decoded(), "14:03:06");
   }
 }
 
@@ -97,7 +97,7 @@ TEST_F(RoutineRows, PrintImBlockOfIfd0) {
     tImageInfo& x = *img->ExifObj;
     const tTagEntry& parent = Entry("PrintImageMatching");
     const tTagEntry& entry = EntryByKey("PrintIM-0x0002");
-    EXPECT_EQ(entry.sData, "7");
+    EXPECT_EQ(entry.Data(), "7");
     EXPECT_EQ(entry.sGroup, "Exif IFD-0");
     EXPECT_EQ(entry.Start, parent.Start + 18);
     EXPECT_EQ(Entry("PrintIM-0x0005").sKey, "PrintIM-0xc4a5-0x0005");  // no row: named by its tag

@@ -29,7 +29,8 @@ std::string ShiftedText(const std::string& aDate, int aDays, int aHours, int aMi
 std::vector<std::tuple<std::string, std::string, std::string>> TagsWithoutDates(const tImageInfo& aX) {
   std::vector<std::tuple<std::string, std::string, std::string>> out;
   for (const tTagEntry& e : aX.Tags)
-    if (e.sName.find("DateTime") == std::string::npos) out.emplace_back(e.sGroup, e.sName, e.sData);
+    if (e.sName.find("DateTime") == std::string::npos)
+      out.emplace_back(e.sGroup, e.sName, e.Data());
   return out;
 }
 
