@@ -95,7 +95,9 @@ class tValueTexts {
   // A short text is kept inside the string object, where a copy costs less
   // than the comparison and a hand-over when the other text changes; only a
   // text that needs a buffer of its own is read from another.
-  static constexpr size_t kKeptInside = std::string().capacity();
+  // (15 characters for the standard libraries this builds with; a library
+  // that keeps fewer only makes a copy cheaper than the comparison assumes).
+  static constexpr size_t kKeptInside = 15;
   static bool Shares(std::string_view aText, std::string_view aOther) {
     return aText.size() > kKeptInside && SameText(aText, aOther);
   }
