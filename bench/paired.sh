@@ -28,12 +28,15 @@ driver="$build/cli/quarzlens"
 [[ -x "$driver" ]] || { echo "no $driver (build it first)" >&2; exit 2; }
 mapfile -t files <"$list"
 
-# Prints "cpu_seconds peak_kb" of one run of the given command over the files.
+# Prints "cpu_seconds peak_kb" of one run of the given command over the files,
+# the CPU time to the microsecond (bench/cpu_time.cpp).
+timer="$build/bench/quarzlens_cpu_time"
+[[ -x "$timer" ]] || { echo "no $timer (build it first)" >&2; exit 2; }
 measure() {
   local timing
   timing=$(mktemp)
-  /usr/bin/time -o "$timing" -f '%U %S %M' "$@" "${files[@]}" >/dev/null 2>&1 || true
-  awk 'END { printf "%.3f %d\n", $1 + $2, $3 }' "$timing"
+  "$timer" "$@" "${files[@]}" 2>"$timing" >/dev/null || true
+  awk 'END { printf "%.4f %d\n", $1, $2 }' "$timing"
   rm -f "$timing"
 }
 
