@@ -99,40 +99,98 @@ struct tTextHash {
 };
 const QFontMetrics* gGridMetrics = nullptr;
 std::unordered_map<std::string, int32_t, tTextHash, std::equal_to<>> gMeasured;
+// The two texts met last with a width of each: its measure where it was
+// measured, else its bound below. Each row of a section carries the section's
+// name, and a makernote's group name can be wider than its bound though no
+// wider than its column, so that each of its rows asks for the measure: both
+// are answered here without a sum or a look-up. A new text takes the place of
+// the one not met last, so that a section name asked for after each row's tag
+// name stays.
+struct tKnownWidth {
+  std::string Text;
+  int32_t Width = 0;
+  bool Used = false;
+  bool Measured = false;
+};
+std::array<tKnownWidth, 2> gKnown;
+size_t gLastKnown = 0;
+
+void ForgetMeasures() {
+  gMeasured.clear();
+  gKnown = {};
+  gLastKnown = 0;
+}
+
+// The known width of aText, or nullptr; one found is the one met last.
+tKnownWidth* FindKnown(std::string_view aText) {
+  for (size_t i = 0; i < gKnown.size(); ++i) {
+    tKnownWidth& k = gKnown[i];
+    if (k.Used && k.Text.size() == aText.size() && std::string_view(k.Text) == aText) {
+      gLastKnown = i;
+      return &k;
+    }
+  }
+  return nullptr;
+}
+
+tKnownWidth& AddKnown(std::string_view aText, int32_t aWidth, bool aMeasured) {
+  gLastKnown = 1 - gLastKnown;
+  tKnownWidth& k = gKnown[gLastKnown];
+  k.Text.assign(aText);
+  k.Width = aWidth;
+  k.Used = true;
+  k.Measured = aMeasured;
+  return k;
+}
+
 int32_t GridTextWidth(std::string_view aText) {
   if (gGridMetrics == nullptr) return static_cast<int32_t>(aText.size()) * 7;
   // A column never grows past 250 pixels, and the grid shows at most 256
   // bytes of a value: a longer text need not be measured whole.
   aText = aText.substr(0, 256);
+  tKnownWidth* known = FindKnown(aText);
+  if (known != nullptr && known->Measured) return known->Width;
   auto& measured = gMeasured;
   const bool keep = aText.size() <= 64;
-  if (keep) {
-    const auto it = measured.find(aText);
-    if (it != measured.end()) return it->second;
+  int32_t width = 0;
+  const auto it = keep ? measured.find(aText) : measured.end();
+  if (it != measured.end()) {
+    width = it->second;
+  } else {
+    width = gGridMetrics->horizontalAdvance(ToQt(aText));
+    if (keep) {
+      if (measured.size() >= 4096) measured.clear();
+      measured.emplace(std::string(aText), width);
+    }
   }
-  const int32_t width = gGridMetrics->horizontalAdvance(ToQt(aText));
-  if (keep) {
-    if (measured.size() >= 4096) measured.clear();
-    measured.emplace(std::string(aText), width);
+  if (known != nullptr) {
+    known->Width = width;
+    known->Measured = true;
+  } else {
+    AddKnown(aText, width, true);
   }
   return width;
 }
 
-// An upper bound of GridTextWidth for a text of printable ASCII: the sum of
-// its characters' own advances, plus a pixel a character for the rounding of
-// each advance and the kerning of a pair; no bound below the measure itself
-// for any other text.
-std::array<int16_t, 128> gAsciiAdvance{};
+// An upper bound of GridTextWidth: a known text's width; any other text of
+// printable ASCII the sum of its characters' own advances, plus a pixel a
+// character for the rounding of each advance and the kerning of a pair; no
+// bound below the measure itself for any other text.
+//
+// The sum is taken from one table of every byte, in which a byte outside
+// printable ASCII counts so much that the sum of 256 ordinary characters never
+// reaches it: the loop has no test but its end.
+constexpr int32_t kNotAscii = 1 << 20;
+std::array<int32_t, 256> gByteAdvance{};
 int32_t GridTextWidthBound(std::string_view aText) {
   if (gGridMetrics == nullptr) return INT32_MAX;
   aText = aText.substr(0, 256);
+  if (const tKnownWidth* known = FindKnown(aText)) return known->Width;
   int32_t sum = 0;
-  for (const char c : aText) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code < 0x20 || code >= 0x7F) return INT32_MAX;
-    sum += gAsciiAdvance[code] + 1;
-  }
-  return sum;
+  for (const char c : aText) sum += gByteAdvance[static_cast<unsigned char>(c)];
+  const int32_t bound = sum >= kNotAscii ? INT32_MAX : sum;
+  AddKnown(aText, bound, false);
+  return bound;
 }
 
 // A top-level window that hands its close to the form's close handler.
@@ -385,11 +443,11 @@ tMainWindowView::tMainWindowView(TFormMain& aForm) : fForm(aForm) {
   fStatus = std::make_unique<tStatusBinding>(aForm, window->statusBar());
   // From now on the Reva Zezo columns are as wide as their texts in the grid's font.
   fGridMetrics = std::make_unique<QFontMetrics>(fExifView->font());
-  gMeasured.clear();
+  ForgetMeasures();
   gGridMetrics = fGridMetrics.get();
+  gByteAdvance.fill(kNotAscii);
   for (int code = 0x20; code < 0x7F; ++code)
-    gAsciiAdvance[static_cast<size_t>(code)] =
-        static_cast<int16_t>(gGridMetrics->horizontalAdvance(QChar(code)));
+    gByteAdvance[static_cast<size_t>(code)] = gGridMetrics->horizontalAdvance(QChar(code)) + 1;
   fPreviousMeasure = tZQexifViewList::TextWidth;
   tZQexifViewList::TextWidth = GridTextWidth;
   tZQexifViewList::TextWidthBound = GridTextWidthBound;
@@ -400,7 +458,7 @@ tMainWindowView::~tMainWindowView() {
     tZQexifViewList::TextWidth = fPreviousMeasure;
     tZQexifViewList::TextWidthBound = nullptr;
     gGridMetrics = nullptr;
-    gMeasured.clear();
+    ForgetMeasures();
   }
 }
 QWidget* tMainWindowView::Widget() { return fWindow.get(); }

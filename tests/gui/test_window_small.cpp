@@ -183,6 +183,14 @@ TEST(WindowSmall, SmallWindowsFitTheScreenAndTheGridMeasuresItsTexts) {
       for (const std::string& t : texts)
         EXPECT_GE(tZQexifViewList::TextWidthBound(t), metrics.horizontalAdvance(ToQt(t))) << t;
       EXPECT_EQ(tZQexifViewList::TextWidthBound("45\xC2\xB0"), INT32_MAX);  // not ASCII: measured
+      // A text just measured is bounded by its measure, and the texts met
+      // last answer only for themselves: not for another text of their length.
+      const int32_t degrees = tZQexifViewList::TextWidth("45\xC2\xB0");
+      EXPECT_EQ(tZQexifViewList::TextWidthBound("45\xC2\xB0"), degrees);
+      EXPECT_EQ(tZQexifViewList::TextWidth("WWWW"), metrics.horizontalAdvance("WWWW"));
+      EXPECT_EQ(tZQexifViewList::TextWidthBound("iiii"), 4 * (metrics.horizontalAdvance(QChar('i')) + 1));
+      EXPECT_EQ(tZQexifViewList::TextWidth("iiii"), metrics.horizontalAdvance("iiii"));
+      EXPECT_EQ(tZQexifViewList::TextWidthBound("45\xC2\xB0"), INT32_MAX);  // forgotten by now
     }
     InstallPlatform(nullptr);
   }
