@@ -44,6 +44,14 @@ class tMemoBinding : public tBinding {
     const TStrings& lines = fMemo.Lines;
     if (lines.Updating() || lines.Changes() == fChanges) return;
     const size_t count = static_cast<size_t>(lines.Count());
+    // A memo emptied again while its view shows nothing (the makernote dump
+    // of each file a walk reads) leaves the view as it is: setting an empty
+    // text anew costs a relayout of the view for no change.
+    if (count == 0 && fShown == 0 && fChanges != UINT64_MAX && fView->document()->isEmpty()) {
+      fChanges = lines.Changes();
+      fRewrites = lines.Rewrites();
+      return;
+    }
     const bool append = lines.Rewrites() == fRewrites && count >= fShown;
     QStringList parts;
     for (size_t i = append ? fShown : 0; i < count; ++i)
