@@ -28,6 +28,17 @@ QString HintText(const std::string& aHint) {
   return t;
 }
 
+// Gives a widget the control's hint when it differs from the one it was given
+// last (aShown): a widget sends a tool tip change through the event system at
+// every setting, which the window's showing ten times a second would repeat
+// for every label and picture.
+void ShowHint(QWidget* aView, const std::string& aHint, std::string& aShown, bool& aSet) {
+  if (aSet && aHint == aShown) return;
+  aShown = aHint;
+  aSet = true;
+  aView->setToolTip(HintText(aHint));
+}
+
 QPixmap ToPixmap(const TPicture& aPicture) {
   tBitmap bitmap;
   std::string error;
@@ -92,7 +103,7 @@ class tLabelBinding : public tBinding {
       fShown = fLabel.Caption;
       fView->setText(ToQt(fShown));
     }
-    fView->setToolTip(HintText(fLabel.Hint));
+    ShowHint(fView, fLabel.Hint, fHint, fHintSet);
     if (fView->isHidden() == fLabel.Visible) fView->setVisible(fLabel.Visible);
   }
 
@@ -100,6 +111,8 @@ class tLabelBinding : public tBinding {
   TLabel& fLabel;
   QLabel* fView;
   std::string fShown = "\x01";
+  std::string fHint;
+  bool fHintSet = false;
 };
 
 class tEditBinding : public tBinding {
@@ -171,7 +184,7 @@ class tImageBinding : public tBinding {
       if (!fFixedSize) fView->resize(pixmap.isNull() ? QSize(1, 1) : pixmap.size());
     }
     if (!fFixedSize) fView->move(fImage.Left, fImage.Top);
-    fView->setToolTip(HintText(fImage.Hint));
+    ShowHint(fView, fImage.Hint, fHint, fHintSet);
   }
 
  private:
@@ -179,6 +192,8 @@ class tImageBinding : public tBinding {
   tClickLabel* fView;
   bool fFixedSize;
   std::string fShown = "\x01";
+  std::string fHint;
+  bool fHintSet = false;
 };
 
 class tPagesBinding : public tBinding {
@@ -196,8 +211,13 @@ class tPagesBinding : public tBinding {
       const TTabSheet& page = *fPages.Pages[i];
       const int index = static_cast<int>(i);
       if (fView->isTabVisible(index) != page.Visible) fView->setTabVisible(index, page.Visible);
-      const QString caption = ToQt(page.Caption);
-      if (fView->tabText(index) != caption) fView->setTabText(index, caption);
+      // A caption is converted for Qt only when it changed since it was last given.
+      if (fCaptions.size() <= i) fCaptions.resize(i + 1, "\x01");
+      if (fCaptions[i] != page.Caption) {
+        fCaptions[i] = page.Caption;
+        const QString caption = ToQt(page.Caption);
+        if (fView->tabText(index) != caption) fView->setTabText(index, caption);
+      }
     }
     if (fPages.ActivePage != fActive) {
       fActive = fPages.ActivePage;
@@ -210,6 +230,7 @@ class tPagesBinding : public tBinding {
  private:
   TPageControl& fPages;
   QTabWidget* fView;
+  std::vector<std::string> fCaptions;  // as last given to the tabs
   const TTabSheet* fActive = nullptr;
   bool fSyncing = false;
 };
@@ -276,8 +297,11 @@ class tCheckBoxBinding : public tBinding {
                      [this] { RunUserCommand([this] { fBox.Click(); }); });
   }
   void Sync() override {
-    const QString caption = ToQt(fBox.Caption);
-    if (fView->text() != caption) fView->setText(caption);
+    if (fBox.Caption != fCaption) {
+      fCaption = fBox.Caption;
+      const QString caption = ToQt(fBox.Caption);
+      if (fView->text() != caption) fView->setText(caption);
+    }
     if (fView->isChecked() != fBox.Checked) fView->setChecked(fBox.Checked);
     fView->setEnabled(fBox.Enabled);
     fView->setVisible(fBox.Visible);
@@ -286,6 +310,7 @@ class tCheckBoxBinding : public tBinding {
  private:
   TCheckBox& fBox;
   QCheckBox* fView;
+  std::string fCaption = "\x01";  // as last given to the box
 };
 
 class tVisibleBinding : public tBinding {

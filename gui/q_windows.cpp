@@ -228,9 +228,18 @@ class tStatusBinding : public tBinding {
       const QString text = ToQt(fForm.StatusBar.Panels[i].Text);
       if (fPanels[i]->text() != text) fPanels[i]->setText(text);
     }
+    // A progress bar repaints itself at once when its value moves; it is drawn
+    // with the rest of the status bar instead, when the window is drawn next
+    // (in a walk right after this showing), not twice.
     const TProgressBar& p = fForm.PBar;
-    fProgress->setRange(p.Min, std::max(p.Min, p.Max));
-    fProgress->setValue(std::clamp(p.Position, p.Min, std::max(p.Min, p.Max)));
+    const int top = std::max(p.Min, p.Max);
+    const int value = std::clamp(p.Position, p.Min, top);
+    if (fProgress->minimum() == p.Min && fProgress->maximum() == top && fProgress->value() == value)
+      return;
+    fProgress->setUpdatesEnabled(false);
+    fProgress->setRange(p.Min, top);
+    fProgress->setValue(value);
+    fProgress->setUpdatesEnabled(true);
   }
 
  private:
