@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QMimeData>
 #include <QMessageBox>
+#include <QThreadPool>
 #include <QUrl>
 
 // No header of the window model here: the Qt application headers declare an
@@ -65,6 +66,14 @@ tQtApplication::~tQtApplication() = default;
 void tQtApplication::ProcessEvents() { QCoreApplication::processEvents(); }
 
 tQtPlatform::tQtPlatform() {
+  // Qt's raster engine hands the spans of a fill to the threads of the global
+  // pool, one part each. The window's drawings are small (labels, the progress
+  // bar, the lines of a report, thumbnails), and waking the threads for each
+  // fill costs several times the drawing itself: during a walk the window's
+  // showing took about twice the processor time it takes with one helper
+  // thread. The fills go to a single thread, which draws the same pixels.
+  fPreviousPoolThreads = QThreadPool::globalInstance()->maxThreadCount();
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
   SetAfterUserCommand([this] { SyncAll(); });
   static tQtClipboard clipboard;
   InstallClipboard(&clipboard);
@@ -79,6 +88,7 @@ tQtPlatform::tQtPlatform() {
 }
 
 tQtPlatform::~tQtPlatform() {
+  QThreadPool::globalInstance()->setMaxThreadCount(fPreviousPoolThreads);
   QObject::disconnect(fActivation);
   InstallClipboard(nullptr);
   SetAfterUserCommand(nullptr);

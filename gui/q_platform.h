@@ -60,4 +60,5 @@ class tQtPlatform : public tPlatform {
   QMetaObject::Connection fActivation;
   std::chrono::steady_clock::time_point fLastPump;
   std::chrono::steady_clock::time_point fLastSync;
+  int fPreviousPoolThreads = 0;  // Qt's global pool's size before this platform
 };
