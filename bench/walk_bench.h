@@ -31,7 +31,7 @@ void TimeWalk(TFormMain& aForm, TAfter aAfter) {
   aAfter();
   const double cpu = static_cast<double>(std::clock() - cpu0) / CLOCKS_PER_SEC;
   const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  std::printf("%s\n%d files, %.2f s in all, %.3f ms per file, report of %d lines, walk CPU %.2f s\n",
+  std::printf("%s\n%d files, %.2f s in all, %.3f ms per file, report of %d lines, walk CPU %.3f s\n",
               aForm.StatusBar.Panels[0].Text.c_str(), aForm.DoneCount, s,
               aForm.DoneCount > 0 ? 1000 * s / aForm.DoneCount : 0.0,
               aForm.MemoReport.Lines.Count(), cpu);
