@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Paired CPU-time comparison of the window's Directory command with the
-# driver over one folder: the driver (user + sys under GNU time) and the
+# driver over one folder: the driver (user + sys, to the microsecond) and the
 # window walk benchmark ("walk CPU", the walk alone) run in turn, RUNS times,
 # and each pair gives one ratio (window over driver), so a load that changes
 # during the measurement touches both sides of a pair alike. With -c OTHER,
@@ -30,18 +30,19 @@ folder=${1:?usage: bench/window_paired.sh [-n RUNS] [-b BUILD] [-c OTHER] FOLDER
 builds=("$build")
 [[ -n "$other" ]] && builds+=("$other")
 for b in "${builds[@]}"; do
-  for exe in cli/quarzlens bench/quarzlens_window_walk_bench; do
+  for exe in cli/quarzlens bench/quarzlens_cpu_time bench/quarzlens_window_walk_bench; do
     [[ -x "$b/$exe" ]] || { echo "no $b/$exe (build it first)" >&2; exit 2; }
   done
 done
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
-# The driver's CPU seconds (user + sys) over the folder.
+# The driver's CPU seconds (user + sys) over the folder, to the microsecond
+# (bench/cpu_time.cpp of the same build).
 driver_cpu() {
   local timing
   timing=$(mktemp)
-  /usr/bin/time -o "$timing" -f '%U %S' "$1/cli/quarzlens" --raw -- "$folder" >/dev/null 2>&1 || true
-  awk 'END { printf "%.2f\n", $1 + $2 }' "$timing"
+  "$1/bench/quarzlens_cpu_time" "$1/cli/quarzlens" --raw -- "$folder" 2>"$timing" >/dev/null || true
+  awk 'END { printf "%.4f\n", $1 }' "$timing"
   rm -f "$timing"
 }
 
