@@ -128,7 +128,9 @@ TEST(DriverConventions, ArgumentsOutputStatusAndFilesLeftBesideTheInput) {
     else EXPECT_NE(run.Err.find(c.ErrHolds), std::string::npos) << run.Err;
     EXPECT_EQ(FilesBelow(home.Dir.Path()), c.Files);
     EXPECT_EQ(run.Out.find('\r'), std::string::npos);  // LF line ends on standard output
-    if (!c.Reported.empty() || c.Status != 0) EXPECT_EQ(ReportedFiles(run.Out), c.Reported);
+    if (!c.Reported.empty() || c.Status != 0) {
+      EXPECT_EQ(ReportedFiles(run.Out), c.Reported);
+    }
   }
 }
 
