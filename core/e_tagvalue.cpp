@@ -149,7 +149,7 @@ std::string FormatComponents(tTagEntry& e) {
 }
 
 // Codes 2 and 17: the value is text.
-std::string FormatText(tTagEntry& e) {
+const std::string& FormatText(tTagEntry& e) {
   std::string t = e.sRaw.size() > kMaxTextValue ? std::string("...") : e.sRaw;
   if (e.TypeCode == ftUnicode) NarrowUnicode(t);
   ShowNuls(t);
@@ -167,7 +167,7 @@ std::string FormatText(tTagEntry& e) {
 }
 
 // Codes 7 and 13: a list reads the first byte; otherwise the bytes as numbers.
-std::string FormatUndefined(tTagEntry& e) {
+const std::string& FormatUndefined(tTagEntry& e) {
   if (TranslatesBy(e.sTrans)) {
     e.SetValue(IntToStr(e.sRaw.empty() ? 0 : static_cast<uint8_t>(e.sRaw[0])));
     e.SetDecoded(TranslateValue(e.sKey, e.sTrans, e.Value()));
@@ -221,37 +221,39 @@ std::string TagColumn(const tTagEntry& e) {
 }
 }  // namespace
 
-std::string FormatTagValue(tTagEntry& aEntry) {
+const std::string& FormatTagValue(tTagEntry& aEntry) {
   tTagEntry& e = aEntry;
   if (e.TypeCode == ftUnknown) e.TypeCode = TypeCodeOf(e.FieldType);
-  std::string t;
+  // The result is one of the entry's own texts: Decoded, or for undefined
+  // bytes shown as numbers the raw bytes. A change of Value or Decoded may
+  // move Decoded to the other buffer, so it is taken anew after each.
+  const std::string* t = nullptr;
   switch (SafeCode(e.TypeCode)) {
     case ftAscii:
-    case ftUnicode: t = FormatText(e); break;
+    case ftUnicode: t = &FormatText(e); break;
     case ftUFloat32:
-      t = Format("%2.2f", {BytesToSingle(e.sRaw, e.BigEndian != 0)});
-      e.SetValue(t);
+      e.SetValue(Format("%2.2f", {BytesToSingle(e.sRaw, e.BigEndian != 0)}));
       e.SetDecoded(e.Value());
+      t = &e.Decoded();
       break;
     case ftUndefined:
-    case ftIfd: t = FormatUndefined(e); break;
+    case ftIfd: t = &FormatUndefined(e); break;
     default:
-      t = FormatComponents(e);
-      e.SetDecoded(t);
+      e.SetDecoded(FormatComponents(e));
+      t = &e.Decoded();
       break;
   }
   if (!e.sFormat.empty()) {
-    t = ApplyRowFormat(e, t);
-    e.SetDecoded(t);
+    e.SetDecoded(ApplyRowFormat(e, *t));
+    t = &e.Decoded();
   }
   if (TranslatesBy(e.sTrans2)) {
     // Components become one composite key: "1, 0" looks up "1-0".
-    t = ReplaceEvery(ValueSeparator, "-", t);
-    e.SetValue(t);
-    t = TranslateValue(e.sKey, e.sTrans2, t);
-    e.SetDecoded(t);
+    e.SetValue(ReplaceEvery(ValueSeparator, "-", *t));
+    e.SetDecoded(TranslateValue(e.sKey, e.sTrans2, e.Value()));
+    t = &e.Decoded();
   }
-  return t;
+  return *t;
 }
 
 double RawToFloat(std::string_view aRaw, uint8_t aTypeCode, bool aBigEndian) {

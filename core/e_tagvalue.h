@@ -13,10 +13,11 @@
 
 // Formats aEntry.sRaw by its TypeCode (set from FieldType when 0), applies the
 // row's value lists and sFormat, and sets Value and Decoded. Returns the
-// value text that the caller keeps as Data and hands to the value routine.
+// value text that the caller keeps as Data and hands to the value routine:
+// one of the entry's own texts, valid until the entry's texts next change.
 // Raises EConvertError when a "%h0" format meets a value that is no whole
 // number or when sFormat does not fit its argument.
-std::string FormatTagValue(tTagEntry& aEntry);
+const std::string& FormatTagValue(tTagEntry& aEntry);
 
 // The whole raw value as one number (0 for texts and for anything that cannot
 // be read, division by zero and non-finite values included).
