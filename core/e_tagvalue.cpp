@@ -68,11 +68,12 @@ int32_t IntegerAt(const uint8_t* p, size_t aSize, bool aBigEndian, bool aSigned)
   }
 }
 
-// The components of sRaw joined by ", "; writes Value and Decoded on the way.
-std::string FormatComponents(tTagEntry& e) {
+// The components of sRaw joined by ", " become Decoded; Value is written on
+// the way.
+void FormatComponents(tTagEntry& e) {
   const int code = SafeCode(e.TypeCode);
   const size_t size = static_cast<size_t>(TypeSizes[code]);
-  if (size == 0) return "0";
+  if (size == 0) return e.SetDecoded("0");
   const bool bigEndian = e.BigEndian != 0;
   const bool translate = TranslatesBy(e.sTrans);
   const size_t count = std::min(e.sRaw.size() / size, kMaxComponents);
@@ -93,9 +94,9 @@ std::string FormatComponents(tTagEntry& e) {
       }
       p = WriteInt(p, IntegerAt(bytes, size, bigEndian, isSigned));
     }
-    display.assign(buf, static_cast<size_t>(p - buf));
-    if (count > 0) e.SetValue(display);
-    return display;
+    const std::string_view text(buf, static_cast<size_t>(p - buf));
+    if (count > 0) e.SetValue(text);
+    return e.SetDecoded(text);
   }
   std::string numbers;  // the untranslated numbers of translated integer codes
   bool valueIsDisplay = false;
@@ -140,12 +141,9 @@ std::string FormatComponents(tTagEntry& e) {
       display += "?";
     }
   }
-  if (translatedNumbers && count > 0) {
-    e.SetValue(numbers);
-    e.SetDecoded(display);
-  }
+  if (translatedNumbers && count > 0) e.SetValue(numbers);
   if (valueIsDisplay) e.SetValue(display);
-  return display;
+  e.SetDecoded(std::move(display));
 }
 
 // Codes 2 and 17: the value is text.
@@ -175,10 +173,11 @@ const std::string& FormatUndefined(tTagEntry& e) {
   }
   e.TypeCode = ftByte;
   if (TranslatesBy(e.sTrans2)) {
-    e.SetDecoded(FormatComponents(e));
+    FormatComponents(e);
     return e.Decoded();
   }
-  e.SetValue(FormatComponents(e));
+  FormatComponents(e);
+  e.SetValue(e.Decoded());
   e.SetDecoded(BytesToText(e.sRaw, 50));
   return e.sRaw;
 }
@@ -239,7 +238,7 @@ const std::string& FormatTagValue(tTagEntry& aEntry) {
     case ftUndefined:
     case ftIfd: t = &FormatUndefined(e); break;
     default:
-      e.SetDecoded(FormatComponents(e));
+      FormatComponents(e);
       t = &e.Decoded();
       break;
   }
