@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 #include "core/e_errors.h"
 
@@ -97,6 +98,12 @@ std::string LowerCase(std::string_view s) {
   for (char& c : r)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
   return r;
+}
+
+bool ViewsInto(std::string_view aText, const std::string& aString) {
+  const std::less_equal<const char*> notAfter;
+  return !aText.empty() && notAfter(aString.data(), aText.data()) &&
+         notAfter(aText.data(), aString.data() + aString.size());
 }
 
 bool SameText(std::string_view a, std::string_view b) {

@@ -29,6 +29,9 @@ std::string TrimRight(std::string_view s);
 std::string UpperCase(std::string_view s);  // ASCII letters only
 std::string LowerCase(std::string_view s);
 bool SameText(std::string_view a, std::string_view b);  // ASCII case-insensitive
+// Whether aText is a view of bytes in aString's own buffer: a text taken from
+// a string that is about to change, which the caller copies first.
+bool ViewsInto(std::string_view aText, const std::string& aString);
 // Inline, so that a literal's length is known where it is written.
 inline bool StartsWith(std::string_view s, std::string_view aPrefix) { return s.starts_with(aPrefix); }
 inline bool EndsWith(std::string_view s, std::string_view aSuffix) { return s.ends_with(aSuffix); }

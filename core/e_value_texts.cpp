@@ -1,17 +1,10 @@
 #include "core/e_value_texts.h"
 
-#include <functional>
 #include <type_traits>
 
-namespace {
-// Whether aText views bytes of aString. A short string keeps its bytes inside
-// the object, where a swap rewrites them.
-bool Views(std::string_view aText, const std::string& aString) {
-  const std::less_equal<const char*> notAfter;
-  return !aText.empty() && notAfter(aString.data(), aText.data()) &&
-         notAfter(aText.data() + aText.size(), aString.data() + aString.size());
-}
+#include "core/e_strings.h"
 
+namespace {
 void TakeOver(std::string& aReader, std::string& aText, bool aCopy) {
   if (aCopy) aReader = aText;
   else aReader.swap(aText);
@@ -42,9 +35,11 @@ void tValueTexts::HandOverDecoded(tHandOver aHow) {
 
 template <class tText>
 void tValueTexts::ChangeReadValue(tText&& aText) {
-  if (SameText(aText, fValue)) return;
+  if (aText == fValue) return;
+  // The hand-over swaps buffers, and a short string keeps its bytes inside the
+  // object, where a swap rewrites them: a text viewing Value is copied first.
   if constexpr (!std::is_same_v<std::decay_t<tText>, std::string>) {
-    if (Views(aText, fValue)) return ChangeReadValue(std::string(aText));
+    if (ViewsInto(aText, fValue)) return ChangeReadValue(std::string(aText));
   }
   HandOverValue(tHandOver::Buffer);
   if constexpr (std::is_same_v<std::decay_t<tText>, std::string>) fValue = std::move(aText);
@@ -55,9 +50,9 @@ template void tValueTexts::ChangeReadValue(std::string&&);
 
 template <class tText>
 void tValueTexts::ChangeSharedDecoded(tText&& aText) {
-  if (SameText(aText, Decoded())) return;
+  if (aText == Decoded()) return;
   if constexpr (!std::is_same_v<std::decay_t<tText>, std::string>) {
-    if (Views(aText, fDecoded)) return ChangeSharedDecoded(std::string(aText));
+    if (ViewsInto(aText, fDecoded)) return ChangeSharedDecoded(std::string(aText));
   }
   HandOverDecoded(tHandOver::Buffer);
   if (Shares(aText, fValue)) return ReadValueAsDecoded();

@@ -89,9 +89,6 @@ class tValueTexts {
  private:
   enum class tDataIs : uint8_t { Own, Value, Decoded };
 
-  static bool SameText(std::string_view aA, std::string_view aB) {
-    return aA.size() == aB.size() && aA == aB;
-  }
   // A short text is kept inside the string object, where a copy costs less
   // than the comparison and a hand-over when the other text changes; only a
   // text that needs a buffer of its own is read from another.
@@ -99,7 +96,7 @@ class tValueTexts {
   // that keeps fewer only makes a copy cheaper than the comparison assumes).
   static constexpr size_t kKeptInside = 15;
   static bool Shares(std::string_view aText, std::string_view aOther) {
-    return aText.size() > kKeptInside && SameText(aText, aOther);
+    return aText.size() > kKeptInside && aText == aOther;
   }
   bool ValueIsRead() const { return fDecodedIsValue || fDataIs == tDataIs::Value; }
   // Decoded reads Value, or Data reads Decoded.

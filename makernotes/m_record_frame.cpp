@@ -166,7 +166,7 @@ tRecordSlot::tRecordSlot(tResultTagArray& aResults, const tDecodeRequest& aReq,
       fSlot->sName.assign(aName);
       if (!aKey.empty()) fSlot->sKey.assign(aKey);
       fSlot->Count = 1;
-      fSlot->EditValue().push_back(' ');
+      fSlot->SetValue(" ");
     }
   }
   if (fSlot == nullptr) {

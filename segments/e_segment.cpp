@@ -61,8 +61,8 @@ void tSegmentDecode::Fill(tTagEntry& aEntry, std::string_view aName, std::string
   aEntry.sRaw.assign(aRaw);
   aEntry.FieldType = fKind.FieldType;
   aEntry.TypeCode = ftAscii;
-  aEntry.EditValue().assign(aValue);
-  aEntry.EditDecoded().assign(aExplain);
+  aEntry.SetValue(aValue);
+  aEntry.SetDecoded(aExplain);
 }
 
 tTagEntry tSegmentDecode::Entry(std::string_view aName, std::string_view aRaw, int64_t aStart,

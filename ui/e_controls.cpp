@@ -1,8 +1,7 @@
 #include "ui/e_controls.h"
 
-#include <functional>
-
 #include "core/e_fileio.h"
+#include "core/e_strings.h"
 
 namespace {
 // A cleared list keeps its buffers for the next text, unless they grew this
@@ -62,10 +61,8 @@ std::vector<std::string> TStrings::Lines() const {
 
 void TStrings::SetText(std::string_view aText) {
   // A text taken from this list itself is copied before the list is cleared.
-  const std::less_equal<const char*> notAfter;
   std::string own;
-  if (!aText.empty() && notAfter(fText.data(), aText.data()) &&
-      notAfter(aText.data(), fText.data() + fText.size())) {
+  if (ViewsInto(aText, fText)) {
     own.assign(aText);
     aText = own;
   }
