@@ -8,61 +8,7 @@
 #include "core/e_options.h"
 #include "core/e_strings.h"
 
-namespace {
-// Most entries of a makernote walk carry a group text ("<record> Makernote")
-// and many a key too long for the string's own buffer, and every image's
-// entries are destroyed before the next image's are built. The group and key
-// buffers of gone entries are kept here and handed to entries built in place
-// whose group or key is still empty: the walks write those texts into the
-// entry (they do not move a new string in), so writing them costs no
-// allocation, and tearing an image down frees fewer buffers. Bounded, and only
-// memory: a handed buffer is cleared, no text is carried over. The readers run
-// on one thread; the list is never destroyed, so entries that go at program
-// exit never meet a destroyed list.
-constexpr size_t kMaxKeptBuffers = 8192;
-const size_t kOwnBuffer = std::string().capacity();
-// Group and key texts are a few dozen characters; a longer buffer (a key read
-// from a file can be as long as its segment) is freed, so the kept buffers
-// never hold more than kMaxKeptBuffers * kMaxKeptCapacity bytes, whatever the
-// files read before.
-constexpr size_t kMaxKeptCapacity = 128;
-
-bool WorthKeeping(const std::string& aText) {
-  return aText.capacity() > kOwnBuffer && aText.capacity() <= kMaxKeptCapacity;
-}
-}  // namespace
-
-tResultTagArray::~tResultTagArray() { KeepTextBuffers(); }
-
-void tResultTagArray::KeepTextBuffers() {
-  if (Tags.empty()) return;
-  if (sKeptTexts == nullptr) sKeptTexts = new std::vector<std::string>();
-  std::vector<std::string>& kept = *sKeptTexts;
-  for (tTagEntry& e : Tags) {
-    if (kept.size() >= kMaxKeptBuffers) return;
-    if (WorthKeeping(e.sGroup)) kept.push_back(std::move(e.sGroup));
-    if (WorthKeeping(e.sKey) && kept.size() < kMaxKeptBuffers) kept.push_back(std::move(e.sKey));
-  }
-}
-
-namespace {
-// Gives aText (when still empty and without a buffer of its own) the last kept
-// buffer; false once none is left.
-bool TakeKeptBuffer(std::string& aText, std::vector<std::string>& aKept) {
-  if (aKept.empty()) return false;
-  if (aText.empty() && aText.capacity() <= kOwnBuffer) {
-    aText.swap(aKept.back());
-    aKept.pop_back();
-    aText.clear();
-  }
-  return true;
-}
-}  // namespace
-
-void tResultTagArray::HandKeptBuffers(tTagEntry& aEntry) {
-  std::vector<std::string>& kept = *sKeptTexts;
-  if (TakeKeptBuffer(aEntry.sGroup, kept)) TakeKeptBuffer(aEntry.sKey, kept);
-}
+tResultTagArray::~tResultTagArray() = default;
 
 bool tResultTagArray::HasRoom() {
   if (Count() < kCapacity) return true;
@@ -87,12 +33,11 @@ bool tResultTagArray::AddTag(tTagEntry&& aEntry) {
   return true;
 }
 
-tTagEntry* tResultTagArray::NewTag(tTextBuffers aTexts) {
-  return NewTagFrom([] { return DefaultTagEntry(); }, aTexts);
+tTagEntry* tResultTagArray::NewTag() {
+  return NewTagFrom([] { return DefaultTagEntry(); });
 }
 
 void tResultTagArray::ClearTags() {
-  KeepTextBuffers();
   Tags.clear();
   fFullReported = false;
 }

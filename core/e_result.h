@@ -29,24 +29,17 @@ class tResultTagArray {
   // rvalue form moves the entry in, and leaves it untouched when it returns false.
   bool AddTag(const tTagEntry& aEntry);
   bool AddTag(tTagEntry&& aEntry);
-  // What an entry built in place does with an empty group or key: take the
-  // (cleared) buffer of a gone entry's text for it, so that a walk writing a
-  // long group or key into the entry allocates nothing for it; or keep the
-  // string's own buffer, for short texts or texts moved in.
-  enum class tTextBuffers { Kept, Own };
   // The next entry, built in the array's own slot for callers that fill it in
   // field by field (a move of a whole entry costs more than filling it): a
   // default entry (DefaultTagEntry), or the entry aMake returns, with its Index
   // set. A full array gives nullptr and says so as AddTag does.
-  tTagEntry* NewTag(tTextBuffers aTexts = tTextBuffers::Kept);
+  tTagEntry* NewTag();
   template <class F>
-  tTagEntry* NewTagFrom(F&& aMake, tTextBuffers aTexts = tTextBuffers::Kept) {
+  tTagEntry* NewTagFrom(F&& aMake) {
     if (!HasRoom()) return nullptr;
     const auto index = static_cast<uint16_t>(Tags.size());
     tTagEntry& e = Tags.emplace_back_from(std::forward<F>(aMake));
     e.Index = index;
-    if (aTexts == tTextBuffers::Kept && sKeptTexts != nullptr && !sKeptTexts->empty())
-      HandKeptBuffers(e);
     return &e;
   }
   // Takes back the last entry (one built in place that turned out unwanted).
@@ -76,13 +69,6 @@ class tResultTagArray {
  private:
   // Whether one more entry fits; says once when the array is full.
   bool HasRoom();
-  // Gives the entry's empty group and key the buffers of gone entries' texts
-  // (see e_result.cpp), so the texts written into them allocate nothing.
-  static void HandKeptBuffers(tTagEntry& aEntry);
-  // Keeps the group and key buffers of the entries about to go for later entries.
-  void KeepTextBuffers();
-  // Those buffers: made when the first entries go, never destroyed.
-  static inline std::vector<std::string>* sKeptTexts = nullptr;
 
   bool fFullReported = false;
 };

@@ -307,7 +307,7 @@ void tImageInfo::AddNextDirectoryRow(std::string& aReport, const std::string& aC
 }
 
 tTagEntry& tImageInfo::InPlaceOrAside(tTagEntry& aAside) {
-  if (tTagEntry* slot = NewTag(tTextBuffers::Own)) return *slot;
+  if (tTagEntry* slot = NewTag()) return *slot;
   aAside = DefaultTagEntry();
   return aAside;
 }
@@ -378,7 +378,7 @@ void tImageInfo::TakeEntrySlot(tEntryWalk& w) {
   // entry is built aside and moved in after it, as is one that meets a full
   // array (which says so only then).
   w.Slot = Count() < kCapacity
-               ? NewTagFrom([&] { return LookupExifTag(w.Tag, w.Kind); }, tTextBuffers::Own)
+               ? NewTagFrom([&] { return LookupExifTag(w.Tag, w.Kind); })
                : nullptr;
   if (w.Slot == nullptr) {
     w.Aside = LookupExifTag(w.Tag, w.Kind);

@@ -78,14 +78,11 @@ tTagEntry& tSegmentDecode::NewEntry(std::string_view aName, std::string_view aRa
   // Fill sets every field in which the default entry differs from a plain one
   // but its count, so the slot starts plain with the count of one: a default
   // entry's texts would only be written over.
-  // A segment field's group and name are short: the string's own buffer holds them.
-  tTagEntry* e = fObj.NewTagFrom(
-      [] {
-        tTagEntry plain;
-        plain.Count = 1;
-        return plain;
-      },
-      tResultTagArray::tTextBuffers::Own);
+  tTagEntry* e = fObj.NewTagFrom([] {
+    tTagEntry plain;
+    plain.Count = 1;
+    return plain;
+  });
   if (e == nullptr) {
     fScratch = DefaultTagEntry();
     e = &fScratch;

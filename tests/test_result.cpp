@@ -177,9 +177,9 @@ TEST(ResultArray, EntriesBuiltInPlaceAndTakenBack) {
   EXPECT_EQ(a.Tags.back().Index, tResultTagArray::kCapacity - 1);
 }
 
-// The group and key buffers of gone entries serve entries built later, in
-// other arrays too; what such an entry shows is only what is written into it.
-TEST(ResultArray, KeptTextBuffersCarryNoTextOver) {
+// Entries built in place after others have gone (from other arrays too, and
+// from a cleared one) show only what is written into them.
+TEST(ResultArray, EntriesBuiltInPlaceCarryNoTextOver) {
   ResetOptionsToDefaults();
   ImageState().StartFile();
   const std::string group(40, 'g');

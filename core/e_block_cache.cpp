@@ -1,0 +1,101 @@
+#include "core/e_block_cache.h"
+
+#include <malloc.h>
+
+#include <cstdlib>
+
+namespace BlockCache {
+namespace {
+// Classes are 16 bytes apart, as the C library's chunks are: class k holds
+// blocks with room for 16 * k - 8 bytes (the chunk minus its size field), so
+// asking malloc for a class's size takes no more memory than the request.
+constexpr std::size_t kStep = 16;
+constexpr std::size_t kSmallestClass = 2;  // 24 bytes: malloc's smallest block
+
+constexpr std::size_t ClassOfRequest(std::size_t aSize) {
+  const std::size_t k = (aSize + 8 + kStep - 1) / kStep;
+  return k < kSmallestClass ? kSmallestClass : k;
+}
+constexpr std::size_t kLargestClass = ClassOfRequest(kLargest);
+constexpr std::size_t BytesOfClass(std::size_t aClass) { return aClass * kStep - 8; }
+// The largest class whose size aUsable bytes hold.
+constexpr std::size_t ClassOfRoom(std::size_t aUsable) { return (aUsable + 8) / kStep; }
+
+struct tFreeBlock {
+  tFreeBlock* Next;
+};
+
+// Trivially destructible and constant-initialised, so a thread's lists need
+// no guard on each use; tFlushAtExit below empties them when the thread ends.
+struct tThreadBlocks {
+  tFreeBlock* Heads[kLargestClass + 1];
+  std::size_t Bytes;
+  bool Registered;  // the flush at thread exit is arranged
+  bool Closed;      // the thread is ending: nothing more is kept
+};
+constinit thread_local tThreadBlocks gBlocks{};
+
+void FreeAll(tThreadBlocks& aBlocks) noexcept {
+  for (tFreeBlock*& head : aBlocks.Heads) {
+    while (head != nullptr) {
+      tFreeBlock* next = head->Next;
+      std::free(head);
+      head = next;
+    }
+  }
+  aBlocks.Bytes = 0;
+}
+
+// Destroyed with the thread's other thread-local objects: frees what the
+// thread keeps, and sends the frees that come after (from objects destroyed
+// later) straight to free.
+struct tFlushAtExit {
+  ~tFlushAtExit() {
+    gBlocks.Closed = true;
+    FreeAll(gBlocks);
+  }
+};
+
+bool ArrangeFlush() noexcept {
+  if (gBlocks.Closed) return false;
+  thread_local tFlushAtExit flush;
+  (void)flush;
+  gBlocks.Registered = true;
+  return true;
+}
+}  // namespace
+
+std::size_t ClassSize(std::size_t aSize) noexcept {
+  if (aSize > kLargest) return aSize;
+  return BytesOfClass(ClassOfRequest(aSize));
+}
+
+void* Take(std::size_t aSize) noexcept {
+  if (aSize > kLargest) return nullptr;
+  const std::size_t k = ClassOfRequest(aSize);
+  tFreeBlock* block = gBlocks.Heads[k];
+  if (block == nullptr) return nullptr;
+  gBlocks.Heads[k] = block->Next;
+  gBlocks.Bytes -= BytesOfClass(k);
+  return block;
+}
+
+void Give(void* aBlock) noexcept {
+  if (aBlock == nullptr) return;
+  // The room malloc gave the block, not the size it was asked for: a block
+  // is filed only under a class whose every request it holds.
+  const std::size_t room = malloc_usable_size(aBlock);
+  const std::size_t k = ClassOfRoom(room);
+  if (k > kLargestClass || k < kSmallestClass || gBlocks.Bytes + BytesOfClass(k) > kMaxBytes ||
+      (!gBlocks.Registered && !ArrangeFlush()) || gBlocks.Closed) {
+    std::free(aBlock);
+    return;
+  }
+  auto* block = static_cast<tFreeBlock*>(aBlock);
+  block->Next = gBlocks.Heads[k];
+  gBlocks.Heads[k] = block;
+  gBlocks.Bytes += BytesOfClass(k);
+}
+
+std::size_t KeptBytes() noexcept { return gBlocks.Bytes; }
+}  // namespace BlockCache
