@@ -75,26 +75,43 @@ void* Take(std::size_t aSize) noexcept {
   const std::size_t k = ClassOfRequest(aSize);
   tFreeBlock* block = gBlocks.Heads[k];
   if (block == nullptr) return nullptr;
-  gBlocks.Heads[k] = block->Next;
+  tFreeBlock* next = block->Next;
+  gBlocks.Heads[k] = next;
   gBlocks.Bytes -= BytesOfClass(k);
+  // The next block of the class is read when it is taken; blocks freed a
+  // whole image ago are rarely in the cache any more, so it is fetched now.
+  if (next != nullptr) __builtin_prefetch(next);
   return block;
 }
 
-void Give(void* aBlock) noexcept {
-  if (aBlock == nullptr) return;
-  // The room malloc gave the block, not the size it was asked for: a block
-  // is filed only under a class whose every request it holds.
-  const std::size_t room = malloc_usable_size(aBlock);
-  const std::size_t k = ClassOfRoom(room);
-  if (k > kLargestClass || k < kSmallestClass || gBlocks.Bytes + BytesOfClass(k) > kMaxBytes ||
+namespace {
+void Keep(void* aBlock, std::size_t aClass) noexcept {
+  if (aClass > kLargestClass || aClass < kSmallestClass ||
+      gBlocks.Bytes + BytesOfClass(aClass) > kMaxBytes ||
       (!gBlocks.Registered && !ArrangeFlush()) || gBlocks.Closed) {
     std::free(aBlock);
     return;
   }
   auto* block = static_cast<tFreeBlock*>(aBlock);
-  block->Next = gBlocks.Heads[k];
-  gBlocks.Heads[k] = block;
-  gBlocks.Bytes += BytesOfClass(k);
+  block->Next = gBlocks.Heads[aClass];
+  gBlocks.Heads[aClass] = block;
+  gBlocks.Bytes += BytesOfClass(aClass);
+}
+}  // namespace
+
+void Give(void* aBlock) noexcept {
+  if (aBlock == nullptr) return;
+  // The room malloc gave the block: it is filed only under a class whose
+  // every request it holds.
+  Keep(aBlock, ClassOfRoom(malloc_usable_size(aBlock)));
+}
+
+void GiveRequested(void* aBlock, std::size_t aRequest) noexcept {
+  if (aBlock == nullptr) return;
+  // Made for aRequest, the block has the room of aRequest's class (see
+  // ClassSize), and its own memory need not be read, which a block not used
+  // for a while would have to fetch.
+  Keep(aBlock, aRequest > kLargest ? kLargestClass + 1 : ClassOfRequest(aRequest));
 }
 
 std::size_t KeptBytes() noexcept { return gBlocks.Bytes; }

@@ -26,6 +26,9 @@ void* Take(std::size_t aSize) noexcept;
 // Keeps aBlock, which malloc gave, for later Takes, or frees it when it is
 // large or the thread keeps enough. Null is ignored.
 void Give(void* aBlock) noexcept;
+// Give for a block that Take or malloc(ClassSize(aRequest)) made for
+// aRequest bytes, as a sized operator delete knows it.
+void GiveRequested(void* aBlock, std::size_t aRequest) noexcept;
 // The bytes the calling thread keeps now.
 std::size_t KeptBytes() noexcept;
 }  // namespace BlockCache

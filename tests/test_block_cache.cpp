@@ -10,6 +10,7 @@
 
 using BlockCache::ClassSize;
 using BlockCache::Give;
+using BlockCache::GiveRequested;
 using BlockCache::KeptBytes;
 using BlockCache::Take;
 
@@ -48,8 +49,9 @@ TEST(BlockCacheTest, AHandedBlockHoldsItsRequest) {
 }
 
 // The size asked of malloc covers the request and the whole class, so a block
-// of a class serves every later request of it; the last block given is the
-// first taken.
+// of a class, given back by its room or by the request it was made for,
+// serves every later request of the class; the last block given is the first
+// taken.
 TEST(BlockCacheTest, ABlockOfAClassServesEveryRequestOfIt) {
   struct tCase {
     size_t request, sameClass;
@@ -63,7 +65,7 @@ TEST(BlockCacheTest, ABlockOfAClassServesEveryRequestOfIt) {
       void* first = std::malloc(ClassSize(c.request));
       void* second = std::malloc(ClassSize(c.request));
       Give(first);
-      Give(second);
+      GiveRequested(second, c.request);
       void* takenSecond = Take(c.sameClass);
       void* takenFirst = Take(c.request);
       EXPECT_EQ(takenSecond, second);
@@ -80,6 +82,7 @@ TEST(BlockCacheTest, ABlockOfAClassServesEveryRequestOfIt) {
 TEST(BlockCacheTest, WhatAThreadKeepsIsBounded) {
   const size_t before = KeptBytes();
   Give(std::malloc(BlockCache::kLargest * 4));
+  GiveRequested(std::malloc(BlockCache::kLargest + 1), BlockCache::kLargest + 1);
   EXPECT_EQ(KeptBytes(), before);
   Give(nullptr);
   EXPECT_EQ(KeptBytes(), before);

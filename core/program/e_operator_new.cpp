@@ -33,6 +33,8 @@ void* operator new(std::size_t aSize) {
 
 void operator delete(void* aBlock) noexcept { BlockCache::Give(aBlock); }
 
-// The size is not trusted for the class: Give asks the block's own room.
-void operator delete(void* aBlock, std::size_t) noexcept { BlockCache::Give(aBlock); }
+// The size is the one the block was made for: the language requires it.
+void operator delete(void* aBlock, std::size_t aSize) noexcept {
+  BlockCache::GiveRequested(aBlock, aSize);
+}
 #endif
