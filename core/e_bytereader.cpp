@@ -75,14 +75,23 @@ uint8_t tByteReader::Fill(int64_t aPos) {
 }
 
 std::string tByteReader::Read(int64_t aPos, int64_t aCount) {
-  if (aPos < 0 || aPos >= fSize || aCount <= 0) return std::string();
+  std::string out;
+  AppendTo(out, aPos, aCount);
+  return out;
+}
+
+void tByteReader::AppendTo(std::string& aOut, int64_t aPos, int64_t aCount) {
+  if (aPos < 0 || aPos >= fSize || aCount <= 0) return;
   const uint64_t count = std::min<uint64_t>(static_cast<uint64_t>(aCount),
                                             static_cast<uint64_t>(fSize - aPos));
   const uint64_t rel = static_cast<uint64_t>(aPos - fWindowStart);
-  if (rel < fWindowLength && count <= fWindowLength - rel) return std::string(fWindow + rel, count);
-  std::string out(count, '\0');
-  ReadInto(aPos, out.data(), count);
-  return out;
+  if (rel < fWindowLength && count <= fWindowLength - rel) {
+    aOut.append(fWindow + rel, count);
+    return;
+  }
+  const size_t at = aOut.size();
+  aOut.resize(at + count);
+  ReadInto(aPos, aOut.data() + at, count);
 }
 
 int64_t tByteReader::Find(int64_t aPos, uint8_t aByte) {

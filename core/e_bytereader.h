@@ -42,6 +42,8 @@ class tByteReader {
   }
   // Up to aCount bytes from aPos, cut at Size(); empty outside the file.
   std::string Read(int64_t aPos, int64_t aCount);
+  // The same bytes appended to aOut, without a string of their own in between.
+  void AppendTo(std::string& aOut, int64_t aPos, int64_t aCount);
   // The first position from aPos on (0 for a negative aPos) that holds aByte,
   // or Size() when none does: a search a window at a time, not a byte at a time.
   int64_t Find(int64_t aPos, uint8_t aByte);

@@ -330,7 +330,7 @@ bool tImgData::ReadJpegSections(tByteReader& aBytes) {
       rec.sData.reserve(static_cast<size_t>(got) + 2);
       rec.sData.push_back(static_cast<char>(length >> 8));
       rec.sData.push_back(static_cast<char>(length & 0xFF));
-      rec.sData.append(aBytes.Read(pos, got));
+      aBytes.AppendTo(rec.sData, pos, got);
       pos += got;
     } else {
       rec.sData.assign(static_cast<size_t>(length), '\0');

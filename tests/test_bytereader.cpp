@@ -34,6 +34,9 @@ void ExpectSameBytes(tByteReader& aReader, const std::string& aWant) {
                                  ? std::string()
                                  : aWant.substr(static_cast<size_t>(r.Pos), static_cast<size_t>(r.Count));
     EXPECT_EQ(aReader.Read(r.Pos, r.Count), want) << r.Pos << "+" << r.Count;
+    std::string appended = "kept";
+    aReader.AppendTo(appended, r.Pos, r.Count);
+    EXPECT_EQ(appended, "kept" + want) << r.Pos << "+" << r.Count;
   }
 }
 }  // namespace
