@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <memory>
+#include <vector>
 
 #include "core/e_errors.h"
 #include "core/e_format.h"
@@ -98,12 +100,10 @@ int32_t AscendingEnd(const tTagTable& aTable) {
 
 int32_t FirstCandidateRow(int32_t aTag, const tTagTable& aTable, int32_t aFrom = 0) {
   if (aTable.Rows == nullptr || aTable.LastIndex < 0) return 0;
-  const tTagRow* first = aTable.Rows;
-  const tTagRow* last = first + AscendingEnd(aTable);
-  return static_cast<int32_t>(
-      std::lower_bound(first + std::min<int64_t>(aFrom, last - first), last, aTag,
-                       [](const tTagRow& aRow, int32_t aValue) { return aRow.Tag < aValue; }) -
-      first);
+  const int32_t end = AscendingEnd(aTable);
+  const int32_t* tags = aTable.AscendingTags;
+  return static_cast<int32_t>(std::lower_bound(tags + std::min(aFrom, end), tags + end, aTag) -
+                              tags);
 }
 
 // FirstCandidateRow from where the cursor's earlier search began: rows before
@@ -116,7 +116,7 @@ int32_t FirstCandidateRow(int32_t aTag, const tTagTable& aTable, tTagCursor& aCu
   if (aCursor.Rows == aTable.Rows && aCursor.Tag <= aTag) {
     const int32_t last = AscendingEnd(aTable);
     first = std::min(aCursor.Row, last);
-    for (int step = 0; first < last && aTable.Rows[first].Tag < aTag; ++first)
+    for (int step = 0; first < last && aTable.AscendingTags[first] < aTag; ++first)
       if (++step > 8) {
         first = FirstCandidateRow(aTag, aTable, first);
         break;
@@ -286,10 +286,24 @@ bool RowFitsCamera(const tTagRow& aRow, std::string_view aMake, std::string_view
   return ListItemOccurs(makers, aMake, ' ', " ");
 }
 
+namespace {
+// The first aCount tags of aTable, kept for the rest of the run: one array
+// for each table searched (copies of a table share it), so the memory is
+// bounded by the tables of the program.
+const int32_t* KeepAscendingTags(const tTagTable& aTable, int32_t aCount) {
+  static auto* const kept = new std::vector<std::unique_ptr<int32_t[]>>();
+  auto tags = std::make_unique<int32_t[]>(static_cast<size_t>(aCount));
+  for (int32_t i = 0; i < aCount; ++i) tags[static_cast<size_t>(i)] = aTable.Rows[i].Tag;
+  kept->push_back(std::move(tags));
+  return kept->back().get();
+}
+}  // namespace
+
 int32_t AscendingRowCount(const tTagTable& aTable) {
   if (aTable.AscendingRows < 0) {
     int32_t n = aTable.Rows == nullptr || aTable.LastIndex < 0 ? 0 : 1;
     while (n > 0 && n <= aTable.LastIndex && aTable.Rows[n].Tag >= aTable.Rows[n - 1].Tag) ++n;
+    if (n > 0) aTable.AscendingTags = KeepAscendingTags(aTable, n);
     aTable.AscendingRows = n;
   }
   return aTable.AscendingRows;

@@ -150,6 +150,10 @@ struct tTagTable {
   // How many rows from the first stand in ascending tag order; worked out by
   // the first search of the table (-1 until then). Tags never change at run time.
   mutable int32_t AscendingRows = -1;
+  // The tags of those rows side by side, made with AscendingRows (and shared
+  // by the copies made afterwards): a row is three cache lines, and a search
+  // by halves of a large table would fetch one for each tag it compares.
+  mutable const int32_t* AscendingTags = nullptr;
 
   int32_t Count() const { return LastIndex + 1; }
   // Range-checked row access; an index outside the table raises ERangeError.

@@ -139,6 +139,17 @@ TEST_F(Lookups, ACursorFindsWhatAFreshSearchFinds) {
       EXPECT_EQ(FindTagIndex(tag, gFilterTable, shared), FindTagIndex(tag, gFilterTable)) << tag;
     }
   }
+  // A copy cut short after the table was searched, as a decoder's request makes one, finds
+  // only its own rows.
+  tTagTable cut = table;
+  cut.LastIndex = 5;
+  tTagCursor cutCursor;
+  for (const int32_t tag : tags) {
+    const int32_t whole = FindTagIndex(tag, table);
+    const int32_t want = whole >= 0 && whole <= cut.LastIndex ? whole : -1;
+    EXPECT_EQ(FindTagIndex(tag, cut), want) << tag;
+    EXPECT_EQ(FindTagIndex(tag, cut, cutCursor), want) << tag;
+  }
 }
 
 TEST_F(Lookups, LookupTagEntryFillsKnownAndUnknownTags) {
