@@ -56,12 +56,10 @@ struct tFlushAtExit {
   }
 };
 
-bool ArrangeFlush() noexcept {
-  if (gBlocks.Closed) return false;
+void ArrangeFlush() noexcept {
   thread_local tFlushAtExit flush;
   (void)flush;
   gBlocks.Registered = true;
-  return true;
 }
 }  // namespace
 
@@ -86,12 +84,12 @@ void* Take(std::size_t aSize) noexcept {
 
 namespace {
 void Keep(void* aBlock, std::size_t aClass) noexcept {
-  if (aClass > kLargestClass || aClass < kSmallestClass ||
-      gBlocks.Bytes + BytesOfClass(aClass) > kMaxBytes ||
-      (!gBlocks.Registered && !ArrangeFlush()) || gBlocks.Closed) {
+  if (gBlocks.Closed || aClass > kLargestClass || aClass < kSmallestClass ||
+      gBlocks.Bytes + BytesOfClass(aClass) > kMaxBytes) {
     std::free(aBlock);
     return;
   }
+  if (!gBlocks.Registered) ArrangeFlush();
   auto* block = static_cast<tFreeBlock*>(aBlock);
   block->Next = gBlocks.Heads[aClass];
   gBlocks.Heads[aClass] = block;
@@ -108,10 +106,14 @@ void Give(void* aBlock) noexcept {
 
 void GiveRequested(void* aBlock, std::size_t aRequest) noexcept {
   if (aBlock == nullptr) return;
+  if (aRequest > kLargest) {
+    std::free(aBlock);
+    return;
+  }
   // Made for aRequest, the block has the room of aRequest's class (see
   // ClassSize), and its own memory need not be read, which a block not used
   // for a while would have to fetch.
-  Keep(aBlock, aRequest > kLargest ? kLargestClass + 1 : ClassOfRequest(aRequest));
+  Keep(aBlock, ClassOfRequest(aRequest));
 }
 
 std::size_t KeptBytes() noexcept { return gBlocks.Bytes; }
