@@ -1,5 +1,7 @@
 // Conversion of the program's single-byte Western (Windows-1252) text to UTF-8,
-// used only at the edges: the window's display and the driver's standard output.
+// used at the edges: the window's display and the driver's standard output;
+// and the other way for a text the file itself declares as UTF-8, which the
+// report carries in its own encoding.
 #pragma once
 #include <string>
 #include <string_view>
@@ -15,5 +17,5 @@ std::string Cp1252ToUtf8(std::string_view aText);
 std::string ShownAsUtf8(std::string_view aText);
 // The other way: each character that has a Windows-1252 byte becomes that
 // byte; anything else (and every byte that is no whole UTF-8 sequence) stays
-// as it came.
+// as it came (ShownAsUtf8 passes such a run as it is).
 std::string Utf8ToCp1252(std::string_view aText);

@@ -18,6 +18,7 @@
 #include "reader/e_imgdata.h"
 #include "reader/e_lookup.h"
 #include "segments/IPTC_tables.h"
+#include "segments/e_iim_charset.h"
 
 namespace {
 // Points the slot at the decoded text the trace line of the entry being
@@ -577,7 +578,9 @@ void tImageInfo::KeepSpecialTag(const tEntryWalk& w, const tTagEntry& item) {
       sPhotoDate = PCopy(item.Data(), 1, 20);
       break;
     case 0x83BB:
-      EnqueueDirectory(tag, item.Start, item.sName, dkIptcNaa, item.Count);
+      // The block is the value's bytes, count times the type's size (writers
+      // often type it LONG), as far as the data holds them.
+      EnqueueDirectory(tag, item.Start, item.sName, dkIptcNaa, item.ByteSize);
       break;
     case 0x8825: HasGps = 1; break;
     case 0x9000: sExifVersion = PCopy(item.sRaw, 1, 6); break;
@@ -616,12 +619,20 @@ void tImageInfo::TraceEntry(uint8_t aKind, const tTagEntry& item,
 void tImageInfo::ProcessIptcNaa(int64_t aStart, const std::string& aName, int64_t aLength) {
   (void)aName;
   ExifViewList.AddSubSect("IptcNaa", " ");
+  // IIM lengths and numbers are big-endian whatever the TIFF's byte order.
+  struct tOrderScope {
+    uint8_t& Order;
+    const uint8_t Was;
+    ~tOrderScope() { Order = Was; }
+  } order{BigEndian, BigEndian};
+  BigEndian = 1;
   tBufferMarker& map = EnsureSectionMarker("ExifObj");
   const tTagTable& table = IptcDatasetTable();
   const int64_t size = static_cast<int64_t>(sSectionData.size());
   const int64_t end = std::min(TiffOffset + aStart + aLength - 2, size);
   int64_t p = TiffOffset + aStart;
   int32_t k = 0;
+  tIimCharset charset;
   while (p >= 0 && p < end) {
     const uint8_t r = p + 1 < size ? static_cast<uint8_t>(sSectionData[p + 1]) : 0;
     if (static_cast<uint8_t>(sSectionData[p]) != 0x1C || !(r == 1 || r == 2 || r == 8)) {
@@ -663,6 +674,7 @@ void tImageInfo::ProcessIptcNaa(int64_t aStart, const std::string& aName, int64_
     map.DoneExpl(k, 2, static_cast<int32_t>(p + 3), "", '-');
     map.DoneExpl(k, 2, static_cast<int32_t>(p + 5), "", '-');
     entry.SetDecoded(FormatTagValue(entry));
+    charset.Take(r, d, entry);
     AddTag(entry);
     ExifViewList.AddTagRecord(2, entry);
     if (!sIptcNaaText.empty()) sIptcNaaText += "\r\n";

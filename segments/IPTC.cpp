@@ -9,6 +9,7 @@
 #include "reader/e_imgdata.h"
 #include "reader/e_markers.h"
 #include "segments/IPTC_tables.h"
+#include "segments/e_iim_charset.h"
 #include "segments/e_segment.h"
 
 const char* const kIPTCVersion = "1.02 2018-03-02  1182";
@@ -23,9 +24,18 @@ constexpr int32_t kThumbnailResource = 0x040C;
 constexpr int32_t kThumbnailHeader = 28;
 constexpr char kIimMarker = 0x1C;
 
+// The records a block holds: the envelope (1), which writers that declare a
+// character set put first, the application record (2) and the post-object
+// data (8).
+bool IsIimRecord(int32_t aRecord) { return aRecord == 1 || aRecord == 2 || aRecord == 8; }
+
 bool StartsDataset(std::string_view aBytes, size_t aPos) {
-  return aPos + 1 < aBytes.size() && aBytes[aPos] == kIimMarker &&
-         (aBytes[aPos + 1] == 2 || aBytes[aPos + 1] == 8);
+  return aPos + 1 < aBytes.size() && aBytes[aPos] == kIimMarker && IsIimRecord(aBytes[aPos + 1]);
+}
+
+// The value of the IIM block's own row: what it holds, not its bytes as numbers.
+std::string IimBlockText(int64_t aSize) {
+  return Format("IPTC-NAA block, %d bytes", {aSize});
 }
 
 // The first dataset row of aRecord and aDataset, or -1.
@@ -97,6 +107,8 @@ bool tResourceWalk::Resource(int32_t aIndex, int64_t& aPos) {
   switch (id) {
     case kIptcNaaResource: {
       const bool datasets = StartsDataset(e.sRaw, 0);
+      e.SetValue(IimBlockText(size));
+      e.SetDecoded(e.Value());
       fSeg.Add(std::move(e));
       if (datasets) Datasets(dataPos, dataEnd);
       break;
@@ -132,6 +144,7 @@ bool tResourceWalk::Resource(int32_t aIndex, int64_t& aPos) {
 void tResourceWalk::Datasets(int64_t aFrom, int64_t aEnd) {
   const int64_t end = std::min(aEnd, fSeg.Size() - 2);
   int64_t p = aFrom;
+  tIimCharset charset;
   for (int32_t d = 0; p < end; ++d) {
     fSeg.Mark(d, 1, p, "0x0404 SubTag ");
     fSeg.Mark(d, 2, p + 1, "");
@@ -146,6 +159,7 @@ void tResourceWalk::Datasets(int64_t aFrom, int64_t aEnd) {
     ds.SetValue(ds.Data());
     ds.BigEndian = 1;
     ds.SetDecoded(FormatTagValue(ds));
+    charset.Take(ds.IptcRecord, ds.SubTag & 0xFF, ds);
     // Moved into the results; a full array leaves it here, and it is still listed.
     const tTagEntry* kept = &ds;
     if (ds.IptcRecord != 0) kept = &fSeg.Keep(std::move(ds), 3);
@@ -240,7 +254,7 @@ tTagEntry tIPTCdata::ReadDataset(int64_t& aPos) const {
   const int64_t length = Get16u(aPos + 2);
   aPos += 4;
   const std::string raw = GetBytes(aPos, length);
-  const int32_t row = record == 2 || record == 8 ? FindDatasetRow(record, dataset) : -1;
+  const int32_t row = IsIimRecord(record) ? FindDatasetRow(record, dataset) : -1;
   tTagEntry e;
   if (row >= 0) {
     e = tTagEntry(TagTable_IPTC.Row(row));
@@ -292,9 +306,11 @@ void tIPTCdata::ParseIptc(const std::string& aText) {
   if (p >= aText.size()) return;
   int64_t pos = static_cast<int64_t>(p);
   const int64_t end = static_cast<int64_t>(aText.size()) - 2;
+  tIimCharset charset;
   while (pos < end) {
     ++pos;  // the 0x1C marker
-    const tTagEntry e = ReadDataset(pos);
+    tTagEntry e = ReadDataset(pos);
+    charset.Take(e.IptcRecord, e.SubTag & 0xFF, e);
     if (IsRepeatableDataset(e.IptcRecord, e.Tag)) AppendValue(e.sName, e.Data());
     else AddEntry(e);
   }

@@ -8,6 +8,7 @@
 
 #include "app/e_main.h"
 #include "clean_options_fixture.h"
+#include "core/e_encoding.h"
 #include "core/e_format.h"
 #include "core/e_revazezo.h"
 #include "fixtures/temp_dir.h"
@@ -67,7 +68,8 @@ TEST_F(IptcTest, DatasetsOfTheIptcResourceGiveGoldenLines) {
   const std::string len = std::to_string(data.size());
   EXPECT_EQ(lines[0], Format("%-29s: %8s=%s bytes", {"Length", len, len}));
   EXPECT_EQ(lines[1], "Identifier                   : Photoshop 3.0");
-  EXPECT_EQ(lines[2].substr(0, 31), "Caption                      : ");
+  // The block's own row says what it is, not its bytes as numbers.
+  EXPECT_EQ(lines[2], "Caption                      : IPTC-NAA block, 33 bytes");
   EXPECT_EQ(lines[3], "Record Version               :        4");
   EXPECT_EQ(lines[4], "Object Name                  :    Title");
   EXPECT_EQ(lines[5], "Keywords                     :    alpha");
@@ -88,6 +90,64 @@ TEST_F(IptcTest, DatasetsOfTheIptcResourceGiveGoldenLines) {
   EXPECT_EQ(ExifViewList.CellsOf(5), (std::vector<std::string>{"3", "Keywords", "alpha",
                                                                "APP13-IPTC"}));
   EXPECT_EQ(FallbackErrorText, "");
+}
+
+// Writers that declare a character set put the envelope record first; its
+// 1:90 dataset names UTF-8 with ESC % G, and the texts after it are UTF-8.
+TEST_F(IptcTest, ABlockThatBeginsWithItsEnvelopeIsReadAndItsDeclaredUtf8Passes) {
+  const std::string utf8 = "Caf\xC3\xA9 \xE2\x82\xAC" "5 \xE2\x88\x9E";  // e acute, euro, infinity
+  const std::string cp1252 = "Caf\xE9 \x80" "5 \xE2\x88\x9E";  // no byte for infinity
+  struct Case {
+    const char* Label;
+    std::string Block;
+    const char* Key;   // a dataset's display name
+    std::string Line;   // its report line, empty to check only its texts
+    std::string Data;   // empty: not checked
+    std::string Shown;  // its Value and Decoded; empty: not checked
+  };
+  const std::string envelope = Dataset(1, 90, "\x1B%G") + Dataset(1, 0, BE16(4));
+  const Case cases[] = {
+      {"the declaration", envelope + Dataset(2, 0, BE16(4)), "Coded Character Set",
+       "Coded Character Set          :      .%G=UTF8", "\x1B%G", ""},
+      {"record 1 numbers", envelope, "Dataset 1 Record Version",
+       "Dataset 1 Record Version     :        4", "4", ""},
+      {"a record 2 number after it", envelope + Dataset(2, 0, BE16(4)), "Record Version",
+       "Record Version               :        4", "4", ""},
+      {"a UTF-8 text", envelope + Dataset(2, 120, utf8), "Caption", "", cp1252, cp1252},
+      {"a record 8 dataset after it", envelope + Dataset(8, 10, "ab"), "Subfile", "", "ab", ""},
+      {"ESC % / I names UTF-8 too", Dataset(1, 90, "\x1B%/I") + Dataset(2, 80, utf8), "By Line",
+       "", cp1252, cp1252},
+      // Without the declaration the bytes are the report's own encoding.
+      {"no declaration", Dataset(1, 0, BE16(4)) + Dataset(2, 80, utf8), "By Line", "", utf8, utf8},
+      {"another set declared", Dataset(1, 90, "\x1B(B") + Dataset(2, 80, "Zo\xEB"), "By Line", "",
+       "Zo\xEB", "Zo\xEB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    tIPTCdata o(nullptr);
+    FallbackErrorText.clear();
+    const std::vector<std::string> lines = ReportLines(o.DecodeSegment(App13(Resource(0x0404, c.Block))));
+    const auto at = std::find_if(o.Tags.begin(), o.Tags.end(), [&](const tTagEntry& e) {
+      return e.IptcRecord != 0 && e.sKey == c.Key;
+    });
+    ASSERT_NE(at, o.Tags.end());
+    const size_t index = static_cast<size_t>(at - o.Tags.begin());
+    ASSERT_LT(index, lines.size());
+    if (!c.Line.empty()) EXPECT_EQ(lines[index], c.Line);
+    if (!c.Data.empty()) EXPECT_EQ(at->Data(), c.Data);
+    if (!c.Shown.empty()) {
+      EXPECT_EQ(at->Value(), c.Shown);
+      EXPECT_EQ(at->Decoded(), c.Shown);
+    }
+    EXPECT_EQ(FallbackErrorText, "");
+  }
+  // Where the report is shown, the declared text comes out as the UTF-8 stored.
+  EXPECT_EQ(ShownAsUtf8(cp1252), utf8);
+
+  // The by-name interface reads the envelope and the declared texts alike.
+  obj.ParseIptc(App13(Resource(0x0404, envelope + Dataset(2, 120, utf8))));
+  EXPECT_EQ(obj.GetValue("CodedCharacterSet", "-"), "\x1B%G");
+  EXPECT_EQ(obj.GetValue("Caption", "-"), cp1252);
 }
 
 TEST_F(IptcTest, ParsedBlockJoinsRepeatedKeywords) {
@@ -211,6 +271,9 @@ TEST_F(IptcTest, HostileSegmentsGiveAnErrorLine) {
       {"dataset length past its resource",
        App13(Resource(0x0404, std::string("\x1C\x02\x05\xFF\xF0xy", 7)) + next),
        "Error: APP13 dataset 2:5 length 65520 passes the end of its resource", true},
+      {"envelope dataset length past its resource",
+       App13(Resource(0x0404, std::string("\x1C\x01\x5A\xFF\xF0\x1B%", 7)) + next),
+       "Error: APP13 dataset 1:90 length 65520 passes the end of its resource", true},
       {"resource header cut off", App13("8BIM\x03"), "Illegally address read", false},
       {"no bytes at all", "", "Illegally address read Get16u", false},
   };
