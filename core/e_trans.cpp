@@ -9,6 +9,16 @@
 const char* const ke_transVersion = "1.05 2015-05-05  1778";
 
 namespace {
+// A table's note of what a camera was seen to store ("Always 0x0000", also
+// written " ? Sometimes 0x0001" or "??? Always") is for the developer and
+// names no value; outside debug mode it shows as nothing.
+bool IsDebugNote(std::string_view aText) {
+  const size_t at = aText.find_first_not_of(" ?");
+  if (at == std::string_view::npos) return false;
+  const std::string_view rest = aText.substr(at);
+  return rest.starts_with("Always") || rest.starts_with("Sometimes");
+}
+
 // One translation: the list and the display name its error lines carry.
 class tListLookup {
  public:
@@ -46,7 +56,7 @@ std::string tListLookup::LookupCode(std::string_view aCode) const {
   size_t end = fList.find(sep, begin);  // the last item ends with the list
   if (end == std::string_view::npos) end = fList.size();
   std::string text(fList.substr(begin, end - begin));
-  if (!DebugMode && (StartsWith(text, "Always") || StartsWith(text, "Sometimes"))) text.clear();
+  if (!DebugMode && IsDebugNote(text)) text.clear();
   return text;
 }
 

@@ -6,7 +6,8 @@
 // "0x00011170"), one that begins with "b" names bits ("b0", and "b-" for 0),
 // one that begins with "m" starts with mask items ("m000f:0x0002:text" or
 // "m07ff:text") and may go on with bit items. Item texts that begin with
-// "Always" or "Sometimes" show only in debug mode.
+// "Always" or "Sometimes", after any blanks and question marks, are notes of
+// what cameras were seen to store and show only in debug mode.
 //
 // A code that no item names shows as the code right-aligned in five
 // characters and " ???", and adds "Error: <name>: Unknown (<code>)" to the

@@ -278,7 +278,9 @@ void tSubIfdWalk::WalkEntry(int32_t i) {
   e.ByteSize = static_cast<int32_t>(e.sRaw.size());
   e.ClearValue();
   e.SetData(FormatTagValue(e));
-  e.SetValue(e.Data());
+  // A value that translates to nothing (a table's note shown only in debug
+  // mode) keeps the stored number it was made from.
+  if (!e.Data().empty()) e.SetValue(e.Data());
   if (found && e.TransProc != nullptr && Decode) {
     std::string result;
     if (RunValueRoutine(fInfo, e, e.Value(), Q + fIfdStart, tag, result)) {

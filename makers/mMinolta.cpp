@@ -199,7 +199,7 @@ constinit auto Rows_Minolta_0x0001 = JoinRows({
     {.Tag = 0x0010, .sName = "IntervalLength"},
     {.Tag = 0x0011, .sName = "IntervalNumber"},
     {.Tag = 0x0012, .sName = "FocalLength", .sFormat = "%s mm", .TransProc = TranslateFixed8},
-    {.Tag = 0x0013, .sName = "FocusDistance", .sFormat = "%s mm", .TransProc = TranslateThousandths},
+    {.Tag = 0x0013, .sName = "FocusDistance", .sFormat = "%s m", .TransProc = TranslateThousandths},
     {.Tag = 0x0014, .sName = "FlashFired", .sTrans = "0:No|1:Yes|"},
     {.Tag = 0x0015, .sName = "Date", .TransProc = TranslateDateCode},
     {.Tag = 0x0016, .sName = "Time", .sFormat = "hhhhmmss", .TransProc = TranslateTimeCode},

@@ -338,7 +338,7 @@ constinit tTagRow Rows_Pentax_3_0x0207_i4[] = {
 constinit tTagRow Rows_Pentax_3_0x0207_0x0000[] = {
     {.Tag = 0x0000, .sName = "AutoAperture", .BitMask = 0x1, .sTrans = "0x0000:On  |0x0001:Off |"},
     {.Tag = 0x0001, .sName = "MinAperture", .BitMask = 0x6, .sTrans = "0x0000:22 |0x0002:32 |0x0004:45 |0x0006:16 |"},
-    {.Tag = 0x0002, .sName = "LensFStops", .BitMask = 0x70, .sFormat = "%s/16/2+5|#2.1f", .TransProc = TranslateFormula},
+    {.Tag = 0x0002, .sName = "LensFStops", .BitMask = 0x70, .sFormat = "5+(7-%s/16)/2|#2.1f", .TransProc = TranslateFormula},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 

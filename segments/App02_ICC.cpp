@@ -96,8 +96,10 @@ void tApp02obj::DecodeProfileHeader(tSegmentDecode& aSeg) {
 
   field("Length", "", 0, 4, IntToStr(s32(0)), "");
   field("CMM Type Signature", "CMM Type signature", 4, 4, chars(4), "");
+  // The second byte holds the minor and the bug-fix version, a digit each.
+  const int64_t minor = Get8u(kProfileStart + 9);
   field("Profile Version Number", "Profile version number", 8, 4,
-        Format("%d.%d", {Get8u(kProfileStart + 8), Get8u(kProfileStart + 9)}), "");
+        Format("%d.%d.%d", {Get8u(kProfileStart + 8), minor >> 4, minor & 0xF}), "");
   const std::string deviceClass = chars(12);
   field("Device class", "", 12, 4, deviceClass, DeviceClassText(deviceClass));
   field("Color Space", "", 16, 4, chars(16), "");

@@ -3,7 +3,6 @@
 // as they stand, from fixtures built here and from the corpus files.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "makernotes/e_makernote_job.h"
 #include "reader/e_imageinfo.h"
 #include "reader/e_imgdata.h"
+#include "report_lines.h"
 
 namespace {
 using namespace mntest;
@@ -233,40 +233,7 @@ TEST_F(NikonDigitalZoom, InnerHeaderGivesTheMakernotesByteOrder) {
 
 // ---- Corpus files ----
 
-// The report line of aKey with its runs of blanks made single ("Key : value"),
-// or "" when the report has no line of that key; aNth counts from 0.
-std::string ReportLine(const std::string& aReport, const std::string& aKey, int aNth) {
-  std::istringstream in(aReport);
-  for (std::string line; std::getline(in, line);) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
-    std::string flat;
-    for (char ch : line)
-      if (ch != ' ' || flat.empty() || flat.back() != ' ') flat += ch;
-    if (flat.rfind(aKey + " :", 0) == 0 && aNth-- == 0) return flat;
-  }
-  return "";
-}
-
-struct tCorpusCase {
-  const char* File;
-  const char* Key;
-  int Nth;               // which line of that key (0 = first)
-  const char* Expected;  // the whole line, or "" for none
-};
-
-// Each case against its file's EXIF and makernote report; a missing corpus
-// file skips the rest (or fails where the corpus is required).
-void CheckCorpusCases(const std::vector<tCorpusCase>& aCases) {
-  for (const tCorpusCase& c : aCases) {
-    SCOPED_TRACE(std::string(c.File) + " " + c.Key);
-    QL_SKIP_WITHOUT_CORPUS(c.File);
-    tImgData img;
-    ASSERT_TRUE(img.ReadImageFile(qlcorpus::Path(c.File)));
-    ASSERT_TRUE(img.ExifObj);
-    const std::string report = img.ExifObj->sExifReport + "\r\n" + img.ExifObj->sMakernoteReport;
-    EXPECT_EQ(ReportLine(report, c.Key, c.Nth), c.Expected);
-  }
-}
+using reportlines::CheckCorpusCases;
 
 TEST(FocalZoomCorpus, CanonFocalLengthsInMillimetres) {
   CheckCorpusCases({

@@ -104,6 +104,21 @@ TEST_F(PentaxRecord, LensTypeAndLensDataOfAnUndefinedEntryReadAsNumbers) {
   EXPECT_TRUE(HasSubSection("0x0207-d"));
 }
 
+TEST_F(PentaxRecord, LensFStopsAreStoredInverted) {
+  // Bits 4 to 6 of the lens data's first byte: 7 minus the half stops
+  // beyond five.
+  const std::pair<char, const char*> cases[] = {
+      {'\x00', "8.5"}, {'\x10', "8.0"}, {'\x56', "6.0"}, {'\x71', "5.0"}};
+  for (const auto& [bits, stops] : cases) {
+    SetUp();
+    Camera("PENTAX Corporation", "PENTAX K10D");
+    const std::string raw = "\x83\x00\x00\x11"s + bits + Bytes(64, '\x00');
+    Run(DecodePentaxLensInfoRecord, 0x0207, With(raw, 21, "\xFF\xFF"), ftUndefined);
+    EXPECT_EQ(Shown("LensFStops"), stops) << int{bits};
+    TearDown();
+  }
+}
+
 TEST_F(PentaxRecord, EmptyFilterBlocksShowNaAndOthersDecode) {
   // Two indexes, one unknown byte, twenty blocks of 17 bytes; the first block
   // is a colour filter set to blue.

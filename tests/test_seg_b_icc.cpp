@@ -13,11 +13,12 @@ struct tIccTag {
 
 // A profile: the 128-byte header, the tag directory and the element data.
 std::string Profile(const std::string& aClass, const std::vector<tIccTag>& aTags,
-                    int64_t aStoredCount = -1) {
+                    int64_t aStoredCount = -1,
+                    const std::string& aVersion = std::string("\x02\x10\x00\x00", 4)) {
   std::string h;
   h += BE32(0);  // size, patched below
   h += "Lino";
-  h += std::string("\x02\x10\x00\x00", 4);
+  h += aVersion;
   h += aClass;
   h += "RGB XYZ ";
   for (uint32_t v : {1998u, 2u, 9u, 6u, 49u, 0u}) h += BE16(v);
@@ -66,7 +67,7 @@ TEST_F(IccTest, OneChunkProfileShowsHeaderFieldsAndDirectory) {
   EXPECT_EQ(b[0].substr(0, 31), "Length                       : ");
   EXPECT_EQ(b[1], "Type                         : ICC_PROFILE 1.1");
   EXPECT_EQ(b[3], "CMM Type Signature           :     Lino");
-  EXPECT_EQ(b[4], "Profile Version Number       :     2.16");
+  EXPECT_EQ(b[4], "Profile Version Number       :    2.1.0");
   EXPECT_EQ(b[5], "Device class                 :     mntr=Display Device Profile");
   EXPECT_EQ(b[8], "Profile Creation DateTime    : .........1..=1998-02-09 06:49:00");
   EXPECT_EQ(b[13], "Device Model                 :     ....=3.7");
@@ -83,6 +84,22 @@ TEST_F(IccTest, OneChunkProfileShowsHeaderFieldsAndDirectory) {
   EXPECT_EQ(desc.SectionCode, scApp02);
   EXPECT_EQ(desc.Start, 128 + 4 + 24);
   EXPECT_EQ(desc.ByteSize, 17);
+}
+
+TEST_F(IccTest, ProfileVersionHasMajorMinorAndBugFixDigits) {
+  // The second byte holds the minor and the bug-fix version, four bits each.
+  const std::pair<std::string, const char*> cases[] = {
+      {std::string("\x02\x10\x00\x00", 4), "2.1.0"},
+      {std::string("\x02\x20\x00\x00", 4), "2.2.0"},
+      {std::string("\x04\x43\x00\x00", 4), "4.4.3"},
+      {std::string("\x02\x00\x00\x00", 4), "2.0.0"},
+  };
+  for (const auto& [version, shown] : cases) {
+    Process(Jpeg(IccSegment(1, 1, Profile("mntr", kTwoTags, -1, version))));
+    const std::vector<std::string> b = Block("-- APP02 Segment Data -");
+    ASSERT_GT(b.size(), 4u);
+    EXPECT_EQ(b[4], std::string("Profile Version Number       :    ") + shown);
+  }
 }
 
 TEST_F(IccTest, OnlyTheFirstChunkCarriesTheProfileHeader) {

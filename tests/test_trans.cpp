@@ -92,3 +92,29 @@ TEST_F(Translate, DebugOnlyTexts) {
   EXPECT_EQ(TranslateValue("Name", list, "1"), "Always on");
   EXPECT_EQ(ImageState().ErrorCount, 0);
 }
+
+TEST_F(Translate, DebugNotesAfterBlanksAndQuestionMarks) {
+  // The tables also write the note behind blanks and question marks.
+  const char* const list =
+      "0: ? Always 0x0000 |1:? Sometimes 0x0001|2: ??? Always|3: ? Off|4:?|";
+  struct tCase {
+    const char* Code;
+    const char* Shown;
+    const char* InDebugMode;
+  };
+  const tCase cases[] = {
+      {"0", "", " ? Always 0x0000 "},
+      {"1", "", "? Sometimes 0x0001"},
+      {"2", "", " ??? Always"},
+      // An uncertain value is still a value.
+      {"3", " ? Off", " ? Off"},
+      {"4", "?", "?"},
+  };
+  for (const tCase& c : cases) {
+    DebugMode = false;
+    EXPECT_EQ(TranslateValue("Name", list, c.Code), c.Shown) << c.Code;
+    DebugMode = true;
+    EXPECT_EQ(TranslateValue("Name", list, c.Code), c.InDebugMode) << c.Code;
+  }
+  EXPECT_EQ(ImageState().ErrorCount, 0);
+}
