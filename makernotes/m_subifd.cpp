@@ -278,14 +278,17 @@ void tSubIfdWalk::WalkEntry(int32_t i) {
   e.ByteSize = static_cast<int32_t>(e.sRaw.size());
   e.ClearValue();
   e.SetData(FormatTagValue(e));
-  // A value that translates to nothing (a table's note shown only in debug
-  // mode) keeps the stored number it was made from.
-  if (!e.Data().empty()) e.SetValue(e.Data());
+  // The formatted text is the value the routines receive and the one shown;
+  // a value that translates to nothing (a table's note shown only in debug
+  // mode) shows the stored number it was made from instead.
+  std::string valueText = e.Data();
+  if (!valueText.empty()) e.SetValue(valueText);
   if (found && e.TransProc != nullptr && Decode) {
     std::string result;
-    if (RunValueRoutine(fInfo, e, e.Value(), Q + fIfdStart, tag, result)) {
+    if (RunValueRoutine(fInfo, e, valueText, Q + fIfdStart, tag, result)) {
       e.SetDecoded(result);
       e.SetValue(result);
+      valueText = result;
     }
   }
   const bool shown = !SameText(e.sKey, "NOPRINT");
@@ -295,7 +298,7 @@ void tSubIfdWalk::WalkEntry(int32_t i) {
   }
   if (found && e.SubDecodeProc != nullptr) {
     std::string result;
-    if (RunSubRecordRoutine(fInfo, e, fGroup + Format("0x%.4x", {tag}), e.Value(), Q + fIfdStart,
+    if (RunSubRecordRoutine(fInfo, e, fGroup + Format("0x%.4x", {tag}), valueText, Q + fIfdStart,
                             F, tag, e.Count, result))
       e.SetDecoded(result);
   }
