@@ -18,7 +18,7 @@ constinit tTagRow Rows_Minolta_8[] = {
     {.Tag = 0x0003, .sName = "CameraSettings", .TypeCode = ftLong, .SubDecodeProc = DecodeMinoltaCameraSettings},
     {.Tag = 0x0004, .sName = "CameraSettings 7D", .TypeCode = ftShort, .SubDecodeProc = DecodeMinoltaCameraSettings7D},
     {.Tag = 0x0010, .sName = "Unknown"},
-    {.Tag = 0x0018, .sName = "ImageStabilization"},
+    {.Tag = 0x0018, .sName = "ImageStabilization", .TypeCode = ftByte},
     {.Tag = 0x0020, .sName = "Unknown"},
     {.Tag = 0x0040, .sName = "PictureSize"},
     {.Tag = 0x0081, .sName = "Thumbnail"},

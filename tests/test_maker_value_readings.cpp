@@ -77,6 +77,9 @@ TEST(MakerValueCorpus, BinaryRecordsShowTheirNumbers) {
       {"camera/t_Pentax.jpg", "AE Metering Segments", 0,
        "AE Metering Segments : 156, 157, 156, 154, 157, 168, 158, 151, 158, 179, [raw: 9c 9d 9c 9a "
        "9d a8 9e 97 9e b3 a3 9f a3 ae a0 b0]"},
+      {"camera/Konica_Minolta_DiMAGE_Z3.jpg", "Image Stabilization", 0,
+       "Image Stabilization : 63, 255, 0, 0, 14, 0, 0, 7, 255, 238, 0, 4, 0, 0, [raw: 3f ff 00 00 "
+       "0e 00 00 07 ff ee 00 04 00 00 00 04 ..]"},
       {"camera/t_Pentax.jpg", "Flash Metering Segments", 0,
        "Flash Metering Segments : 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 [raw: 00 00 00 00 "
        "00 00 00 00 00 00 00 00 00 00 00 00]"},
