@@ -7,8 +7,8 @@
 // folder of a few thousand files that costs more time than the reading itself.
 // Raising both thresholds keeps up to a few megabytes of freed heap for the
 // next file; the peak size of the process does not grow by more than that.
-// The small blocks of an image are kept apart, by the programs' operator new
-// (core/e_block_cache.h).
+// Small blocks stay with the C library's allocator and its checks: a program
+// that reads hostile files keeps the heap's own detection of a double free.
 #pragma once
 
 // Call once at the start of a program, before the first file is read.
