@@ -259,6 +259,8 @@ tTagPageArgs TagPageArgs(const tPageEntry& aPage) {
   args.Intro = aPage.IntroRef != nullptr ? std::string_view(*aPage.IntroRef) : aPage.Intro;
   args.FoundValues = aPage.FoundValues;
   args.Example = aPage.Example;
+  // The list's examples are made up: no camera's own dump is copied.
+  args.ExampleMadeUp = !aPage.Example.empty();
   args.Table = aPage.Table;
   args.SeeAlsoPage = aPage.SeeAlsoPage;
   args.SeeAlsoText = aPage.SeeAlsoText;

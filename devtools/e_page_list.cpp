@@ -1,5 +1,10 @@
 #include "devtools/e_page_list.h"
 
+#include <deque>
+#include <vector>
+
+#include "devtools/e_page_texts.h"
+
 #include "cameradb/e_camera_list.h"
 #include "makers/mAgfa.h"
 #include "makers/mBenQ.h"
@@ -110,7 +115,7 @@ constexpr std::string_view kPolaroid22UsersFound =
 // Pages of types without a makernote or of a format without known tags
 // document the one-row table that holds only its end row.
 // clang-format off
-constinit const tPageEntry kPages[] = {
+constinit const tPageEntry kFixedPages[] = {
     {.Kind = tPageKind::General, .Maker = "GPS", .Type = "tag-info", .Table = &GpsTable, .FoundValues = "For GPS see <a href=\"gps/exif-ifd-gps-0x####.html\">found values</a>"},
     {.Kind = tPageKind::General, .Maker = "PrintIM", .Type = "tag-info", .Table = &PimInfoTable,
      .IntroRef = &kPimInfoTableTitle,
@@ -145,7 +150,8 @@ constinit const tPageEntry kPages[] = {
     {.Kind = tPageKind::MakerType, .Maker = "BenQ", .Type = "type30", .Doc = &kDocBenQ, .TypeNr = 30, .Table = &TagTable_Unknown_1},
     {.Kind = tPageKind::MakerType, .Maker = "BenQ", .Type = "type99", .Doc = &kDocBenQ, .TypeNr = 99, .Table = &TagTable_Unknown_1},
     {.Kind = tPageKind::MakerType, .Maker = "Canon", .Type = "type0", .Doc = &kDocCanon, .TypeNr = 0, .Table = &TagTable_Unknown_1},
-    {.Kind = tPageKind::MakerType, .Maker = "Canon", .Type = "type1", .Doc = &kDocCanon, .TypeNr = 1, .Table = &TagTable_Canon_1},
+    {.Kind = tPageKind::MakerType, .Maker = "Canon", .Type = "type1", .Doc = &kDocCanon, .TypeNr = 1, .Table = &TagTable_Canon_1,
+     .FoundValues = "For Canon-type-1 see <a href=\"canon/canon-0x####.html\">found values</a>"},
     {.Kind = tPageKind::SubTable, .Maker = "Canon", .Type = "tag0x0001", .Table = &TagTable_Canon_0x0001,
      .Parent = &TagTable_Canon_1, .Intro = "Canon Makernote tag 1 CameraSettings-datadump",
      .FoundValues = "For Canon-type-1 see <a href=\"canon/canon-0x0001-####.html\">found values</a>"},
@@ -494,7 +500,30 @@ constinit const tPageEntry kPages[] = {
 
 }  // namespace
 
-std::span<const tPageEntry> HtmlPageList() { return kPages; }
+// The list with the texts the data gives filled in where the list fixes none.
+// The texts are made once and kept for the program's lifetime.
+struct tFilledPages {
+  std::vector<tPageEntry> Pages;
+  std::deque<std::string> Texts;
+
+  tFilledPages() : Pages(std::begin(kFixedPages), std::end(kFixedPages)) {
+    const std::span<const tPageEntry> fixed = kFixedPages;
+    for (tPageEntry& p : Pages) {
+      if (p.Intro.empty() && p.IntroRef == nullptr) p.Intro = Keep(MakePageIntro(p, fixed));
+      if (p.FoundValues.empty()) p.FoundValues = Keep(MakePageFoundValues(p, fixed));
+      if (p.Example.empty()) p.Example = Keep(MakePageExample(p));
+    }
+  }
+  std::string_view Keep(std::string aText) {
+    if (aText.empty()) return {};
+    return Texts.emplace_back(std::move(aText));
+  }
+};
+
+std::span<const tPageEntry> HtmlPageList() {
+  static const tFilledPages filled;
+  return filled.Pages;
+}
 
 int32_t SubPageTag(std::string_view aType) {
   const size_t at = aType.rfind("0x");

@@ -381,7 +381,11 @@ void tTagPageWriter::DetailBlock(int32_t e) {
   // browser would open there anyway.
   const std::string explainStart =
       models.empty() ? "        <td class=explan>" : "        <tr><td class=explan>";
-  if (explain.empty()) {
+  if (explain.empty() && haveTemplate) {
+    // "Explain" only holds the place of a missing explanation; a row whose
+    // page has found values shows their link there instead.
+    fPage.Line(explainStart + PadLeftTo(FoundValuesLink(r), 13) + "</td></tr>");
+  } else if (explain.empty()) {
     fPage.Line(explainStart + PadLeftTo("Explain", 13) + "</td></tr>");
   } else if (haveTemplate && explain.find("<#a href=") == std::string_view::npos &&
              explain.find(">found values</a>") == std::string_view::npos) {
@@ -418,6 +422,8 @@ void tTagPageWriter::Example() {
   for (char& c : text)
     if (!AllowedInExample(static_cast<unsigned char>(c))) c = '.';
   fPage.Line("<p>This is an example of the text type tag</p>");
+  if (fArgs.ExampleMadeUp)
+    fPage.Line("<p>The example is a made-up sample in the layout its decoder reads.</p>");
   fPage.Line(
       "<table border=\"1\" cellpadding=0 cellspacing=5 width=\"550\"><tr><td valign=top "
       "width=\"50%\">");

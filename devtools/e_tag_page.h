@@ -22,6 +22,7 @@ struct tTagPageArgs {
   std::string_view Intro;        // paragraph (may hold "<br>"), may be empty
   std::string_view FoundValues;  // found-values link template ("####" or "0x####"), may be empty
   std::string_view Example;      // sample dump of a text makernote, may be empty
+  bool ExampleMadeUp = false;    // the example is a made-up sample, and the page says so
   const tTagTable* Table = nullptr;
   // A page of the set that belongs with this one (two pages of one tag), named
   // after the intro; nothing when empty or not in the set.
