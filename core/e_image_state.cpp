@@ -14,6 +14,7 @@ void tImageState::StartFile() {
   Camera = tCurrentCamera();
   AFInfoPointCount = AFInfo2PointCount = 0;
   CanonFocalUnits = 0;
+  CanonFocalPlaneFits = true;
   Calc = tCalcState();
 }
 

@@ -33,6 +33,10 @@ struct tImageState {
   // the record's own focal lengths and those of the focal-length record are
   // counted in them. 0 until a camera-settings record has given them.
   int32_t CanonFocalUnits = 0;
+  // Whether the focal plane sizes of the Canon focal-length record make a
+  // sensor that can exist: the record judges them before its items are
+  // read, and its size items are withheld when they do not.
+  bool CanonFocalPlaneFits = true;
   tCalcState Calc;
   // Where AddImageError sends the lines (the image object). Without a sink
   // they are kept in FallbackErrorText and counted here.

@@ -1,7 +1,10 @@
 #include "makers/mCanon.h"
 
-#include "core/e_tag_blocks.h"
+#include <cmath>
+
 #include "core/e_image_state.h"
+#include "core/e_tag_blocks.h"
+#include "core/e_tagvalue.h"
 #include "makernotes/m_valuearray.h"
 #include "makers/mCanonValues.h"
 #include "makers/mCanon0x0001.h"
@@ -11,6 +14,8 @@
 #include "makers/mCanon0x000f.h"
 #include "makers/mCanon0x0012.h"
 #include "makers/mCanon0x4001.h"
+#include "reader/e_imageinfo.h"
+#include "reader/e_sensor_size.h"
 #include "reader/e_valprocs.h"
 
 namespace {
@@ -546,11 +551,11 @@ constinit tTagRow Rows_Canon_0x0002[] = {
     {.Tag = 0x0002,
      .sName = "FocalPlaneXSize",
      .sFormat = "%s/39.37:#0.2f mm",
-     .TransProc = TranslateQuotientRule},
+     .TransProc = TranslateCanonFocalPlaneSize},
     {.Tag = 0x0003,
      .sName = "FocalPlaneYSize",
      .sFormat = "%s/39.37:#0.2f mm",
-     .TransProc = TranslateQuotientRule},
+     .TransProc = TranslateCanonFocalPlaneSize},
     {.Tag = TagEndOfTable, .sName = "EndOfTable"},
 };
 
@@ -774,7 +779,7 @@ constinit auto Rows_Canon_0x0093 = JoinRows({
     {.Tag = 0x000C, .sName = "RawJpgQuality", .sTrans = "0:n/a|-1:n/a|1:Economy|2:Normal|3:Fine|4:RAW|5:Superfine|65535:n/a|"},
     {.Tag = 0x000E, .sName = "RawJpgSize",
      .sTrans = kCanonImageSizeListNa},
-    {.Tag = 0x0010, .sName = "NoiseReduction", .sTrans = "0:Off|1:On (mode 1)|2:On (mode 2)|3:On (mode 3)|4:On (mode 4)|65535:n/a|"},
+    {.Tag = 0x0010, .sName = "NoiseReduction", .sTrans = "-1:n/a|0:Off|1:On (mode 1)|2:On (mode 2)|3:On (mode 3)|4:On (mode 4)|65535:n/a|"},
     {.Tag = 0x0012, .sName = "WBBracketMode", .sTrans = "0:Off|1:On (shift AB)|2:On (shift GM)|"},
     {.Tag = 0x0014, .sName = "Unknown"},
     {.Tag = 0x0016, .sName = "Unknown"},
@@ -1320,7 +1325,31 @@ constinit tTagTable TagTable_Canon_0x4011 = MakeTagTable("Canon-0x4011", Rows_Ca
 
 namespace {
 constexpr tRecordBinding kCanonAFInfo2 = CanonRecord({.Table = &TagTable_Canon_0x0026});
+constexpr tRecordBinding kCanonFocalLength = CanonRecord({.Table = &TagTable_Canon_0x0002});
+
+// Whether the record's focal plane width and height (items 2 and 3, in
+// thousandths of an inch) make a sensor that can exist. Some cameras fill
+// them with numbers that are no size (an EOS-1D Mark III gives 485 x 844 mm);
+// a record too short to hold both is not judged.
+bool FocalPlaneFits(const tSubRecordCall& aCall) {
+  constexpr size_t kWidthAt = 2 * 2;
+  constexpr double kThousandthsOfAnInchPerMm = 1000 / 25.4;
+  if (aCall.Ctx.Info == nullptr || aCall.Raw.size() < kWidthAt + 4) return true;
+  const bool bigEndian = aCall.Ctx.Info->BigEndian != 0;
+  const std::string_view raw = aCall.Raw;
+  const auto millimetres = [&](size_t aAt) {
+    return RawToFloat(raw.substr(aAt, 2), ftShort, bigEndian) / kThousandthsOfAnInchPerMm;
+  };
+  const double width = millimetres(kWidthAt);
+  const double height = millimetres(kWidthAt + 2);
+  return IsPossibleSensorDiagonal(std::sqrt(width * width + height * height));
+}
 }  // namespace
+
+void DecodeCanonFocalLength(const tSubRecordCall& aCall, std::string& aResult) {
+  ImageState().CanonFocalPlaneFits = FocalPlaneFits(aCall);
+  DecodeRecord(kCanonFocalLength, aCall, aResult);
+}
 
 void DecodeCanonAFInfo2(const tSubRecordCall& aCall, std::string& aResult) {
   // Until the record's NumAFPoints item is read, the per-point items are one item long.

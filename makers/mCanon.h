@@ -32,8 +32,6 @@ extern tTagTable TagTable_Canon_0x4004;
 extern tTagTable TagTable_Canon_0x4011;
 
 // The records of the main table's tags, one routine each.
-inline constexpr tRecordBinding kCanonFocalLength = CanonRecord({.Table = &TagTable_Canon_0x0002});
-inline constexpr tSubDecodeProc DecodeCanonFocalLength = DecodeRecordAs<kCanonFocalLength>;
 inline constexpr tRecordBinding kCanonFlashInfo = CanonRecord({.Table = &TagTable_Canon_0x0003});
 inline constexpr tSubDecodeProc DecodeCanonFlashInfo = DecodeRecordAs<kCanonFlashInfo>;
 inline constexpr tRecordBinding kCanonPanorama = CanonRecord({.Table = &TagTable_Canon_0x0005});
@@ -82,3 +80,6 @@ inline constexpr tRecordBinding kCanonTag0x4011 = CanonRecord({.Table = &TagTabl
 inline constexpr tSubDecodeProc DecodeCanonTag0x4011 = DecodeRecordAs<kCanonTag0x4011>;
 // AF information 2: the AF-point count starts at one for every record.
 void DecodeCanonAFInfo2(const tSubRecordCall& aCall, std::string& aResult);
+// The focal-length record; it judges its focal plane sizes
+// (tImageState::CanonFocalPlaneFits) before the items are read.
+void DecodeCanonFocalLength(const tSubRecordCall& aCall, std::string& aResult);

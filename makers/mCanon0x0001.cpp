@@ -34,7 +34,9 @@ constinit tTagRow Rows_Canon_0x0001[] = {
                "5:Superfine|"
                "32769:Originally Economy   (0x0180)|"
                "32771:Originally Fine      (0x0380)|"
-               "32773:Originally SuperFine (0x0580)|"},
+               "32773:Originally SuperFine (0x0580)|"
+               // The record is read unsigned: its "not set" -1 arrives as 65535.
+               "65535:n/a|"},
     {.Tag = 0x0004, .sName = "FlashMode",
      .sTrans = "0:Off              |"
                "1:Auto             |"
@@ -216,8 +218,9 @@ constinit tTagRow Rows_Canon_0x0001[] = {
     {.Tag = 0x0017, .sName = "LongFocal", .TransProc = TranslateCanonFocalLength},
     {.Tag = 0x0018, .sName = "ShortFocal", .TransProc = TranslateCanonFocalLength},
     {.Tag = 0x0019, .sName = "FocalLengthOfLens", .TransProc = TranslateLensFocalRange},
-    {.Tag = 0x001A, .sName = "MaxAperture", .TypeCode = ftSShort, .sFormat = "exp((%s/32)*ln(2)*0.5)|#2.1f", .TransProc = TranslateFormula},
-    {.Tag = 0x001B, .sName = "MinAperture", .TypeCode = ftSShort, .sFormat = "exp((%s/32)*ln(2)*0.5)|#2.1f", .TransProc = TranslateFormula},
+    // A lens that tells no aperture leaves -1.
+    {.Tag = 0x001A, .sName = "MaxAperture", .TypeCode = ftSShort, .sFormat = "%s|if -1 then n/a else exp((#f/32)*ln(2)*0.5) |#2.1f |", .TransProc = TranslateFormula},
+    {.Tag = 0x001B, .sName = "MinAperture", .TypeCode = ftSShort, .sFormat = "%s|if -1 then n/a else exp((#f/32)*ln(2)*0.5) |#2.1f |", .TransProc = TranslateFormula},
     {.Tag = 0x001C, .sName = "FlashActivity",
      .sTrans = "0:Not Fired|"
                "1:Fired|"

@@ -12,7 +12,10 @@ constinit tTagRow Rows_Canon_0x0004[] = {
     {.Tag = 0x0002, .sName = "BaseISO", .sFormat = "%0.0f|if 0 then auto (Zoombrowser changed 128->0) else exp((#f/32)*ln(2))*100/32 |round 5 |", .sRange = "0->500", .TransProc = TranslateFormula},
     {.Tag = 0x0003, .sName = "MeasuredEV", .TypeCode = ftSShort, .sFormat = "%s/32|#0.2f EV", .TransProc = TranslateFormula},
     {.Tag = 0x0004, .sName = "TargetAperture", .sFormat = "exp((%f/32)*ln(2)/2)", .sRange = "0->999", .TransProc = TranslateFormula},
-    {.Tag = 0x0005, .sName = "TargetExposureTime", .TypeCode = ftSShort, .sFormat = "exp(-(%f/32)*ln(2))|expotimeround |", .sRange = "-32768,-200->999", .TransProc = TranslateFormula},
+    // The exposure ranges take in every time their rule shows, up to 1000 s
+    // (-318 for a time in seconds): cameras write long exposures too.
+    // -32768 is the camera's "not set".
+    {.Tag = 0x0005, .sName = "TargetExposureTime", .TypeCode = ftSShort, .sFormat = "exp(-(%f/32)*ln(2))|expotimeround |", .sRange = "-32768,-318->999", .TransProc = TranslateFormula},
     {.Tag = 0x0006, .sName = "ExposureCompensation", .TransProc = TranslateEvSteps},
     {.Tag = 0x0007, .sName = "WhiteBalance", .sTrans = kCanonWhiteBalanceList},
     {.Tag = 0x0008, .sName = "SlowShutter", .sTrans = "0:Off   |1:Night Scene|2:On    |3:None  |-1:n/a  |"},
@@ -35,17 +38,19 @@ constinit tTagRow Rows_Canon_0x0004[] = {
     {.Tag = 0x0010, .sName = "AutoExposureBracketing", .sTrans = "-1:On (shot 1)|0:Off         |1:On (shot 1) |2:On (shot 2) |3:On (shot 3) |65535:On      |"},
     {.Tag = 0x0011, .sName = "AEBBracketValue", .TransProc = TranslateEvSteps},
     {.Tag = 0x0012, .sName = "ControlMode", .sTrans = "0:n/a|1:Camera Local Control|2:Sometimes 0x0002|3:Computer Remote Control|4:Sometimes 0x0004|"},
-    {.Tag = 0x0013, .sName = "FocusDistanceUpper", .TypeCode = ftShort, .sFormat = "%s cm"},
-    {.Tag = 0x0014, .sName = "FocusDistanceLower", .sFormat = "%s cm"},
+    // Distances are unsigned centimetres; 65535 is infinity.
+    {.Tag = 0x0013, .sName = "FocusDistanceUpper", .TypeCode = ftShort, .sFormat = "%s|if 65535 then infinite else #0.0f cm |", .TransProc = TranslateFormula},
+    {.Tag = 0x0014, .sName = "FocusDistanceLower", .TypeCode = ftShort, .sFormat = "%s|if 65535 then infinite else #0.0f cm |", .TransProc = TranslateFormula},
     {.Tag = 0x0015, .sName = "FNumber", .TypeCode = ftSShort, .sFormat = "%0.0f|if 32767 then n/a else exp((#0.2f/32)*ln(2)*0.5) |F#0.1f |", .TransProc = TranslateFormula},
     {.Tag = 0x0016, .sName = "ExposureTime1",
      .sModelList = "Canon EOS 20D|"
                    "Canon EOS 350D DIGITAL|"
                    "Canon EOS DIGITAL REBEL XT#|"
                    "Canon EOS Kiss Digital N|",
-     .TypeCode = ftSShort, .sFormat = "(exp(-(%f/32)*ln(2))/32)|expotimeround |", .sRange = "-32768,-200->999",
+     // These models store 32 x log2 of the time in thousandths of a second.
+     .TypeCode = ftSShort, .sFormat = "(exp(-(%f/32)*ln(2))*1000/32)|expotimeround |", .sRange = "-32768,-200->999",
      .TransProc = TranslateFormula},
-    {.Tag = 0x0016, .sName = "ExposureTime", .TypeCode = ftSShort, .sFormat = "(exp(-(%f/32)*ln(2)))|expotimeround |", .sRange = "-32768,-200->750", .TransProc = TranslateFormula},
+    {.Tag = 0x0016, .sName = "ExposureTime", .TypeCode = ftSShort, .sFormat = "(exp(-(%f/32)*ln(2)))|expotimeround |", .sRange = "-32768,-318->750", .TransProc = TranslateFormula},
     {.Tag = 0x0017, .sName = "MeasuredEV2", .sKey = "Measured EV 2", .sFormat = "%s|if 0 then n/a else ((#.2f/8)-6) |#.2f |", .TransProc = TranslateFormula},
     {.Tag = 0x0018, .sName = "BulbDuration", .sFormat = "%s/10|#.0f", .TransProc = TranslateFormula},
     {.Tag = 0x0019, .sName = "Unknown", .TypeCode = ftSShort},

@@ -5,6 +5,7 @@
 #include "core/e_format.h"
 #include "core/e_image_state.h"
 #include "reader/e_imageinfo.h"
+#include "reader/e_valprocs.h"
 
 namespace {
 // The value as a whole number, 0 when it is none (serial numbers are shown
@@ -79,4 +80,17 @@ void TranslateCanonFocalLength(tRoutineContext &aCtx, const std::string &aValue,
     return;
   }
   aResult = Format("%0.1f mm", {static_cast<double>(v) / units});
+}
+
+void TranslateCanonFocalPlaneSize(tRoutineContext &aCtx, const std::string &aValue,
+                                  const std::string &aRaw, int32_t aPos, uint16_t aTag,
+                                  uint8_t aTypeCode, std::string &aResult) {
+  // Only the makernote's record has been judged; the camera-image-file heap's
+  // record, read with the same table, is shown as it stands.
+  const bool makernote = aCtx.Info != nullptr && aCtx.Section == aCtx.Info;
+  if (makernote && !ImageState().CanonFocalPlaneFits) {
+    aResult = "n/a";
+    return;
+  }
+  TranslateQuotientRule(aCtx, aValue, aRaw, aPos, aTag, aTypeCode, aResult);
 }

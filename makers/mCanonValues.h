@@ -17,6 +17,9 @@ QL_VALUE_ROUTINE(TranslateCanonSerialNumber);     // value: unsigned, ten digits
 QL_VALUE_ROUTINE(TranslateCanonSelfTimer);        // value: tenths of seconds, custom count
 // value: a focal length in the camera-settings record's focal units -> "21.3 mm"
 QL_VALUE_ROUTINE(TranslateCanonFocalLength);
+// value: a focal plane size rule ("914/39.37:#0.2f mm") -> "23.22 mm"; "n/a"
+// in a makernote whose focal-length record gives no possible sensor
+QL_VALUE_ROUTINE(TranslateCanonFocalPlaneSize);
 
 // Value lists several Canon tables name in their sTrans slot.
 inline constexpr char kCanonWhiteBalanceList[] =

@@ -17,6 +17,7 @@
 #include "reader/App01_EXIF_tables.h"
 #include "reader/e_imgdata.h"
 #include "reader/e_lookup.h"
+#include "reader/e_sensor_size.h"
 #include "segments/IPTC_tables.h"
 #include "segments/e_iim_charset.h"
 
@@ -687,10 +688,6 @@ void tImageInfo::ProcessIptcNaa(int64_t aStart, const std::string& aName, int64_
 namespace {
 // The diagonal of the 36 x 24 mm frame the 35 mm focal length is given for.
 constexpr double kFullFrameDiagonalMm = 43.26661531;
-// No camera sensor lies outside these diagonals: an image size and a focal
-// plane resolution that give one cannot belong together.
-constexpr double kMinSensorDiagonalMm = 1.0;
-constexpr double kMaxSensorDiagonalMm = 100.0;
 
 // The two stored halves of a rational entry; false when it is none.
 bool StoredRational(const tTagEntry* aEntry, double& aNumerator, double& aDenominator) {
@@ -755,7 +752,9 @@ void tImageInfo::AddCalculatedFocalLength35() {
     const double h = Round32(yRes) > 0 ? factor * height / yRes : 0;
     if (!(w * h > 0)) return;
     const double diagonal = std::sqrt(w * w + h * h);
-    if (diagonal < kMinSensorDiagonalMm || diagonal > kMaxSensorDiagonalMm) return;
+    // An image size and a focal plane resolution that give no possible
+    // sensor cannot belong together.
+    if (!IsPossibleSensorDiagonal(diagonal)) return;
     const double crop = kFullFrameDiagonalMm / diagonal;
     const int32_t row = FindExifTagByName("FocalLengthIn35mmFilm");
     tTagEntry entry = row >= 0 ? tTagEntry(ExifTable.Row(row)) : DefaultTagEntry();

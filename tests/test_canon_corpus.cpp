@@ -1,12 +1,13 @@
 // The Canon files of the corpus read whole: their makernotes decode without an
 // error line of their own, and the only error lines are those their data
-// causes (a value outside a row's range or list, an entry of no components).
+// causes (an entry of no components).
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "maker_corpus.h"
 
@@ -26,11 +27,8 @@ std::set<std::string> ErrorLines(const std::string& aText) {
 
 TEST(CanonCorpus, FilesReadWholeWithOnlyTheErrorsTheirDataCauses) {
   const std::map<std::string, std::set<std::string>> dataErrors = {
-      // A shot-info exposure time below its range, and a file-info noise
-      // reduction of 0xFFFF, read signed, that its list does not name.
-      {"camera/t_Canon.jpg",
-       {"Error: ExposureTime (-224) is not in range (-32768,-200->750)",
-        "Error: Noise Reduction: Unknown (-1)"}},
+      // Its 128 s exposure and its unset noise reduction are values, not errors.
+      {"camera/t_Canon.jpg", {}},
       // A makernote entry with a count of 0.
       {"camera/t_Canon1DmkIII.jpg", {"Error: Makernote-tag Canon-0x4014 number of components <= 0"}},
       {"camera/Canon_40D.jpg", {}},
@@ -59,4 +57,24 @@ TEST(CanonCorpus, GroupedCustomFunctionsOfAnEos1DMarkIII) {
        "ISO Expansion Max            :      112=3200",
        "Continuous Shot Limit        :       99=99 shots",
        "Live View Exposure Simulation:        0=Disable (LCD auto adjust)  "});
+}
+
+// Values whose stored form is no plain number of the row's unit: infinity,
+// "not set", a long exposure, and focal plane sizes no sensor has.
+TEST(CanonCorpus, ValuesReadAsTheCameraMeansThem) {
+  const struct {
+    const char* File;
+    std::vector<std::string> Lines;
+  } cases[] = {
+      {"t_Canon.jpg",
+       {"Focus Distance Upper         :    65535=infinite",
+        "Focus Distance Lower         :      546=546 cm",
+        "Exposure Time                :     -224= 130 sec",
+        "Noise Reduction              :       -1=n/a",
+        "Focal Plane X Size           :      914=23.22 mm"}},
+      {"t_Canon1DmkIII.jpg",
+       {"Focal Plane X Size           :    19093=n/a",
+        "Focal Plane Y Size           :    33220=n/a"}},
+  };
+  for (const auto& c : cases) makercorpus::ExpectMakernoteLines(c.File, c.Lines);
 }

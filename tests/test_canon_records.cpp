@@ -1,7 +1,9 @@
 // Canon records through their routines: (routine, record bytes, model) -> entries.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "canon_record_fixture.h"
@@ -51,6 +53,89 @@ TEST_F(CanonRecords, ItemsAreNamedAndTranslated) {
     EXPECT_EQ(Shown(c.Key), c.Shown) << c.What;
     TearDown();
   }
+}
+
+using tItems = std::initializer_list<std::pair<size_t, uint32_t>>;
+
+// A record of aCount 16-bit items holding its length, with the items of
+// aItems (index, value) set and the rest 0.
+std::vector<uint32_t> Record(size_t aCount, tItems aItems) {
+  std::vector<uint32_t> words(aCount, 0);
+  words[0] = static_cast<uint32_t>(2 * aCount);
+  for (const auto& [index, value] : aItems) words[index] = value;
+  return words;
+}
+
+// The camera-settings record of an EOS 300D shot, with the items of aItems set.
+std::vector<uint32_t> Settings(tItems aItems) {
+  std::vector<uint32_t> words = {92,    0,     0,     4,     0,     1,     0,    3,    0, 2,
+                                 0,     1,     65535, 1,     1,     1,     0,    5,    2, 0,
+                                 4,     32767, 65535, 55,    18,    1,     128,  304,  0, 0,
+                                 0,     0,     65535, 65535, 65535, 0,     3072, 3072, 0, 65535,
+                                 65535, 0,     0,     32767, 65535, 65535};
+  for (const auto& [index, value] : aItems) words[index] = value;
+  return words;
+}
+
+// Values cameras write: scaled as the camera stores them, "not set" and
+// infinity shown as such, sizes no sensor has withheld, and none of them an
+// error line.
+const tRecordCase kWrittenValueCases[] = {
+    {"20D exposure time in thousandths, 1/65.5 s", DecodeCanonShotInfo, 0x0004, ftSShort,
+     Record(34, {{0x16, 352}}), "Canon EOS 20D", "Exposure Time1", "1/70 sec"},
+    {"350D exposure time of one second", DecodeCanonShotInfo, 0x0004, ftSShort,
+     Record(34, {{0x16, 159}}), "Canon EOS 350D DIGITAL", "Exposure Time1", "1.00 sec"},
+    {"other models store the time in seconds", DecodeCanonShotInfo, 0x0004, ftSShort,
+     Record(34, {{0x16, 159}}), "Canon EOS 5D", "Exposure Time", "1/30 sec"},
+    {"a long exposure of 128 s", DecodeCanonShotInfo, 0x0004, ftSShort,
+     Record(34, {{0x16, 0x10000 - 224}}), "Canon EOS DIGITAL REBEL", "Exposure Time", " 130 sec"},
+    {"the longest exposure the rule shows", DecodeCanonShotInfo, 0x0004, ftSShort,
+     Record(34, {{0x05, 0x10000 - 318}}), "Canon EOS 5D", "Target Exposure Time", " 980 sec"},
+    {"upper focus distance at infinity", DecodeCanonShotInfo, 0x0004, ftSShort,
+     Record(34, {{0x13, 0xFFFF}}), "Canon EOS DIGITAL REBEL", "Focus Distance Upper", "infinite"},
+    {"lower focus distance at infinity", DecodeCanonShotInfo, 0x0004, ftSShort,
+     Record(34, {{0x14, 0xFFFF}}), "Canon EOS DIGITAL REBEL", "Focus Distance Lower", "infinite"},
+    {"lower focus distance in centimetres", DecodeCanonShotInfo, 0x0004, ftSShort,
+     Record(34, {{0x14, 546}}), "Canon EOS DIGITAL REBEL", "Focus Distance Lower", "546 cm"},
+    {"max aperture not set", DecodeCanonCameraSettings, 0x0001, ftShort,
+     Settings({{0x1A, 0xFFFF}}), "Canon EOS DIGITAL REBEL", "Max Aperture", "n/a"},
+    {"min aperture not set", DecodeCanonCameraSettings, 0x0001, ftShort,
+     Settings({{0x1B, 0xFFFF}}), "Canon EOS DIGITAL REBEL", "Min Aperture", "n/a"},
+    {"max aperture f/4", DecodeCanonCameraSettings, 0x0001, ftShort,
+     Settings({{0x1A, 128}}), "Canon EOS DIGITAL REBEL", "Max Aperture", "4.0"},
+    {"compression ratio not set", DecodeCanonCameraSettings, 0x0001, ftShort,
+     Settings({{0x03, 0xFFFF}}), "Canon EOS DIGITAL REBEL", "Compression Ratio", "n/a"},
+    {"noise reduction not set", DecodeCanonFileInfo, 0x0093, ftShort,
+     Record(9, {{8, 0xFFFF}}), "Canon EOS DIGITAL REBEL", "Noise Reduction", "n/a"},
+    {"focal plane of an EOS-1D Mark III", DecodeCanonFocalLength, 0x0002, ftShort,
+     {0, 35, 19093, 33220}, "Canon EOS-1D Mark III", "Focal Plane X Size", "n/a"},
+    {"its height", DecodeCanonFocalLength, 0x0002, ftShort, {0, 35, 19093, 33220},
+     "Canon EOS-1D Mark III", "Focal Plane Y Size", "n/a"},
+    {"focal plane of 0.05 mm", DecodeCanonFocalLength, 0x0002, ftShort, {0, 35, 2, 2},
+     "Canon DIGITAL IXUS 40", "Focal Plane X Size", "n/a"},
+    {"focal plane of a compact", DecodeCanonFocalLength, 0x0002, ftShort, {0, 35, 286, 215},
+     "Canon PowerShot S40", "Focal Plane Y Size", "5.46 mm"},
+};
+
+TEST_F(CanonRecords, ValuesCamerasWriteReadAsTheyMeanWithoutAnErrorLine) {
+  for (const tRecordCase& c : kWrittenValueCases) {
+    SetUp();
+    Run(c.Proc, c.Tag, c.Type, Words(c.Words), c.Model);
+    EXPECT_EQ(Shown(c.Key), c.Shown) << c.What;
+    EXPECT_EQ(CountOf(Errors(), "Error"), 0) << c.What << ": " << Errors();
+    TearDown();
+  }
+}
+
+// A time beyond what the exposure rule shows is reported, once.
+TEST_F(CanonRecords, ExposureOutsideItsRangeIsOneErrorLine) {
+  Run(DecodeCanonShotInfo, 0x0004, ftSShort, Words(Record(34, {{0x16, 0x10000 - 400}})),
+      "Canon EOS 5D");
+  EXPECT_EQ(Shown("Exposure Time"), "n/a");
+  EXPECT_EQ(CountOf(Errors(), "Error"), 1) << Errors();
+  EXPECT_NE(Errors().find("Error: ExposureTime (-400) is not in range (-32768,-318->750)"),
+            std::string::npos)
+      << Errors();
 }
 
 TEST_F(CanonRecords, ShortRecordGivesTheItemsPresent) {

@@ -7,6 +7,7 @@
 #include "makernotes/e_registry.h"
 #include "makers/mAgfa.h"
 #include "makers/mCanon.h"
+#include "makers/mCanonValues.h"
 #include "makers/mJvc.h"
 #include "makers/mRicoh.h"
 #include "makers/mSharp.h"
@@ -129,7 +130,7 @@ TEST(MakerTables, FocalLengthRecordOfCanon) {
   EXPECT_STREQ(t.Rows[1].sTrans, "0:n/a|1:Fixed|2:Zoom|");
   for (int32_t index : {3, 4}) {
     EXPECT_STREQ(t.Rows[index].sFormat, "%s/39.37:#0.2f mm");
-    EXPECT_EQ(t.Rows[index].TransProc, &TranslateQuotientRule);
+    EXPECT_EQ(t.Rows[index].TransProc, &TranslateCanonFocalPlaneSize);
   }
 }
 
