@@ -4,6 +4,7 @@
 
 #include "core/e_format.h"
 #include "core/e_strings.h"
+#include "makers/mAgfa.h"
 #include "makers/mCasio.h"
 #include "makers/mJvc.h"
 #include "makers/mMedion.h"
@@ -12,7 +13,6 @@
 #include "makers/mRim.h"
 #include "makers/mSamsung.h"
 #include "makers/mSony.h"
-#include "makers/mAgfa.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ bool HasRows(const tTagTable* aTable) { return aTable != nullptr && aTable->Last
 std::string TypeWording(std::string_view aTypeName) {
   const size_t dash = aTypeName.rfind('-');
   if (dash == std::string_view::npos) return std::string(aTypeName);
-  return std::string(aTypeName.substr(0, dash)) + "-type-" + std::string(aTypeName.substr(dash + 1));
+  return std::string(aTypeName.substr(0, dash)) + "-type-" +
+         std::string(aTypeName.substr(dash + 1));
 }
 
 // "Agfa" "type10" as "Agfa-type-10".
@@ -231,8 +232,7 @@ std::vector<const tMnRule*> RulesOfPage(const tPageEntry& aPage) {
       const bool byNumber = number == aPage.TypeNr && UpperCase(std::string(ruleMaker)) == maker;
       const bool byName = number < 0 && UpperCase(std::string(rule.TypeName)) == maker &&
                           rule.Call.Table == aPage.Table;
-      if ((byNumber || byName) &&
-          std::find(rules.begin(), rules.end(), &rule) == rules.end())
+      if ((byNumber || byName) && std::find(rules.begin(), rules.end(), &rule) == rules.end())
         rules.push_back(&rule);
     }
   }
@@ -252,8 +252,8 @@ std::vector<std::string_view> TypesUsingTable(const tTagTable* aTable) {
 bool IsTextDumpPage(const tPageEntry& aPage) {
   if (aPage.Kind != tPageKind::MakerType || !HasRows(aPage.Table)) return false;
   const std::vector<const tMnRule*> rules = RulesOfPage(aPage);
-  return !rules.empty() &&
-         std::all_of(rules.begin(), rules.end(), [](const tMnRule* r) { return IsTextKind(r->Call.Kind); });
+  return !rules.empty() && std::all_of(rules.begin(), rules.end(),
+                                       [](const tMnRule* r) { return IsTextKind(r->Call.Kind); });
 }
 
 std::string MakePageIntro(const tPageEntry& aPage, std::span<const tPageEntry> aPages) {
@@ -280,7 +280,9 @@ std::string MakePageIntro(const tPageEntry& aPage, std::span<const tPageEntry> a
   // Where several rows of the tag lead to tables by camera, the page's table
   // is one of them: its own name, not the first row's, says which.
   const std::string rowText =
-      variant.empty() ? RowName(*row) : (RowsOfTag(*aPage.Parent, tag) > 1 ? "" : RowName(*row) + ", ") + "table " + variant;
+      variant.empty()
+          ? RowName(*row)
+          : (RowsOfTag(*aPage.Parent, tag) > 1 ? "" : RowName(*row) + ", ") + "table " + variant;
   // A record inside a record: said after the record it lies in.
   const tPageEntry* outer = PageDocumenting(aPage.Parent, aPages);
   if (outer != nullptr && outer->Kind == tPageKind::SubTable) {
@@ -298,7 +300,8 @@ std::string FoundValuesPagePrefix(std::string_view aTemplate) {
   size_t mark = aTemplate.find("0x####", from);
   if (mark == std::string_view::npos) mark = aTemplate.find("####", from);
   const size_t quote = aTemplate.find('"', from);
-  if (mark == std::string_view::npos || (quote != std::string_view::npos && quote < mark)) return {};
+  if (mark == std::string_view::npos || (quote != std::string_view::npos && quote < mark))
+    return {};
   return std::string(aTemplate.substr(from, mark - from));
 }
 
@@ -310,8 +313,7 @@ std::string MakePageFoundValues(const tPageEntry& aPage, std::span<const tPageEn
     // lines of every type the table decodes go to the same pages.
     const std::string name = LowerCase(aPage.Table->Name);
     const std::string folder = name.substr(0, name.find('-'));
-    return FoundValuesLink(PagesOfTable(aPage.Table, aPages),
-                           folder + "/" + name + "-0x####.html");
+    return FoundValuesLink(PagesOfTable(aPage.Table, aPages), folder + "/" + name + "-0x####.html");
   }
   if (aPage.Kind != tPageKind::SubTable || aPage.Parent == nullptr) return {};
   // A record of a makernote tag lists its items under the tag

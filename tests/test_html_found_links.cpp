@@ -68,8 +68,9 @@ std::string FoundValuesPageOfKey(const std::string& aKey) {
   const std::string section = Trim(PCopy(aKey, 1, 17));
   const std::string tagText = Trim(PCopy(aKey, 18, 15));
   std::string tmpl, id = RowId(tagText);
-  const bool printIm = (section == "Exif IFD-0" && tagText.starts_with("0xc4a5-")) ||
-                       (section.find(" Mn Prin") != std::string::npos && tagText.starts_with("0x0e00-"));
+  const bool printIm =
+      (section == "Exif IFD-0" && tagText.starts_with("0xc4a5-")) ||
+      (section.find(" Mn Prin") != std::string::npos && tagText.starts_with("0x0e00-"));
   if (printIm) {
     // The PrintIM block keeps its own tags after the tag that holds it.
     tmpl = FindPage("PrintIM", "tag-info")->FoundValues;
@@ -130,12 +131,19 @@ std::vector<std::string> FoundValuesHrefs(const std::string& aPage) {
 }  // namespace
 
 TEST(HtmlFoundLinks, TheDocumentationLinksTheFoundValuesPagesTheHtmlDbWrites) {
-  const std::vector<std::string> corpus = {
-      "camera/t_Canon.jpg",   "camera/t_Pentax.jpg",   "camera/t_Olympus.jpg",
-      "camera/t_NikonD70.jpg", "camera/t_Ricoh.jpg",   "camera/t_Sony.jpg",
-      "camera/t_Panasonic.jpg", "camera/t_GPS.jpg",    "camera/exif-org_kodak-dc240.jpg",
-      "camera/Fujifilm_FinePix_E500.jpg", "camera/t_Sigma.jpg", "camera/Konica_Minolta_DiMAGE_Z3.jpg",
-      "camera/t_OlympusE1.jpg"};
+  const std::vector<std::string> corpus = {"camera/t_Canon.jpg",
+                                           "camera/t_Pentax.jpg",
+                                           "camera/t_Olympus.jpg",
+                                           "camera/t_NikonD70.jpg",
+                                           "camera/t_Ricoh.jpg",
+                                           "camera/t_Sony.jpg",
+                                           "camera/t_Panasonic.jpg",
+                                           "camera/t_GPS.jpg",
+                                           "camera/exif-org_kodak-dc240.jpg",
+                                           "camera/Fujifilm_FinePix_E500.jpg",
+                                           "camera/t_Sigma.jpg",
+                                           "camera/Konica_Minolta_DiMAGE_Z3.jpg",
+                                           "camera/t_OlympusE1.jpg"};
   for (const std::string& f : corpus) QL_SKIP_WITHOUT_CORPUS(f);
   tTempDir dir;
   fs::create_directory(dir / "images");
@@ -297,18 +305,30 @@ struct tTextCamera {
   const char* Model;
 };
 constexpr tTextCamera kTextCameras[] = {
-    {"Agfa-10", "AGFA", "ePhoto"},         {"Casio-10", "CASIO", "QV"},
-    {"Casio-11", "CASIO", "QV"},           {"Jvc-1", "JVC", "GC"},
-    {"Medion-20", "MEDION", "MD"},         {"Medion-24", "MEDION", "MD"},
-    {"Medion-70", "MEDION AG", ""},        {"Pentax-22", "PENTAX", "Optio"},
-    {"Polaroid-20", "Polaroid", "PDC"},    {"Polaroid-21", "Polaroid", "PDC"},
-    {"Polaroid-22", "Polaroid", "PDC"},    {"Polaroid-23", "Polaroid", "PDC"},
-    {"Polaroid-24", "Polaroid", "PDC"},    {"Polaroid-25", "Polaroid", "PDC"},
-    {"Ricoh-10", "RICOH", "Caplio"},       {"Ricoh-12", "RICOH", "Caplio"},
-    {"Rim-1", "RESEARCH IN MOTION", "BB"}, {"Samsung-10", "SAMSUNG", "U-CA 3 Digital Camera"},
-    {"Samsung-11", "SAMSUNG", "D250 DigitalCAM"}, {"Samsung-12", "SAMSUNG", "Digimax A5"},
-    {"Samsung-13", "SAMSUNG", "Digimax"},  {"Samsung-40", "SAMSUNG", "Digimax"},
-    {"Sony-7", "SONY", "DSC"},             {"Sony-9", "SONY", "DSC"},
+    {"Agfa-10", "AGFA", "ePhoto"},
+    {"Casio-10", "CASIO", "QV"},
+    {"Casio-11", "CASIO", "QV"},
+    {"Jvc-1", "JVC", "GC"},
+    {"Medion-20", "MEDION", "MD"},
+    {"Medion-24", "MEDION", "MD"},
+    {"Medion-70", "MEDION AG", ""},
+    {"Pentax-22", "PENTAX", "Optio"},
+    {"Polaroid-20", "Polaroid", "PDC"},
+    {"Polaroid-21", "Polaroid", "PDC"},
+    {"Polaroid-22", "Polaroid", "PDC"},
+    {"Polaroid-23", "Polaroid", "PDC"},
+    {"Polaroid-24", "Polaroid", "PDC"},
+    {"Polaroid-25", "Polaroid", "PDC"},
+    {"Ricoh-10", "RICOH", "Caplio"},
+    {"Ricoh-12", "RICOH", "Caplio"},
+    {"Rim-1", "RESEARCH IN MOTION", "BB"},
+    {"Samsung-10", "SAMSUNG", "U-CA 3 Digital Camera"},
+    {"Samsung-11", "SAMSUNG", "D250 DigitalCAM"},
+    {"Samsung-12", "SAMSUNG", "Digimax A5"},
+    {"Samsung-13", "SAMSUNG", "Digimax"},
+    {"Samsung-40", "SAMSUNG", "Digimax"},
+    {"Sony-7", "SONY", "DSC"},
+    {"Sony-9", "SONY", "DSC"},
 };
 
 class HtmlPageExamples : public CleanOptionsTest {};
