@@ -51,6 +51,11 @@ std::string FolderOf(const std::string& aPath) {
 }  // namespace
 
 void TFormMain::MenuItemLastFileClick() {
+  // Before any file was opened there is none to open again; the report stays.
+  if (LastFile.empty() || LastFile == kNotFound) {
+    ShowStatus(1, "No last file yet: open one with New File");
+    return;
+  }
   RunFileCommand([this] {
     tFileCommandFrame frame(*this);
     ProcessFile(LastFile, true);
@@ -254,8 +259,8 @@ void TFormMain::ShowImageWindow(const tJpegImage* aImage, int32_t aCaptionWidth,
     w.Hide();
   } else {
     w.ImageShowImage.Picture.Assign(aImage->Data, aImage->Width, aImage->Height);
-    // Height before width, as the hints show sizes.
-    w.Caption = Format("Quarzlens image: %d x %d", {int64_t{aCaptionHeight}, int64_t{aCaptionWidth}});
+    // Width before height, as the report gives sizes.
+    w.Caption = Format("Quarzlens image: %d x %d", {int64_t{aCaptionWidth}, int64_t{aCaptionHeight}});
     if (aShow) w.Show();
     else w.Hide();
   }

@@ -2,6 +2,7 @@
 
 #include "app/e_options_ini.h"
 #include "app/e_units.h"
+#include "app/e_walk.h"
 #include "core/e_civil.h"
 #include "core/e_display.h"
 #include "cameradb/e_camera_list.h"
@@ -131,6 +132,9 @@ void TFormMain::SetupExifViewGrid() {
   StringGridExifView.RowSelect = true;
   StringGridExifView.GridLines = false;
   StringGridExifView.ColWidths = {10, 100, 100, 50, 64};
+  // The header row: the rows below start at row 1 and never write it.
+  const char* const titles[] = {"", "Name", "Value", "Section", ""};
+  for (int32_t c = 0; c < 5; ++c) StringGridExifView.SetCell(c, 0, titles[c]);
   StringGridExifView.OnDrawCell = [this](int32_t c, int32_t r, const TRect& rect,
                                          TGridDrawState s) {
     return StringGridExifViewDrawCell(c, r, rect, s);
@@ -183,8 +187,8 @@ void TFormMain::SetupStatusAndDialogs() {
   PBar.Max = 20;
 
   pdlg.InitialDir = ".";
-  pdlg.Filter = "Image files (*.jpg;*.jpeg;*.jpe;*.thm;*.tif;*.tiff;*.nef;*.orf)|"
-                "*.jpg;*.jpeg;*.jpe;*.thm;*.tif;*.tiff;*.nef;*.orf|All files (*)|*";
+  const std::string patterns = OpenDialogExtensionsText("*", ";");
+  pdlg.Filter = "Image files (" + patterns + ")|" + patterns + "|All files (*)|*";
   JpegOut.Filter = "JPEG image (*.jpg)|*.jpg|Wrong Jpeg ext (*.jpe)|*.jpe";
 }
 

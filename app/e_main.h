@@ -83,6 +83,8 @@ class TFormMain : public TForm, public tDisplay {
   void ProcessHandedFile(const std::string& aPath);
   // The report of the image already read into ImgData (every step after the read).
   void ReportImage(bool aDisplay);
+  // The report and status of a path that names no file that can be read.
+  void ReportFileNotFound(const std::string& aPath);
   void ReportAdd(std::string_view aLine);
   void ReportAddValue(std::string_view aCaption, std::string_view aValue);
   void ReportSectionList();

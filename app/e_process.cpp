@@ -421,12 +421,31 @@ void TFormMain::ProcessFile(const std::string& aPath, bool aDisplay, const struc
   }
   const std::string name = ExtractFileName(aPath);
   ShowStatus(1, "File: " + name);
-  Caption = "Quarzlens - [" + name + "]";
   if (ClearOnLoad) MemoReport.Lines.Clear();
 
   img.ReadImageFile(aPath);
-  if (DebugMode) WriteHexFile();
-  ReportImage(aDisplay);
+  // A path that names no file is said where the user looks; the title keeps
+  // the file shown last.
+  if (!img.ImageRead && img.sFileName.empty()) {
+    ReportFileNotFound(aPath);
+  } else {
+    Caption = "Quarzlens - [" + name + "]";
+    if (DebugMode) WriteHexFile();
+    ReportImage(aDisplay);
+  }
+  // The bar counted the segments of this file; a load ends with it empty
+  // (a walk keeps its own count of files).
+  if (!Running) PBar.Position = 0;
+}
+
+void TFormMain::ReportFileNotFound(const std::string& aPath) {
+  // Nothing of the last file stays on the tabs: its data is gone.
+  ResetResultDisplay();
+  ClearThumbnails();
+  PutExifViewListOnGrid();
+  const std::string reason = ImgData->sNotReadReason;
+  ReportAdd("File not found: " + aPath + (reason.empty() ? "" : " (" + reason + ")"));
+  ShowStatus(1, "File not found: " + ExtractFileName(aPath));
 }
 
 void TFormMain::ReportImage(bool aDisplay) {

@@ -41,8 +41,8 @@ void TFormMain::ResetResultDisplay() {
     PBar.Max = 20;
   }
   TabSheetJPEGsegments.Visible = DebugMode;
-  if (DebugMode) TabSheetOptions.Visible = true;
-  else if (!DeveloperMode) TabSheetOptions.Visible = false;
+  // The Options tab stays as it is: its Stop Directory ends a walk that is
+  // loading files, and a load must not take it away.
   ButtonSave.Visible = DebugMode;
   for (tSegmentTab* t : SegmentTabs()) {
     t->Sheet.Visible = false;

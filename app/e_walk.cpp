@@ -42,6 +42,18 @@ bool IsWalkedImage(std::string_view aName) {
   return ext == ".JPG" || ext == ".NEF" || ext == ".TIF" || ext == ".THM";
 }
 
+bool IsOpenDialogImage(std::string_view aName) {
+  const std::string ext = LowerCase(ExtractFileExt(aName));
+  return std::ranges::find(kOpenDialogExtensions, ext) != std::end(kOpenDialogExtensions);
+}
+
+std::string OpenDialogExtensionsText(std::string_view aPrefix, std::string_view aSeparator) {
+  std::string text;
+  for (const std::string_view ext : kOpenDialogExtensions)
+    text.append(text.empty() ? "" : aSeparator).append(aPrefix).append(ext);
+  return text;
+}
+
 bool tImageTreeWalk::Walk(const std::string& aFolder) {
   if (EnterFolder) EnterFolder();
   if (aFolder.empty()) return true;
@@ -67,7 +79,7 @@ bool tImageTreeWalk::Walk(const std::string& aFolder) {
       if (!Walk(path)) return false;
       continue;
     }
-    if (!S_ISREG(entry.st_mode) || !IsWalkedImage(name)) continue;
+    if (!S_ISREG(entry.st_mode) || !Takes(name)) continue;
     fEntry = entry;  // a regular file's lstat is its stat; a link's stat was asked above
     if (!Image(path, name)) return false;
   }

@@ -13,6 +13,14 @@
 // The image files the walk reads: extensions .jpg, .nef, .tif and .thm in any case.
 bool IsWalkedImage(std::string_view aName);
 
+// The extensions of the image files the open dialog shows, in its order.
+inline constexpr std::string_view kOpenDialogExtensions[] = {".jpg", ".jpeg", ".jpe", ".thm",
+                                                             ".tif", ".tiff", ".nef", ".orf"};
+// A file the open dialog shows: one of those extensions in any case.
+bool IsOpenDialogImage(std::string_view aName);
+// Those extensions joined by aSeparator, each after aPrefix ("*" gives "*.jpg").
+std::string OpenDialogExtensionsText(std::string_view aPrefix, std::string_view aSeparator);
+
 // One walk of a folder tree: names in byte order, each sub-folder where its
 // name stands, links to folders not followed (a link to an image file is read
 // like the file), only regular files, each folder once (a bind mount of a
@@ -22,6 +30,8 @@ struct tImageTreeWalk {
   std::function<void()> EnterFolder;
   // Called with each image file's path and name; false ends the walk.
   std::function<bool(const std::string& aPath, const std::string& aName)> Image;
+  // Which files are images; the Directory command's own list unless changed.
+  bool (*Takes)(std::string_view aName) = IsWalkedImage;
 
   // False when Image ended the walk.
   bool Walk(const std::string& aFolder);

@@ -5,9 +5,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <functional>
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/e_main.h"
@@ -32,17 +34,32 @@
 #include "segments/IPTC.h"
 
 namespace {
-const char* const kUsage =
+// The options of the options file the driver uses: "--NAME" switches one on,
+// "--no-NAME" off, over what the file says.
+struct tFlagSwitch {
+  const char* Name;
+  bool* Flag;
+  const char* Help;
+};
+constexpr tFlagSwitch kFlagSwitches[] = {
+    {"rpt", &FileOutputRPT, "save each report beside its image (NAME.rpt)"},
+    {"decode", &Decode, "translate stored values; off: show them as stored"},
+    {"fulltrace", &FullTrace, "the directory entries and the section list"},
+    {"section-info", &SectionInformation, "list the file's segments"},
+    {"short-summary", &ShortSummery, "the short EXIF summary"},
+    {"long-summary", &LongSummery, "the long EXIF summary"},
+    {"debug", &DebugMode, "debug mode (needed for the dump files)"},
+    {"debug-fulltrace", &DebugFullTrace, "each entry with its group, size, start, bytes"},
+};
+
+const char* const kUsageHead =
     "Usage: quarzlens [options] [FILE|FOLDER...]\n"
     "Prints the metadata report of each file; with no FILE, of the built-in sample.\n"
-    "A FOLDER is walked as the window's Directory command walks it: its .jpg, .nef,\n"
-    ".tif and .thm files and those of its sub-folders, in name order.\n"
-    "  --rpt            save each report beside its image (extension .rpt)\n"
-    "  --no-decode      show stored values without translating them\n"
-    "  --no-fulltrace   leave out the directory entries and the section list\n"
-    "  --section-info   list the file's segments\n"
-    "  --debug          debug mode (needed for the dump files)\n"
-    "  --no-debug       no debug mode, whatever the options file says\n"
+    "A FOLDER is walked in name order with its sub-folders; the files taken are those\n"
+    "the window's open dialog shows (%s).\n"
+    "Each of these options has its --no- form, which switches it off [default]:\n";
+const char* const kUsageTail =
+    "  --no-options     the default options, whatever the options file says\n"
     "  --dumps          with debug mode: write every segment dump file and the\n"
     "                   section objects dump (.rpas) beside the image; without\n"
     "                   --dumps no dump file is written\n"
@@ -62,10 +79,27 @@ const char* const kUsage =
     "                   image moves into a folder per camera below DIR\n"
     "  -h, --help       this text\n"
     "  --version        the program's version\n"
-    "The options of the window's options file (Quarzlens.ini in $XDG_CONFIG_HOME/quarzlens,\n"
-    "default ~/.config/quarzlens) hold when it exists; the switches above override them.\n"
     "Exit status: 0 every file was read and every output written; 1 a file was missing\n"
     "or not an image, an output was not written, or the comment not set; 2 usage.\n";
+
+// The usage, with the options file this run reads (the window's, which it
+// writes at its end) and whether it is there.
+std::string UsageText() {
+  std::string text(kUsageHead);
+  text.replace(text.find("%s"), 2, OpenDialogExtensionsText("", ", "));
+  for (const tFlagSwitch& s : kFlagSwitches) {
+    std::string line = std::string("  --") + s.Name;
+    line.resize(std::max<size_t>(line.size() + 1, 21), ' ');
+    text += line + s.Help + (*s.Flag ? " [on]\n" : " [off]\n");
+  }
+  text += kUsageTail;
+  const std::string options = OptionsFilePath();
+  text += "Options file: " + options + (FileExists(options) ? "" : " (not there: the defaults)") +
+          "\nIts options hold unless --no-options is given; the switches override them.\n";
+  return text;
+}
+
+void PrintUsage(FILE* aTo) { std::fputs(UsageText().c_str(), aTo); }
 
 // Standard output shows the program's bytes as UTF-8 with LF line ends (the
 // files it writes keep their CR LF); --raw writes the bytes as they are.
@@ -83,8 +117,8 @@ void WriteOut(std::string_view aText, bool aRaw) {
 }
 
 // The names given, with each folder replaced by the image files of its tree
-// in the order the window's Directory command reads them, each an input of
-// aRun. A folder without one is said on standard error; false then.
+// (those the window's open dialog shows, in the order of the Directory
+// command's walk), each an input of aRun. A folder without one is said on standard error; false then.
 bool ExpandFolders(std::vector<std::string>& aFiles, tRunFiles& aRun) {
   bool ok = true;
   std::vector<std::string> expanded;
@@ -98,6 +132,7 @@ bool ExpandFolders(std::vector<std::string>& aFiles, tRunFiles& aRun) {
     }
     const size_t before = expanded.size();
     tImageTreeWalk walk;
+    walk.Takes = IsOpenDialogImage;
     walk.Image = [&](const std::string& aPath, const std::string&) {
       aRun.AddInput(aPath, &walk.Entry());
       expanded.push_back(aPath);
@@ -105,7 +140,8 @@ bool ExpandFolders(std::vector<std::string>& aFiles, tRunFiles& aRun) {
     };
     walk.Walk(f);
     if (expanded.size() == before) {
-      std::fprintf(stderr, "quarzlens: %s: no .jpg, .nef, .tif or .thm file in this folder\n", f.c_str());
+      std::fprintf(stderr, "quarzlens: %s: no image file (%s) in this folder\n", f.c_str(),
+                   OpenDialogExtensionsText("", ", ").c_str());
       ok = false;
     }
   }
@@ -255,20 +291,36 @@ struct tCliArgs {
   bool Raw = false;
   bool HaveComment = false;
   bool Dumps = false;
+  bool NoOptions = false;
   std::string ThumbsDir, Comment, SmallOut;
   std::vector<std::string> Files;
-  // The switches are applied over the options file once the arguments are known good.
-  std::vector<std::function<void()>> Switches;
+  // The switches are applied over the options file once the arguments are
+  // known good, in their order: the last of "--x" and "--no-x" holds.
+  std::vector<std::pair<bool*, bool>> Switches;
 };
+
+// The option a "--NAME" or "--no-NAME" argument switches, and how; null for
+// another argument.
+const tFlagSwitch* FlagSwitchOf(std::string_view aArg, bool& aOn) {
+  if (!aArg.starts_with("--")) return nullptr;
+  aArg.remove_prefix(2);
+  aOn = !aArg.starts_with("no-");
+  if (!aOn) aArg.remove_prefix(3);
+  for (const tFlagSwitch& s : kFlagSwitches)
+    if (aArg == s.Name) return &s;
+  return nullptr;
+}
 
 // Reads the arguments into aArgs; an exit status when the run ends here (a
 // tool option that ran, help, version, a bad argument).
 std::optional<int> ParseArguments(int argc, char** argv, tCliArgs& aArgs) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
+    bool on = false;
     if (a == "--html-pages" || a == "--sort-test" || a == "--html-db") {
       if (i + 1 >= argc || argv[i + 1][0] == '\0') {
-        std::fprintf(stderr, "quarzlens: %s needs a value\n%s", a.c_str(), kUsage);
+        std::fprintf(stderr, "quarzlens: %s needs a value\n", a.c_str());
+        PrintUsage(stderr);
         return 2;
       }
       if (a == "--html-db") return RunHtmlDb(argv[i + 1], aArgs.Raw);
@@ -276,7 +328,8 @@ std::optional<int> ParseArguments(int argc, char** argv, tCliArgs& aArgs) {
     }
     if (a == "--thumbs" || a == "--comment" || a == "--write-small") {
       if (i + 1 >= argc || (a != "--comment" && argv[i + 1][0] == '\0')) {
-        std::fprintf(stderr, "quarzlens: %s needs a value\n%s", a.c_str(), kUsage);
+        std::fprintf(stderr, "quarzlens: %s needs a value\n", a.c_str());
+        PrintUsage(stderr);
         return 2;
       }
       const std::string value = argv[++i];
@@ -286,18 +339,14 @@ std::optional<int> ParseArguments(int argc, char** argv, tCliArgs& aArgs) {
         aArgs.Comment = value;
         aArgs.HaveComment = true;
       }
-    } else if (a == "--rpt") aArgs.Switches.push_back([] { FileOutputRPT = true; });
-    else if (a == "--no-decode") aArgs.Switches.push_back([] { Decode = false; });
-    else if (a == "--no-fulltrace") aArgs.Switches.push_back([] { FullTrace = false; });
-    else if (a == "--section-info") aArgs.Switches.push_back([] { SectionInformation = true; });
-    else if (a == "--debug") aArgs.Switches.push_back([] { DebugMode = true; });
-    else if (a == "--no-debug") aArgs.Switches.push_back([] { DebugMode = false; });
+    } else if (const tFlagSwitch* flag = FlagSwitchOf(a, on)) {
+      aArgs.Switches.push_back({flag->Flag, on});
+    } else if (a == "--no-options") aArgs.NoOptions = true;
     else if (a == "--dumps") {
-      aArgs.Switches.push_back(SetAllDumps);
       aArgs.Dumps = true;
     } else if (a == "--raw") aArgs.Raw = true;
     else if (a == "-h" || a == "--help") {
-      std::fputs(kUsage, stdout);
+      PrintUsage(stdout);
       return 0;
     } else if (a == "--version") {
       std::printf("quarzlens %s\n", GetFileVersionText("").c_str());
@@ -305,7 +354,8 @@ std::optional<int> ParseArguments(int argc, char** argv, tCliArgs& aArgs) {
     } else if (a == "--") {
       for (++i; i < argc; ++i) aArgs.Files.emplace_back(argv[i]);
     } else if (a.size() > 1 && a[0] == '-') {
-      std::fprintf(stderr, "quarzlens: unknown option %s\n%s", a.c_str(), kUsage);
+      std::fprintf(stderr, "quarzlens: unknown option %s\n", a.c_str());
+      PrintUsage(stderr);
       return 2;
     } else {
       aArgs.Files.push_back(a);
@@ -317,12 +367,17 @@ std::optional<int> ParseArguments(int argc, char** argv, tCliArgs& aArgs) {
 // The options file with the switches over it, and the output buffering.
 void ApplyOptions(const tCliArgs& aArgs) {
   RotateTraceFile();  // the trace holds this run and the one before
-  const tOptionsRead options = ReadOptionsFile(OptionsFilePath());
-  if (!options.Problem.empty()) std::fprintf(stderr, "quarzlens: %s\n", options.Problem.c_str());
-  for (const auto& apply : aArgs.Switches) apply();
+  if (!aArgs.NoOptions) {
+    const tOptionsRead options = ReadOptionsFile(OptionsFilePath());
+    if (!options.Problem.empty()) std::fprintf(stderr, "quarzlens: %s\n", options.Problem.c_str());
+  }
+  // Each report printed is its file's own, whatever the window keeps in its memo.
+  ClearOnLoad = true;
+  for (const auto& [flag, on] : aArgs.Switches) *flag = on;
   // Dump files only when asked for here: debug mode from the options file
   // alone writes none beside the user's photos.
   DumpFilesAllowed = aArgs.Dumps;
+  if (aArgs.Dumps) SetAllDumps();
   // Reports are tens of kilobytes each: into a file or a pipe they go in large
   // writes. A terminal keeps its usual buffering, so that the lines on
   // standard error stay in their place between the reports.
@@ -384,7 +439,8 @@ int main(int argc, char** argv) {
   tRunFiles run;
   int status = ExpandFolders(files, run) ? 0 : 1;
   if (!args.SmallOut.empty() && files.size() != 1) {
-    std::fprintf(stderr, "quarzlens: --write-small takes exactly one FILE\n%s", kUsage);
+    std::fprintf(stderr, "quarzlens: --write-small takes exactly one FILE\n");
+    PrintUsage(stderr);
     return 2;
   }
   if (args.HaveComment && !args.Raw) args.Comment = Utf8ToCp1252(args.Comment);

@@ -117,7 +117,8 @@ class tLabelBinding : public tBinding {
 
 class tEditBinding : public tBinding {
  public:
-  tEditBinding(TEdit& aEdit, QLineEdit* aView) : fEdit(aEdit), fView(aView) {
+  tEditBinding(TEdit& aEdit, QLineEdit* aView, bool aPath)
+      : fEdit(aEdit), fView(aView), fPath(aPath) {
     QObject::connect(aView, &QLineEdit::textEdited, aView, [this](const QString& aText) {
       fEdit.Text = FromQt(aText);
       fShown = fEdit.Text;
@@ -127,12 +128,17 @@ class tEditBinding : public tBinding {
     fView->setEnabled(fEdit.Enabled);
     if (fEdit.Text == fShown) return;
     fShown = fEdit.Text;
-    fView->setText(ToQt(fShown));
+    const QString text = ToQt(fShown);
+    fView->setText(text);
+    if (!fPath) return;
+    fView->setToolTip(text);
+    fView->setCursorPosition(static_cast<int>(text.size()));
   }
 
  private:
   TEdit& fEdit;
   QLineEdit* fView;
+  bool fPath;
   std::string fShown = "\x01";
 };
 
@@ -368,8 +374,8 @@ void tBindings::Memo(TMemo& aMemo, QPlainTextEdit* aView) {
 void tBindings::Label(TLabel& aLabel, QLabel* aView) {
   fItems.push_back(std::make_unique<tLabelBinding>(aLabel, aView));
 }
-void tBindings::Edit(TEdit& aEdit, QLineEdit* aView) {
-  fItems.push_back(std::make_unique<tEditBinding>(aEdit, aView));
+void tBindings::Edit(TEdit& aEdit, QLineEdit* aView, bool aPath) {
+  fItems.push_back(std::make_unique<tEditBinding>(aEdit, aView, aPath));
 }
 void tBindings::Button(TButton& aButton, QPushButton* aView) {
   fItems.push_back(std::make_unique<tButtonBinding>(aButton, aView));

@@ -60,7 +60,9 @@ class tBindings {
   void Sync();
   void Memo(TMemo& aMemo, QPlainTextEdit* aView);
   void Label(TLabel& aLabel, QLabel* aView);
-  void Edit(TEdit& aEdit, QLineEdit* aView);
+  // An edit; one that holds a path (aPath) shows the path's end, and the
+  // whole path as its tooltip.
+  void Edit(TEdit& aEdit, QLineEdit* aView, bool aPath = false);
   void Button(TButton& aButton, QPushButton* aView);
   void CheckBox(TCheckBox& aBox, QCheckBox* aView);
   void Menu(TMenuItem& aItem, QAction* aAction);

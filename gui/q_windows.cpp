@@ -307,12 +307,15 @@ class tMainBuilder {
     int row = 0;
     for (TButton* button : buttons) grid->addWidget(Button(*button, page), row++, 0);
     auto* count = new QLineEdit(page);
+    count->setMaximumWidth(80);
     b.Edit(f.EditDownloadCount, count);
     auto* folder = new QLineEdit(page);
-    b.Edit(f.EditLastDownloadDir, folder);
+    b.Edit(f.EditLastDownloadDir, folder, true);
+    folder->setObjectName("EditLastDownloadDir");
     grid->addWidget(count, 5, 1);
     grid->addWidget(folder, 6, 1);
-    grid->setColumnStretch(2, 1);
+    // The boxes take the page's free width: a folder's path is long.
+    grid->setColumnStretch(1, 1);
     grid->setRowStretch(row, 1);
     return page;
   }

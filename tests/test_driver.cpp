@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
@@ -149,7 +150,20 @@ TEST(DriverRuns, StatusErrorLinesAndInputsKept) {
       {"a missing file", files({{"photo.jpg", photo}}), {"photo.jpg", "nothere.jpg"}, 1,
        {"quarzlens: nothere.jpg: No such file or directory"}, {"photo.jpg"}},
       {"a folder without images", [](const tTempDir& aDir) { mkdir((aDir / "sub").c_str(), 0755); },
-       {"sub"}, 1, {"quarzlens: sub: no .jpg, .nef, .tif or .thm file in this folder"}, {}},
+       {"sub"}, 1,
+       {"quarzlens: sub: no image file (.jpg, .jpeg, .jpe, .thm, .tif, .tiff, .nef, .orf) in this "
+        "folder"},
+       {}},
+      {"a folder of every kind the open dialog shows",
+       [&](const tTempDir& aDir) {
+         mkdir((aDir / "sub").c_str(), 0755);
+         const std::string tiff = MinimalExifTiff(false);
+         const std::pair<const char*, const std::string*> names[] = {
+             {"a.jpeg", &photo}, {"b.JPE", &photo}, {"c.tiff", &tiff}, {"d.ORF", &tiff},
+             {"e.Thm", &photo}, {"f.png", &photo}, {"g.jpg.txt", &photo}};
+         for (const auto& [name, bytes] : names) aDir.Write(std::string("sub/") + name, *bytes);
+       },
+       {"sub"}, 0, {}, {"sub/a.jpeg", "sub/b.JPE", "sub/c.tiff", "sub/d.ORF", "sub/e.Thm"}},
       {"a FIFO", [](const tTempDir& aDir) { mkfifo((aDir / "pipe.jpg").c_str(), 0600); },
        {"pipe.jpg"}, 1, {"quarzlens: pipe.jpg: Not a regular file"}, {}},
       {"a device", files({}), {"/dev/zero"}, 1, {"quarzlens: /dev/zero: Not a regular file"}, {}},
@@ -216,4 +230,81 @@ TEST(DriverOptions, TheWindowsOptionsFileHoldsAndTheSwitchesOverrideIt) {
   EXPECT_EQ(damaged.Err.rfind("quarzlens: Options file \"" + (home.Dir / "Quarzlens.ini") + "\" has 1 line(s)", 0), 0u)
       << damaged.Err;
   EXPECT_EQ(ReadFileBytes(home.Dir / "Quarzlens.ini.damaged"), std::string("[FileOutput]\r\n\0\0", 16));
+}
+
+TEST(DriverOptions, EachOptionTheFileSetsHasASwitchThatUndoesIt) {
+  const tTempHome home;
+  const std::string image = home.Dir.Write("s.jpg", MakeDecodableExifJpeg(MinimalExifTiff(false), 16, 16));
+  const std::string second = home.Dir.Write("t.jpg", MakeDecodableExifJpeg(MinimalExifTiff(true), 8, 8));
+  const std::string ini = home.Dir / "Quarzlens.ini";
+  const tDriverRun defaults = RunDriver({"--raw", image}, home.Dir.Path());
+  ASSERT_EQ(defaults.Status, 0) << defaults.Err;
+  const tDriverRun defaultsOfTwo = RunDriver({"--raw", image, second}, home.Dir.Path());
+
+  struct {
+    const char* Section;
+    const char* Line;    // the option as the window saves it, away from its default
+    const char* Switch;  // the switch that gives the default back
+  } cases[] = {
+      {"StandardOption", "SectionInformation=1", "--no-section-info"},
+      {"StandardOption", "FullTrace=0", "--fulltrace"},
+      {"StandardOption", "Decode=0", "--decode"},
+      {"StandardOption", "ShortSummery=0", "--short-summary"},
+      {"StandardOption", "LongSummery=0", "--long-summary"},
+      {"FileOutput", "FileOutputRPT=1", "--no-rpt"},
+      {"AdvancedOption", "DebugMode=1", "--no-debug"},
+      {"AdvancedOption", "DebugFullTrace=1", "--no-debug-fulltrace"},
+  };
+  std::string all;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Line);
+    const std::string file = std::string("[") + c.Section + "]\r\n" + c.Line + "\r\n";
+    all += file;
+    WriteFileBytes(ini, file);
+    const tDriverRun held = RunDriver({"--raw", image}, home.Dir.Path());
+    EXPECT_EQ(held.Status, 0) << held.Err;
+    const bool reportFile = std::remove((home.Dir / "s.rpt").c_str()) == 0;
+    // The file's option holds (debug mode shows in the report only with
+    // the debug tabs of the window)...
+    if (std::string(c.Line) != "DebugMode=1") {
+      EXPECT_TRUE(held.Out != defaults.Out || reportFile);
+    }
+    // ...and the switch undoes it, as the last of its pair.
+    const std::string undo = c.Switch;
+    const std::string opposite =
+        undo.starts_with("--no-") ? "--" + undo.substr(5) : "--no-" + undo.substr(2);
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--raw", undo, image},
+                                                 {"--raw", opposite, undo, image}}) {
+      const tDriverRun undone = RunDriver(args, home.Dir.Path());
+      EXPECT_EQ(undone.Status, 0) << undone.Err;
+      EXPECT_EQ(undone.Out, defaults.Out) << args[1];
+      EXPECT_FALSE(ReadFileBytes(home.Dir / "s.rpt")) << args[1];
+    }
+  }
+  // Every option at once: --no-options, or an empty program folder, gives the defaults.
+  WriteFileBytes(ini, all + "[StandardOption]\r\nClearOnLoad=0\r\n");
+  EXPECT_NE(RunDriver({"--raw", image}, home.Dir.Path()).Out, defaults.Out);
+  EXPECT_EQ(std::remove((home.Dir / "s.rpt").c_str()), 0);
+  const tDriverRun none = RunDriver({"--raw", "--no-options", image}, home.Dir.Path());
+  EXPECT_EQ(none.Out, defaults.Out);
+  EXPECT_EQ(none.Err, "");
+  EXPECT_FALSE(ReadFileBytes(home.Dir / "s.rpt"));
+  {
+    const tTempHome empty;
+    EXPECT_EQ(RunDriver({"--raw", image}, home.Dir.Path()).Out, defaults.Out);
+    EXPECT_FALSE(ReadFileBytes(home.Dir / "s.rpt"));
+  }
+  // A report printed is its file's own, also where the window keeps the
+  // reports of earlier files in its memo.
+  WriteFileBytes(ini, "[StandardOption]\r\nClearOnLoad=0\r\n");
+  EXPECT_EQ(RunDriver({"--raw", image, second}, home.Dir.Path()).Out, defaultsOfTwo.Out);
+
+  // The help names the options file it reads, and each switch's default.
+  const tDriverRun help = RunDriver({"-h"}, home.Dir.Path());
+  EXPECT_EQ(help.Status, 0);
+  EXPECT_NE(help.Out.find("Options file: " + ini + "\n"), std::string::npos) << help.Out;
+  EXPECT_NE(help.Out.find("  --decode"), std::string::npos);
+  std::remove(ini.c_str());
+  EXPECT_NE(RunDriver({"-h"}, home.Dir.Path()).Out.find("Options file: " + ini + " (not there"),
+            std::string::npos);
 }

@@ -108,7 +108,7 @@ TEST(DriverConventions, ArgumentsOutputStatusAndFilesLeftBesideTheInput) {
        1, {"p.jpg"}, {"p.jpg"}},
       {"a non-image: no report", nullptr, [](const tTempDir& aDir) { aDir.Write("t.jpg", "text"); },
        {"t.jpg"}, {}, "quarzlens: t.jpg: Not a JPEG or TIFF image\n", 1, {"p.jpg", "t.jpg"}, {}},
-      {"-h", nullptr, nullptr, {"-h"}, {"Usage: quarzlens", "--no-debug", "--version"}, "", 0, {"p.jpg"}, {}},
+      {"-h", nullptr, nullptr, {"-h"}, {"Usage: quarzlens", "its --no- form", "--debug ", "--version"}, "", 0, {"p.jpg"}, {}},
       {"--help", nullptr, nullptr, {"--help"}, {"Usage: quarzlens"}, "", 0, {"p.jpg"}, {}},
       {"--version", nullptr, nullptr, {"--version"}, {"quarzlens 2012.06.04.94\n"}, "", 0, {"p.jpg"}, {}},
       {"a UTF-8 file name is shown as it is", nullptr,

@@ -210,7 +210,7 @@ TEST_F(WindowTest, ThumbnailClicksShowTheFullImageWithItsSize) {
   ASSERT_FALSE(Form.ImageReport3.Picture.Empty());
 
   Form.ImageExifView1.Click();
-  EXPECT_EQ(ImageWindow.Caption, "Quarzlens image: 120 x 160");
+  EXPECT_EQ(ImageWindow.Caption, "Quarzlens image: 160 x 120");
   EXPECT_TRUE(ImageWindow.Visible);
   EXPECT_EQ(ImageWindow.ImageShowImage.Left, (640 - 160) / 2);
   EXPECT_EQ(ImageWindow.ImageShowImage.Top, (480 - 120) / 2);
@@ -220,7 +220,7 @@ TEST_F(WindowTest, ThumbnailClicksShowTheFullImageWithItsSize) {
   // The third thumbnail shows the full image; its caption gives the size of
   // the 160-pixel copy on the Report tab.
   Form.ImageReport3.Click();
-  EXPECT_EQ(ImageWindow.Caption, "Quarzlens image: 120 x 160");
+  EXPECT_EQ(ImageWindow.Caption, "Quarzlens image: 160 x 120");
   EXPECT_EQ(ImageWindow.ImageShowImage.Picture.Width(), 300);
   EXPECT_TRUE(ImageWindow.Visible);
   ImageWindow.ClientWidth = 200;  // larger than the window: at the left edge

@@ -115,11 +115,12 @@ TEST_F(CorpusCopyTest, DebugModeShowsTheSegmentsAndTablesAndTheResetHidesThem) {
     EXPECT_FALSE(s->Visible) << s->Caption;
   EXPECT_EQ(ExifViewList.Count(), 0);
 
-  // Outside debug and developer mode the reset hides the debug pages too.
+  // Outside debug and developer mode the reset hides the debug pages too,
+  // but not the Options tab, whose Stop Directory ends a walk.
   DebugMode = false;
   Form.ProcessFile(path, true);
   EXPECT_FALSE(Form.TabSheetJPEGsegments.Visible);
-  EXPECT_FALSE(Form.TabSheetOptions.Visible);
+  EXPECT_TRUE(Form.TabSheetOptions.Visible);
   EXPECT_FALSE(Form.TabSheetApp01EXIF.Visible);
   EXPECT_FALSE(Form.ButtonSave.Visible);
 }

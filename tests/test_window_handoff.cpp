@@ -170,7 +170,8 @@ TEST_F(HandoffTest, TheActivationHookIsBoundLastAndStartsNothingWhileAFileIsRead
   Gui.OnPump = [&](int) {
     if (inner++ == 0) Application().OnActivate();
   };
-  Form.MenuItemLastFile.Click();  // LastFile is missing: the read still pumps
+  LastFile = image;
+  Form.MenuItemLastFile.Click();
   Gui.OnPump = nullptr;
   EXPECT_EQ(Clip.Writes, 0);
   Application().OnActivate();

@@ -157,7 +157,9 @@ TEST_F(WindowShownTest, DebugModeSwitchedOnDuringARunKeepsTheTagGridTitles) {
 TEST_F(WindowShownTest, OutsideDebugModeNoResultTabShowsAtStart) {
   Form.FormCreate({});
   for (const TTabSheet* t : Form.PageControlMain.Pages) {
-    const bool shown = t == &Form.TabSheetReport || t == &Form.TabSheetZQexifView;
+    // The Options tab is no result tab: its Stop Directory is always at hand.
+    const bool shown = t == &Form.TabSheetReport || t == &Form.TabSheetZQexifView ||
+                       t == &Form.TabSheetOptions;
     EXPECT_EQ(t->Visible, shown) << t->Caption;
   }
 }

@@ -19,6 +19,7 @@
 #include "fixtures/corpus.h"
 #include "fixtures/exif_fixtures.h"
 #include "fixtures/temp_dir.h"
+#include "fixtures/temp_home.h"
 #include "gui/q_platform.h"
 #include "gui/q_windows.h"
 #include "ui/e_application.h"
@@ -53,7 +54,7 @@ struct tCase {
 
 TEST(WindowScreen, ReportAndColouredGridOfAFile) {
   tTempDir home;
-  setenv("QUARZLENS_HOME", home.Path().c_str(), 1);
+  const tScopedEnv homeEnv("QUARZLENS_HOME", home.Path());
   int argc = 1;
   char name[] = "quarzlens_gui_tests";
   char* argv[] = {name, nullptr};
@@ -181,5 +182,4 @@ TEST(WindowScreen, ReportAndColouredGridOfAFile) {
     EXPECT_TRUE(Decode);
   }
   InstallPlatform(nullptr);
-  unsetenv("QUARZLENS_HOME");
 }

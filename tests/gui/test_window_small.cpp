@@ -27,6 +27,7 @@
 #include "core/e_revazezo.h"
 #include "fixtures/exif_fixtures.h"
 #include "fixtures/temp_dir.h"
+#include "fixtures/temp_home.h"
 #include "gui/q_platform.h"
 #include "gui/q_text.h"
 #include "gui/q_windows.h"
@@ -67,7 +68,7 @@ bool WholeOnScreen(const QWidget* aWidget) {
 
 TEST(WindowSmall, SmallWindowsFitTheScreenAndTheGridMeasuresItsTexts) {
   tTempDir home;
-  setenv("QUARZLENS_HOME", home.Path().c_str(), 1);
+  const tScopedEnv homeEnv("QUARZLENS_HOME", home.Path());
   const char* saved = std::getenv("QT_QPA_PLATFORM");
   const std::string savedPlatform = saved != nullptr ? saved : "";
   UseScreenOf1280x1024(home);
@@ -196,5 +197,4 @@ TEST(WindowSmall, SmallWindowsFitTheScreenAndTheGridMeasuresItsTexts) {
   }
   if (saved != nullptr) setenv("QT_QPA_PLATFORM", savedPlatform.c_str(), 1);
   else unsetenv("QT_QPA_PLATFORM");
-  unsetenv("QUARZLENS_HOME");
 }
