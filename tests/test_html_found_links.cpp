@@ -128,6 +128,41 @@ std::vector<std::string> FoundValuesHrefs(const std::string& aPage) {
   return hrefs;
 }
 
+// The page name a table's row gets from a template: "0x0001", an item
+// "0016" after a tag in the template, or the rows without a number.
+bool RowNamedBy(const tTagTable& aTable, const std::string& aId, bool aHexMark) {
+  for (int32_t i = 0; i <= aTable.LastIndex; ++i) {
+    const tTagRow& r = aTable.Row(i);
+    if (*r.sTagId != '\0') continue;  // named by their own id
+    std::string id;
+    if (r.Tag == TagHeader)
+      id = "--header";
+    else if (r.Tag == TagDirectory)
+      id = "-directory";
+    else if (r.Tag == TagNextIfd)
+      id = "next-ifd";
+    else if (r.Tag >= 0 && r.Tag < 0x10000)
+      id = (aHexMark ? "0x" : "") + HexDigits(r.Tag);
+    if (!id.empty() && id == aId) return true;
+  }
+  return false;
+}
+
+// A written page ("folder/name.html") is the page of a row of a table that
+// the documentation links found values for.
+bool DocumentedRow(const std::string& aPage) {
+  if (!aPage.ends_with(".html")) return false;
+  const std::string name = aPage.substr(0, aPage.size() - 5);
+  for (const tPageEntry& p : HtmlPageList()) {
+    const std::string prefix = FoundValuesPagePrefix(p.FoundValues);
+    if (prefix.empty() || !name.starts_with(prefix)) continue;
+    const bool hexMark =
+        std::string_view(p.FoundValues).find(prefix + "0x####") != std::string_view::npos;
+    if (RowNamedBy(*p.Table, name.substr(prefix.size()), hexMark)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 TEST(HtmlFoundLinks, TheDocumentationLinksTheFoundValuesPagesTheHtmlDbWrites) {
@@ -225,12 +260,17 @@ TEST(HtmlFoundLinks, TheDocumentationLinksTheFoundValuesPagesTheHtmlDbWrites) {
     EXPECT_EQ(linksOn[x.DocPage].count(x.Link), 1u) << "not linked from " << x.DocPage;
     EXPECT_EQ(written.count(x.Link), 1u) << "not written";
   }
-  // A link whose page was written resolves by the very name the Html DB gave
-  // the page; every page written for a line the documentation has a row for
-  // is reached by a link.
-  size_t reached = 0;
-  for (const std::string& w : written) reached += linked.count(w);
-  EXPECT_GT(reached * 2, written.size()) << reached << " of " << written.size();
+  // Every page the Html DB wrote for a row that a documented table holds is
+  // reached by a link, under the very name the Html DB gave it. Rows the
+  // tables do not hold (items of a record past its known ones, the walker's
+  // own next-directory rows) have found values but no row to link them.
+  size_t documented = 0;
+  for (const std::string& w : written) {
+    if (!DocumentedRow(w)) continue;
+    ++documented;
+    EXPECT_EQ(linked.count(w), 1u) << "no link reaches " << w << " (" << keyOfPage[w] << ")";
+  }
+  EXPECT_GT(documented, 0u);
 
   // No template names a folder the Html DB does not write: every template's
   // page lies in the lower-case folder of its table's maker, which the run
