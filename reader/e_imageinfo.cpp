@@ -185,9 +185,11 @@ void tImageInfo::ProcessExifDir(int32_t aLevel, int64_t aDirStart, const std::st
   if (topLevel) {
     RunJobs();
     // TIFF-based files have no IFD1 to look for, also when a JPEG offset tag is set.
+    // IFD1 may lie anywhere in the block, in front of IFD0 too: it is checked
+    // against the whole block, as every other directory is.
     if (!IsTiffFile && Ifd1ThumbOffset > 0 && Ifd1ThumbOffset < kLinkLimit &&
         GetBytes(TiffOffset + int64_t{Ifd1ThumbOffset}, 4) != "\xFF\xD8\xFF\xDB") {
-      ProcessExifDir(2, Ifd1ThumbOffset, "Thumbnail", dkThumbTag, int64_t{Ifd1ThumbLength} - 4);
+      ProcessExifDir(2, Ifd1ThumbOffset, "Thumbnail", dkThumbTag, aDirLength);
     }
   }
 }
@@ -535,7 +537,14 @@ std::optional<std::string> tImageInfo::RunEntrySubRecord(tRoutineContext& aCtx,
 }
 
 void tImageInfo::KeepThumbAndComment(const tEntryWalk& w, const tTagEntry& item) {
-  if (w.Tag == 0x0201) Ifd1ThumbOffset = static_cast<int32_t>(BytesToUInt(item.sRaw, item.BigEndian) & 0x7FFFFFFF);
+  if (w.Tag == 0x0201) {
+    Ifd1ThumbOffset = static_cast<int32_t>(BytesToUInt(item.sRaw, item.BigEndian) & 0x7FFFFFFF);
+    // IFD1's thumbnail is searched from its own offset to the end of the data,
+    // wherever it lies: in front of IFD1 or of IFD0 as well as after them.
+    if (w.Kind == dkThumbTag)
+      Ifd1ThumbLength = static_cast<int32_t>(std::clamp<int64_t>(
+          static_cast<int64_t>(sSectionData.size()) - TiffOffset - Ifd1ThumbOffset, 0, INT32_MAX));
+  }
   if (w.Tag == 0x9286) {
     sUserComment = PCopy(item.sRaw, 9, w.Size - 9);
     UserCommentPos = item.Start;

@@ -142,6 +142,67 @@ TEST_F(ThumbTest, Ifd1ThumbnailAndNoHiddenSecondOne) {
   EXPECT_EQ(img->sErrorText, "<none>");
 }
 
+// IFD1 and its JPEG may lie anywhere in the block: after IFD0 as most
+// cameras store them, in front of it, or the JPEG first and IFD1 last. The
+// range searched runs from the JPEG to the end of the block wherever it lies,
+// so a second JPEG behind the first is found too.
+TEST_F(ThumbTest, Ifd1ThumbnailWhereverTheBlockHoldsIt) {
+  enum tLayout { kUsual, kIfd1First, kIfd1AndThumbnailFirst, kThumbnailFirstIfd1Last };
+  const struct {
+    const char* Name;
+    tLayout Layout;
+  } layouts[] = {
+      {"IFD1 and its JPEG after IFD0", kUsual},
+      {"IFD1 in front of IFD0, its JPEG last", kIfd1First},
+      {"the JPEG, then IFD1, in front of IFD0", kIfd1AndThumbnailFirst},
+      {"the JPEG in front of IFD0, IFD1 last", kThumbnailFirstIfd1Last},
+  };
+  const std::string first = MakeTinyJpeg(16, 8);
+  const std::string second = MakeTinyJpeg(8, 16);
+  for (const bool big : {false, true}) {
+    for (const auto& l : layouts) {
+      SCOPED_TRACE(std::string(l.Name) + (big ? ", MM" : ", II"));
+      tTiffBuilder b(big);
+      const int exif = b.AddIfd();
+      const int ifd1 = b.AddIfd();
+      b.AddAscii(0, 0x010F, "Quarz");
+      b.AddPointer(0, 0x8769, exif);
+      b.SetNext(0, ifd1);
+      b.AddRational(exif, 0x829A, 1, 250);
+      b.AddShort(ifd1, 0x0103, 6);
+      b.SetThumbnail(ifd1, first + second);
+      if (l.Layout == kIfd1First || l.Layout == kIfd1AndThumbnailFirst) b.StoreFirst(ifd1);
+      if (l.Layout == kIfd1AndThumbnailFirst || l.Layout == kThumbnailFirstIfd1Last)
+        b.StoreThumbnailFirst();
+      SetUp();
+      Read(MakeExifJpeg(b.Build()));
+      EXPECT_EQ(img->sErrorText, "<none>");
+      EXPECT_NE(img->ExifObj->sThumbnailReport.find("Compression                  :        6=Jpeg"),
+                std::string::npos)
+          << img->ExifObj->sThumbnailReport;
+      ASSERT_TRUE(img->HasIfd1Thumbnail());
+      std::unique_ptr<tJpegImage> thumb = img->ThumbnailImage(1);
+      ASSERT_TRUE(thumb);
+      EXPECT_EQ(thumb->Data, first);
+      std::unique_ptr<tJpegImage> hidden = img->ThumbnailImage(2);
+      ASSERT_TRUE(hidden);
+      EXPECT_EQ(hidden->Data, second);
+    }
+  }
+  // A thumbnail of 100 bytes or fewer (some writers store a short text in
+  // its place) is none, and says so without an error.
+  tTiffBuilder b(false);
+  const int ifd1 = b.AddIfd();
+  b.SetNext(0, ifd1);
+  b.AddShort(ifd1, 0x0103, 6);
+  b.SetThumbnail(ifd1, "<Dummy thumbnail data>");
+  SetUp();
+  Read(MakeExifJpeg(b.Build()));
+  EXPECT_FALSE(img->HasIfd1Thumbnail());
+  EXPECT_FALSE(img->ThumbnailImage(1));
+  EXPECT_EQ(img->sErrorText, "<none>");
+}
+
 TEST_F(ThumbTest, Ifd1ThumbnailNeedsJpegCompression) {
   Read(MinimalExifJpeg(true));
   img->ExifObj->Ifd1Compression = 1;
