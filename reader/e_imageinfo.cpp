@@ -560,15 +560,17 @@ void tImageInfo::KeepSpecialTag(const tEntryWalk& w, const tTagEntry& item) {
     const double v = ValueAsFloat(aEntry.sRaw, aEntry.TypeCode);
     return std::isfinite(v) && std::fabs(v) < 2e9 ? static_cast<int32_t>(std::nearbyint(v)) : 0;
   };
+  // IFD1's sizes are the thumbnail's, never the image's.
+  const bool imageSize = w.Kind != dkThumbTag;
   switch (tag) {
     case 0x0100: case 0xA002:
-      if (ImageWidth == 0) {
+      if (imageSize && ImageWidth == 0) {
         WidthValuePos = static_cast<int32_t>(w.EntryPos + 8);
         ImageWidth = rounded(item);
       }
       break;
     case 0x0101: case 0xA003:
-      if (ImageHeight == 0) {
+      if (imageSize && ImageHeight == 0) {
         HeightValuePos = static_cast<int32_t>(w.EntryPos + 8);
         ImageHeight = rounded(item);
       }

@@ -355,6 +355,7 @@ bool tImgData::ReadJpegSections(tByteReader& aBytes) {
     SegmentsLeftUnread = CountSegmentsToScan(aBytes, pos);
     if (SegmentsLeftUnread > 0) AddError(SegmentLimitText(), 1);
   }
+  TakeFrameSize();
 
   if (SectionThumbPending) {
     const int64_t off = SectionThumbOffset;
@@ -362,6 +363,36 @@ bool tImgData::ReadJpegSections(tByteReader& aBytes) {
     if (off >= 0 && off < size && len > 0) sSectionThumb = aBytes.Read(off, std::min(len, size - off));
   }
   return HasMetadata();
+}
+
+namespace {
+// A start-of-frame segment of any coding (not DHT, JPG or DAC, which share the range).
+bool IsFrameHeader(int32_t aMarker) {
+  return aMarker >= 0xC0 && aMarker <= 0xCF && aMarker != 0xC4 && aMarker != 0xC8 &&
+         aMarker != 0xCC;
+}
+}  // namespace
+
+void tImgData::TakeFrameSize() {
+  if (!ExifObj || (ExifObj->ImageWidth > 0 && ExifObj->ImageHeight > 0)) return;
+  // The first frame is the image's own; a later one belongs to an image that
+  // follows it in the file (such as a preview after its end).
+  for (int32_t i = 1; i <= SectionCount; ++i) {
+    const rSection& rec = Sections[static_cast<size_t>(i)];
+    if (!IsFrameHeader(rec.Marker)) continue;
+    // Length (2), precision (1), height (2), width (2), all big-endian.
+    if (rec.sData.size() < 7) return;
+    const auto word = [&](size_t aAt) {
+      return static_cast<uint8_t>(rec.sData[aAt]) * 256 + static_cast<uint8_t>(rec.sData[aAt + 1]);
+    };
+    const int32_t height = word(3);
+    const int32_t width = word(5);
+    if (width > 0 && height > 0) {
+      ExifObj->ImageWidth = width;
+      ExifObj->ImageHeight = height;
+    }
+    return;
+  }
 }
 
 void tImgData::DispatchSection(rSection& aRecord) {

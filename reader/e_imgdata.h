@@ -63,6 +63,9 @@ class tImgData : public tAppSectionBaseClass {
   bool ReadJpegSections(std::string_view aFile);
   // The error line of a walk that filled its records before the scan.
   std::string SegmentLimitText() const;
+  // Without both image sizes from the EXIF data, the image's frame (its first
+  // SOFn segment) gives them.
+  void TakeFrameSize();
   // Up to aCount bytes of the file from aOffset; empty for aCount <= 0 or past the end.
   std::string ReadFileRange(const std::string& aFileName, int64_t aOffset, int64_t aCount);
   bool ReadTiffFile(const std::string& aFileName);

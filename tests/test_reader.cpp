@@ -3,7 +3,9 @@
 #include "app/e_main.h"
 #include "core/e_options.h"
 #include "core/e_revazezo.h"
+#include "fixtures/corpus.h"
 #include "fixtures/exif_fixtures.h"
+#include "fixtures/jpeg_fixtures.h"
 #include "fixtures/temp_dir.h"
 #include "fixtures/tiff_builder.h"
 #include "reader/e_imageinfo.h"
@@ -18,6 +20,13 @@ class ReaderTest : public ::testing::Test {
   }
   bool Read(const std::string& aName, const std::string& aBytes) {
     return img->ReadImageFile(dir.Write(aName, aBytes));
+  }
+  // The long summary's line of aLabel ("Dimensions          : 640 x 480").
+  std::string SummaryLine(const std::string& aLabel) const {
+    const std::string text = img->ExifObj->LongSummary();
+    const size_t at = text.find("\r\n" + aLabel + " ");
+    if (at == std::string::npos) return "no " + aLabel + " line";
+    return text.substr(at + 2, text.find("\r\n", at + 2) - at - 2);
   }
   const tTagEntry* Find(const char* aName) const {
     const int32_t i = img->ExifObj->IndexOfName(aName);
@@ -166,4 +175,71 @@ TEST_F(ReaderTest, CommentAndUnicodeTexts) {
   ASSERT_TRUE(Read("com.jpg", jpeg));
   EXPECT_EQ(img->CommentText(), "  Comment =AB\r\nC");
   EXPECT_EQ(img->App10UnicodeText(), "UNICODE Wo");
+}
+
+// The image's own size comes from its EXIF data (IFD0 first, then the Exif
+// IFD), never from IFD1, which holds the thumbnail's; without both sizes
+// there, the JPEG frame gives them.
+TEST_F(ReaderTest, ImageSizeIsTheImagesOwnNeverTheThumbnails) {
+  struct tSizes {
+    uint16_t Ifd0W = 0, Ifd0H = 0, ExifW = 0, ExifH = 0, Ifd1W = 0, Ifd1H = 0;
+    bool StoreExifZeros = false;
+  };
+  auto tiff = [](const tSizes& aS) {
+    tTiffBuilder b(false);
+    const int exif = b.AddIfd();
+    const int ifd1 = b.AddIfd();
+    b.AddAscii(0, 0x010F, "Quarz");
+    if (aS.Ifd0W) b.AddShort(0, 0x0100, aS.Ifd0W);
+    if (aS.Ifd0H) b.AddShort(0, 0x0101, aS.Ifd0H);
+    b.AddPointer(0, 0x8769, exif);
+    b.SetNext(0, ifd1);
+    if (aS.ExifW || aS.StoreExifZeros) b.AddLong(exif, 0xA002, aS.ExifW);
+    if (aS.ExifH || aS.StoreExifZeros) b.AddLong(exif, 0xA003, aS.ExifH);
+    b.AddShort(ifd1, 0x0103, 6);
+    if (aS.Ifd1W) b.AddShort(ifd1, 0x0100, aS.Ifd1W);
+    if (aS.Ifd1H) b.AddShort(ifd1, 0x0101, aS.Ifd1H);
+    b.SetThumbnail(ifd1, MakeTinyJpeg(16, 8));
+    return b.Build();
+  };
+  // A frame of 64 x 48 (the first SOFn counts, of any coding).
+  auto framed = [&](const tSizes& aS) { return MakeDecodableExifJpeg(tiff(aS), 64, 48); };
+  const std::string progressiveFrame =
+      Segment(0xC2, std::string("\x08\x00\x30\x00\x40\x01\x01\x11\x00", 9));
+  struct {
+    const char* Name;
+    std::string File;
+    const char* Dimensions;
+  } cases[] = {
+      {"IFD1 sizes only", framed({.Ifd1W = 96, .Ifd1H = 72}), "64 x 48"},
+      {"the Exif IFD's sizes, not IFD1's", framed({.ExifW = 640, .ExifH = 480, .Ifd1W = 96, .Ifd1H = 72}),
+       "640 x 480"},
+      {"IFD0's sizes before the Exif IFD's", framed({.Ifd0W = 800, .Ifd0H = 600, .ExifW = 640, .ExifH = 480}),
+       "800 x 600"},
+      {"sizes stored as 0", framed({.Ifd1W = 96, .Ifd1H = 72, .StoreExifZeros = true}), "64 x 48"},
+      {"a width without a height", framed({.ExifW = 640}), "64 x 48"},
+      {"a progressive frame", MakeExifJpeg(tiff({.Ifd1W = 96, .Ifd1H = 72}), progressiveFrame), "64 x 48"},
+      {"no frame and no sizes of the image", MakeExifJpeg(tiff({.Ifd1W = 96, .Ifd1H = 72})), "0 x 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ASSERT_TRUE(Read("size.jpg", c.File));
+    EXPECT_EQ(SummaryLine("Dimensions"), std::string("Dimensions          : ") + c.Dimensions);
+  }
+}
+
+TEST_F(ReaderTest, ImageSizeOfCorpusFiles) {
+  const struct {
+    const char* File;
+    const char* Dimensions;
+  } cases[] = {
+      {"camera/exif-org_kodak-dc210.jpg", "640 x 480"},  // IFD1 holds 96 x 72
+      {"camera/t_MWG.jpg", "8 x 8"},                     // no EXIF sizes at all
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.File);
+    QL_SKIP_WITHOUT_CORPUS(c.File);
+    ASSERT_TRUE(img->ReadImageFile(qlcorpus::Path(c.File)));
+    EXPECT_EQ(SummaryLine("Dimensions"), std::string("Dimensions          : ") + c.Dimensions);
+  }
 }

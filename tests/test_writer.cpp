@@ -8,6 +8,8 @@
 #include "core/e_errors.h"
 #include "core/e_jpeg.h"
 #include "core/e_options.h"
+#include "core/e_strings.h"
+#include "fixtures/corpus.h"
 #include "fixtures/exif_fixtures.h"
 #include "fixtures/jpeg_fixtures.h"
 #include "fixtures/temp_dir.h"
@@ -45,6 +47,13 @@ std::vector<std::string> FolderEntries(const std::string& aDir) {
 std::string DropApp0(std::string aJpeg) {
   if (static_cast<uint8_t>(aJpeg[3]) == 0xE0) aJpeg.erase(2, 2 + static_cast<uint8_t>(aJpeg[5]));
   return aJpeg;
+}
+
+// The stored text of IFD1's entry aTag ("96"), or "none".
+std::string Ifd1Value(const tImageInfo& aX, int32_t aTag) {
+  for (const tTagEntry& e : aX.Tags)
+    if (e.SectionCode == scIfd1 && e.Tag == aTag) return std::string(TrimView(e.Data()));
+  return "none";
 }
 
 class WriterTest : public ::testing::Test {
@@ -237,6 +246,65 @@ TEST_F(WriterTest, SizePatchKeepsTypeAndByteOrder) {
     EXPECT_EQ(back.ExifObj->ImageWidth, 320);
     EXPECT_EQ(back.ExifObj->ImageHeight, 240);
   }
+}
+
+// The sizes IFD1 stores are the thumbnail's: the patch writes the image's
+// own fields only, and leaves everything alone when the image has none.
+TEST_F(WriterTest, SizePatchLeavesTheThumbnailsSizes) {
+  for (const bool ownSizes : {true, false}) {
+    SCOPED_TRACE(ownSizes ? "own sizes in IFD0" : "sizes in IFD1 only");
+    Fresh();
+    tTiffBuilder b(false);
+    const int ifd1 = b.AddIfd();
+    if (ownSizes) {
+      b.AddShort(0, 0x0100, 64);
+      b.AddShort(0, 0x0101, 48);
+    }
+    b.SetNext(0, ifd1);
+    b.AddShort(ifd1, 0x0100, 96);
+    b.AddShort(ifd1, 0x0101, 72);
+    b.AddShort(ifd1, 0x0103, 6);
+    b.SetThumbnail(ifd1, MakeTinyJpeg(16, 8));
+    tImageInfo& x = Read(MakeDecodableExifJpeg(b.Build(), 64, 48));
+    ASSERT_EQ(x.ImageWidth, 64);
+    ASSERT_EQ(x.ImageHeight, 48);
+    const std::string before = x.sSectionData;
+    x.PatchDimensions(24, 32);
+    if (!ownSizes) {
+      EXPECT_EQ(x.sSectionData, before);
+    }
+    std::string copy;
+    img->WriteSegments(copy);
+    tImgData back;
+    ASSERT_TRUE(back.ReadImageFile(dir.Write("back.jpg", copy + "\xFF\xD9")));
+    EXPECT_EQ(Ifd1Value(*back.ExifObj, 0x0100), "96");
+    EXPECT_EQ(Ifd1Value(*back.ExifObj, 0x0101), "72");
+    // Without a frame the copy's size is what its EXIF data says.
+    EXPECT_EQ(back.ExifObj->ImageWidth, ownSizes ? 32 : 0);
+    EXPECT_EQ(back.ExifObj->ImageHeight, ownSizes ? 24 : 0);
+  }
+}
+
+TEST_F(WriterTest, SmallCopyOfACorpusFileKeepsItsThumbnailSizes) {
+  const std::string file = "camera/exif-org_kodak-dc210.jpg";
+  QL_SKIP_WITHOUT_CORPUS(file);
+  tImageInfo& x = Read(tTempDir::ReadFile(qlcorpus::Path(file)), "dc210.jpg");
+  ASSERT_EQ(Ifd1Value(x, 0x0100), "96");
+  ASSERT_EQ(Ifd1Value(x, 0x0101), "72");
+  // Its EXIF data hold no size of the image itself: the patch has nothing to write.
+  const std::string before = x.sSectionData;
+  x.PatchDimensions(240, 320);
+  EXPECT_EQ(x.sSectionData, before);
+
+  const std::string outName = dir.Path() + "/dc210_smaller.jpg";
+  WriteSmallCopy(*img, outName);
+  tImgData back;
+  ASSERT_TRUE(back.ReadImageFile(outName));
+  ASSERT_TRUE(back.ExifObj);
+  EXPECT_EQ(Ifd1Value(*back.ExifObj, 0x0100), "96");
+  EXPECT_EQ(Ifd1Value(*back.ExifObj, 0x0101), "72");
+  EXPECT_EQ(back.ExifObj->ImageWidth, 320);
+  EXPECT_EQ(back.ExifObj->ImageHeight, 240);
 }
 
 TEST_F(WriterTest, SegmentsInTheirWrittenOrder) {
