@@ -470,7 +470,7 @@ void TFormMain::ReportImage(bool aDisplay) {
     ReportHeader("-- No EXIF -");
     // The error text stays out of a report without EXIF data, but a walk
     // that left segments unread is said in every report.
-    if (img.SegmentsLeftUnread > 0) ReportAdd(img.SegmentLimitText());
+    if (!img.sWalkStopText.empty()) ReportAdd(img.sWalkStopText);
   }
 
   if (exif != nullptr && exif->MakernoteFound) {

@@ -421,6 +421,10 @@ bool RunFile(TFormMain& aForm, tRunFiles& aRun, const tCliArgs& aArgs, const std
     std::fprintf(stderr, "quarzlens: %s: %s\n", aFile.c_str(), ImgData->sNotReadReason.c_str());
   else
     ok = ActOnReadFile(aForm, aRun, aArgs, aFile);
+  // A walk that stopped before the image data says so here too: the file
+  // was read, but its report lacks the segments left unread.
+  if (ImgData->ImageRead && !ImgData->sWalkStopText.empty())
+    std::fprintf(stderr, "quarzlens: %s: %s\n", aFile.c_str(), ImgData->sWalkStopText.c_str());
   // Every output of the file that could not be written fails it.
   if (aRun.OutputsNotWritten() != notWritten) ok = false;
   // A file that was not read has its line on standard error and no report.

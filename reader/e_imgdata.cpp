@@ -91,6 +91,7 @@ void tImgData::Clear() {
   App02Count = App04Count = App05Count = App06Count = 0;
   SectionCount = 0;
   SegmentsLeftUnread = 0;
+  sWalkStopText.clear();
   for (rSection& s : Sections) s = rSection();
   ComSection = XmpSection = App13Section = App10Section = nullptr;
   DqtSection = DriSection = Sof0Section = SofnSection = SosSection = nullptr;
@@ -283,9 +284,21 @@ bool tImgData::ReadJpegSections(std::string_view aFile) {
   return ReadJpegSections(bytes);
 }
 
-std::string tImgData::SegmentLimitText() const {
-  return "Segment limit of " + IntToStr(kMaxSections) + " reached: " + IntToStr(SegmentsLeftUnread) +
-         (SegmentsLeftUnread == 1 ? " segment" : " segments") + " before the image data left unread";
+namespace {
+// The line of a walk that stopped for aReason with aLeft segments unread.
+std::string LeftUnreadText(const std::string& aReason, int64_t aLeft) {
+  return aReason + ": " + IntToStr(aLeft) + (aLeft == 1 ? " segment" : " segments") +
+         " before the image data left unread";
+}
+}  // namespace
+
+void tImgData::StopWalkEarly(tByteReader& aBytes, int64_t aFrom, const std::string& aReason) {
+  // Past the scan's start only the image data and its end are left.
+  if (SosSection == nullptr) SegmentsLeftUnread = CountSegmentsToScan(aBytes, aFrom);
+  if (SegmentsLeftUnread > 0) {
+    sWalkStopText = LeftUnreadText(aReason, SegmentsLeftUnread);
+    AddError(sWalkStopText, 1);
+  }
 }
 
 bool tImgData::ReadJpegSections(tByteReader& aBytes) {
@@ -312,6 +325,7 @@ bool tImgData::ReadJpegSections(tByteReader& aBytes) {
     }
     Display().ProcessMessages();
     tSegmentHead head;
+    const int64_t searchFrom = pos;
     if (!NextSegmentHead(aBytes, pos, head)) break;
     const int32_t marker = head.Marker;
     const int32_t length = head.Length;
@@ -338,7 +352,11 @@ bool tImgData::ReadJpegSections(tByteReader& aBytes) {
     const bool addsOwnRow = (marker >= 0xE0 && marker <= 0xE3) || (marker >= 0xED && marker <= 0xEF);
     if (!addsOwnRow) ExifViewList.AddSection(rec.sName, rec.sDescription);
     if (SectionCount == 7 && !HasMetadata()) {
-      AddError("No Metadata found in first 7 sections", 1);
+      // The seventh record is not handed on: unless the image data begins with
+      // it, it is left unread with the segments up to the scan.
+      const std::string reason = "No Metadata found in first 7 sections";
+      if (marker != 0xDA && marker != 0xD9) StopWalkEarly(aBytes, searchFrom, reason);
+      if (sWalkStopText.empty()) AddError(reason, 1);
       break;
     }
     DispatchSection(rec);
@@ -351,10 +369,8 @@ bool tImgData::ReadJpegSections(tByteReader& aBytes) {
   }
   // The records are full before the scan: say how much of the file's
   // metadata the report leaves out.
-  if (limitReached && SosSection == nullptr) {
-    SegmentsLeftUnread = CountSegmentsToScan(aBytes, pos);
-    if (SegmentsLeftUnread > 0) AddError(SegmentLimitText(), 1);
-  }
+  if (limitReached)
+    StopWalkEarly(aBytes, pos, "Segment limit of " + IntToStr(kMaxSections) + " reached");
   TakeFrameSize();
 
   if (SectionThumbPending) {

@@ -61,8 +61,10 @@ class tImgData : public tAppSectionBaseClass {
   // over a whole file held in memory.
   bool ReadJpegSections(tByteReader& aBytes);
   bool ReadJpegSections(std::string_view aFile);
-  // The error line of a walk that filled its records before the scan.
-  std::string SegmentLimitText() const;
+  // Ends a walk that stops before the scan for aReason: counts the segments
+  // from aFrom up to the scan and, when there are any, makes the stop's line
+  // (sWalkStopText) and adds it as an error.
+  void StopWalkEarly(tByteReader& aBytes, int64_t aFrom, const std::string& aReason);
   // Without both image sizes from the EXIF data, the image's frame (its first
   // SOFn segment) gives them.
   void TakeFrameSize();
@@ -104,8 +106,10 @@ class tImgData : public tAppSectionBaseClass {
   std::array<rSection, kMaxSections + 1> Sections;  // 1-based use: Sections[1..20]
   uint8_t IsTiffFile = 0;
   int32_t SectionCount = 0;
-  // Segments before the scan that a walk stopped at its record limit left out.
+  // Segments before the scan that a walk stopped early (at its record limit,
+  // or finding no metadata) left out, and the line that says why.
   int64_t SegmentsLeftUnread = 0;
+  std::string sWalkStopText;
   rSection* ComSection = nullptr;
   rSection* XmpSection = nullptr;
   rSection* App13Section = nullptr;

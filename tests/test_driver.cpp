@@ -93,6 +93,17 @@ TEST(DriverComment, TheReportShowsWhatWasStored) {
 TEST(DriverRuns, StatusErrorLinesAndInputsKept) {
   const std::string photo = MakeDecodableExifJpeg(MinimalExifTiff(false), 16, 16);
   const std::string other = MakeDecodableExifJpeg(MinimalExifTiff(true), 24, 8);
+  auto repeated = [](uint8_t aMarker, int aCount) {
+    std::string s;
+    for (int i = 0; i < aCount; ++i) s += Segment(aMarker, "segment " + std::to_string(i));
+    return s;
+  };
+  const std::string scan = Segment(0xDA, std::string("\x01\x01\x00\x00\x3F\x00", 6)) + "\x12\xFF\xD9";
+  // 9 APP15 segments and 4 of the image's before its data: the walk stops at the sixth APP15.
+  const std::string earlyStop = "\xFF\xD8" + repeated(0xEF, 9) + Segment(0xDB, "q") +
+                                Segment(0xC0, "f") + Segment(0xC4, "h") + scan;
+  // The EXIF segment and 22 more before the scan: 4 of them and the scan past record 20.
+  const std::string manySegments = MakeExifJpeg(MinimalExifTiff(false), repeated(0xE9, 22));
   using tSetup = std::function<void(const tTempDir&)>;
   auto files = [](std::map<std::string, std::string> aFiles) -> tSetup {
     return [aFiles](const tTempDir& aDir) {
@@ -171,6 +182,16 @@ TEST(DriverRuns, StatusErrorLinesAndInputsKept) {
        {"quarzlens: text.jpg: Not a JPEG or TIFF image"}, {}},
       {"an image without metadata", files({{"plain.jpg", MakeTinyJpeg(8, 8)}}), {"plain.jpg"}, 0,
        {}, {"plain.jpg"}},
+      // A walk that stops before the image data is said on standard error
+      // too; the file was read all the same.
+      {"an image whose walk stops before its frame", files({{"early.jpg", earlyStop}}), {"early.jpg"}, 0,
+       {"quarzlens: early.jpg: No Metadata found in first 7 sections: 8 segments before the image "
+        "data left unread"},
+       {"early.jpg"}},
+      {"an image with more segments than records", files({{"many.jpg", manySegments}}), {"many.jpg"}, 0,
+       {"quarzlens: many.jpg: Segment limit of 20 reached: 5 segments before the image data left "
+        "unread"},
+       {"many.jpg"}},
       {"a report that cannot be written",
        [&](const tTempDir& aDir) {
          aDir.Write("photo.jpg", photo);

@@ -238,3 +238,49 @@ TEST_F(ReportTest, WalkStoppedAtTheRecordLimitSaysHowMuchWasLeft) {
     }
   }
 }
+
+// A walk that finds no metadata segment among its first seven records stops
+// there; when segments before the image data are left unread, the report
+// says why and how many, as the record limit's line does.
+TEST_F(ReportTest, WalkStoppedWithoutMetadataSaysWhy) {
+  auto app15 = [](int aCount) {
+    std::string s;
+    for (int i = 0; i < aCount; ++i) s += Segment(0xEF, "note " + std::to_string(i));
+    return s;
+  };
+  // Tables, frame, Huffman tables and the scan (4 segments), then the image data.
+  const std::string frame = Segment(0xDB, std::string(65, 'q')) +
+                            Segment(0xC0, std::string("\x08\x00\x08\x00\x08\x01\x01\x11\x00", 9)) +
+                            Segment(0xC4, "h") + Segment(0xDA, std::string("\x01\x01\x00\x00\x3F\x00", 6)) +
+                            "\x12\x34\xFF\xD9";
+  struct {
+    const char* Name;
+    std::string File;
+    int64_t Left;  // segments up to the scan that were not handed on
+  } cases[] = {
+      // SOI and 5 APP15 read; the sixth APP15 is the seventh record.
+      {"11 APP15 before the frame", "\xFF\xD8" + app15(11) + frame, 10},
+      {"the tables as the seventh record", "\xFF\xD8" + app15(5) + frame, 4},
+      // The scan as the seventh record: nothing before the image data is left.
+      {"the scan as the seventh record", "\xFF\xD8" + app15(2) + frame, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Process("early.jpg", c.File);
+    const tImgData& read = *ImgData;
+    EXPECT_EQ(read.SectionCount, 7);
+    EXPECT_EQ(read.SegmentsLeftUnread, c.Left);
+    const std::string report = form.MemoReport.Lines.Text();
+    const std::string header = "-- No EXIF -----------------------------\r\n";
+    if (c.Left > 0) {
+      const std::string line = "No Metadata found in first 7 sections: " + std::to_string(c.Left) +
+                               " segments before the image data left unread";
+      EXPECT_EQ(read.sWalkStopText, line);
+      EXPECT_NE(report.find(header + line + "\r\n"), std::string::npos) << report;
+    } else {
+      EXPECT_EQ(read.sWalkStopText, "");
+      EXPECT_EQ(report.find("No Metadata"), std::string::npos) << report;
+      EXPECT_NE(read.sErrorText.find("No Metadata found in first 7 sections"), std::string::npos);
+    }
+  }
+}
