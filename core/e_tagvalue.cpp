@@ -1,6 +1,7 @@
 #include "core/e_tagvalue.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -29,6 +30,39 @@ void ShowNuls(std::string& aText) {
   while (end > 0 && aText[end - 1] == '\0') --end;
   aText.resize(end);
   std::replace(aText.begin(), aText.end(), '\0', '.');
+}
+
+// A text field of a fixed size holds its text, a NUL and then padding or
+// whatever the camera left there: the text is what lies before its first NUL.
+// NULs in front of it (some cameras right-align the text) are skipped.
+std::string_view TextBeforeNul(std::string_view aField) {
+  const size_t from = aField.find_first_not_of('\0');
+  if (from == std::string_view::npos) return {};
+  const std::string_view text = aField.substr(from);
+  return text.substr(0, text.find('\0'));
+}
+
+std::string_view TrimTrailingBlanks(std::string_view aText) {
+  const size_t end = aText.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view() : aText.substr(0, end + 1);
+}
+
+// The EXIF copyright holds two texts, each closed by a NUL: the
+// photographer's, then the editor's (a single blank stands for a missing
+// photographer's). Both stay, each named; a value without the editor's is
+// one text.
+bool IsExifCopyright(const tTagEntry& e) { return e.Tag == 0x8298 && e.SectionCode == scIfd0; }
+
+std::string CopyrightText(std::string_view aField) {
+  const size_t nul = aField.find('\0');
+  if (nul == std::string_view::npos) return std::string(aField);
+  const std::string_view photographer = TrimTrailingBlanks(aField.substr(0, nul));
+  std::string_view editor = aField.substr(nul + 1);
+  editor = TrimTrailingBlanks(editor.substr(0, editor.find('\0')));
+  if (editor.empty()) return std::string(TextBeforeNul(aField));
+  std::string text;
+  if (!photographer.empty()) text.append(photographer).append(" (Photographer) - ");
+  return text.append(editor).append(" (Editor)");
 }
 
 // Little-endian UTF-16 of Latin characters (every second byte zero) becomes
@@ -146,11 +180,31 @@ void FormatComponents(tTagEntry& e) {
   e.SetDecoded(std::move(display));
 }
 
-// Codes 2 and 17: the value is text.
-const std::string& FormatText(tTagEntry& e) {
-  std::string t = e.sRaw.size() > kMaxTextValue ? std::string("...") : e.sRaw;
+// A text that opens with the EXIF standard's 8-byte character code (a user
+// comment, a GPS processing method): its NULs belong to the code, and the
+// routines that read the text after the code count on its place.
+bool IsCodedText(std::string_view aRaw) {
+  using namespace std::string_view_literals;
+  const std::string_view code = aRaw.substr(0, 8);
+  return code == "ASCII\0\0\0"sv || code == "UNICODE\0"sv || code == "JIS\0\0\0\0\0"sv ||
+         code == "\0\0\0\0\0\0\0\0"sv;
+}
+
+// The value text of codes 2 and 17 before any translation.
+std::string TextOf(const tTagEntry& e) {
+  if (e.sRaw.size() > kMaxTextValue) return "...";
+  if (e.TypeCode == ftAscii && !IsCodedText(e.sRaw))
+    return IsExifCopyright(e) ? CopyrightText(e.sRaw) : std::string(TextBeforeNul(e.sRaw));
+  // UTF-16 that is no Latin text keeps its NULs, as halves of its characters.
+  std::string t = e.sRaw;
   if (e.TypeCode == ftUnicode) NarrowUnicode(t);
   ShowNuls(t);
+  return t;
+}
+
+// Codes 2 and 17: the value is text.
+const std::string& FormatText(tTagEntry& e) {
+  std::string t = TextOf(e);
   // Nothing is set before the translation, which may raise; the value is set
   // first, so that an untranslated text is held once.
   if (TranslatesBy(e.sTrans)) {
@@ -297,10 +351,28 @@ std::string ApplyReplaceRule(std::string_view aRule, std::string_view aText) {
 namespace {
 constexpr size_t kKeyWidth = 29;     // the display name, cut and padded ("%-29.29s")
 constexpr size_t kValueWidth = 8;    // the readable value, right-aligned
-constexpr size_t kMaxShown = 256;    // bytes shown of a value or a decoded text
+constexpr size_t kMaxShown = 256;    // bytes shown of a number list or a byte dump
 
 bool ShowsDecoded(const tTagEntry& e) {
   return Decode && !e.Decoded().empty() && e.Decoded() != e.Value();
+}
+
+// A byte that no text holds: a control byte other than tab and the line ends.
+constexpr std::array<bool, 256> kNoTextByte = [] {
+  std::array<bool, 256> r{};
+  for (int c = 0; c < 0x20; ++c) r[c] = c != '\t' && c != '\n' && c != '\r';
+  return r;
+}();
+
+// A text is shown whole: a description or a caption cut short ends mid-word.
+// Number lists and byte dumps (also those held as text, such as a colour
+// profile's curve) are cut at kMaxShown bytes, which keeps their lines readable.
+std::string_view Shown(const tTagEntry& e, std::string_view aText) {
+  if (aText.size() <= kMaxShown) return aText;
+  const bool text = (e.TypeCode == ftAscii || e.TypeCode == ftUnicode) &&
+                    std::none_of(aText.begin(), aText.end(),
+                                 [](char c) { return kNoTextByte[static_cast<uint8_t>(c)]; });
+  return text ? aText : aText.substr(0, kMaxShown);
 }
 
 // aCount (at most 32) bytes copied with two overlapping moves of a fixed
@@ -332,14 +404,12 @@ struct tValueColumns {
   bool Whole = false;        // a sub-record's text, which may span lines, is shown whole
   std::string_view Decoded;  // empty when not shown
 
-  explicit tValueColumns(const tTagEntry& e)
-      : Value(std::string_view(e.Value()).substr(0, kMaxShown)) {
+  explicit tValueColumns(const tTagEntry& e) : Value(Shown(e, e.Value())) {
     if (Value.size() < kValueWidth) Fill = kValueWidth - Value.size();
     if (!ShowsDecoded(e)) return;
     Equals = !e.Decoded().starts_with("\r\n");
     Whole = e.SubDecodeProc != nullptr;
-    Decoded =
-        Whole ? std::string_view(e.Decoded()) : std::string_view(e.Decoded()).substr(0, kMaxShown);
+    Decoded = Whole ? std::string_view(e.Decoded()) : Shown(e, e.Decoded());
   }
   size_t Size() const { return Fill + Value.size() + (Equals ? 1 : 0) + Decoded.size(); }
   // Writes over Size() blanks at p; the fill is left as it is.

@@ -1,5 +1,7 @@
 #include "makers/mJvc.h"
 
+#include "reader/e_valprocs.h"
+
 namespace {
 
 // Text layout: the tag name is the record key; display names are stored here.
@@ -37,6 +39,7 @@ constinit tTagRow Rows_Jvc_2[] = {
     {.Tag = 0x0002,
      .sName = "CPUVersion",
      .TypeCode = ftAscii,
+     .TransProc = TranslateTextParts,
      .sBytes = "24 bytes",
      .sFieldType = "Ascii[22 or 24]"},
     {.Tag = 0x0003,

@@ -52,6 +52,7 @@ QL_VALUE_ROUTINE(TranslateElapsedTime);  // value
 QL_VALUE_ROUTINE(TranslateUserComment);       // value, raw
 QL_VALUE_ROUTINE(TranslateUnicodeBytes);      // value
 QL_VALUE_ROUTINE(TranslateZeroTerminated);    // raw
+QL_VALUE_ROUTINE(TranslateTextParts);         // raw
 QL_VALUE_ROUTINE(TranslatePrintable50);       // value
 QL_VALUE_ROUTINE(TranslateComponentsConfig);  // raw
 QL_VALUE_ROUTINE(TranslateYCbCrSubSampling);  // value, raw

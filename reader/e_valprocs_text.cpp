@@ -1,5 +1,6 @@
 // Value routines of text fields (user comment, XP texts, zero-ended texts),
 // small EXIF enumerations and version numbers.
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -87,6 +88,22 @@ void TranslateUnicodeBytes(tRoutineContext&, const std::string& aValue, const st
 void TranslateZeroTerminated(tRoutineContext&, const std::string&, const std::string& aRaw,
                              int32_t, uint16_t, uint8_t, std::string& aResult) {
   aResult = aRaw.substr(0, aRaw.find('\0'));
+}
+
+void TranslateTextParts(tRoutineContext&, const std::string&, const std::string& aRaw, int32_t,
+                        uint16_t, uint8_t, std::string& aResult) {
+  // A field that holds several texts, each closed by a NUL: the value shows
+  // the first of them, the explanation all of them (runs of NULs, padding
+  // among them, give no empty ones).
+  aResult.clear();
+  for (size_t at = 0; at < aRaw.size();) {
+    const size_t end = std::min(aRaw.find('\0', at), aRaw.size());
+    if (end > at) {
+      if (!aResult.empty()) aResult += ValueSeparator;
+      aResult.append(aRaw, at, end - at);
+    }
+    at = end + 1;
+  }
 }
 
 void TranslatePrintable50(tRoutineContext&, const std::string& aValue, const std::string&,

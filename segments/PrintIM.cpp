@@ -11,6 +11,7 @@
 #include "core/e_strings.h"
 #include "core/e_tagvalue.h"
 #include "reader/e_imageinfo.h"
+#include "reader/e_valprocs.h"
 
 const char* const kPimInfoTableTitle =
     "The format of the PrintIM information is known, however the PrintIM tags are unknown";
@@ -20,7 +21,7 @@ const char* const kPimInfoTableTitle =
 // Display names are preset ("PrintIM-0x000a": the tag in lower-case hex digits).
 constinit tTagRow PimInfoTableRows[40] = {
     {.Tag = TagHeader, .sName = "PrintIMHeading", .sKey = "PrintIM Heading", .ByteSize = 14,
-     .TypeCode = ftAscii},
+     .TypeCode = ftAscii, .TransProc = TranslateTextParts},
     {.Tag = TagDirectory, .sName = "PrintIMDirectory", .sKey = "PrintIM Directory",
      .TypeCode = ftShort, .sFormat = "Directory %.0f entries"},
     QL_PIM_ENTRY(0x0001, ftShort), QL_PIM_ENTRY(0x0002, ftLong), QL_PIM_ENTRY(0x0003, ftLong),

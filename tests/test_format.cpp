@@ -297,7 +297,7 @@ TEST_F(TagValue, EveryFieldTypeInBothByteOrders) {
   const Case cases[] = {
       {0, B({1, 2}), B({1, 2}), "0", "untouched"},
       {1, B({5, 0xFF}), B({5, 0xFF}), "5, 255", "5, 255"},
-      {2, std::string("AB\0C\0\0", 6), std::string("AB\0C\0\0", 6), "AB.C", "AB.C"},
+      {2, std::string("AB\0C\0\0", 6), std::string("AB\0C\0\0", 6), "AB", "AB"},
       {3, B({1, 0, 2, 0}), B({0, 1, 0, 2}), "1, 2", "1, 2"},
       {4, B({0x10, 0x27, 0, 0}), B({0, 0, 0x27, 0x10}), "10000", "10000"},
       {4, B({0xFF, 0xFF, 0xFF, 0xFF}), B({0xFF, 0xFF, 0xFF, 0xFF}), "-1", "-1"},
@@ -351,27 +351,66 @@ TEST_F(TagValue, UndefinedWithAListReadsTheFirstByte) {
 }
 
 TEST_F(TagValue, TextRulesForNulsAndUnicode) {
+  using namespace std::string_literals;
   struct Case { uint8_t code; std::string raw, want; };
   const Case cases[] = {
-      {2, std::string("\0\0", 2), ""},
-      {2, std::string("\0A", 2), ".A"},
-      {17, std::string("A\x01" "B\0", 4), "A\x01" "B"},  // not narrowed: a high byte is set
-      {17, std::string("A\0B", 3), "AB"},            // a last, lone byte is kept
-      {17, std::string("A", 1), "A"},
+      {2, "\0\0"s, ""},
+      {2, "\0A"s, "A"},
+      // A fixed-size field: its text, a NUL, then padding or what the camera left there.
+      {2, "unknown\0\0\0\0\0\0\0\0(\0\x01\x02\x03\0"s, "unknown"},
+      {2, "OLYMPUS DIGITAL CAMERA\0\0\0\0\0\0\0\0\0\0"s, "OLYMPUS DIGITAL CAMERA"},
+      {2, "ION230\0F"s, "ION230"},
+      {2, "\0\0S010604030293\0"s, "S010604030293"},  // NULs in front are skipped
+      {2, "Plain text without a NUL"s, "Plain text without a NUL"},
+      // A text after the EXIF standard's character code keeps the code's NULs as dots.
+      {2, "ASCII\0\0\0comment\0\0"s, "ASCII...comment"},
+      {2, "UNICODE\0\0A\0B"s, "UNICODE..A.B"},
+      {2, "\0\0\0\0\0\0\0\0comment"s, "........comment"},
+      {17, "A\x01" "B\0"s, "A\x01" "B"},  // not narrowed: a high byte is set
+      {17, "A\0B"s, "AB"},                   // a last, lone byte is kept
+      {17, "A\0\0\0B\0"s, "A.B"},         // UTF-16 keeps the old NUL rule
+      {17, "A"s, "A"},
   };
   for (const Case& c : cases) {
     tTagEntry e = Entry(c.code, c.raw);
-    EXPECT_EQ(FormatTagValue(e), c.want) << c.raw.size();
+    EXPECT_EQ(FormatTagValue(e), c.want) << c.raw;
+    EXPECT_EQ(e.Value(), c.want) << c.raw;
+  }
+}
+
+// The EXIF copyright of IFD0 holds the photographer's text and the editor's,
+// each closed by a NUL; a single blank stands for a missing photographer's.
+TEST_F(TagValue, ExifCopyrightKeepsPhotographerAndEditor) {
+  using namespace std::string_literals;
+  struct Case { TagSectionCode section; std::string raw, want; };
+  const Case cases[] = {
+      {scIfd0, "John Smith\0Edit Corp\0"s, "John Smith (Photographer) - Edit Corp (Editor)"},
+      {scIfd0, "John Smith  \0Edit Corp \0"s, "John Smith (Photographer) - Edit Corp (Editor)"},
+      {scIfd0, " \0Edit Corp\0"s, "Edit Corp (Editor)"},
+      {scIfd0, "John Smith\0"s, "John Smith"},
+      {scIfd0, "John Smith \0\0junk\0"s, "John Smith "},  // no editor: one text
+      {scIfd0, "\0\0John Smith\0"s, "John Smith"},
+      {scIfd0, "Copyright, John Smith, 2004. All rights reserved."s,
+       "Copyright, John Smith, 2004. All rights reserved."},
+      {scExif, "John Smith\0Edit Corp\0"s, "John Smith"},  // the same tag elsewhere is one text
+  };
+  for (const Case& c : cases) {
+    tTagEntry e = Entry(2, c.raw);
+    e.Tag = 0x8298;
+    e.SectionCode = c.section;
+    EXPECT_EQ(FormatTagValue(e), c.want) << c.raw;
+    EXPECT_EQ(FormatTraceLine(e), "Key                          : " + c.want) << c.raw;
   }
 }
 
 TEST_F(TagValue, LargeTextsStayLinear) {
-  std::string raw;
-  for (int i = 0; i < 128000; ++i) raw.append("A", 1).append("\0", 1);  // 256 KB, NUL every 2nd byte
+  // A coded text keeps its NULs as dots: 256 KB with a NUL every 2nd byte.
+  std::string raw("ASCII\0\0\0", 8);
+  for (int i = 0; i < 128000; ++i) raw.append("A", 1).append("\0", 1);
   tTagEntry e = Entry(2, raw);
   const std::string t = FormatTagValue(e);
   ASSERT_EQ(t.size(), raw.size() - 1);
-  EXPECT_EQ(t.substr(0, 5), "A.A.A");
+  EXPECT_EQ(t.substr(0, 13), "ASCII...A.A.A");
   EXPECT_EQ(t.back(), 'A');
   tTagEntry huge = Entry(2, std::string(1000001, 'x'));
   EXPECT_EQ(FormatTagValue(huge), "...");
@@ -497,6 +536,37 @@ TEST_F(TagValue, TraceLineShortForm) {
   EXPECT_EQ(FormatTraceLine(e), "Key                          :     a..b\r\nsub line");
   Decode = false;
   EXPECT_EQ(FormatTraceLine(e), "Key                          :     a..b");
+}
+
+// A text (an image description, a caption, an XMP line) is shown whole; a
+// number list and a byte dump, also one held as text, are cut at 256 bytes.
+TEST_F(TagValue, TraceLineShowsTextsWholeAndCutsListsAndDumps) {
+  std::string words;
+  while (words.size() < 454) words += "Soldiers walk to the ramp of the helicopter. ";
+  words.resize(454);
+  std::string numbers;
+  for (int i = 0; numbers.size() < 400; ++i) numbers += std::to_string(i) + ", ";
+  std::string curve = "curv" + std::string(4, '\0');
+  while (curve.size() < 400) curve += "\x01#(-27;";
+  struct Case { uint8_t code; std::string value, decoded; size_t valueShown, decodedShown; };
+  const Case cases[] = {
+      {ftAscii, words, "", words.size(), 0},
+      {ftUnicode, words, "", words.size(), 0},
+      {ftAscii, words + "\r\n\t" + words, "", 2 * words.size() + 3, 0},  // line ends are text
+      {ftAscii, "The owner", words, 9, words.size()},
+      {ftAscii, curve, "curv : a curve", 256, 14},
+      {ftShort, numbers, "", 256, 0},
+      {ftByte, numbers, words, 256, 256},
+  };
+  for (const Case& c : cases) {
+    tTagEntry e = Entry(c.code, "");
+    e.TypeCode = static_cast<FieldTypeCode>(c.code);
+    e.SetValue(c.value);
+    e.SetDecoded(c.decoded);
+    std::string want = "Key                          : " + BytesToTextLine(c.value, c.valueShown);
+    if (c.decodedShown > 0) want += "=" + BytesToTextLine(c.decoded, c.decodedShown);
+    EXPECT_EQ(FormatTraceLine(e), want) << int(c.code) << " " << c.value.size();
+  }
 }
 
 TEST_F(TagValue, TraceLineLongFormTagColumns) {

@@ -64,7 +64,8 @@ TEST_F(PrintImTest, ListsHeadingCountAndEveryEntry) {
   const string report = DecodeIfd0(LittleEndianBlock());
   ASSERT_EQ(Info.Count(), 6);
   EXPECT_EQ(At(0).sKey, "PrintIM Heading");
-  EXPECT_EQ(At(0).Data(), "PrintIM.0300");
+  EXPECT_EQ(At(0).Data(), "PrintIM");
+  EXPECT_EQ(At(0).Decoded(), "PrintIM, 0300");  // the identifier and the version
   EXPECT_EQ(At(1).sKey, "PrintIM Directory");
   EXPECT_EQ(At(1).Value(), "4");
   EXPECT_EQ(At(2).sKey, "PrintIM-0x0001");

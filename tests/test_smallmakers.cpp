@@ -127,7 +127,7 @@ TEST_F(SmallMakers, MakernotesDecodeAsTheirRowsSay) {
        {"Flash Mode-2                 :        4=Red Eye Reduction"}},
       // Tag 0x0E00: the three QV models' blocks are read as 52 bytes.
       {"Casio QV-2900UX PrintIM", {"CASIO", "QV-2900UX"}, casioPrintIm,
-       {"Casio-1-0x0e00               : 80, 114, 105", ", 17, 17\r\nPrintIM Heading              : PrintIM.0300",
+       {"Casio-1-0x0e00               : 80, 114, 105", ", 17, 17\r\nPrintIM Heading              :  PrintIM=PrintIM, 0300",
         "PrintIM-0x0001               :   22, 22"},
        {"Print IM "}},
       {"Casio QV-3000EX PrintIM", {"CASIO", "QV-3000EX"}, casioPrintIm,

@@ -52,6 +52,12 @@ TEST_F(TextRoutines, SmallTexts) {
   CheckCases(TranslateZeroTerminated, {{"", string("1.02\0junk", 9), "1.02"},
                                        {"", "1.02", "1.02"},
                                        {"", "", ""}});
+  CheckCases(TranslateTextParts,
+             {{"", string("CPU1 2.00\0" "0\0" "CPU2 0496\0" "0\0", 24), "CPU1 2.00, 0, CPU2 0496, 0"},
+              {"", string("PrintIM\0" "0300\0\0", 14), "PrintIM, 0300"},
+              {"", string("\0\0one\0\0\0", 8), "one"},
+              {"", "no NUL", "no NUL"},
+              {"", string(4, '\0'), ""}});
   CheckCases(TranslatePrintable50, {{string(60, 'a'), "", string(50, 'a').c_str()},
                                     {"a\x7F" "b", "", "a.b"}});
   CheckCases(TranslateComponentsConfig, {{"", string("\x01\x02\x03\0", 4), "YCbCr"},
