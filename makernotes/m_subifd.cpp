@@ -278,19 +278,23 @@ void tSubIfdWalk::WalkEntry(int32_t i) {
   e.ByteSize = static_cast<int32_t>(e.sRaw.size());
   e.ClearValue();
   e.SetData(FormatTagValue(e));
-  // The formatted text is the value the routines receive and the one shown;
-  // a value that translates to nothing (a table's note shown only in debug
-  // mode) shows the stored number it was made from instead.
+  // A value routine's text explains the stored value, which stays the value
+  // (a routine that only notes where a preview lies returns no text at all).
+  // Without a routine the formatted text is the value, but one that
+  // translates to nothing (a table's note shown only in debug mode) shows the
+  // stored number it was made from instead. The routines receive the
+  // formatted text.
   std::string valueText = e.Data();
-  if (!valueText.empty()) e.SetValue(valueText);
+  bool explained = false;
   if (found && e.TransProc != nullptr && Decode) {
     std::string result;
-    if (RunValueRoutine(fInfo, e, valueText, Q + fIfdStart, tag, result)) {
+    explained = RunValueRoutine(fInfo, e, valueText, Q + fIfdStart, tag, result);
+    if (explained) {
       e.SetDecoded(result);
-      e.SetValue(result);
-      valueText = result;
+      valueText = std::move(result);
     }
   }
+  if (!explained && !e.Data().empty()) e.SetValue(e.Data());
   const bool shown = !SameText(e.sKey, "NOPRINT");
   if (shown) {
     fInfo.AddTag(e);

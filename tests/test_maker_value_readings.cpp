@@ -60,9 +60,9 @@ TEST(MakerValueCorpus, DistancesAperturesAndVersions) {
       {"camera/t_Pentax.jpg", "Auto Aperture", 0, "Auto Aperture : 0=On "},
       {"camera/t_Pentax.jpg", "Min Aperture", 0, "Min Aperture : 0=22 "},
       // Firmware versions stored as hex digits.
-      {"camera/t_Olympus2.jpg", "Body Firmware Version", 0, "Body Firmware Version : 1.001"},
-      {"camera/t_OlympusE1.jpg", "Body Firmware Version", 0, "Body Firmware Version : 1.300"},
-      {"camera/t_OlympusE1.jpg", "Lens Firmware Version", 0, "Lens Firmware Version : 1.100"},
+      {"camera/t_Olympus2.jpg", "Body Firmware Version", 0, "Body Firmware Version : 4097=1.001"},
+      {"camera/t_OlympusE1.jpg", "Body Firmware Version", 0, "Body Firmware Version : 4864=1.300"},
+      {"camera/t_OlympusE1.jpg", "Lens Firmware Version", 0, "Lens Firmware Version : 4352=1.100"},
   });
 }
 

@@ -85,7 +85,7 @@ constexpr tCorpusLine kLines[] = {
     {"bad/tests_42_IndexError.jpg", "Camera Type 2                : Olympus E-P3"},
     {"bad/tests_42_IndexError.jpg", "Serial Number                : B9V508278"},
     {"bad/tests_42_IndexError.jpg",
-     "Lens Type                    : Olympus M.Zuiko Digital 14-42mm F3.5-5.6 II R"},
+     "Lens Type                    : 0, 0, 19, 16, 0, 0=Olympus M.Zuiko Digital 14-42mm F3.5-5.6 II R"},
     {"bad/tests_42_IndexError.jpg", "Focal Plane Diagonal         : 2160/100 mm"},
     {"bad/tests_42_IndexError.jpg", "Lens Serial Number           : ABG366769"},
     {"bad/tests_42_IndexError.jpg", "Lens ID                      : OLYMPUS M.14-42mm F3.5-5.6 II R"},
@@ -93,7 +93,7 @@ constexpr tCorpusLine kLines[] = {
     {"bad/tests_42_IndexError.jpg",
      "Color Matrix                 : 370, -76, -38, -48, 372, -68, 4, -136, 388"},
     {"bad/tests_42_IndexError.jpg", "Black Level2                 : 67, 67, 67, 67"},
-    {"bad/tests_42_IndexError.jpg", "Focus Distance               : Infinity"},
+    {"bad/tests_42_IndexError.jpg", "Focus Distance               :    -1/10=Infinity"},
     // The Nikon preview directory is cut at its end the same way.
     {"bad/tests_87_OSError.jpg", "Y Resolution                 :      300"},
 };
