@@ -250,7 +250,9 @@ class tRunFrame {
 
 tSortTestResult RunDownloadSortTest(tSortTestHost& aHost, const std::string& aFolder) {
   tSortTestResult result;
-  const std::string folder = Trim(aFolder);
+  // The folder as given: a name may end in a blank, and another folder's
+  // images must never be moved for it.
+  const std::string& folder = aFolder;
   if (folder.empty() || folder == kNotFound) return result;
   result.Started = true;
   {

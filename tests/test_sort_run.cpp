@@ -3,6 +3,7 @@
 // pass limit, the options it switches off and puts back, hostile names, and
 // the window's buttons.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -182,7 +183,7 @@ TEST_F(SortRun, ThePassLimitAndTheFolderDecideWhetherAndHowLongItRuns) {
   EXPECT_TRUE(none.Started);
   EXPECT_EQ(none.Passes, 0);
   const int starts = host.Starts;
-  for (const char* folder : {"", "  ", "Not found"}) {
+  for (const char* folder : {"", "Not found"}) {
     EXPECT_FALSE(RunDownloadSortTest(host, folder).Started) << folder;
   }
   EXPECT_EQ(host.Starts, starts);  // an empty folder name starts nothing
@@ -251,4 +252,26 @@ TEST_F(SortRun, TheDriverSortsAFolderAndCountsTheMoves) {
   EXPECT_EQ(run.Out, "a.jpg -> Unknown/FooCam_Q7_a.jpg\n");
   EXPECT_NE(run.Err.find("1 files moved, 1 folders made, 0 files left"), std::string::npos)
       << run.Err;
+}
+
+TEST_F(SortRun, TheDriverSortsTheFolderExactlyAsNamed) {
+  // Two folders whose names differ only by a closing blank: each run moves
+  // the images of the folder named and leaves the other's where they are.
+  struct Case {
+    std::string Named, Other;
+  };
+  for (const Case& c : {Case{"x ", "x"}, Case{"x", "x "}, Case{" x", "x"}}) {
+    SCOPED_TRACE("[" + c.Named + "]");
+    const tTempDir parent;
+    for (const std::string& folder : {c.Named, c.Other}) {
+      ASSERT_EQ(mkdir((parent / folder).c_str(), 0755), 0);
+      parent.Write(folder + "/a.jpg", CameraJpeg("FooCam", "Q7"));
+    }
+    const tDriverRun run = RunDriver({"--sort-test", c.Named}, parent.Path());
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "a.jpg -> Unknown/FooCam_Q7_a.jpg\n");
+    EXPECT_TRUE(fs::exists(parent / (c.Named + "/Unknown/FooCam_Q7_a.jpg")));
+    EXPECT_TRUE(fs::exists(parent / (c.Other + "/a.jpg")));
+    EXPECT_FALSE(fs::exists(parent / (c.Other + "/Unknown")));
+  }
 }
