@@ -35,6 +35,58 @@ bool OpenBesideImage(tZqs_File_Obj& aFile, const std::string& aPath, const std::
   }
   return aFile.OpenWrite(false);
 }
+
+// The section hex file: each segment's header lines and its bytes.
+void WriteHexLines(const tImgData& aImage, tOutputFile& aOut) {
+  aOut.WriteLn("File = " + aImage.sFileName);
+  for (int32_t i = 1; i <= aImage.SectionCount && i <= tImgData::kMaxSections; ++i) {
+    const rSection& s = aImage.Sections[static_cast<size_t>(i)];
+    aOut.WriteLn("");
+    aOut.WriteLn(Format("Section[%2d] - 0x%.2x       %-6s : %-50s",
+                                {int64_t{i}, int64_t{s.Marker}, s.sName, s.sDescription}));
+    aOut.WriteLn(
+        Format("              0x%.8x Offset :%9d", {int64_t{s.FilePos}, int64_t{s.FilePos}}));
+    aOut.WriteLn(
+        Format("              0x%.4x     Size   :%9d", {int64_t{s.Length}, int64_t{s.Length}}));
+    const tSegmentView view{.Marker = s.Marker,
+                            .Name = s.sName,
+                            .Description = s.sDescription,
+                            .Data = s.sData,
+                            .Length = s.Length,
+                            .FilePos = s.FilePos};
+    for (const std::string& line : TFormMain::SegmentHexLines(view)) aOut.WriteLn(line);
+  }
+}
+
+// The section objects dump: the entries of each segment's results.
+void WriteSectionObjects(const tImgData& aImage, tZqs_File_Obj& aFile, uint8_t aMode) {
+  aFile.OutFile.WriteLn(ExtractFileName(aImage.sFileName));
+  auto listing = [&](const char* aHeading, const tResultTagArray* aObj) {
+    if (aObj == nullptr) return;
+    aFile.OutFile.WriteLn("");
+    aFile.OutFile.WriteLn(aHeading);
+    WriteTagTable(*aObj, aFile, aMode);
+  };
+  listing("ExifObj", aImage.ExifObj.get());
+  listing("App00obj", aImage.App00obj.get());
+  listing("App01_XMP_obj", aImage.App01_XMP_obj.get());
+  if (aImage.App02obj[1]) {
+    aFile.OutFile.WriteLn("");
+    aFile.OutFile.WriteLn("App02obj");
+    for (int32_t i = 1; i <= aImage.App02Count; ++i)
+      if (aImage.App02obj[static_cast<size_t>(i)])
+        WriteTagTable(*aImage.App02obj[static_cast<size_t>(i)], aFile, aMode);
+  }
+  listing("App03obj", aImage.App03obj.get());
+  listing("IPTCobj", aImage.IPTCobj.get());
+  listing("App12", aImage.App12obj.get());
+  listing("App14obj", aImage.App14obj.get());
+  if (aImage.App15obj) {
+    aFile.OutFile.WriteLn("");
+    aFile.OutFile.WriteLn("App15obj");
+    aImage.App15obj->WriteTagTables(aFile, aMode);
+  }
+}
 }  // namespace
 
 void TFormMain::WriteHexFile() {
@@ -43,25 +95,7 @@ void TFormMain::WriteHexFile() {
   const std::string path = OutputBesideImage(img->sFileName, ".rHex");
   tZqs_File_Obj file(InImageFolder(path));
   if (!OpenBesideImage(file, path, img->sFileName, ".rHex")) return;
-  file.OutFile.WriteLn("File = " + img->sFileName);
-  for (int32_t i = 1; i <= img->SectionCount && i <= tImgData::kMaxSections; ++i) {
-    const rSection& s = img->Sections[static_cast<size_t>(i)];
-    file.OutFile.WriteLn("");
-    file.OutFile.WriteLn(Format("Section[%2d] - 0x%.2x       %-6s : %-50s",
-                                {int64_t{i}, int64_t{s.Marker}, s.sName, s.sDescription}));
-    file.OutFile.WriteLn(
-        Format("              0x%.8x Offset :%9d", {int64_t{s.FilePos}, int64_t{s.FilePos}}));
-    file.OutFile.WriteLn(
-        Format("              0x%.4x     Size   :%9d", {int64_t{s.Length}, int64_t{s.Length}}));
-    const tSegmentView view{.Marker = s.Marker,
-                            .Name = s.sName,
-                            .Description = s.sDescription,
-                            .Data = s.sData,
-                            .Length = s.Length,
-                            .FilePos = s.FilePos};
-    for (const std::string& line : SegmentHexLines(view)) file.OutFile.WriteLn(line);
-  }
-  file.CloseFile();
+  file.WriteWhole(path, [&] { WriteHexLines(*img, file.OutFile); });
 }
 
 void TFormMain::WriteSectionObjectsDump(std::string_view aExt, uint8_t aMode) {
@@ -70,31 +104,6 @@ void TFormMain::WriteSectionObjectsDump(std::string_view aExt, uint8_t aMode) {
   const std::string path = OutputBesideImage(img->sFileName, aExt);
   tZqs_File_Obj file(InImageFolder(path));
   if (!OpenBesideImage(file, path, img->sFileName, aExt)) return;
-  file.OutFile.WriteLn(ExtractFileName(img->sFileName));
-  auto listing = [&](const char* aHeading, const tResultTagArray* aObj) {
-    if (aObj == nullptr) return;
-    file.OutFile.WriteLn("");
-    file.OutFile.WriteLn(aHeading);
-    WriteTagTable(*aObj, file, aMode);
-  };
-  listing("ExifObj", img->ExifObj.get());
-  listing("App00obj", img->App00obj.get());
-  listing("App01_XMP_obj", img->App01_XMP_obj.get());
-  if (img->App02obj[1]) {
-    file.OutFile.WriteLn("");
-    file.OutFile.WriteLn("App02obj");
-    for (int32_t i = 1; i <= img->App02Count; ++i)
-      if (img->App02obj[static_cast<size_t>(i)])
-        WriteTagTable(*img->App02obj[static_cast<size_t>(i)], file, aMode);
-  }
-  listing("App03obj", img->App03obj.get());
-  listing("IPTCobj", img->IPTCobj.get());
-  listing("App12", img->App12obj.get());
-  listing("App14obj", img->App14obj.get());
-  if (img->App15obj) {
-    file.OutFile.WriteLn("");
-    file.OutFile.WriteLn("App15obj");
-    img->App15obj->WriteTagTables(file, aMode);
-  }
-  file.CloseFile();
+  file.WriteWhole(path, [&] { WriteSectionObjects(*img, file, aMode); });
 }
+

@@ -17,6 +17,7 @@
 
 struct rSection;
 struct tJpegImage;
+class tImgData;
 struct tTagEntry;
 class tZqs_File_Obj;
 
@@ -123,6 +124,8 @@ class TFormMain : public TForm, public tDisplay {
   static void AddTagGridRow(TStringGrid& aGrid, const tTagEntry& aEntry);
   void AddTagToGridByType(const tTagEntry& aEntry);
   void WriteTagGridRows(const TStringGrid& aGrid, std::string_view aPrefix, tZqs_File_Obj& aFile);
+  // The tag matrix (".rmtx") of aImage from the grids: its name, then each grid's rows.
+  void WriteTagMatrix(const tImgData& aImage, tZqs_File_Obj& aFile);
 
   // Commands of the menu and the Options tab.
   void MenuItemLastFileClick();

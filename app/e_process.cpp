@@ -1,9 +1,11 @@
 #include "app/e_main.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 
 #include "app/e_outputs.h"
+#include "core/e_fileio.h"
 #include "core/e_files.h"
 #include "core/e_format.h"
 #include "core/e_jpeg.h"
@@ -33,6 +35,12 @@ std::string SizeHint(const tJpegImage& aImage) {
 // The segment's row in the Reva Zezo, when the object knows its section.
 void AddSectionRow(tAppSectionBaseClass& aObj) {
   if (aObj.pSection != nullptr) ExifViewList.AddSection(aObj.pSection->sName, aObj.pSection->sDescription);
+}
+
+// A text file beside the image; one that cannot be written is said with why.
+void SaveBesideImage(std::string_view aText, const std::string& aPath) {
+  if (const int error = WriteWholeFileError(aPath, aText); error != 0)
+    Display().ShowProblem(ProblemKind::Error, NotWrittenText(aPath, error));
 }
 }  // namespace
 
@@ -377,7 +385,7 @@ void TFormMain::ReportComment(bool aDisplay) {
       RichEditApp15CommentText.Lines.SetText(text);
       const std::string hexView =
           DumpFilesAllowed ? OutputBesideImage(img.sFileName, ".rApp15COM") : std::string();
-      if (!hexView.empty()) RichEditSegmentApp15COM.Lines.SaveToFile(hexView);
+      if (!hexView.empty()) SaveBesideImage(RichEditSegmentApp15COM.Lines.Text(), hexView);
     }
     ShowTab(TabSheetApp15Comment, aDisplay);
   } else {
@@ -538,8 +546,10 @@ void TFormMain::ReportImage(bool aDisplay) {
 
   if (FileOutputRPT && !img.sFileName.empty()) {
     const std::string rpt = OutputBesideImage(img.sFileName, ".rpt");
-    if (rpt.empty() || !MemoReport.Lines.SaveToFile(rpt))
-      ShowMessageBox("Unable to write the report file " + ChangeFileExt(img.sFileName, ".rpt"),
+    const int error = rpt.empty() ? EINVAL : WriteWholeFileError(rpt, MemoReport.Lines.Text());
+    if (error != 0)
+      ShowMessageBox("Unable to write the report file " + ChangeFileExt(img.sFileName, ".rpt") +
+                         ": " + FileErrorText(error),
                      "Quarzlens", TMsgDlgType::mtError);
   }
   if (DebugMode && DeveloperMode) WriteSectionObjectsDump(".rpas", 1);

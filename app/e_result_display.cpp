@@ -256,21 +256,24 @@ void TFormMain::ShowTagGrids() {
         ShowMessageBox("Unable to open (Append) : " + ChangeFileExt(img->sFileName, ".rmtx"),
                        "Quarzlens", TMsgDlgType::mtError);
       } else {
-        file.OutFile.WriteLn(ExtractFileName(img->sFileName));
-        const std::pair<TStringGrid*, const char*> order[] = {
-            {&StringGridApp01ExifIFD0, ""},  {&StringGridApp01ExifSubIFD, ""},
-            {&StringGridApp01ExifMakerNote, "Maker-"}, {&StringGridApp01ExifInterop, ""},
-            {&StringGridApp01ExifIFD1, ""},  {&StringGridApp01ExifGPS, ""},
-            {&StringGridApp01ExifIptc, ""},  {&StringGridApp03, ""},
-            {&StringGridApp00JFIFtable, ""}, {&StringGridApp01XMP_table, ""},
-            {&StringGridApp13IPTCtable, ""}, {&StringGridApp14table, ""},
-            {&StringGridAPP15GraphTable, ""}};
-        for (const auto& [grid, prefix] : order) WriteTagGridRows(*grid, prefix, file);
-        file.CloseFile();
+        file.WriteWhole(path, [&] { WriteTagMatrix(*img, file); });
       }
     }
   }
   PutExifViewListOnGrid();
+}
+
+void TFormMain::WriteTagMatrix(const tImgData& aImage, tZqs_File_Obj& aFile) {
+  aFile.OutFile.WriteLn(ExtractFileName(aImage.sFileName));
+  const std::pair<TStringGrid*, const char*> order[] = {
+      {&StringGridApp01ExifIFD0, ""},  {&StringGridApp01ExifSubIFD, ""},
+      {&StringGridApp01ExifMakerNote, "Maker-"}, {&StringGridApp01ExifInterop, ""},
+      {&StringGridApp01ExifIFD1, ""},  {&StringGridApp01ExifGPS, ""},
+      {&StringGridApp01ExifIptc, ""},  {&StringGridApp03, ""},
+      {&StringGridApp00JFIFtable, ""}, {&StringGridApp01XMP_table, ""},
+      {&StringGridApp13IPTCtable, ""}, {&StringGridApp14table, ""},
+      {&StringGridAPP15GraphTable, ""}};
+  for (const auto& [grid, prefix] : order) WriteTagGridRows(*grid, prefix, aFile);
 }
 
 void TFormMain::PutExifViewListOnGrid() {

@@ -1,11 +1,15 @@
 // The command-line driver: prints the report of each file to standard output.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cerrno>
 #include <cstring>
 #include <algorithm>
+#include <functional>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +22,7 @@
 #include "core/e_trace.h"
 #include "cameradb/e_camera_list.h"
 #include "core/e_encoding.h"
+#include "core/e_display.h"
 #include "core/e_files.h"
 #include "core/e_heap.h"
 #include "core/e_fileio.h"
@@ -101,20 +106,77 @@ std::string UsageText() {
 
 void PrintUsage(FILE* aTo) { std::fputs(UsageText().c_str(), aTo); }
 
+// A text for standard output or standard error: shown as UTF-8 with LF line
+// ends and the control characters of files and names escaped
+// (ShownOnTerminal); with --raw the bytes as they are.
+bool gRaw = false;  // --raw
+std::string Shown(std::string_view aText, bool aRaw = gRaw) {
+  return aRaw ? std::string(aText) : ShownOnTerminal(aText);
+}
+
+// Standard output that could not take a report (a full disk, a closed
+// descriptor) is said once on standard error and fails the run.
+class tStandardOutput {
+ public:
+  void Write(std::string_view aText) {
+    if (std::fwrite(aText.data(), 1, aText.size(), stdout) != aText.size()) Failed(errno);
+  }
+  // Hands what is buffered to the system: a file's report is not lost when a
+  // later file ends the run.
+  void Flush() {
+    if (std::fflush(stdout) != 0) Failed(errno);
+  }
+  // Flushes and closes standard output; false when anything written was lost.
+  bool Close() {
+    Flush();
+    if (std::fclose(stdout) != 0) Failed(errno);
+    return !fFailed;
+  }
+  bool Ok() const { return !fFailed; }
+
+ private:
+  void Failed(int aCode) {
+    if (fFailed) return;
+    fFailed = true;
+    std::fprintf(stderr, "quarzlens: cannot write the standard output: %s\n",
+                 std::strerror(aCode != 0 ? aCode : EIO));
+  }
+  bool fFailed = false;
+};
+tStandardOutput gOut;
+
 // Standard output shows the program's bytes as UTF-8 with LF line ends (the
 // files it writes keep their CR LF); --raw writes the bytes as they are.
-void WriteOut(std::string_view aText, bool aRaw) {
-  if (aRaw) {
-    std::fwrite(aText.data(), 1, aText.size(), stdout);
-    return;
-  }
-  std::string out = ShownAsUtf8(aText);
-  size_t kept = 0;
-  for (size_t i = 0; i < out.size(); ++i)
-    if (!(out[i] == '\r' && i + 1 < out.size() && out[i + 1] == '\n')) out[kept++] = out[i];
-  out.resize(kept);
-  std::fwrite(out.data(), 1, out.size(), stdout);
+void WriteOut(std::string_view aText, bool aRaw) { gOut.Write(Shown(aText, aRaw)); }
+// One line of the driver's own on standard output: its line end is the
+// program's, never escaped.
+void WriteLineOut(std::string_view aText, bool aRaw) {
+  WriteOut(aText, aRaw);
+  gOut.Write("\n");
 }
+
+// A line on standard error that names a file: the name shown as standard
+// output shows it.
+void SayAbout(const std::string& aName, const std::string& aWhat) {
+  std::fprintf(stderr, "quarzlens: %s: %s\n", Shown(aName).c_str(), Shown(aWhat).c_str());
+}
+
+// The boxes and problems of the reading without a window: one line each on
+// standard error, shown as standard output shows text.
+class tDriverPlatform : public tPlatform, public tDisplay {
+ public:
+  void MessageBox(std::string_view aText, std::string_view, TMsgDlgType aType) override {
+    Say(aType == TMsgDlgType::mtError ? "Error: " : aType == TMsgDlgType::mtWarning ? "Warning: " : "Note: ", aText);
+  }
+  void ShowProblem(ProblemKind aKind, std::string_view aText) override {
+    Say(aKind == ProblemKind::Error ? "Error: " : "Warning: ", aText);
+  }
+
+ private:
+  void Say(const char* aKind, std::string_view aText) {
+    std::fprintf(stderr, "%s%s\n", aKind, Shown(aText).c_str());
+  }
+};
 
 // The names given, with each folder replaced by the image files of its tree
 // (those the window's open dialog shows, in the order of the Directory
@@ -140,8 +202,7 @@ bool ExpandFolders(std::vector<std::string>& aFiles, tRunFiles& aRun) {
     };
     walk.Walk(f);
     if (expanded.size() == before) {
-      std::fprintf(stderr, "quarzlens: %s: no image file (%s) in this folder\n", f.c_str(),
-                   OpenDialogExtensionsText("", ", ").c_str());
+      SayAbout(f, "no image file (" + OpenDialogExtensionsText("", ", ") + ") in this folder");
       ok = false;
     }
   }
@@ -156,9 +217,6 @@ std::string StemOf(const std::string& aPath) {
   return SafePathComponent(name);
 }
 
-// A line of the tools for standard error: shown as standard output shows text.
-std::string Shown(const std::string& aLine, bool aRaw) { return aRaw ? aLine : ShownAsUtf8(aLine); }
-
 // The documentation pages without a window: how many were written, and how long it took.
 int RunHtmlPages(const std::string& aDir) {
   const auto start = std::chrono::steady_clock::now();
@@ -167,8 +225,9 @@ int RunHtmlPages(const std::string& aDir) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   FreeCameraLists();
   if (!r.FolderReady) return 1;
-  std::fprintf(stderr, "quarzlens: %d HTML pages written to %.*s in %.2f s", r.PagesWritten,
-               static_cast<int>(r.Folder.size() - 1), r.Folder.c_str(), seconds);
+  const std::string folder = Shown(std::string_view(r.Folder).substr(0, r.Folder.size() - 1));
+  std::fprintf(stderr, "quarzlens: %d HTML pages written to %s in %.2f s", r.PagesWritten,
+               folder.c_str(), seconds);
   if (r.PagesFailed > 0) std::fprintf(stderr, ", %d not written", r.PagesFailed);
   std::fputc('\n', stderr);
   return r.PagesFailed > 0 ? 1 : 0;
@@ -190,12 +249,12 @@ class tDriverHtmlDbLog : public tHtmlDbLines {
 int RunHtmlDb(const std::string& aDir, bool aRaw) {
   tDriverHtmlDbLog log(aRaw);
   const tHtmlDbResult r = CreateHtmlDbMakernotesIn(aDir, log);
-  for (const std::string& line : log.Lines) WriteOut(line + "\n", aRaw);
+  for (const std::string& line : log.Lines) WriteLineOut(line, aRaw);
   if (!r.FolderReady) return 1;
   std::fprintf(stderr,
                "quarzlens: Html DB: %d files read, %d missing, %d lines on %d pages in %s, %d new "
                "lines\n",
-               r.FilesRead, r.FilesMissing, r.LinesSorted, r.PagesWritten, r.OutputFolder.c_str(),
+               r.FilesRead, r.FilesMissing, r.LinesSorted, r.PagesWritten, Shown(r.OutputFolder).c_str(),
                r.NewLines);
   return r.ControlFileFound && r.FilesMissing == 0 && r.WritesFailed == 0 ? 0 : 1;
 }
@@ -222,17 +281,17 @@ class tDriverSortHost : public tSortTestHost {
 
 int RunSortTest(const std::string& aDir, bool aRaw) {
   if (!FolderExists(aDir)) {
-    std::fprintf(stderr, "quarzlens: %s is not a folder\n", aDir.c_str());
+    std::fprintf(stderr, "quarzlens: %s is not a folder\n", Shown(aDir).c_str());
     return 1;
   }
   RotateTraceFile();
   TFormMain form;
   tDriverSortHost host(form, aRaw);
   const tSortTestResult r = RunDownloadSortTest(host, aDir);
-  for (const auto& [from, to] : r.Moves) WriteOut(from + " -> " + to + "\n", aRaw);
+  for (const auto& [from, to] : r.Moves) WriteLineOut(from + " -> " + to, aRaw);
   std::fprintf(stderr,
                "quarzlens: sort test of %s: %d files moved, %d folders made, %d files left\n",
-               aDir.c_str(), r.FilesMoved, r.FoldersMade, r.FilesLeft);
+               Shown(aDir).c_str(), r.FilesMoved, r.FoldersMade, r.FilesLeft);
   delete ImgData;
   ImgData = nullptr;
   FreeCameraLists();
@@ -250,11 +309,12 @@ void SaveThumbnails(const tRunFiles& aRun, const std::string& aDir, const std::s
     if (images[k] == nullptr) continue;
     const std::string out = aDir + "/" + StemOf(aImagePath) + "_thumb" + std::to_string(k + 1) + ".jpg";
     const int32_t notWritten = aRun.OutputsNotWritten();
-    if (!WriteWholeFile(out, images[k]->Data)) {
-      std::fprintf(stderr, "quarzlens: cannot write %s\n", out.c_str());
+    if (const int error = WriteWholeFileError(out, images[k]->Data); error != 0) {
+      std::fprintf(stderr, "quarzlens: cannot write %s: %s\n", Shown(out).c_str(),
+                   FileErrorText(error).c_str());
     } else if (aRun.OutputsNotWritten() == notWritten) {
       std::fprintf(stderr, "quarzlens: thumbnail %d (%d x %d) saved to %s\n", k + 1,
-                   images[k]->Width, images[k]->Height, out.c_str());
+                   images[k]->Width, images[k]->Height, Shown(out).c_str());
     }
   }
 }
@@ -264,7 +324,7 @@ void SaveThumbnails(const tRunFiles& aRun, const std::string& aDir, const std::s
 bool SetComment(TFormMain& aForm, const std::string& aPath, const std::string& aText) {
   tImageInfo* exif = ImgData->ExifObj.get();
   if (exif == nullptr || exif->UserCommentPos == 0) {
-    std::fprintf(stderr, "quarzlens: %s: No EXIF comment field detected\n", aPath.c_str());
+    SayAbout(aPath, "No EXIF comment field detected");
     return false;
   }
   if (aText == exif->sUserComment) return true;
@@ -272,7 +332,7 @@ bool SetComment(TFormMain& aForm, const std::string& aPath, const std::string& a
   if (!stored) {
     static const char kNoRoom[] = "Comment not set: the UserComment value has no room for text";
     aForm.ReportAdd(kNoRoom);
-    std::fprintf(stderr, "quarzlens: %s: %s\n", aPath.c_str(), kNoRoom);
+    SayAbout(aPath, kNoRoom);
     return false;
   }
   aForm.ReportAdd("Comment set to: " + *stored);
@@ -344,7 +404,7 @@ std::optional<int> ParseArguments(int argc, char** argv, tCliArgs& aArgs) {
     } else if (a == "--no-options") aArgs.NoOptions = true;
     else if (a == "--dumps") {
       aArgs.Dumps = true;
-    } else if (a == "--raw") aArgs.Raw = true;
+    } else if (a == "--raw") aArgs.Raw = gRaw = true;
     else if (a == "-h" || a == "--help") {
       PrintUsage(stdout);
       return 0;
@@ -354,7 +414,7 @@ std::optional<int> ParseArguments(int argc, char** argv, tCliArgs& aArgs) {
     } else if (a == "--") {
       for (++i; i < argc; ++i) aArgs.Files.emplace_back(argv[i]);
     } else if (a.size() > 1 && a[0] == '-') {
-      std::fprintf(stderr, "quarzlens: unknown option %s\n", a.c_str());
+      std::fprintf(stderr, "quarzlens: unknown option %s\n", Shown(a).c_str());
       PrintUsage(stderr);
       return 2;
     } else {
@@ -369,7 +429,7 @@ void ApplyOptions(const tCliArgs& aArgs) {
   RotateTraceFile();  // the trace holds this run and the one before
   if (!aArgs.NoOptions) {
     const tOptionsRead options = ReadOptionsFile(OptionsFilePath());
-    if (!options.Problem.empty()) std::fprintf(stderr, "quarzlens: %s\n", options.Problem.c_str());
+    if (!options.Problem.empty()) std::fprintf(stderr, "quarzlens: %s\n", Shown(options.Problem).c_str());
   }
   // Each report printed is its file's own, whatever the window keeps in its memo.
   ClearOnLoad = true;
@@ -401,9 +461,9 @@ bool ActOnReadFile(TFormMain& aForm, tRunFiles& aRun, const tCliArgs& aArgs,
       const int32_t before = aRun.OutputsNotWritten();
       WriteSmallCopy(*ImgData, aArgs.SmallOut);
       if (aRun.OutputsNotWritten() == before)
-        std::fprintf(stderr, "quarzlens: half-size copy written to %s\n", aArgs.SmallOut.c_str());
+        std::fprintf(stderr, "quarzlens: half-size copy written to %s\n", Shown(aArgs.SmallOut).c_str());
     } catch (const std::exception& e) {
-      std::fprintf(stderr, "quarzlens: %s\n", e.what());
+      std::fprintf(stderr, "quarzlens: %s\n", Shown(e.what()).c_str());
       ok = false;
     }
   }
@@ -411,30 +471,42 @@ bool ActOnReadFile(TFormMain& aForm, tRunFiles& aRun, const tCliArgs& aArgs,
 }
 
 // Reads one file, acts on it and writes its report; false when it failed.
-bool RunFile(TFormMain& aForm, tRunFiles& aRun, const tCliArgs& aArgs, const std::string& aFile) {
+bool ReadAndReport(TFormMain& aForm, tRunFiles& aRun, const tCliArgs& aArgs, const std::string& aFile) {
   const int32_t notWritten = aRun.OutputsNotWritten();
   aForm.ProcessFile(aFile, false);
   // A file that was read is a success whatever metadata it holds; one that
   // was not gets one line that says why, and nothing more is done with it.
   bool ok = ImgData->ImageRead;
   if (!ok)
-    std::fprintf(stderr, "quarzlens: %s: %s\n", aFile.c_str(), ImgData->sNotReadReason.c_str());
+    SayAbout(aFile, ImgData->sNotReadReason);
   else
     ok = ActOnReadFile(aForm, aRun, aArgs, aFile);
   // A walk that stopped before the image data says so here too: the file
   // was read, but its report lacks the segments left unread.
   if (ImgData->ImageRead && !ImgData->sWalkStopText.empty())
-    std::fprintf(stderr, "quarzlens: %s: %s\n", aFile.c_str(), ImgData->sWalkStopText.c_str());
+    SayAbout(aFile, ImgData->sWalkStopText);
   // Every output of the file that could not be written fails it.
   if (aRun.OutputsNotWritten() != notWritten) ok = false;
   // A file that was not read has its line on standard error and no report.
   if (ImgData->ImageRead) WriteOut(aForm.MemoReport.Lines.Text(), aArgs.Raw);
   return ok;
 }
-}  // namespace
 
-int main(int argc, char** argv) {
-  KeepFreedHeapForNextFile();
+// ReadAndReport, with the file's report handed on when the file is done. A
+// file whose reading runs out of memory gets its line (and no report) and the
+// run goes on with the next; what it had built is freed with the next file.
+bool RunFile(TFormMain& aForm, tRunFiles& aRun, const tCliArgs& aArgs, const std::string& aFile) {
+  bool ok = false;
+  try {
+    ok = ReadAndReport(aForm, aRun, aArgs, aFile);
+  } catch (const std::bad_alloc&) {
+    SayAbout(aFile, "out of memory");
+  }
+  gOut.Flush();
+  return ok && gOut.Ok();
+}
+
+int Run(int argc, char** argv) {
   tCliArgs args;
   if (const std::optional<int> exitStatus = ParseArguments(argc, argv, args)) return *exitStatus;
   std::vector<std::string>& files = args.Files;
@@ -461,5 +533,44 @@ int main(int argc, char** argv) {
   delete ImgData;
   ImgData = nullptr;
   FreeCameraLists();
+  return status;
+}
+
+// A standard descriptor that was closed would be the next file the program
+// opens (a trace, a temporary output), and the reports would go into it. It
+// is held by /dev/null instead: read-only for standard output, so that every
+// report written there fails and says so; standard error discards its lines.
+void HoldClosedStandardDescriptors() {
+  const int modes[3] = {O_RDONLY, O_RDONLY, O_WRONLY};
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    const int held = open("/dev/null", modes[fd]);
+    if (held >= 0 && held != fd) {
+      dup2(held, fd);
+      close(held);
+    }
+  }
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  HoldClosedStandardDescriptors();
+  KeepFreedHeapForNextFile();
+  int status = 1;
+  {
+    // Before the window exists and after it, boxes and problems are lines on
+    // standard error shown as the reports are.
+    tDriverPlatform platform;
+    InstallPlatform(&platform);
+    InstallDisplay(&platform);
+    try {
+      status = Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+      std::fprintf(stderr, "quarzlens: out of memory\n");
+    }
+    InstallDisplay(nullptr);
+    InstallPlatform(nullptr);
+  }
+  if (!gOut.Close() && status == 0) status = 1;
   return status;
 }

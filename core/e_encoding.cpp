@@ -103,3 +103,60 @@ std::string Utf8ToCp1252(std::string_view aText) {
   }
   return out;
 }
+
+namespace {
+bool IsControlByte(unsigned char aByte) { return (aByte < 0x20 && aByte != '\t') || aByte == 0x7F; }
+
+void AppendEscape(std::string& aOut, unsigned char aByte) {
+  static const char kHex[] = "0123456789abcdef";
+  if (aByte == '\n') {
+    aOut += "\\n";
+  } else if (aByte == '\r') {
+    aOut += "\\r";
+  } else {
+    aOut += "\\x";
+    aOut += kHex[aByte >> 4];
+    aOut += kHex[aByte & 15];
+  }
+}
+
+// aUtf8 with its C1 characters (U+0080 to U+009F, C2 80 to C2 9F) escaped.
+void AppendWithoutC1(std::string& aOut, std::string_view aUtf8) {
+  static const char kHex[] = "0123456789abcdef";
+  for (size_t i = 0; i < aUtf8.size(); ++i) {
+    const auto b = static_cast<unsigned char>(aUtf8[i]);
+    const auto next = i + 1 < aUtf8.size() ? static_cast<unsigned char>(aUtf8[i + 1]) : 0;
+    if (b == 0xC2 && next >= 0x80 && next <= 0x9F) {
+      aOut += "\\u00";
+      aOut += kHex[next >> 4];
+      aOut += kHex[next & 15];
+      ++i;
+    } else {
+      aOut += static_cast<char>(b);
+    }
+  }
+}
+}  // namespace
+
+std::string ShownOnTerminal(std::string_view aText) {
+  std::string out;
+  out.reserve(aText.size() + aText.size() / 8);
+  // Control bytes never occur inside a UTF-8 sequence, so the runs between
+  // them convert on their own.
+  size_t runStart = 0;
+  for (size_t i = 0; i <= aText.size(); ++i) {
+    const bool end = i == aText.size();
+    if (!end && !IsControlByte(static_cast<unsigned char>(aText[i]))) continue;
+    AppendWithoutC1(out, ShownAsUtf8(aText.substr(runStart, i - runStart)));
+    runStart = i + 1;
+    if (end) break;
+    if (aText[i] == '\r' && i + 1 < aText.size() && aText[i + 1] == '\n') {
+      out += '\n';  // the line break the program writes
+      ++i;
+      runStart = i + 1;
+    } else {
+      AppendEscape(out, static_cast<unsigned char>(aText[i]));
+    }
+  }
+  return out;
+}

@@ -15,6 +15,13 @@ std::string Cp1252ToUtf8(std::string_view aText);
 // right. Overlong forms, surrogates and code points past U+10FFFF are no
 // valid sequence.
 std::string ShownAsUtf8(std::string_view aText);
+// The program's bytes as a terminal is given them (the driver's standard
+// output and standard error): ShownAsUtf8, with each CR LF as one LF, and every
+// other control character escaped, so that what a file or its name holds can
+// neither end a line nor drive the terminal: C0 bytes but the tab, and DEL, as
+// "\n", "\r" or "\xHH", and the C1 characters U+0080 to U+009F as "\u0080"
+// to "\u009f".
+std::string ShownOnTerminal(std::string_view aText);
 // The other way: each character that has a Windows-1252 byte becomes that
 // byte; anything else (and every byte that is no whole UTF-8 sequence) stays
 // as it came (ShownAsUtf8 passes such a run as it is).

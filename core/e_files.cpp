@@ -260,13 +260,28 @@ bool tZqs_File_Obj::OpenWrite(bool aSilent) {
   sFolder = sFolder.empty() ? ProgramFolder() : WithSlash(sFolder);
   IsOpen = OutFile.Open(sFolder + sFileName);
   if (!IsOpen && !aSilent)
-    Display().ShowProblem(ProblemKind::Error, "Unable to open (write): " + sFolder + sFileName);
+    Display().ShowProblem(ProblemKind::Error, "Unable to open (write): " + sFolder + sFileName +
+                                                  ": " + FileErrorText(OutFile.LastError()));
   return IsOpen;
 }
 
 void tZqs_File_Obj::CloseFile() {
   if (IsOpen) OutFile.Commit();
   IsOpen = false;
+}
+
+bool tZqs_File_Obj::WriteWhole(std::string_view aShownName, const std::function<void()>& aWrite) {
+  if (!IsOpen) return false;
+  try {
+    aWrite();
+  } catch (const EInOutError&) {
+    // The file already counts as not written; the commit below removes it.
+  }
+  IsOpen = false;
+  if (OutFile.Commit()) return true;
+  const int error = OutFile.LastError() != 0 ? OutFile.LastError() : EIO;
+  Display().ShowProblem(ProblemKind::Error, NotWrittenText(aShownName, error));
+  return false;
 }
 
 // ---------------------------------------------------------------------------
@@ -318,6 +333,12 @@ int MakeRealFolder(const std::string& aDir, bool* aMade) {
 std::string FileErrorText(int aCode) {
   if (aCode == ELOOP) return "a symbolic link, not followed";
   return std::strerror(aCode);
+}
+
+std::string NotWrittenText(std::string_view aPath, int aCode) {
+  std::string line = "Not written: ";
+  line.append(aPath).append(": ").append(FileErrorText(aCode));
+  return line;
 }
 
 std::string FindExistingFolder(std::string_view aPath, std::string_view aDefault) {

@@ -7,6 +7,7 @@
 // rename itself refuses to overwrite (RenameNoReplace).
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,6 +102,11 @@ class tZqs_File_Obj {
   bool OpenWrite(bool aSilent);
   // Closes the file when it is open, putting it in place; errors are ignored.
   void CloseFile();
+  // Runs aWrite, which writes the open file, and puts the file in place. A
+  // failed write (a full disk) ends the writing: the file is not written, its
+  // temporary file is removed, and one line names it (as aShownName) and why.
+  // False then.
+  bool WriteWhole(std::string_view aShownName, const std::function<void()>& aWrite);
 
   tOutputFile OutFile;
   std::string sFileName;
@@ -125,6 +131,9 @@ int MakeRealFolder(const std::string& aDir, bool* aMade = nullptr);
 // The reason an error code of the file services gives, for messages:
 // the system's text, except "a symbolic link, not followed" for ELOOP.
 std::string FileErrorText(int aCode);
+// The one line for an output that could not be written: "Not written: " with
+// the path and the reason.
+std::string NotWrittenText(std::string_view aPath, int aCode);
 // aPath when it is an existing folder, else its nearest existing ancestor (the
 // root "/" is not tried unless it is aPath), else aDefault.
 std::string FindExistingFolder(std::string_view aPath, std::string_view aDefault);

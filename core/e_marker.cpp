@@ -5,6 +5,7 @@
 
 #include "core/e_display.h"
 #include "core/e_fileio.h"
+#include "core/e_files.h"
 #include "core/e_options.h"
 #include "core/e_trace.h"
 
@@ -125,8 +126,8 @@ bool tBufferMarker::DumpToFile(const std::string& aFileName, std::string_view aD
                                int32_t aFileBase, int32_t aRelBase) {
   if (!DumpFilesAllowed) return true;
   const std::string text = DumpText(aData, aFileBase, aRelBase);
-  if (!WriteWholeFile(aFileName, text)) {
-    Display().ShowProblem(ProblemKind::Error, "Unable to open (Append) : " + aFileName);
+  if (const int error = WriteWholeFileError(aFileName, text); error != 0) {
+    Display().ShowProblem(ProblemKind::Error, NotWrittenText(aFileName, error));
     return false;
   }
   return true;

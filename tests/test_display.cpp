@@ -112,7 +112,8 @@ TEST_F(DisplaySeam, UnwritableMarkerDumpIsAProblemAndNoBox) {
   tBufferMarker map(8, "Test");
   const std::string path = dir / "missing/dump.a2";
   EXPECT_FALSE(map.DumpToFile(path, "abcdefgh", 0, 0));
-  EXPECT_EQ(recording.Events, std::vector<std::string>{"error Unable to open (Append) : " + path});
+  EXPECT_EQ(recording.Events,
+            std::vector<std::string>{"error Not written: " + path + ": No such file or directory"});
   EXPECT_TRUE(gui.Errors.empty());
 }
 

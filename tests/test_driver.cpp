@@ -197,7 +197,7 @@ TEST(DriverRuns, StatusErrorLinesAndInputsKept) {
          aDir.Write("photo.jpg", photo);
          mkdir((aDir / "photo.rpt").c_str(), 0755);  // a folder holds the name, also for root
        },
-       {"--rpt", "photo.jpg"}, 1, {"Error: Unable to write the report file photo.rpt"},
+       {"--rpt", "photo.jpg"}, 1, {"Error: Unable to write the report file photo.rpt: Is a directory"},
        {"photo.jpg"}},
       {"a thumbnail folder that cannot be made", files({{"photo.jpg", photo}}),
        {"--thumbs", "photo.jpg/thumbs", "photo.jpg"}, 1,

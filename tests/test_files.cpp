@@ -168,7 +168,7 @@ TEST(OutputFile, ReadOnlyFileAndMissingFolder) {
   EXPECT_TRUE(gui.Errors.empty());
   EXPECT_FALSE(ro.OpenWrite(false));
   ASSERT_EQ(gui.Errors.size(), 1u);
-  EXPECT_EQ(gui.Errors[0], "Unable to open (write): " + dir.Path() + "/ro.txt");
+  EXPECT_EQ(gui.Errors[0], "Unable to open (write): " + dir.Path() + "/ro.txt: Permission denied");
   EXPECT_EQ(ReadFileBytes(dir / "ro.txt"), "keep");
 
   tZqs_File_Obj missing(dir / "no/such/folder/x.txt");

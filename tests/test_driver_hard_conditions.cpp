@@ -1,0 +1,258 @@
+// The driver where it meets the system: a full file system, standard output
+// that cannot be written, and names and texts that hold control bytes.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/e_encoding.h"
+#include "fixtures/driver_run.h"
+#include "fixtures/temp_home.h"
+#include "fixtures/tiff_builder.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+// An image whose section objects dump is larger than one write buffer, so
+// that a full disk fails the dump while it is written, not when it is closed.
+std::string ImageWithLargeDump() {
+  tTiffBuilder b(false);
+  const int exif = b.AddIfd();
+  for (uint16_t i = 0; i < 250; ++i) b.AddAscii(0, static_cast<uint16_t>(0xC000 + i), "abc");
+  b.AddPointer(0, 0x8769, exif);
+  for (uint16_t i = 0; i < 250; ++i) b.AddAscii(exif, static_cast<uint16_t>(0xC000 + i), "def");
+  return MakeExifJpeg(b.Build());
+}
+
+std::string SmallImage() {
+  tTiffBuilder b(false);
+  b.AddAscii(0, 0x010F, "Maker");
+  return MakeExifJpeg(b.Build());
+}
+
+// A small file system of its own, mounted over a temporary folder; Mounted()
+// is false where the system does not let the tests mount one.
+class tSmallFileSystem {
+ public:
+  tSmallFileSystem() {
+    fMounted = mount("tmpfs", fDir.Path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=512k") == 0;
+  }
+  ~tSmallFileSystem() {
+    if (fMounted) umount2(fDir.Path().c_str(), MNT_DETACH);
+  }
+  bool Mounted() const { return fMounted; }
+  const tTempDir& Dir() const { return fDir; }
+  // Takes every free byte, with a file of its own.
+  void Fill() const {
+    const int fd = open((fDir / "fill").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const std::string block(4096, 'f');
+    while (write(fd, block.data(), block.size()) > 0) {
+    }
+    close(fd);
+  }
+
+ private:
+  tTempDir fDir;
+  bool fMounted = false;
+};
+
+std::vector<std::string> Lines(const std::string& aText) {
+  std::vector<std::string> lines;
+  size_t from = 0;
+  while (from < aText.size()) {
+    const size_t end = aText.find('\n', from);
+    lines.push_back(aText.substr(from, end == std::string::npos ? std::string::npos : end - from));
+    if (end == std::string::npos) break;
+    from = end + 1;
+  }
+  return lines;
+}
+
+bool HasLine(const std::string& aText, const std::string& aLine) {
+  for (const std::string& line : Lines(aText))
+    if (line == aLine) return true;
+  return false;
+}
+
+std::vector<std::string> NamesIn(const std::string& aDir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(aDir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Runs the driver with standard output on aStdout ("" for closed) and
+// standard error into a file; the status, or -1 when it did not exit.
+struct tRawRun {
+  int Status = -1;
+  std::string Err;
+};
+tRawRun RunWithStdout(const std::vector<std::string>& aArgs, const std::string& aCwd,
+                      const std::string& aStdout) {
+  const tTempDir capture;
+  const std::string errPath = capture / "stderr";
+  std::vector<std::string> args{QL_DRIVER_PATH};
+  args.insert(args.end(), aArgs.begin(), aArgs.end());
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (err < 0 || chdir(aCwd.c_str()) != 0) _exit(127);
+    dup2(err, 2);
+    close(err);
+    if (aStdout.empty()) {
+      close(1);
+    } else {
+      const int out = open(aStdout.c_str(), O_WRONLY);
+      if (out < 0) _exit(127);
+      dup2(out, 1);
+      close(out);
+    }
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  tRawRun run;
+  int wstatus = 0;
+  if (pid > 0 && waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus)) run.Status = WEXITSTATUS(wstatus);
+  run.Err = tTempDir::ReadFile(errPath);
+  return run;
+}
+}  // namespace
+
+TEST(DriverFullDisk, EveryWriteThatFailsIsOneLineAndTheRunGoesOn) {
+  const tTempHome home;  // the trace stays off the small file system
+  const std::string big = ImageWithLargeDump(), small = SmallImage();
+  struct Case {
+    const char* Name;
+    std::vector<std::string> Args;
+    std::vector<std::string> Err;  // lines standard error must hold
+  };
+  const Case cases[] = {
+      {"the segment dump and the section objects dump",
+       {"--debug", "--dumps", "big.jpg", "small.jpg"},
+       {"Error: Not written: big.rApp01: No space left on device",
+        "Error: Not written: big.rpas: No space left on device",
+        "Error: Not written: small.rpas: No space left on device"}},
+      {"the section hex file", {"--debug", "--dumps", "--section-info", "big.jpg", "small.jpg"},
+       {"Error: Not written: big.rHex: No space left on device"}},
+      {"the report", {"--rpt", "big.jpg", "small.jpg"},
+       {"Error: Unable to write the report file big.rpt: No space left on device",
+        "Error: Unable to write the report file small.rpt: No space left on device"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const tSmallFileSystem disk;
+    if (!disk.Mounted()) GTEST_SKIP() << "no tmpfs can be mounted here: " << std::strerror(errno);
+    disk.Dir().Write("big.jpg", big);
+    disk.Dir().Write("small.jpg", small);
+    disk.Fill();
+    const tDriverRun run = RunDriver(c.Args, disk.Dir().Path(), 30);
+    EXPECT_EQ(run.Status, 1) << run.Err;
+    for (const std::string& line : c.Err) EXPECT_TRUE(HasLine(run.Err, line)) << line << "\n" << run.Err;
+    // Both reports are on standard output; nothing half-written stays behind.
+    EXPECT_TRUE(HasLine(run.Out, "File = big.jpg"));
+    EXPECT_TRUE(HasLine(run.Out, "File = small.jpg"));
+    EXPECT_EQ(NamesIn(disk.Dir().Path()), (std::vector<std::string>{"big.jpg", "fill", "small.jpg"}));
+    EXPECT_EQ(tTempDir::ReadFile(disk.Dir() / "big.jpg"), big);
+  }
+}
+
+TEST(DriverStandardOutput, AReportThatCannotBeWrittenFailsTheRun) {
+  const tTempHome home;
+  home.Dir.Write("a.jpg", SmallImage());
+  struct Case {
+    const char* Name;
+    std::string Stdout;  // "" closed
+    std::vector<std::string> Args;
+    std::string Err;
+  };
+  const Case cases[] = {
+      {"a full device", "/dev/full", {"a.jpg"},
+       "quarzlens: cannot write the standard output: No space left on device\n"},
+      {"a full device, two files", "/dev/full", {"a.jpg", "a.jpg"},
+       "quarzlens: cannot write the standard output: No space left on device\n"},
+      {"the help text on a full device", "/dev/full", {"--help"},
+       "quarzlens: cannot write the standard output: No space left on device\n"},
+      {"a closed descriptor", "", {"a.jpg"},
+       "quarzlens: cannot write the standard output: Bad file descriptor\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const tRawRun run = RunWithStdout(c.Args, home.Dir.Path(), c.Stdout);
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, c.Err);
+    // A closed standard output never lets a report into a file of the run
+    // (the trace, which lives here).
+    for (const std::string& name : NamesIn(home.Dir.Path())) {
+      if (name == "a.jpg") continue;
+      EXPECT_EQ(name.rfind("_Quarzlens.rpt", 0), 0u) << name;
+      EXPECT_EQ(tTempDir::ReadFile(home.Dir / name).find("-- EXIF-Info"), std::string::npos) << name;
+    }
+  }
+}
+
+TEST(TerminalText, ControlCharactersShowEscapedAndTheLineBreaksStay) {
+  const struct {
+    std::string In, Shown;
+  } cases[] = {
+      {"a = 1\r\nb = 2\r\n", "a = 1\nb = 2\n"},
+      {"File = a\nFake line = 1\r\n", "File = a\\nFake line = 1\n"},
+      {"lone\rCR\r\n", "lone\\rCR\n"},
+      {"\x1b[2J\x07\x7f\x01", "\\x1b[2J\\x07\\x7f\\x01"},
+      {std::string("nul\0end", 7), "nul\\x00end"},
+      {"tab\tstays", "tab\tstays"},
+      {"\xB0 C", "\xC2\xB0 C"},                    // a byte of the program's own texts
+      {"UTF-8 \xC3\xA9 stays", "UTF-8 \xC3\xA9 stays"},
+      {"C1 \xC2\x9B" "2J", "C1 \\u009b2J"},         // CSI as UTF-8
+      {"C1 \x81 byte", "C1 \\u0081 byte"},          // no Windows-1252 character
+      {"\r", "\\r"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ShownOnTerminal(c.In), c.Shown) << c.In;
+}
+
+TEST(DriverHostileNames, NamesAndTextsCannotForgeLinesOrDriveTheTerminal) {
+  const tTempHome home;
+  tTiffBuilder b(false);
+  b.AddAscii(0, 0x010F, "Mak\x1b[31mer");
+  const std::string image = MakeExifJpeg(b.Build(), Segment(0xFE, "com\x1b]0;x\x07"));
+  const std::string forged = "a\nFake line = 1.jpg";
+  home.Dir.Write(forged, image);
+  struct Case {
+    const char* Name;
+    std::vector<std::string> Args;
+    std::vector<std::string> Out, Err;  // lines that must be there
+    bool Raw;
+  };
+  const Case cases[] = {
+      {"a name with a newline", {forged}, {"File = a\\nFake line = 1.jpg"}, {}, false},
+      {"escapes in the make and the comment", {forged},
+       {"Make (Model)        : Mak\\x1b[31mer ()", "  Comment =com\\x1b]0;x\\x07"}, {}, false},
+      {"a missing file's name on standard error", {"\x1b[2Jgone\r.jpg"}, {},
+       {"quarzlens: \\x1b[2Jgone\\r.jpg: No such file or directory"}, false},
+      {"--raw keeps the bytes", {"--raw", forged}, {"File = a", "Fake line = 1.jpg\r"}, {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const tDriverRun run = RunDriver(c.Args, home.Dir.Path());
+    for (const std::string& line : c.Out) EXPECT_TRUE(HasLine(run.Out, line)) << line << "\n" << run.Out;
+    for (const std::string& line : c.Err) EXPECT_TRUE(HasLine(run.Err, line)) << line << "\n" << run.Err;
+    if (c.Raw) continue;
+    EXPECT_FALSE(HasLine(run.Out, "Fake line = 1.jpg"));
+    for (const std::string* text : {&run.Out, &run.Err}) {
+      EXPECT_EQ(text->find('\x1b'), std::string::npos);
+      EXPECT_EQ(text->find('\x07'), std::string::npos);
+      EXPECT_EQ(text->find('\r'), std::string::npos);
+    }
+  }
+}
