@@ -77,6 +77,27 @@ TEST_F(ReportTexts, FixtureTextsAreWholeAndEndAtTheirNul) {
   for (const tLineCase& c : cases) EXPECT_EQ(LineValue(report, c.Key), c.Expected) << c.Key;
 }
 
+// An IPTC caption in an APP13 block, longer than a line's cut of number lists.
+TEST_F(ReportTexts, LongIptcCaptionIsWhole) {
+  const std::string caption = kLongDescription + " " + kLongDescription;
+  // aText's length in aBytes big-endian bytes, then aText.
+  auto sized = [](const std::string& aText, int aBytes) {
+    std::string s;
+    for (int i = aBytes - 1; i >= 0; --i) s += static_cast<char>(aText.size() >> (8 * i));
+    return s + aText;
+  };
+  const std::string dataset = "\x1C\x02\x78"s + sized(caption, 2);
+  std::string resource = "8BIM\x04\x04\0\0"s + sized(dataset, 4);
+  if (dataset.size() % 2 == 1) resource += '\0';
+  tTiffBuilder b(false);
+  b.AddAscii(0, 0x010F, "Canon");
+  tTempDir dir;
+  const std::string jpeg = MakeExifJpeg(b.Build(), Segment(0xED, "Photoshop 3.0\0"s + resource));
+  const std::string report = ReportOf(dir.Write("caption.jpg", jpeg));
+  const std::string line = "\r\nCaption                      : " + caption + "\r\n";
+  EXPECT_NE(report.find(line), std::string::npos);
+}
+
 TEST_F(ReportTexts, CorpusLines) {
   const std::vector<tLineCase> cases = {
       // Long texts whole: the EXIF description and the XMP line that repeats it.

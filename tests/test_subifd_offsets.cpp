@@ -85,7 +85,8 @@ constexpr tCorpusLine kLines[] = {
     {"bad/tests_42_IndexError.jpg", "Camera Type 2                : Olympus E-P3"},
     {"bad/tests_42_IndexError.jpg", "Serial Number                : B9V508278"},
     {"bad/tests_42_IndexError.jpg",
-     "Lens Type                    : 0, 0, 19, 16, 0, 0=Olympus M.Zuiko Digital 14-42mm F3.5-5.6 II R"},
+     "Lens Type                    : 0, 0, 19, 16, 0, 0="
+     "Olympus M.Zuiko Digital 14-42mm F3.5-5.6 II R"},
     {"bad/tests_42_IndexError.jpg", "Focal Plane Diagonal         : 2160/100 mm"},
     {"bad/tests_42_IndexError.jpg", "Lens Serial Number           : ABG366769"},
     {"bad/tests_42_IndexError.jpg", "Lens ID                      : OLYMPUS M.14-42mm F3.5-5.6 II R"},

@@ -53,7 +53,8 @@ TEST_F(TextRoutines, SmallTexts) {
                                        {"", "1.02", "1.02"},
                                        {"", "", ""}});
   CheckCases(TranslateTextParts,
-             {{"", string("CPU1 2.00\0" "0\0" "CPU2 0496\0" "0\0", 24), "CPU1 2.00, 0, CPU2 0496, 0"},
+             {{"", string("CPU1 2.00\0" "0\0" "CPU2 0496\0" "0\0", 24),
+               "CPU1 2.00, 0, CPU2 0496, 0"},
               {"", string("PrintIM\0" "0300\0\0", 14), "PrintIM, 0300"},
               {"", string("\0\0one\0\0\0", 8), "one"},
               {"", "no NUL", "no NUL"},
