@@ -281,6 +281,8 @@ class TFormMain : public TForm, public tDisplay {
 
   bool fBusy = false;
   bool fStopRequested = false;
+  // The folders the last Directory walk could not read (shown at its end).
+  int32_t fFoldersSkipped = 0;
   // While a handed-over file is read: its grid is drawn without the display flag.
   bool fGridWithoutDisplay = false;
 };

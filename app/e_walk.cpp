@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "app/e_command_frame.h"
 #include "app/e_main.h"
@@ -54,23 +55,45 @@ std::string OpenDialogExtensionsText(std::string_view aPrefix, std::string_view 
   return text;
 }
 
+void tImageTreeWalk::Skip(const std::string& aFolder, const std::string& aWhy) {
+  ++SkippedFolders;
+  if (Skipped) Skipped(aFolder, aWhy);
+}
+
 bool tImageTreeWalk::Walk(const std::string& aFolder) {
   if (EnterFolder) EnterFolder();
   if (aFolder.empty()) return true;
   struct stat st {};
-  if (stat(aFolder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return true;
+  if (stat(aFolder.c_str(), &st) != 0) {
+    Skip(aFolder, FileErrorText(errno));
+    return true;
+  }
+  if (!S_ISDIR(st.st_mode)) return true;
   if (!fFolders.insert({st.st_dev, st.st_ino}).second) return true;
-  if (fDepth >= kMaxWalkDepth) return true;
+  if (fDepth >= kMaxWalkDepth) {
+    Skip(aFolder, "deeper than " + std::to_string(kMaxWalkDepth) + " folder levels");
+    return true;
+  }
   ++fDepth;
   struct tDepth {
     int32_t& Depth;
     ~tDepth() { --Depth; }
   } depth{fDepth};
   const std::string prefix = aFolder.back() == '/' ? aFolder : aFolder + "/";
-  for (const std::string& name : SortedFolderNames(aFolder)) {
+  int listError = 0;
+  const std::vector<std::string> names = SortedFolderNames(aFolder, &listError);
+  if (listError != 0) Skip(aFolder, FileErrorText(listError));
+  // An entry that cannot be looked at (a path too long, a folder that may be
+  // read but not entered) is said once for its folder.
+  bool entrySkipped = false;
+  for (const std::string& name : names) {
     const std::string path = prefix + name;
     struct stat entry {};
-    if (lstat(path.c_str(), &entry) != 0) continue;
+    if (lstat(path.c_str(), &entry) != 0) {
+      if (!entrySkipped) Skip(aFolder, FileErrorText(errno));
+      entrySkipped = true;
+      continue;
+    }
     // A link to a folder is not followed (it may lead back up the tree); a
     // link to an image file is read like the file.
     if (S_ISLNK(entry.st_mode)) {
@@ -113,9 +136,11 @@ void TFormMain::MenuItemDirectoryClick() {
     PBar.Max = FileCount;
     StartTicks = GetTickStamp();
     ScanDirectory(folder, false);
-    StatusBar.Panels[0].Text =
+    std::string done =
         Format("Elapsed time (%d jpegs): %0.2f sec",
                {int64_t{FileCount}, static_cast<double>(GetTickStamp() - StartTicks) / 1000});
+    if (fFoldersSkipped > 0) done += ", " + IntToStr(fFoldersSkipped) + " folders not read";
+    StatusBar.Panels[0].Text = done;
   });
 }
 
@@ -136,6 +161,8 @@ void TFormMain::ScanDirectory(const std::string& aFolder, bool aCountOnly) {
     return Running;
   };
   walk.Walk(aFolder);
+  // Both passes meet the same folders; the second one's count is shown.
+  fFoldersSkipped = walk.SkippedFolders;
 }
 
 void TFormMain::WalkFile(const std::string& aPath, const std::string& aName,

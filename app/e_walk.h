@@ -24,7 +24,8 @@ std::string OpenDialogExtensionsText(std::string_view aPrefix, std::string_view 
 // One walk of a folder tree: names in byte order, each sub-folder where its
 // name stands, links to folders not followed (a link to an image file is read
 // like the file), only regular files, each folder once (a bind mount of a
-// folder into itself is not walked again) and at most 1000 levels deep.
+// folder into itself is not walked again) and at most 1000 levels deep; what
+// it leaves out is said (Skipped).
 struct tImageTreeWalk {
   // Called as each folder is entered; may be empty.
   std::function<void()> EnterFolder;
@@ -32,6 +33,11 @@ struct tImageTreeWalk {
   std::function<bool(const std::string& aPath, const std::string& aName)> Image;
   // Which files are images; the Directory command's own list unless changed.
   bool (*Takes)(std::string_view aName) = IsWalkedImage;
+  // Called once for each folder whose files (or some of them) the walk could
+  // not take, with why: it cannot be read, it lies deeper than the walk goes,
+  // its paths are too long. May be empty; SkippedFolders counts them anyway.
+  std::function<void(const std::string& aFolder, const std::string& aWhy)> Skipped;
+  int32_t SkippedFolders = 0;
 
   // False when Image ended the walk.
   bool Walk(const std::string& aFolder);
@@ -40,6 +46,7 @@ struct tImageTreeWalk {
   const struct stat& Entry() const { return fEntry; }
 
  private:
+  void Skip(const std::string& aFolder, const std::string& aWhy);
   struct stat fEntry {};
   std::set<std::pair<uint64_t, uint64_t>> fFolders;
   int32_t fDepth = 0;

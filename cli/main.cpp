@@ -200,6 +200,10 @@ bool ExpandFolders(std::vector<std::string>& aFiles, tRunFiles& aRun) {
       expanded.push_back(aPath);
       return true;
     };
+    walk.Skipped = [&](const std::string& aFolder, const std::string& aWhy) {
+      SayAbout(aFolder, "folder not read: " + aWhy);
+      ok = false;
+    };
     walk.Walk(f);
     if (expanded.size() == before) {
       SayAbout(f, "no image file (" + OpenDialogExtensionsText("", ", ") + ") in this folder");

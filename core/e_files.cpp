@@ -287,11 +287,21 @@ bool tZqs_File_Obj::WriteWhole(std::string_view aShownName, const std::function<
 // ---------------------------------------------------------------------------
 // Folders
 
-std::vector<std::string> SortedFolderNames(const std::string& aFolder) {
+std::vector<std::string> SortedFolderNames(const std::string& aFolder, int* aError) {
   std::vector<std::string> names;
+  if (aError != nullptr) *aError = 0;
   DIR* d = opendir(aFolder.c_str());
-  if (d == nullptr) return names;
-  while (const dirent* e = readdir(d)) {
+  if (d == nullptr) {
+    if (aError != nullptr) *aError = errno;
+    return names;
+  }
+  for (;;) {
+    errno = 0;
+    const dirent* e = readdir(d);
+    if (e == nullptr) {
+      if (errno != 0 && aError != nullptr) *aError = errno;
+      break;
+    }
     const std::string_view n = e->d_name;
     if (n != "." && n != "..") names.emplace_back(n);
   }

@@ -115,8 +115,9 @@ class tZqs_File_Obj {
 };
 
 // The names in a folder in byte order, without "." and "..", so that walks
-// repeat. A folder that cannot be read gives none.
-std::vector<std::string> SortedFolderNames(const std::string& aFolder);
+// repeat. A folder that cannot be read gives none, and *aError (when given)
+// the error code of why; 0 otherwise.
+std::vector<std::string> SortedFolderNames(const std::string& aFolder, int* aError = nullptr);
 
 // Whether aDir is an existing directory; a link to one counts (a folder the
 // user names may be a link). A folder the program writes into is made sure

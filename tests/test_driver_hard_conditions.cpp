@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -90,16 +94,17 @@ std::vector<std::string> NamesIn(const std::string& aDir) {
   return names;
 }
 
-// Runs the driver with standard output on aStdout ("" for closed) and
-// standard error into a file; the status, or -1 when it did not exit.
+// Runs the driver in aCwd with standard output on aStdout ("" for closed, or a
+// file of its own when aStdout is "capture"), standard error into a file, and
+// as the user aUid when given. The status, or -1 when it did not exit.
 struct tRawRun {
   int Status = -1;
-  std::string Err;
+  std::string Out, Err;
 };
-tRawRun RunWithStdout(const std::vector<std::string>& aArgs, const std::string& aCwd,
-                      const std::string& aStdout) {
+tRawRun RunAs(const std::vector<std::string>& aArgs, const std::string& aCwd,
+              const std::string& aStdout, const passwd* aUser = nullptr) {
   const tTempDir capture;
-  const std::string errPath = capture / "stderr";
+  const std::string outPath = capture / "stdout", errPath = capture / "stderr";
   std::vector<std::string> args{QL_DRIVER_PATH};
   args.insert(args.end(), aArgs.begin(), aArgs.end());
   std::vector<char*> argv;
@@ -108,25 +113,50 @@ tRawRun RunWithStdout(const std::vector<std::string>& aArgs, const std::string& 
   const pid_t pid = fork();
   if (pid == 0) {
     const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (err < 0 || chdir(aCwd.c_str()) != 0) _exit(127);
+    const std::string outName = aStdout == "capture" ? outPath : aStdout;
+    const int out = aStdout.empty() ? -1 : open(outName.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (err < 0 || (out < 0 && !aStdout.empty())) _exit(127);
     dup2(err, 2);
     close(err);
-    if (aStdout.empty()) {
+    if (out < 0) {
       close(1);
     } else {
-      const int out = open(aStdout.c_str(), O_WRONLY);
-      if (out < 0) _exit(127);
       dup2(out, 1);
       close(out);
     }
+    if (aUser != nullptr && (setgroups(0, nullptr) != 0 || setgid(aUser->pw_gid) != 0 ||
+                             setuid(aUser->pw_uid) != 0))
+      _exit(126);
+    if (chdir(aCwd.c_str()) != 0) _exit(127);
     execv(argv[0], argv.data());
     _exit(127);
   }
   tRawRun run;
   int wstatus = 0;
   if (pid > 0 && waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus)) run.Status = WEXITSTATUS(wstatus);
+  run.Out = tTempDir::ReadFile(outPath);
   run.Err = tTempDir::ReadFile(errPath);
   return run;
+}
+
+// Makes aLevels folders aName below aDir, one in the other, through
+// descriptors (so that paths longer than the system takes can be made), and
+// puts aFile into the deepest.
+void MakeFolderChain(const std::string& aDir, const std::string& aName, int aLevels,
+                     const std::string& aFile) {
+  int at = open(aDir.c_str(), O_RDONLY | O_DIRECTORY);
+  for (int level = 0; level < aLevels && at >= 0; ++level) {
+    mkdirat(at, aName.c_str(), 0755);
+    const int next = openat(at, aName.c_str(), O_RDONLY | O_DIRECTORY);
+    close(at);
+    at = next;
+  }
+  ASSERT_GE(at, 0);
+  const int fd = openat(at, "x.jpg", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(write(fd, aFile.data(), aFile.size()), static_cast<ssize_t>(aFile.size()));
+  close(fd);
+  close(at);
 }
 }  // namespace
 
@@ -189,7 +219,7 @@ TEST(DriverStandardOutput, AReportThatCannotBeWrittenFailsTheRun) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    const tRawRun run = RunWithStdout(c.Args, home.Dir.Path(), c.Stdout);
+    const tRawRun run = RunAs(c.Args, home.Dir.Path(), c.Stdout);
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Err, c.Err);
     // A closed standard output never lets a report into a file of the run
@@ -254,5 +284,50 @@ TEST(DriverHostileNames, NamesAndTextsCannotForgeLinesOrDriveTheTerminal) {
       EXPECT_EQ(text->find('\x07'), std::string::npos);
       EXPECT_EQ(text->find('\r'), std::string::npos);
     }
+  }
+}
+
+TEST(DriverWalk, EachFolderTheWalkLeavesOutIsOneLineAndFailsTheRun) {
+  // Run as a user whom permissions hold; root reads every folder.
+  const passwd* nobody = getuid() == 0 ? getpwnam("nobody") : nullptr;
+  if (getuid() == 0 && nobody == nullptr) GTEST_SKIP() << "no user nobody to drop to";
+  const std::string image = SmallImage();
+  struct Case {
+    const char* Name;
+    std::function<void(const tTempDir&)> Setup;
+    std::string Line;  // its end: the folder (below "t/") and why
+  };
+  const Case cases[] = {
+      {"an unreadable sub-folder",
+       [&](const tTempDir& aDir) {
+         mkdir((aDir / "t/locked").c_str(), 0755);
+         aDir.Write("t/locked/x.jpg", image);
+         chmod((aDir / "t/locked").c_str(), 0);
+       },
+       "t/locked: folder not read: Permission denied"},
+      {"a tree deeper than the walk goes",
+       [&](const tTempDir& aDir) { MakeFolderChain(aDir / "t", "d", 1001, image); },
+       "/d: folder not read: deeper than 1000 folder levels"},
+      {"paths longer than the system takes",
+       [&](const tTempDir& aDir) { MakeFolderChain(aDir / "t", std::string(200, 'L'), 22, image); },
+       std::string(200, 'L') + ": folder not read: File name too long"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const tTempDir dir;
+    chmod(dir.Path().c_str(), 0777);  // the trace and the tree, for the user run
+    mkdir((dir / "t").c_str(), 0755);
+    dir.Write("t/ok.jpg", image);
+    c.Setup(dir);
+    const tScopedEnv home("QUARZLENS_HOME", dir.Path());
+    const tRawRun run = RunAs({"t"}, dir.Path(), "capture", nobody);
+    EXPECT_EQ(run.Status, 1) << run.Err;
+    const std::vector<std::string> err = Lines(run.Err);
+    ASSERT_EQ(err.size(), 1u) << run.Err;
+    EXPECT_EQ(err[0].rfind("quarzlens: t/", 0), 0u) << err[0];
+    EXPECT_TRUE(err[0].ends_with(c.Line)) << err[0];
+    // What could be read is still read.
+    EXPECT_TRUE(HasLine(run.Out, "File = t/ok.jpg")) << run.Out;
+    chmod((dir / "t/locked").c_str(), 0755);  // so that the folder can be removed
   }
 }

@@ -164,3 +164,16 @@ TEST_F(WalkTest, ACancelledFolderDialogWalksNothing) {
   EXPECT_FALSE(Form.Running);
   EXPECT_TRUE(Report().empty());
 }
+
+TEST_F(WalkTest, TheStatusBarCountsTheFoldersTheWalkCouldNotRead) {
+  // A branch deeper than the walk goes: its deepest folder is left out.
+  std::string deep = Tree / "deep";
+  for (int level = 0; level <= 1000; ++level, deep += "/d") ASSERT_EQ(mkdir(deep.c_str(), 0755), 0);
+  FullTrace = false;
+  Form.MenuItemDirectory.Click();
+  EXPECT_EQ(Form.DoneCount, 6);
+  EXPECT_TRUE(std::regex_match(
+      Form.StatusBar.Panels[0].Text,
+      std::regex(R"(Elapsed time \(6 jpegs\): \d+\.\d\d sec, 1 folders not read)")))
+      << Form.StatusBar.Panels[0].Text;
+}
