@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <pthread.h>
 #include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -10,9 +12,13 @@
 namespace {
 // One inotify instance serves the process. Its events raise SIGIO, whose
 // handler only notes that something changed; nothing else is done in it.
+// Where the signal cannot arrive (a handler of someone else's, or SIGIO
+// blocked when the watch is armed) the descriptor itself is asked instead.
 volatile std::sig_atomic_t gChanged = 0;
 int gInotify = -1;
 bool gSetUp = false;
+bool gOurHandler = false;
+bool gSignalArrives = false;  // as found when a watch was last armed
 
 void OnWatchSignal(int) { gChanged = 1; }
 
@@ -23,26 +29,38 @@ void DrainEvents() {
   }
 }
 
-bool SetUp() {
-  if (gSetUp) return gInotify >= 0;
-  gSetUp = true;
+bool EventsPending() {
+  int bytes = 0;
+  return ioctl(gInotify, FIONREAD, &bytes) != 0 || bytes > 0;
+}
+
+// Whether SIGIO reaches our handler on this thread now.
+bool SignalArrives() {
+  if (!gOurHandler) return false;
+  sigset_t blocked;
+  return pthread_sigmask(SIG_BLOCK, nullptr, &blocked) == 0 && sigismember(&blocked, SIGIO) == 0;
+}
+
+bool InstallHandler() {
   struct sigaction current {};
-  // A handler of someone else's stays: without ours the flag would never be set.
+  // A handler of someone else's stays.
   if (sigaction(SIGIO, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return false;
   struct sigaction action {};
   action.sa_handler = OnWatchSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  if (sigaction(SIGIO, &action, nullptr) != 0) return false;
+  return sigaction(SIGIO, &action, nullptr) == 0;
+}
+
+bool SetUp() {
+  if (gSetUp) return gInotify >= 0;
+  gSetUp = true;
   const int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   if (fd < 0) return false;
-  const int flags = fcntl(fd, F_GETFL);
-  if (flags < 0 || fcntl(fd, F_SETOWN, getpid()) != 0 ||
-      fcntl(fd, F_SETFL, flags | O_ASYNC) != 0) {
-    close(fd);
-    return false;
-  }
   gInotify = fd;
+  const int flags = fcntl(fd, F_GETFL);
+  gOurHandler = flags >= 0 && InstallHandler() && fcntl(fd, F_SETOWN, getpid()) == 0 &&
+                fcntl(fd, F_SETFL, flags | O_ASYNC) == 0;
   return true;
 }
 }  // namespace
@@ -60,10 +78,14 @@ void tPathWatch::Stop() {
   fWatch = -1;
 }
 
-bool tPathWatch::MayHaveMoved() const { return fWatch < 0 || gChanged != 0; }
+bool tPathWatch::MayHaveMoved() const {
+  if (fWatch < 0 || gChanged != 0) return true;
+  return !gSignalArrives && EventsPending();
+}
 
 void tPathWatch::Rearm() {
   if (fWatch < 0) return;
+  gSignalArrives = SignalArrives();
   gChanged = 0;
   DrainEvents();
 }

@@ -1,6 +1,7 @@
 // Whether a file opened by its path has since left that path (removed,
 // renamed away or replaced), asked without a system call: the kernel reports
-// such a change of the file through inotify, whose signal sets a flag. A
+// such a change of the file through inotify, whose signal sets a flag (where
+// the signal cannot arrive, the inotify descriptor is asked instead). A
 // program that writes a line to a file it keeps open, and must follow the
 // file when it is rotated or removed, asks this before every line instead of
 // looking the path up each time.
@@ -22,8 +23,9 @@ class tPathWatch {
   // could be set up (no inotify, or its limits reached), so that the caller
   // then looks at the path itself.
   bool MayHaveMoved() const;
-  // After the caller found the file still in place (a change of attributes
-  // only): the next change is waited for again.
+  // Waits for the next change again. Call it before looking whether the file
+  // is still in place (a change of attributes only), so that a change right
+  // after the look is not lost.
   void Rearm();
 
  private:

@@ -163,25 +163,34 @@ struct tTraceFile {
     return stat(Current.c_str(), &st) == 0 && st.st_dev == Device && st.st_ino == Inode;
   }
 
+  // Opens the trace for appending, or says why not (errno). Never blocks and
+  // never writes through a link: a FIFO or a device in the trace's place
+  // opens without waiting for a reader and is then left, as is a symbolic
+  // link (not followed); only a regular file takes the lines.
   bool Open() {
     if (Fd >= 0 && !Watch.MayHaveMoved()) return true;
-    if (Fd >= 0 && StillInPlace()) {
+    if (Fd >= 0) {
+      // Armed again before the look, so that a move right after it is seen.
       Watch.Rearm();
-      return true;
+      if (StillInPlace()) return true;
     }
     Close();
-    Fd = open(Current.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (Fd < 0) Fd = open(Current.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    constexpr int kFlags = O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY;
+    Fd = open(Current.c_str(), kFlags | O_APPEND | O_CREAT, 0666);
+    if (Fd < 0 && errno == ENXIO) errno = kNotRegular;  // a FIFO without a reader
     struct stat st;
-    if (Fd >= 0 && fstat(Fd, &st) == 0) {
-      Device = st.st_dev;
-      Inode = st.st_ino;
-      // A file put in its place between the open and the watch is looked up
-      // by the next line instead.
-      Watch.Watch(Current);
-      if (!StillInPlace()) Watch.Stop();
+    if (Fd >= 0 && (fstat(Fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+      Close();
+      errno = kNotRegular;
     }
-    return Fd >= 0;
+    if (Fd < 0) return false;
+    Device = st.st_dev;
+    Inode = st.st_ino;
+    // A file put in its place between the open and the watch is looked up
+    // by the next line instead.
+    Watch.Watch(Current);
+    if (!StillInPlace()) Watch.Stop();
+    return true;
   }
 
   // The trace never fails its caller, but a user should learn once that it is lost.
@@ -189,8 +198,10 @@ struct tTraceFile {
     if (FailureSaid) return;
     FailureSaid = true;
     std::fprintf(stderr, "quarzlens: cannot write the trace file %s: %s\n", Current.c_str(),
-                 std::strerror(aError));
+                 aError == kNotRegular ? "not a regular file" : FileErrorText(aError).c_str());
   }
+  // The reason for a trace path that names no regular file.
+  static constexpr int kNotRegular = -1;
 };
 
 tTraceFile& TraceFile() {

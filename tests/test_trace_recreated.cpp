@@ -2,15 +2,24 @@
 // again by the next line; a trace that cannot be written is said once.
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "core/e_run_files.h"
 #include "core/e_trace.h"
+#include "fixtures/driver_run.h"
+#include "fixtures/exif_fixtures.h"
 #include "fixtures/scripted_gui.h"
 #include "fixtures/temp_home.h"
+#include "fixtures/tiff_builder.h"
 
 namespace {
 class TraceKeptOpen : public ::testing::Test {
@@ -66,4 +75,70 @@ TEST_F(TraceKeptOpen, ATraceThatCannotBeWrittenIsSaidOnceOnStandardError) {
   EXPECT_EQ(err, "quarzlens: cannot write the trace file " + (Home.Dir / "plain") +
                      "/_Quarzlens.rpt: Not a directory\n");
   EXPECT_TRUE(Gui.Errors.empty());
+}
+
+TEST_F(TraceKeptOpen, ARemovalIsSeenWithTheWatchSignalBlocked) {
+  // A program started with SIGIO blocked never gets the watch's signal: the
+  // watch is then asked itself, so the trace follows a removal all the same.
+  sigset_t blockIo, before;
+  sigemptyset(&blockIo);
+  sigaddset(&blockIo, SIGIO);
+  ASSERT_EQ(pthread_sigmask(SIG_BLOCK, &blockIo, &before), 0);
+  RotateTraceFile();
+  WriteTrace("first line");
+  ASSERT_EQ(unlink(TracePath().c_str()), 0);
+  WriteTrace("second line");
+  const std::string moved = Home.Dir / "moved.rpt";
+  ASSERT_EQ(chmod(TracePath().c_str(), 0600), 0);
+  ASSERT_EQ(std::rename(TracePath().c_str(), moved.c_str()), 0);
+  WriteTrace("third line");
+  EXPECT_EQ(ReadFileBytes(moved), "second line\r\n");
+  EXPECT_EQ(ReadFileBytes(TracePath()), "third line\r\n");
+  RotateTraceFile();  // nothing of this test stays open for the next
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+}
+
+TEST(DriverTrace, OnlyARegularFileTakesTheTraceAndNothingBlocks) {
+  const std::string image = MakeExifJpeg(MinimalExifTiff(false));
+  struct Case {
+    const char* Name;
+    std::function<bool(const tTempDir&)> Setup;  // false when it cannot be made here
+    std::string Why;
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const tTempDir& aDir) { return mkfifo((aDir / "_Quarzlens.rpt").c_str(), 0600) == 0; },
+       "not a regular file"},
+      {"a device",
+       [](const tTempDir& aDir) {
+         return mknod((aDir / "_Quarzlens.rpt").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+       },
+       "not a regular file"},
+      {"a symbolic link",
+       [](const tTempDir& aDir) {
+         WriteFileBytes(aDir / "target", "keep");
+         return symlink("target", (aDir / "_Quarzlens.rpt").c_str()) == 0;
+       },
+       "a symbolic link, not followed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const tTempHome home;
+    if (!c.Setup(home.Dir)) {
+      std::printf("not tried here: %s cannot be made\n", c.Name);  // a device, without root
+      continue;
+    }
+    // A folder holds the previous trace's name, so the rotation fails and
+    // leaves the odd file in the trace's place.
+    ASSERT_EQ(mkdir((home.Dir / "_Quarzlens.rpt2").c_str(), 0755), 0);
+    home.Dir.Write("a.jpg", image);
+    const tDriverRun run = RunDriver({"a.jpg", "a.jpg"}, home.Dir.Path(), 20);
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    const std::string line =
+        "quarzlens: cannot write the trace file " + (home.Dir / "_Quarzlens.rpt") + ": " + c.Why;
+    size_t said = 0;
+    for (size_t at = run.Err.find(line); at != std::string::npos; at = run.Err.find(line, at + 1)) ++said;
+    EXPECT_EQ(said, 1u) << run.Err;
+    EXPECT_NE(run.Out.find("File = a.jpg"), std::string::npos);
+    if (std::string(c.Name) == "a symbolic link") EXPECT_EQ(ReadFileBytes(home.Dir / "target"), "keep");
+  }
 }
