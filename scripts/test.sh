@@ -13,14 +13,26 @@ if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=cc
 if [[ ! -d ../shared/corpus ]]; then
   echo "Note: ../shared/corpus is missing; the tests that read the sample images skip." >&2
 fi
+# run_suite DIR TARGETS CMAKE_ARGS...: TARGETS "all", or only the test programs
+# (and the driver they run), which spares the sanitizer build the programs
+# that no test runs.
 run_suite() {
-  local dir=$1; shift
+  local dir=$1 targets=$2; shift 2
   cmake -S . -B "$dir" -G Ninja -DQL_TESTS=ON "${launcher[@]}" "$@" >/dev/null
-  cmake --build "$dir" -j "$jobs"
+  if [[ $targets == all ]]; then
+    cmake --build "$dir" -j "$jobs"
+  else
+    local wanted=(quarzlens quarzlens_tests)
+    # The window's test exists where Qt 6 Widgets was found; else its place-holder test fails.
+    if cmake --build "$dir" --target help | grep -q '^quarzlens_gui_tests:'; then
+      wanted+=(quarzlens_gui_tests)
+    fi
+    cmake --build "$dir" -j "$jobs" --target "${wanted[@]}"
+  fi
   ctest --test-dir "$dir" -j "$jobs" --output-on-failure --no-tests=error
 }
-run_suite build/release -DCMAKE_BUILD_TYPE=Release
+run_suite build/release all -DCMAKE_BUILD_TYPE=Release
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-run_suite build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQL_SANITIZE=ON
+run_suite build/sanitize tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQL_SANITIZE=ON
 echo "All tests passed (Release and sanitizers)."

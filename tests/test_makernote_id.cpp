@@ -11,6 +11,7 @@
 #include "makernotes/e_registry.h"
 
 using namespace std::string_literals;
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -27,22 +28,34 @@ constexpr int64_t O = 1000;
 constexpr uint8_t kImageBigEndian = 1;
 constexpr uint16_t kEntryFieldType = 7;
 
-std::string Zeros(size_t n) { return std::string(n, '\0'); }
-std::string Fill(size_t n, char c) { return std::string(n, c); }
+// A makernote's bytes: a head, a run of Count bytes Fill, and a tail. The
+// table of cases is constant data, with no code to build it.
+struct Mn {
+  constexpr Mn(std::string_view aHead, size_t aCount = 0, char aFill = '\0',
+               std::string_view aTail = {})
+      : head(aHead), count(aCount), fill(aFill), tail(aTail) {}
+  constexpr Mn(const char* aHead) : Mn(std::string_view(aHead)) {}
+  std::string_view head;
+  size_t count;
+  char fill;
+  std::string_view tail;
+  std::string Bytes() const { return std::string(head) + std::string(count, fill) + std::string(tail); }
+};
 
 struct Case {
-  std::string make, model, mn;
+  std::string_view make, model;
+  Mn mn;
   bool tiff;
-  std::string type;
+  std::string_view type;
   K kind;
-  std::string table;
+  std::string_view table;
   int32_t last, header;
   int64_t base;
   uint16_t item;
   B order;
 };
 
-tMakernoteId Identify(const std::string& make, const std::string& model, std::string_view mn,
+tMakernoteId Identify(std::string_view make, std::string_view model, std::string_view mn,
                       bool tiff = false, uint8_t bigEndian = kImageBigEndian) {
   tMakernoteIdInput in;
   in.Make = make;
@@ -55,377 +68,375 @@ tMakernoteId Identify(const std::string& make, const std::string& model, std::st
   return IdentifyMakernote(in);
 }
 
-const std::vector<Case>& Cases() {
-  static const std::vector<Case> cases = {
-      // The ISL header holds for any make.
-      {"Whatever", "", "ISLMAKERNOTE000\x00\x01"s, false, "ISL-makernote", W, "Unknown-1", 0, 24, 0, 0, G},
-      {"Canon", "Canon EOS 10D", "ISLMAKERNOTE000"s, false, "ISL-makernote", W, "Unknown-1", 0, 24, 0, 0, G},
-      {"Canon", "Canon EOS 10D", "ISLMAKERNOTE00"s, false, "Canon", W, "Canon-1", 123, 0, 0, 0, G},
+constexpr Case kCases[] = {
+    // The ISL header holds for any make.
+    {"Whatever", "", "ISLMAKERNOTE000\x00\x01"sv, false, "ISL-makernote", W, "Unknown-1", 0, 24, 0, 0, G},
+    {"Canon", "Canon EOS 10D", "ISLMAKERNOTE000"sv, false, "ISL-makernote", W, "Unknown-1", 0, 24, 0, 0, G},
+    {"Canon", "Canon EOS 10D", "ISLMAKERNOTE00"sv, false, "Canon", W, "Canon-1", 123, 0, 0, 0, G},
 
-      // 1 Agfa
-      {"AGFA", "", "AGFA \x00\x01\x00zz"s, false, "Agfa-1", W, "Olympus-1", 180, 8, 0, 0, G},
-      {"AGFA", "", "GENIC\x00\x01\x00"s, false, "Agfa-2", W, "Olympus-1", 180, 18, 0, 0, G},
-      {"AGFA", "", "GENIC\x0c\x00"s, false, "Agfa-3", W, "Olympus-1", 180, 9, 0, 0, G},
-      {"AGFA", "", "ABC\x00II"s, false, "Agfa-4", W, "BenQ-10", 12, 6, 0, 0, G},
-      {"AgfaPhoto GmbH", "", "610\x02\x00\x00"s, false, "Agfa-5", V, "Hp-2", 8, 64, O, 2, I},
-      {"AGFA", "", "610\x01\x00\x00"s, false, "Agfa-99", V, "Unknown-1", 0, 0, O, 1, I},
-      {"AGFA", "", "\nIP1"s, false, "Agfa-10", T, "Agfa-10", 1, 0, O, 2, I},
-      {"AGFA", "", "\nP:x"s, false, "Agfa-10", T, "Agfa-10", 1, 0, O, 2, I},
-      {"AGFA", "", "abc\nAFLOG\nx"s, false, "Agfa-10", T, "Agfa-10", 1, 0, O, 2, I},
-      {"AGFA", "", "VQDbg"s, false, "Agfa-20", T, "Unknown-1", 0, 14, O, 2, I},
-      {"AGFA", "", "\xFF\xD8\xFF\xDB"s, false, "Agfa-30", D, "Samsung-1", 3, 0, O, 1, G},
-      {"AGFA", "", "<?xml"s, false, "Agfa-40", T, "Unknown-1", 0, 0, O, 2, I},
-      {"", "12M DSC", "zzzz"s, false, "Agfa-99", V, "Unknown-1", 0, 0, O, 1, I},
+    // 1 Agfa
+    {"AGFA", "", "AGFA \x00\x01\x00zz"sv, false, "Agfa-1", W, "Olympus-1", 180, 8, 0, 0, G},
+    {"AGFA", "", "GENIC\x00\x01\x00"sv, false, "Agfa-2", W, "Olympus-1", 180, 18, 0, 0, G},
+    {"AGFA", "", "GENIC\x0c\x00"sv, false, "Agfa-3", W, "Olympus-1", 180, 9, 0, 0, G},
+    {"AGFA", "", "ABC\x00II"sv, false, "Agfa-4", W, "BenQ-10", 12, 6, 0, 0, G},
+    {"AgfaPhoto GmbH", "", "610\x02\x00\x00"sv, false, "Agfa-5", V, "Hp-2", 8, 64, O, 2, I},
+    {"AGFA", "", "610\x01\x00\x00"sv, false, "Agfa-99", V, "Unknown-1", 0, 0, O, 1, I},
+    {"AGFA", "", "\nIP1"sv, false, "Agfa-10", T, "Agfa-10", 1, 0, O, 2, I},
+    {"AGFA", "", "\nP:x"sv, false, "Agfa-10", T, "Agfa-10", 1, 0, O, 2, I},
+    {"AGFA", "", "abc\nAFLOG\nx"sv, false, "Agfa-10", T, "Agfa-10", 1, 0, O, 2, I},
+    {"AGFA", "", "VQDbg"sv, false, "Agfa-20", T, "Unknown-1", 0, 14, O, 2, I},
+    {"AGFA", "", "\xFF\xD8\xFF\xDB"sv, false, "Agfa-30", D, "Samsung-1", 3, 0, O, 1, G},
+    {"AGFA", "", "<?xml"sv, false, "Agfa-40", T, "Unknown-1", 0, 0, O, 2, I},
+    {"", "12M DSC", "zzzz"sv, false, "Agfa-99", V, "Unknown-1", 0, 0, O, 1, I},
 
-      // 2 BenQ
-      {"BenQ", "C740i", "IIII\x03\x00"s, false, "BenQ-1", T, "Unknown-1", 0, 14, O, 2, I},
-      {"BenQ", "DC X", "VQdbg"s, false, "BenQ-1", T, "Unknown-1", 0, 14, O, 2, I},
-      {"BenQ", "", "IIII\x03\x00"s, false, "BenQ-2", V, "BenQ-2", 59, 6, O, 3, I},
-      {"BenQ", "", "IIII\x04\x00"s, false, "BenQ-2", V, "BenQ-2", 59, 6, O, 3, I},
-      {"BenQ", "", "RC:1"s, false, "BenQ-3", T, "Unknown-1", 0, 0, O, 2, I},
-      {"BenQ", "", "\nP:"s, false, "BenQ-4a", T, "Unknown-1", 0, 0, O, 2, I},
-      {"BenQ", "DC E1230", "zzzz"s, false, "BenQ-4b", T, "Unknown-1", 0, 0, O, 2, I},
-      {"BenQ", "", "\nIP1"s, false, "BenQ-4b", T, "Unknown-1", 0, 0, O, 2, I},
-      {"BenQ", "", "\nV"s, false, "BenQ-4c", T, "Unknown-1", 0, 0, O, 2, I},
-      {"BenQ", "", " BARCODE"s, false, "BenQ-4e", T, "Unknown-1", 0, 0, O, 2, I},
-      {"BenQ", "", "J01:"s, false, "BenQ-5", T, "Unknown-1", 0, 0, O, 2, I},
-      {"BenQ", "", "x\xCC\xBB"s, false, "BenQ-7", T, "Unknown-1", 0, 3, O, 2, I},
-      {"BenQ", "", "\xCE\xCD"s, false, "BenQ-8", V, "BenQ-8", 14, 0, O, 4, I},
-      {"BenQ", "", "ABC\x00II"s, false, "BenQ-10", W, "BenQ-10", 12, 6, 0, 0, G},
-      {"BenQ", "", "DIGITAL\x00II"s, false, "BenQ-11", W, "Olympus-1", 180, 12, 0, 0, G},
-      {"BenQ", "", "CAMER\x00\x02\x00"s, false, "BenQ-12", W, "Olympus-1", 180, 8, 0, 0, G},
-      {"BenQ", "", "AOC\x00II"s, false, "BenQ-13", W, "Pentax-3", 412, 6, O, 0, G},
-      {"BenQ", "DC E300", "zzzz"s, false, "BenQ-20", T, "Unknown-1", 0, 0, O, 2, I},
-      {"BenQ", "", "\xFF\xD8\xFF\xDB"s, false, "BenQ-30", D, "Samsung-1", 3, 0, O, 1, G},
-      {"BenQ", "DC E3000", "zzzz"s, false, "BenQ-99", V, "Unknown-1", 0, 0, O, 1, I},
+    // 2 BenQ
+    {"BenQ", "C740i", "IIII\x03\x00"sv, false, "BenQ-1", T, "Unknown-1", 0, 14, O, 2, I},
+    {"BenQ", "DC X", "VQdbg"sv, false, "BenQ-1", T, "Unknown-1", 0, 14, O, 2, I},
+    {"BenQ", "", "IIII\x03\x00"sv, false, "BenQ-2", V, "BenQ-2", 59, 6, O, 3, I},
+    {"BenQ", "", "IIII\x04\x00"sv, false, "BenQ-2", V, "BenQ-2", 59, 6, O, 3, I},
+    {"BenQ", "", "RC:1"sv, false, "BenQ-3", T, "Unknown-1", 0, 0, O, 2, I},
+    {"BenQ", "", "\nP:"sv, false, "BenQ-4a", T, "Unknown-1", 0, 0, O, 2, I},
+    {"BenQ", "DC E1230", "zzzz"sv, false, "BenQ-4b", T, "Unknown-1", 0, 0, O, 2, I},
+    {"BenQ", "", "\nIP1"sv, false, "BenQ-4b", T, "Unknown-1", 0, 0, O, 2, I},
+    {"BenQ", "", "\nV"sv, false, "BenQ-4c", T, "Unknown-1", 0, 0, O, 2, I},
+    {"BenQ", "", " BARCODE"sv, false, "BenQ-4e", T, "Unknown-1", 0, 0, O, 2, I},
+    {"BenQ", "", "J01:"sv, false, "BenQ-5", T, "Unknown-1", 0, 0, O, 2, I},
+    {"BenQ", "", "x\xCC\xBB"sv, false, "BenQ-7", T, "Unknown-1", 0, 3, O, 2, I},
+    {"BenQ", "", "\xCE\xCD"sv, false, "BenQ-8", V, "BenQ-8", 14, 0, O, 4, I},
+    {"BenQ", "", "ABC\x00II"sv, false, "BenQ-10", W, "BenQ-10", 12, 6, 0, 0, G},
+    {"BenQ", "", "DIGITAL\x00II"sv, false, "BenQ-11", W, "Olympus-1", 180, 12, 0, 0, G},
+    {"BenQ", "", "CAMER\x00\x02\x00"sv, false, "BenQ-12", W, "Olympus-1", 180, 8, 0, 0, G},
+    {"BenQ", "", "AOC\x00II"sv, false, "BenQ-13", W, "Pentax-3", 412, 6, O, 0, G},
+    {"BenQ", "DC E300", "zzzz"sv, false, "BenQ-20", T, "Unknown-1", 0, 0, O, 2, I},
+    {"BenQ", "", "\xFF\xD8\xFF\xDB"sv, false, "BenQ-30", D, "Samsung-1", 3, 0, O, 1, G},
+    {"BenQ", "DC E3000", "zzzz"sv, false, "BenQ-99", V, "Unknown-1", 0, 0, O, 1, I},
 
-      // 3 Canon
-      {"Canon", "Canon EOS 10D", "\x0c\x00"s, false, "Canon", W, "Canon-1", 123, 0, 0, 0, G},
-      {"CANON INC.", "", ""s, false, "Canon", W, "Canon-1", 123, 0, 0, 0, G},
-      {"Canon", "Canon PowerShot S330", "\x0c\x00"s, false, "Canon", W, "Canon-1", 123, 0, 0, 0, I},
+    // 3 Canon
+    {"Canon", "Canon EOS 10D", "\x0c\x00"sv, false, "Canon", W, "Canon-1", 123, 0, 0, 0, G},
+    {"CANON INC.", "", ""sv, false, "Canon", W, "Canon-1", 123, 0, 0, 0, G},
+    {"Canon", "Canon PowerShot S330", "\x0c\x00"sv, false, "Canon", W, "Canon-1", 123, 0, 0, 0, I},
 
-      // 4 Casio
-      {"CASIO COMPUTER CO.,LTD.", "", "QVC\x00\x00\x00"s, false, "Casio-2", W, "Pentax-3", 412, 6, 0, 0, G},
-      {"CASIO", "", "RC:0"s, false, "Casio-10", T, "Casio-10", 1, 0, O, 2, I},
-      {"CASIO", "", "CHMC"s, false, "Casio-11", T, "Casio-11", 1, 0, O, 2, I},
-      {"CASIO", "", "zzzz"s, false, "Casio-1", W, "Casio-1", 36, 0, 0, 0, G},
+    // 4 Casio
+    {"CASIO COMPUTER CO.,LTD.", "", "QVC\x00\x00\x00"sv, false, "Casio-2", W, "Pentax-3", 412, 6, 0, 0, G},
+    {"CASIO", "", "RC:0"sv, false, "Casio-10", T, "Casio-10", 1, 0, O, 2, I},
+    {"CASIO", "", "CHMC"sv, false, "Casio-11", T, "Casio-11", 1, 0, O, 2, I},
+    {"CASIO", "", "zzzz"sv, false, "Casio-1", W, "Casio-1", 36, 0, 0, 0, G},
 
-      // 5 DSC: no make at all
-      {"", "DSC", "Focus:"s, false, "DSC-1", T, "Unknown-1", 0, 0, O, 2, I},
-      {"", "DSC", "E41 "s, false, "DSC-2", T, "Unknown-1", 0, 0, O, 2, I},
-      {"", "DSC", "B01:"s, false, "DSC-3", T, "Unknown-1", 0, 0, O, 2, I},
-      {"", "DSC", "zzzz"s, false, "DSC-99", V, "Unknown-1", 0, 0, O, 1, I},
+    // 5 DSC: no make at all
+    {"", "DSC", "Focus:"sv, false, "DSC-1", T, "Unknown-1", 0, 0, O, 2, I},
+    {"", "DSC", "E41 "sv, false, "DSC-2", T, "Unknown-1", 0, 0, O, 2, I},
+    {"", "DSC", "B01:"sv, false, "DSC-3", T, "Unknown-1", 0, 0, O, 2, I},
+    {"", "DSC", "zzzz"sv, false, "DSC-99", V, "Unknown-1", 0, 0, O, 1, I},
 
-      // 6 DoCoMo
-      {"DoCoMo", "", "MITSUBISHI\x00\x00"s, false, "DoCoMo-1", W, "DoCoMo-1", 6, 12, 0, 0, G},
-      {"DoCoMo", "", "NEC Mobile"s, false, "DoCoMo-10", W, "Unknown-1", 0, 10, 0, 0, G},
-      {"DoCoMo", "", "S/W"s, false, "DoCoMo-20", T, "Unknown-1", 0, 0, O, 2, I},
-      {"NTT DoCoMo", "", "zzzz"s, false, "DoCoMo-99", V, "Unknown-1", 0, 0, O, 1, I},
+    // 6 DoCoMo
+    {"DoCoMo", "", "MITSUBISHI\x00\x00"sv, false, "DoCoMo-1", W, "DoCoMo-1", 6, 12, 0, 0, G},
+    {"DoCoMo", "", "NEC Mobile"sv, false, "DoCoMo-10", W, "Unknown-1", 0, 10, 0, 0, G},
+    {"DoCoMo", "", "S/W"sv, false, "DoCoMo-20", T, "Unknown-1", 0, 0, O, 2, I},
+    {"NTT DoCoMo", "", "zzzz"sv, false, "DoCoMo-99", V, "Unknown-1", 0, 0, O, 1, I},
 
-      // 7 Fuji: the walk always runs with Intel byte order
-      {"FUJIFILM", "", "FUJIFILM\x0c\x00\x00\x00"s, false, "Fuji-1", W, "Fujifilm-1", 102, 12, O, 0, I},
-      {"Fuji Photo", "", "zzzz"s, false, "Fuji-1", W, "Fujifilm-1", 102, 12, O, 0, I},
+    // 7 Fuji: the walk always runs with Intel byte order
+    {"FUJIFILM", "", "FUJIFILM\x0c\x00\x00\x00"sv, false, "Fuji-1", W, "Fujifilm-1", 102, 12, O, 0, I},
+    {"Fuji Photo", "", "zzzz"sv, false, "Fuji-1", W, "Fujifilm-1", 102, 12, O, 0, I},
 
-      // 8 HP
-      {"Hewlett-Packard", "", "Hewlett-Packard\x00\x01\x00"s, false, "HP-1", W, "Vivitar-1", 19, 18, 0, 0, G},
-      {"HP", "", "610\x01\x00\x00"s, false, "HP-2", V, "Hp-2", 8, 64, O, 2, I},
-      {"HP", "", "\x01\x00\x01\x00\x00\x00\x04\x00Hewlett Packard"s, false, "HP-3", V, "Kodak-2", 33, 0, O, 3, M},
-      {"HP", "", "IIII\x04\x00"s, false, "HP-4", V, "Hp-4", 38, 0, O, 3, I},
-      {"HP", "", "IIII\x06\x00"s, false, "HP-6", V, "Hp-6", 41, 0, O, 3, I},
-      {"HP", "HP oj4200", "zzzz"s, false, "HP-7", W, "Hp-7", 6, 0, 0, 0, G},
-      {"HP", "", "HPKK\xFF\xFF"s, false, "HP-81", V, "Unknown-1", 0, 4, O, 3, I},
-      {"HP", "", "HPHM\xFF\xFF"s, false, "HP-82", V, "Unknown-1", 0, 4, O, 3, I},
-      {"HP", "", "HPMet"s, false, "HP-83", V, "Unknown-1", 0, 8, O, 3, I},
-      {"HP", "", "HPKK\x00\x00"s, false, "HP-89", V, "Unknown-1", 0, 2, O, 3, I},
-      {"HP", "", "Hewlett"s, false, "HP-9", V, "Hp-9", 1, 0, O, 2, I},
-      {"HP", "HP Photosmart E217 ", "zzzz"s, false, "HP-10", T, "Unknown-1", 0, 3, O, 2, I},
-      {"HP PhotoSmart", "", "zzzz"s, false, "HP-99", V, "Unknown-1", 0, 0, O, 3, I},
+    // 8 HP
+    {"Hewlett-Packard", "", "Hewlett-Packard\x00\x01\x00"sv, false, "HP-1", W, "Vivitar-1", 19, 18, 0, 0, G},
+    {"HP", "", "610\x01\x00\x00"sv, false, "HP-2", V, "Hp-2", 8, 64, O, 2, I},
+    {"HP", "", "\x01\x00\x01\x00\x00\x00\x04\x00Hewlett Packard"sv, false, "HP-3", V, "Kodak-2", 33, 0, O, 3, M},
+    {"HP", "", "IIII\x04\x00"sv, false, "HP-4", V, "Hp-4", 38, 0, O, 3, I},
+    {"HP", "", "IIII\x06\x00"sv, false, "HP-6", V, "Hp-6", 41, 0, O, 3, I},
+    {"HP", "HP oj4200", "zzzz"sv, false, "HP-7", W, "Hp-7", 6, 0, 0, 0, G},
+    {"HP", "", "HPKK\xFF\xFF"sv, false, "HP-81", V, "Unknown-1", 0, 4, O, 3, I},
+    {"HP", "", "HPHM\xFF\xFF"sv, false, "HP-82", V, "Unknown-1", 0, 4, O, 3, I},
+    {"HP", "", "HPMet"sv, false, "HP-83", V, "Unknown-1", 0, 8, O, 3, I},
+    {"HP", "", "HPKK\x00\x00"sv, false, "HP-89", V, "Unknown-1", 0, 2, O, 3, I},
+    {"HP", "", "Hewlett"sv, false, "HP-9", V, "Hp-9", 1, 0, O, 2, I},
+    {"HP", "HP Photosmart E217 ", "zzzz"sv, false, "HP-10", T, "Unknown-1", 0, 3, O, 2, I},
+    {"HP PhotoSmart", "", "zzzz"sv, false, "HP-99", V, "Unknown-1", 0, 0, O, 3, I},
 
-      // 9 JVC
-      {"JVC", "", "VER:0100"s, false, "Jvc-1", J, "Jvc-1", 3, 0, O, 2, M},
-      {"VICTOR", "", "zzzz"s, false, "Jvc-2", W, "Jvc-2", 5, 4, 0, 0, G},
+    // 9 JVC
+    {"JVC", "", "VER:0100"sv, false, "Jvc-1", J, "Jvc-1", 3, 0, O, 2, M},
+    {"VICTOR", "", "zzzz"sv, false, "Jvc-2", W, "Jvc-2", 5, 4, 0, 0, G},
 
-      // 10 KDDI
-      {"KDDI-CA", "", "KDDI\x00\x00\x00\x08"s, false, "KDDI-1", W, "Kddi-1", 31, 8, 0, 0, G},
-      {"KDDI-CA", "", "\x00\x00\x00"s, false, "KDDI-2", W, "Kddi-2", 45, 2, 0, 0, G},
-      {"KDDI-CA", "", "ey&G"s, false, "KDDI-3", V, "Unknown-1", 0, 4, O, 3, I},
-      {"KDDI-CA", "", "zzzz"s, false, "KDDI-99", V, "Unknown-1", 0, 0, O, 1, I},
+    // 10 KDDI
+    {"KDDI-CA", "", "KDDI\x00\x00\x00\x08"sv, false, "KDDI-1", W, "Kddi-1", 31, 8, 0, 0, G},
+    {"KDDI-CA", "", "\x00\x00\x00"sv, false, "KDDI-2", W, "Kddi-2", 45, 2, 0, 0, G},
+    {"KDDI-CA", "", "ey&G"sv, false, "KDDI-3", V, "Unknown-1", 0, 4, O, 3, I},
+    {"KDDI-CA", "", "zzzz"sv, false, "KDDI-99", V, "Unknown-1", 0, 0, O, 1, I},
 
-      // 11 Kodak
-      {"EASTMAN KODAK COMPANY", "", "KDK INFO"s, false, "Kodak-1a", V, "Kodak-1", 68, 8, O, 1, M},
-      {"Kodak", "", "KDK0001I"s, false, "Kodak-1b", V, "Kodak-1", 68, 8, O, 1, I},
-      {"Kodak", "", "KDK0002I"s, false, "Kodak-1c", V, "Kodak-1", 68, 8, O, 1, I},
-      {"Kodak", "", "KDK0101I"s, false, "Kodak-1d", V, "Kodak-1", 68, 8, O, 1, I},
-      {"Kodak", "", "KDK0102I"s, false, "Kodak-1e", V, "Kodak-1", 68, 8, O, 1, I},
-      {"Kodak", "", "KDK0100I"s, false, "Kodak-1f", V, "Kodak-1", 68, 8, O, 1, I},
-      {"Kodak", "", "KDK INF"s, false, "Kodak-1g", V, "Kodak-1", 68, 8, O, 1, I},
-      {"Kodak", "KODAK DIGITAL SCIENCE DC220 (V1)", "zzzz"s, false, "Kodak-2a", V, "Kodak-2", 33, 0, O, 3, M},
-      {"Kodak", "KODAK DC265 ZOOM DIGITAL CAMERA (V01.00)", "zzzz"s, false, "Kodak-2a", V, "Kodak-2", 33, 0, O, 3, M},
-      {"Kodak", "KODAK DC290 Zoom Digital Camera", "zzzz"s, false, "Kodak-2b", V, "Kodak-2", 33, 0, O, 3, M},
-      {"Kodak", "", "12345678Eastman Kodak Company"s, false, "Kodak-2c", V, "Kodak-2", 33, 0, O, 3, M},
-      {"Kodak", "KODAK DC240 ZOOM DIGITAL CAMERA", "zzzz"s, false, "Kodak-3", V, "Kodak-3", 39, 0, O, 3, M},
-      {"Kodak", "KODAK DC240 ZOOM DIGITAL CAMERA ", "zzzz"s, false, "Kodak-99", V, "Unknown-1", 0, 0, O, 1, M},
-      {"Kodak", "", "ABCDEFGHIJKL\x07"s, false, "Kodak-3a", V, "Kodak-3", 39, 0, O, 3, M},
-      {"Kodak", "", "IIxxxxxxxxxx\x07"s, false, "Kodak-99", V, "Unknown-1", 0, 0, O, 1, M},
-      {"Kodak", "DC210 Zoom (V03)", "zzzz"s, false, "Kodak-4", V, "Kodak-4", 62, 0, O, 1, M},
-      {"Kodak", "DC200      x", "zzzz"s, false, "Kodak-4", V, "Kodak-4", 62, 0, O, 1, M},
-      {"Kodak", "", Fill(40, 'z') + ".JPG", false, "Kodak-4a", V, "Kodak-4", 62, 0, O, 1, M},
-      {"Kodak", "KODAK CX4300 DIGITAL CAMERA", "zzzz"s, false, "Kodak-5", V, "Kodak-5", 127, 0, O, 3, M},
-      {"Kodak", "", "\x00\x46\xD0\x00"s, false, "Kodak-5a", V, "Kodak-5", 127, 0, O, 1, M},
-      {"Kodak", "KODAK EASYSHARE DX3215 Zoom Digital Camera", "zzzz"s, false, "Kodak-6a", V, "Kodak-6", 26, 0, O, 1, M},
-      {"Kodak", "KODAK EASYSHARE DX3700 Digital Camera", "zzzz"s, false, "Kodak-6b", V, "Kodak-6", 26, 0, O, 1, I},
-      {"Kodak", "KODAK EASYSHARE M863 DIGITAL CAMERA", "zzzz"s, false, "Kodak-7", V, "Kodak-7", 12, 16, O, 1, M},
-      {"Kodak", "KODAK Z612 ZOOM DIGITAL CAMERA", "zzzz"s, false, "Kodak-8a", W, "Kodak-8", 57, 0, O, 0, G},
-      {"Kodak", "", "II(\x00\x01\x00\x03\x00"s, false, "Kodak-8b", W, "Kodak-8", 57, 2, O, 0, G},
-      {"Kodak", "KODAK EasyShare Z981 Digital Camera", "zzzz"s, false, "Kodak-8b", W, "Kodak-8", 57, 2, O, 0, G},
-      {"Kodak", "", "MM\x00*\x00\x00\x00\x08"s, false, "Kodak-8c", W, "Kodak-8", 57, 8, O, 0, G},
-      {"Kodak", "", "IIII\x02\x00"s, false, "Kodak-9", V, "Kodak-9", 13, 0, O, 3, I},
-      {"Kodak", "", "AOC\x00II"s, false, "Kodak-11", W, "Pentax-3", 412, 6, O, 0, G},
-      {"Kodak", "KODAK P880 ZOOM DIGITAL CAMERA", "zzzz"s, false, "Kodak-12", W, "Kodak-12", 3, 0, O, 0, G},
-      {"Kodak", "", "KCT"s, false, "Kodak-13", V, "Kodak-13", 2, 0, O, 1, I},
-      {"Kodak", "", "[abc"s, false, "Kodak-20", T, "Unknown-1", 0, 0, O, 2, I},
-      {"Kodak", "", "Kodak"s, false, "Kodak-21", T, "Unknown-1", 0, 0, O, 2, I},
-      {"Kodak", "", "zzzz"s, false, "Kodak-99", V, "Unknown-1", 0, 0, O, 1, M},
+    // 11 Kodak
+    {"EASTMAN KODAK COMPANY", "", "KDK INFO"sv, false, "Kodak-1a", V, "Kodak-1", 68, 8, O, 1, M},
+    {"Kodak", "", "KDK0001I"sv, false, "Kodak-1b", V, "Kodak-1", 68, 8, O, 1, I},
+    {"Kodak", "", "KDK0002I"sv, false, "Kodak-1c", V, "Kodak-1", 68, 8, O, 1, I},
+    {"Kodak", "", "KDK0101I"sv, false, "Kodak-1d", V, "Kodak-1", 68, 8, O, 1, I},
+    {"Kodak", "", "KDK0102I"sv, false, "Kodak-1e", V, "Kodak-1", 68, 8, O, 1, I},
+    {"Kodak", "", "KDK0100I"sv, false, "Kodak-1f", V, "Kodak-1", 68, 8, O, 1, I},
+    {"Kodak", "", "KDK INF"sv, false, "Kodak-1g", V, "Kodak-1", 68, 8, O, 1, I},
+    {"Kodak", "KODAK DIGITAL SCIENCE DC220 (V1)", "zzzz"sv, false, "Kodak-2a", V, "Kodak-2", 33, 0, O, 3, M},
+    {"Kodak", "KODAK DC265 ZOOM DIGITAL CAMERA (V01.00)", "zzzz"sv, false, "Kodak-2a", V, "Kodak-2", 33, 0, O, 3, M},
+    {"Kodak", "KODAK DC290 Zoom Digital Camera", "zzzz"sv, false, "Kodak-2b", V, "Kodak-2", 33, 0, O, 3, M},
+    {"Kodak", "", "12345678Eastman Kodak Company"sv, false, "Kodak-2c", V, "Kodak-2", 33, 0, O, 3, M},
+    {"Kodak", "KODAK DC240 ZOOM DIGITAL CAMERA", "zzzz"sv, false, "Kodak-3", V, "Kodak-3", 39, 0, O, 3, M},
+    {"Kodak", "KODAK DC240 ZOOM DIGITAL CAMERA ", "zzzz"sv, false, "Kodak-99", V, "Unknown-1", 0, 0, O, 1, M},
+    {"Kodak", "", "ABCDEFGHIJKL\x07"sv, false, "Kodak-3a", V, "Kodak-3", 39, 0, O, 3, M},
+    {"Kodak", "", "IIxxxxxxxxxx\x07"sv, false, "Kodak-99", V, "Unknown-1", 0, 0, O, 1, M},
+    {"Kodak", "DC210 Zoom (V03)", "zzzz"sv, false, "Kodak-4", V, "Kodak-4", 62, 0, O, 1, M},
+    {"Kodak", "DC200      x", "zzzz"sv, false, "Kodak-4", V, "Kodak-4", 62, 0, O, 1, M},
+    {"Kodak", "", Mn{{}, 40, 'z', ".JPG"}, false, "Kodak-4a", V, "Kodak-4", 62, 0, O, 1, M},
+    {"Kodak", "KODAK CX4300 DIGITAL CAMERA", "zzzz"sv, false, "Kodak-5", V, "Kodak-5", 127, 0, O, 3, M},
+    {"Kodak", "", "\x00\x46\xD0\x00"sv, false, "Kodak-5a", V, "Kodak-5", 127, 0, O, 1, M},
+    {"Kodak", "KODAK EASYSHARE DX3215 Zoom Digital Camera", "zzzz"sv, false, "Kodak-6a", V, "Kodak-6", 26, 0, O, 1, M},
+    {"Kodak", "KODAK EASYSHARE DX3700 Digital Camera", "zzzz"sv, false, "Kodak-6b", V, "Kodak-6", 26, 0, O, 1, I},
+    {"Kodak", "KODAK EASYSHARE M863 DIGITAL CAMERA", "zzzz"sv, false, "Kodak-7", V, "Kodak-7", 12, 16, O, 1, M},
+    {"Kodak", "KODAK Z612 ZOOM DIGITAL CAMERA", "zzzz"sv, false, "Kodak-8a", W, "Kodak-8", 57, 0, O, 0, G},
+    {"Kodak", "", "II(\x00\x01\x00\x03\x00"sv, false, "Kodak-8b", W, "Kodak-8", 57, 2, O, 0, G},
+    {"Kodak", "KODAK EasyShare Z981 Digital Camera", "zzzz"sv, false, "Kodak-8b", W, "Kodak-8", 57, 2, O, 0, G},
+    {"Kodak", "", "MM\x00*\x00\x00\x00\x08"sv, false, "Kodak-8c", W, "Kodak-8", 57, 8, O, 0, G},
+    {"Kodak", "", "IIII\x02\x00"sv, false, "Kodak-9", V, "Kodak-9", 13, 0, O, 3, I},
+    {"Kodak", "", "AOC\x00II"sv, false, "Kodak-11", W, "Pentax-3", 412, 6, O, 0, G},
+    {"Kodak", "KODAK P880 ZOOM DIGITAL CAMERA", "zzzz"sv, false, "Kodak-12", W, "Kodak-12", 3, 0, O, 0, G},
+    {"Kodak", "", "KCT"sv, false, "Kodak-13", V, "Kodak-13", 2, 0, O, 1, I},
+    {"Kodak", "", "[abc"sv, false, "Kodak-20", T, "Unknown-1", 0, 0, O, 2, I},
+    {"Kodak", "", "Kodak"sv, false, "Kodak-21", T, "Unknown-1", 0, 0, O, 2, I},
+    {"Kodak", "", "zzzz"sv, false, "Kodak-99", V, "Unknown-1", 0, 0, O, 1, M},
 
-      // 12 Kyocera
-      {"KYOCERA", "", "KYOCERA"s, false, "Kyocera-1", W, "Kyocera-1", 17, 22, O, 0, G},
-      {"KYOCERA", "", "BR  "s, false, "Kyocera-2", W, "Unknown-1", 0, 22, O, 0, G},
-      {"KYOCERA", "", "BK"s, false, "Kyocera-3", U, "Unknown-1", 0, 2, O, 2, M},
-      {"KYOCERA", "", "zzzz"s, false, "Kyocera-4", W, "Unknown-1", 0, 22, O, 0, G},
+    // 12 Kyocera
+    {"KYOCERA", "", "KYOCERA"sv, false, "Kyocera-1", W, "Kyocera-1", 17, 22, O, 0, G},
+    {"KYOCERA", "", "BR  "sv, false, "Kyocera-2", W, "Unknown-1", 0, 22, O, 0, G},
+    {"KYOCERA", "", "BK"sv, false, "Kyocera-3", U, "Unknown-1", 0, 2, O, 2, M},
+    {"KYOCERA", "", "zzzz"sv, false, "Kyocera-4", W, "Unknown-1", 0, 22, O, 0, G},
 
-      // 13 Leica: only two makes have a layout
-      {"Leica Camera AG", "", "LEICA\x00\x00\x00"s, false, "Leica-1", W, "Leica-1", 20, 8, 0, 0, G},
-      {"Leica Camera AG", "", "zzzz"s, false, "Leica-2", W, "Leica-2", 16, 0, 0, 0, G},
-      {"LEICA", "", "LEICA\x00"s, false, "Leica-3", W, "Panasonic-1", 193, 8, 0, 0, G},
-      {"LEICA", "", "FUJIFILM\x0c\x00\x00\x00"s, false, "Leica-4", W, "Fujifilm-1", 102, 12, O, 0, G},
-      {"LEICA", "", "zzzz"s, false, "", N, "", 0, 0, 0, 0, I},
-      {"Leica", "", "LEICA\x00"s, false, "", N, "", 0, 0, 0, 0, I},
+    // 13 Leica: only two makes have a layout
+    {"Leica Camera AG", "", "LEICA\x00\x00\x00"sv, false, "Leica-1", W, "Leica-1", 20, 8, 0, 0, G},
+    {"Leica Camera AG", "", "zzzz"sv, false, "Leica-2", W, "Leica-2", 16, 0, 0, 0, G},
+    {"LEICA", "", "LEICA\x00"sv, false, "Leica-3", W, "Panasonic-1", 193, 8, 0, 0, G},
+    {"LEICA", "", "FUJIFILM\x0c\x00\x00\x00"sv, false, "Leica-4", W, "Fujifilm-1", 102, 12, O, 0, G},
+    {"LEICA", "", "zzzz"sv, false, "", N, "", 0, 0, 0, 0, I},
+    {"Leica", "", "LEICA\x00"sv, false, "", N, "", 0, 0, 0, 0, I},
 
-      // 14 LG
-      {"LG Electronics", "", " LG E\x00\x01\x00"s, false, "LG-1", W, "Olympus-1", 180, 8, 0, 0, G},
-      {" LG Electronics", "", "MediaTek"s, false, "LG-10", V, "Unknown-1", 0, 8, O, 3, I},
-      {"LG Cyon", "", "\x01\x0B\x6C\xA0\xC9\xD6"s, false, "LG-20", V, "Unknown-1", 0, 6, O, 3, I},
-      {"LG Mobile", "", "ODM ver:"s, false, "LG-30", T, "Unknown-1", 0, 0, O, 2, I},
-      {"LGE", "", "zzzz"s, false, "LG-99", V, "Unknown-1", 0, 0, O, 3, I},
+    // 14 LG
+    {"LG Electronics", "", " LG E\x00\x01\x00"sv, false, "LG-1", W, "Olympus-1", 180, 8, 0, 0, G},
+    {" LG Electronics", "", "MediaTek"sv, false, "LG-10", V, "Unknown-1", 0, 8, O, 3, I},
+    {"LG Cyon", "", "\x01\x0B\x6C\xA0\xC9\xD6"sv, false, "LG-20", V, "Unknown-1", 0, 6, O, 3, I},
+    {"LG Mobile", "", "ODM ver:"sv, false, "LG-30", T, "Unknown-1", 0, 0, O, 2, I},
+    {"LGE", "", "zzzz"sv, false, "LG-99", V, "Unknown-1", 0, 0, O, 3, I},
 
-      // 15 Medion
-      {"MEDION", "", "IIII\x04\x00"s, false, "Medion-2", V, "BenQ-2", 59, 6, O, 3, I},
-      {"MEDION", "", "610\x03\x00\x00"s, false, "Medion-3", V, "Hp-2", 8, 64, O, 2, I},
-      {"MEDION", "", "ABC\x00II"s, false, "Medion-10", W, "BenQ-10", 12, 6, 0, 0, G},
-      {"MEDION", "", "\x00\nV"s, false, "Medion-20", T, "Casio-10", 1, 0, O, 2, I},
-      {"MEDION", "", "\nb"s, false, "Medion-20", T, "Casio-10", 1, 0, O, 2, I},
-      {"MEDION", "", "VQDbg"s, false, "Medion-24", T, "Polaroid-24", 2, 14, O, 2, I},
-      {"MEDION", "", "\xFF\xD8\xFF\xDB"s, false, "Medion-30", D, "Samsung-1", 3, 0, O, 1, G},
-      {"MEDION", "", Zeros(6), false, "Medion-40", V, "Medion-40", 40, 0, O, 4, I},
-      {"MEDION", "", "SKANH\x00\x01\x00"s, false, "Medion-50", W, "Olympus-1", 180, 8, 0, 0, G},
-      {"MEDION AG", "", "zzzz"s, false, "Medion-70", T, "Medion-70", 2, 0, O, 2, I},
-      {"MEDION AG", "MD 1", "zzzz"s, false, "Medion-99", V, "Unknown-1", 0, 0, O, 9, I},
-      {"  MEDION", "", "zzzz"s, false, "Medion-99", V, "Unknown-1", 0, 0, O, 9, I},
+    // 15 Medion
+    {"MEDION", "", "IIII\x04\x00"sv, false, "Medion-2", V, "BenQ-2", 59, 6, O, 3, I},
+    {"MEDION", "", "610\x03\x00\x00"sv, false, "Medion-3", V, "Hp-2", 8, 64, O, 2, I},
+    {"MEDION", "", "ABC\x00II"sv, false, "Medion-10", W, "BenQ-10", 12, 6, 0, 0, G},
+    {"MEDION", "", "\x00\nV"sv, false, "Medion-20", T, "Casio-10", 1, 0, O, 2, I},
+    {"MEDION", "", "\nb"sv, false, "Medion-20", T, "Casio-10", 1, 0, O, 2, I},
+    {"MEDION", "", "VQDbg"sv, false, "Medion-24", T, "Polaroid-24", 2, 14, O, 2, I},
+    {"MEDION", "", "\xFF\xD8\xFF\xDB"sv, false, "Medion-30", D, "Samsung-1", 3, 0, O, 1, G},
+    {"MEDION", "", Mn{{}, 6}, false, "Medion-40", V, "Medion-40", 40, 0, O, 4, I},
+    {"MEDION", "", "SKANH\x00\x01\x00"sv, false, "Medion-50", W, "Olympus-1", 180, 8, 0, 0, G},
+    {"MEDION AG", "", "zzzz"sv, false, "Medion-70", T, "Medion-70", 2, 0, O, 2, I},
+    {"MEDION AG", "MD 1", "zzzz"sv, false, "Medion-99", V, "Unknown-1", 0, 0, O, 9, I},
+    {"  MEDION", "", "zzzz"sv, false, "Medion-99", V, "Unknown-1", 0, 0, O, 9, I},
 
-      // 16 Minolta, with its skip list
-      {"Minolta Co., Ltd.", "", "MINOL\x00\x01\x00"s, false, "Minolta", W, "Minolta-8", 67, 8, 0, 0, G},
-      {"KONICA MINOLTA", "", "zzzz"s, false, "Minolta", W, "Minolta-8", 67, 0, 0, 0, G},
-      {"Minolta", "", "MLYxx"s, false, "", N, "", 0, 0, 0, 0, I},
-      {"Minolta", "", "KCD2"s, false, "", N, "", 0, 0, 0, 0, I},
-      {"Minolta", "", "+M+M+M+M+M+M+M+\x00x"s, false, "", N, "", 0, 0, 0, 0, I},
-      {"Minolta", "", "MINOL\x00\x01\x00"s + Fill(8, 'z'), false, "", N, "", 0, 0, 0, 0, I},
-      {"Minolta", "", "x"s + Zeros(15) + "yy", false, "", N, "", 0, 0, 0, 0, I},
-      {"Minolta", "Dimage RD 3000 ", "MINOL\x00\x01\x00"s, false, "", N, "", 0, 0, 0, 0, I},
+    // 16 Minolta, with its skip list
+    {"Minolta Co., Ltd.", "", "MINOL\x00\x01\x00"sv, false, "Minolta", W, "Minolta-8", 67, 8, 0, 0, G},
+    {"KONICA MINOLTA", "", "zzzz"sv, false, "Minolta", W, "Minolta-8", 67, 0, 0, 0, G},
+    {"Minolta", "", "MLYxx"sv, false, "", N, "", 0, 0, 0, 0, I},
+    {"Minolta", "", "KCD2"sv, false, "", N, "", 0, 0, 0, 0, I},
+    {"Minolta", "", "+M+M+M+M+M+M+M+\x00x"sv, false, "", N, "", 0, 0, 0, 0, I},
+    {"Minolta", "", Mn{"MINOL\x00\x01\x00"sv, 8, 'z'}, false, "", N, "", 0, 0, 0, 0, I},
+    {"Minolta", "", Mn{"x", 15, '\0', "yy"}, false, "", N, "", 0, 0, 0, 0, I},
+    {"Minolta", "Dimage RD 3000 ", "MINOL\x00\x01\x00"sv, false, "", N, "", 0, 0, 0, 0, I},
 
-      // 17 Nokia
-      {"Nokia", "", "zzzz"s, false, "Nokia-99", V, "Unknown-1", 0, 0, O, 9, I},
+    // 17 Nokia
+    {"Nokia", "", "zzzz"sv, false, "Nokia-99", V, "Unknown-1", 0, 0, O, 9, I},
 
-      // 18 Nikon
-      {"NIKON CORPORATION", "", "Nikon\x00\x02\x10\x00\x00"s, false, "Nikon-3", W, "Nikon-2", 127, 18, O + 10, 0, G},
-      {"NIKON", "", "Nikon\x00\x01\x00"s, false, "Nikon-1", W, "Nikon-1", 13, 8, 0, 0, G},
-      {"NIKON", "", "Nikon\x00"s, false, "Nikon-1", W, "Nikon-1", 13, 8, 0, 0, G},
-      {"NIKON", "", "zzzz"s, false, "Nikon-2", W, "Nikon-2", 127, 0, 0, 0, G},
+    // 18 Nikon
+    {"NIKON CORPORATION", "", "Nikon\x00\x02\x10\x00\x00"sv, false, "Nikon-3", W, "Nikon-2", 127, 18, O + 10, 0, G},
+    {"NIKON", "", "Nikon\x00\x01\x00"sv, false, "Nikon-1", W, "Nikon-1", 13, 8, 0, 0, G},
+    {"NIKON", "", "Nikon\x00"sv, false, "Nikon-1", W, "Nikon-1", 13, 8, 0, 0, G},
+    {"NIKON", "", "zzzz"sv, false, "Nikon-2", W, "Nikon-2", 127, 0, 0, 0, G},
 
-      // 19 Olympus
-      {"OLYMPUS OPTICAL CO.,LTD", "", "OLYMP\x00\x01\x00"s, false, "Olympus-1", W, "Olympus-1", 180, 8, 0, 0, G},
-      {"OLYMPUS IMAGING CORP.", "", "OLYMPUS\x00II"s, false, "Olympus-2", W, "Olympus-1", 180, 12, O, 0, G},
-      {"OLYMPUS", "", "zzzz"s, false, "Olympus-3", W, "Olympus-1", 180, 10, 0, 0, G},
+    // 19 Olympus
+    {"OLYMPUS OPTICAL CO.,LTD", "", "OLYMP\x00\x01\x00"sv, false, "Olympus-1", W, "Olympus-1", 180, 8, 0, 0, G},
+    {"OLYMPUS IMAGING CORP.", "", "OLYMPUS\x00II"sv, false, "Olympus-2", W, "Olympus-1", 180, 12, O, 0, G},
+    {"OLYMPUS", "", "zzzz"sv, false, "Olympus-3", W, "Olympus-1", 180, 10, 0, 0, G},
 
-      // 20 Panasonic
-      {"Panasonic", "", "Panasonic\x00\x00\x00"s, false, "Panasonic-1", W, "Panasonic-1", 193, 12, 0, 0, G},
-      {"Panasonic", "", "MKE"s, false, "Panasonic-2", V, "Panasonic-2", 5, 0, O, 3, G},
-      {"Panasonic", "", "MOBILECAM\x00\x01\x00"s, false, "Panasonic-3", W, "Samsung-2", 42, 12, 0, 0, G},
-      {"Panasonic", "", "         \x00\x02\x01"s, false, "Panasonic-10", W, "Samsung-2", 42, 12, 0, 0, G},
-      {"Panasonic", "", "zzzz"s, false, "Panasonic-99", W, "Unknown-1", 0, 0, 0, 0, G},
+    // 20 Panasonic
+    {"Panasonic", "", "Panasonic\x00\x00\x00"sv, false, "Panasonic-1", W, "Panasonic-1", 193, 12, 0, 0, G},
+    {"Panasonic", "", "MKE"sv, false, "Panasonic-2", V, "Panasonic-2", 5, 0, O, 3, G},
+    {"Panasonic", "", "MOBILECAM\x00\x01\x00"sv, false, "Panasonic-3", W, "Samsung-2", 42, 12, 0, 0, G},
+    {"Panasonic", "", "         \x00\x02\x01"sv, false, "Panasonic-10", W, "Samsung-2", 42, 12, 0, 0, G},
+    {"Panasonic", "", "zzzz"sv, false, "Panasonic-99", W, "Unknown-1", 0, 0, 0, 0, G},
 
-      // 21 Pentax
-      {"PENTAX Corporation", "", "\x01\x00\x01\x00\x00"s, false, "Pentax-1", V, "Kodak-2", 33, 0, O, 3, M},
-      {"PENTAX", "", "Camer\x00"s, false, "Pentax-2", W, "Olympus-1", 180, 8, 0, 0, G},
-      {"ASAHI OPTICAL CO.,LTD.", "", "AOC\x00MM"s, false, "Pentax-3", W, "Pentax-3", 412, 6, 0, 0, G},
-      {"PENTAX", "", "aoc\x00"s, false, "Pentax-3", W, "Pentax-3", 412, 6, 0, 0, G},
-      {"ASAHI OPTICAL CO.,LTD.", "", "zzzz"s, false, "Pentax-4", W, "Pentax-4", 28, 0, O + 297, 0, G},
-      {"PENTAX", "", "PENTAX \x00II"s, false, "Pentax-10", W, "Pentax-3", 412, 10, O, 0, G},
-      {"PENTAX", "", "IIII\x03\x00"s, false, "Pentax-20", V, "BenQ-2", 59, 6, O, 3, I},
-      {"PENTAX", "", "IIII\x04\x00"s, false, "Pentax-21", V, "BenQ-2", 59, 6, O, 3, I},
-      {"PENTAX", "", "6360"s, false, "Pentax-22", T, "Polaroid-22", 1, 0, O, 2, I},
-      {"PENTAX", "", "zzzz"s, false, "Pentax-99", W, "Pentax-3", 412, 6, 0, 0, G},
-      // Key "CAMER" is a Pentax key, so a CREST makernote never reaches the fallbacks.
-      {"CAMERA", "Camera", "CREST\x00"s, false, "Pentax-99", W, "Pentax-3", 412, 6, 0, 0, G},
+    // 21 Pentax
+    {"PENTAX Corporation", "", "\x01\x00\x01\x00\x00"sv, false, "Pentax-1", V, "Kodak-2", 33, 0, O, 3, M},
+    {"PENTAX", "", "Camer\x00"sv, false, "Pentax-2", W, "Olympus-1", 180, 8, 0, 0, G},
+    {"ASAHI OPTICAL CO.,LTD.", "", "AOC\x00MM"sv, false, "Pentax-3", W, "Pentax-3", 412, 6, 0, 0, G},
+    {"PENTAX", "", "aoc\x00"sv, false, "Pentax-3", W, "Pentax-3", 412, 6, 0, 0, G},
+    {"ASAHI OPTICAL CO.,LTD.", "", "zzzz"sv, false, "Pentax-4", W, "Pentax-4", 28, 0, O + 297, 0, G},
+    {"PENTAX", "", "PENTAX \x00II"sv, false, "Pentax-10", W, "Pentax-3", 412, 10, O, 0, G},
+    {"PENTAX", "", "IIII\x03\x00"sv, false, "Pentax-20", V, "BenQ-2", 59, 6, O, 3, I},
+    {"PENTAX", "", "IIII\x04\x00"sv, false, "Pentax-21", V, "BenQ-2", 59, 6, O, 3, I},
+    {"PENTAX", "", "6360"sv, false, "Pentax-22", T, "Polaroid-22", 1, 0, O, 2, I},
+    {"PENTAX", "", "zzzz"sv, false, "Pentax-99", W, "Pentax-3", 412, 6, 0, 0, G},
+    // Key "CAMER" is a Pentax key, so a CREST makernote never reaches the fallbacks.
+    {"CAMERA", "Camera", "CREST\x00"sv, false, "Pentax-99", W, "Pentax-3", 412, 6, 0, 0, G},
 
-      // 22 Polaroid, entered by key, make or model
-      {"Polaroid", "", "WWL\x00"s, false, "Polaroid-1", W, "Polaroid-1", 66, 6, 0, 0, G},
-      {"Polaroid", "", "FOVEON\x00\x00"s, false, "Polaroid-2", W, "Polaroid-2", 25, 10, 0, 0, G},
-      {"WWL", "My Digital Cam", "zzzz"s, false, "Polaroid-3", W, "Vivitar-3", 20, 0, 0, 0, G},
-      {"TCG", "Polaroid pdc2150", "zzzz"s, false, "Polaroid-3", W, "Vivitar-3", 20, 0, 0, 0, G},
-      {"WWL Inc", "PDC 3150", "zzzz"s, false, "Polaroid-3", W, "Vivitar-3", 20, 0, 0, 0, G},
-      {"WWL Inc", "Digital Cam", "zzzz"s, false, "Polaroid-99", V, "Unknown-1", 0, 0, O, 1, I},
-      {"Polaroid", "", Zeros(25), false, "Polaroid-10", V, "Polaroid-10", 2, 0, O, 9, I},
-      {"Polaroid", "", Zeros(24), false, "Polaroid-11", V, "Polaroid-11", 3, 0, O, 9, I},
-      {"Polaroid PDC 1050", "", "zzzz"s, false, "Polaroid-12", V, "Polaroid-12", 17, 0, O, 1, I},
-      {"Polaroid", "", "\nV"s, false, "Polaroid-20", T, "Unknown-1", 0, 0, O, 2, I},
-      {"Polaroid", "", " BARCODE:"s, false, "Polaroid-21", T, "Unknown-1", 0, 0, O, 2, I},
-      {"Polaroid", "", "6360"s, false, "Polaroid-22", T, "Polaroid-22", 1, 0, O, 2, I},
-      {"Polaroid", "", "Focus:"s, false, "Polaroid-23", T, "Unknown-1", 0, 0, O, 2, I},
-      {"Polaroid", "", "VQdbg"s, false, "Polaroid-24", T, "Unknown-1", 0, 14, O, 2, I},
-      {"Polaroid", "", "\nP:"s, false, "Polaroid-25", T, "Unknown-1", 0, 0, O, 2, I},
-      {"Polaroid", "", "\xFF\xD8\xFF\xDB"s, false, "Polaroid-30", D, "Samsung-1", 3, 0, O, 1, G},
-      {"Polaroid", "", "zzzz"s, false, "Polaroid-99", V, "Unknown-1", 0, 0, O, 1, I},
-      {"made by Polaroid", "", "zzzz"s, false, "Polaroid-99", V, "Unknown-1", 0, 0, O, 1, I},
-      {"Digital Camera", "x6mp-9fw", "zzzz"s, false, "Polaroid-99", V, "Unknown-1", 0, 0, O, 1, I},
-      {"PLA1000", "", "zzzz"s, false, "Polaroid-99", V, "Unknown-1", 0, 0, O, 1, I},
+    // 22 Polaroid, entered by key, make or model
+    {"Polaroid", "", "WWL\x00"sv, false, "Polaroid-1", W, "Polaroid-1", 66, 6, 0, 0, G},
+    {"Polaroid", "", "FOVEON\x00\x00"sv, false, "Polaroid-2", W, "Polaroid-2", 25, 10, 0, 0, G},
+    {"WWL", "My Digital Cam", "zzzz"sv, false, "Polaroid-3", W, "Vivitar-3", 20, 0, 0, 0, G},
+    {"TCG", "Polaroid pdc2150", "zzzz"sv, false, "Polaroid-3", W, "Vivitar-3", 20, 0, 0, 0, G},
+    {"WWL Inc", "PDC 3150", "zzzz"sv, false, "Polaroid-3", W, "Vivitar-3", 20, 0, 0, 0, G},
+    {"WWL Inc", "Digital Cam", "zzzz"sv, false, "Polaroid-99", V, "Unknown-1", 0, 0, O, 1, I},
+    {"Polaroid", "", Mn{{}, 25}, false, "Polaroid-10", V, "Polaroid-10", 2, 0, O, 9, I},
+    {"Polaroid", "", Mn{{}, 24}, false, "Polaroid-11", V, "Polaroid-11", 3, 0, O, 9, I},
+    {"Polaroid PDC 1050", "", "zzzz"sv, false, "Polaroid-12", V, "Polaroid-12", 17, 0, O, 1, I},
+    {"Polaroid", "", "\nV"sv, false, "Polaroid-20", T, "Unknown-1", 0, 0, O, 2, I},
+    {"Polaroid", "", " BARCODE:"sv, false, "Polaroid-21", T, "Unknown-1", 0, 0, O, 2, I},
+    {"Polaroid", "", "6360"sv, false, "Polaroid-22", T, "Polaroid-22", 1, 0, O, 2, I},
+    {"Polaroid", "", "Focus:"sv, false, "Polaroid-23", T, "Unknown-1", 0, 0, O, 2, I},
+    {"Polaroid", "", "VQdbg"sv, false, "Polaroid-24", T, "Unknown-1", 0, 14, O, 2, I},
+    {"Polaroid", "", "\nP:"sv, false, "Polaroid-25", T, "Unknown-1", 0, 0, O, 2, I},
+    {"Polaroid", "", "\xFF\xD8\xFF\xDB"sv, false, "Polaroid-30", D, "Samsung-1", 3, 0, O, 1, G},
+    {"Polaroid", "", "zzzz"sv, false, "Polaroid-99", V, "Unknown-1", 0, 0, O, 1, I},
+    {"made by Polaroid", "", "zzzz"sv, false, "Polaroid-99", V, "Unknown-1", 0, 0, O, 1, I},
+    {"Digital Camera", "x6mp-9fw", "zzzz"sv, false, "Polaroid-99", V, "Unknown-1", 0, 0, O, 1, I},
+    {"PLA1000", "", "zzzz"sv, false, "Polaroid-99", V, "Unknown-1", 0, 0, O, 1, I},
 
-      // 23 Ricoh
-      {"RICOH", "", "RICOH\x00\x00\x00\x01\x00"s, false, "Ricoh-1a", W, "Olympus-1", 180, 10, 0, 0, G},
-      {"RICOH", "", "CAMER\x00\x02\x00"s, false, "Ricoh-1b", W, "Olympus-1", 180, 8, 0, 0, G},
-      {"RICOH", "", "      \x02\x01"s, false, "Ricoh-1c", W, "Olympus-1", 180, 8, 0, 0, G},
-      {"RICOH", "", "12345678ricoh"s, true, "Ricoh-3a", W, "Ricoh-3", 20, 16, 0, 0, G},
-      {"RICOH", "", "12345678ricoh"s, false, "Ricoh-99", W, "Unknown-1", 0, 8, 0, 0, G},
-      {"RICOH", "", "Ricoh\x00"s, false, "Ricoh-3b", W, "Ricoh-3", 20, 8, 0, 0, G},
-      {"RICOH", "RDC-7S", "0123456789RDC"s, false, "Ricoh-3c", W, "Ricoh-3", 20, 0, O, 0, G},
-      {"RICOH", "RDC-5300", "0123456789rdc"s, false, "Ricoh-3c", W, "Ricoh-3", 20, 0, 0, 0, G},
-      {"RICOH", "", "mnrt"s, false, "Ricoh-10", T, "Ricoh-10", 2, 8, O, 2, I},
-      {"RICOH", "", "Rev0"s, false, "Ricoh-11", T, "Unknown-1", 0, 0, O, 2, I},
-      {"RICOH", "", "Rv0"s, false, "Ricoh-11", T, "Unknown-1", 0, 0, O, 2, I},
-      {"RICOH", "", "6360"s, false, "Ricoh-12", T, "Polaroid-22", 1, 0, O, 2, I},
-      {"RICOH", "", "\x16"s, false, "Ricoh-20", V, "Unknown-1", 0, 0, O, 1, I},
-      {"RICOH", "", Zeros(10), false, "Ricoh-30", V, "Unknown-1", 0, 0, O, 3, I},
-      {"RICOH", "", "zzzz"s, false, "Ricoh-99", W, "Unknown-1", 0, 8, 0, 0, G},
+    // 23 Ricoh
+    {"RICOH", "", "RICOH\x00\x00\x00\x01\x00"sv, false, "Ricoh-1a", W, "Olympus-1", 180, 10, 0, 0, G},
+    {"RICOH", "", "CAMER\x00\x02\x00"sv, false, "Ricoh-1b", W, "Olympus-1", 180, 8, 0, 0, G},
+    {"RICOH", "", "      \x02\x01"sv, false, "Ricoh-1c", W, "Olympus-1", 180, 8, 0, 0, G},
+    {"RICOH", "", "12345678ricoh"sv, true, "Ricoh-3a", W, "Ricoh-3", 20, 16, 0, 0, G},
+    {"RICOH", "", "12345678ricoh"sv, false, "Ricoh-99", W, "Unknown-1", 0, 8, 0, 0, G},
+    {"RICOH", "", "Ricoh\x00"sv, false, "Ricoh-3b", W, "Ricoh-3", 20, 8, 0, 0, G},
+    {"RICOH", "RDC-7S", "0123456789RDC"sv, false, "Ricoh-3c", W, "Ricoh-3", 20, 0, O, 0, G},
+    {"RICOH", "RDC-5300", "0123456789rdc"sv, false, "Ricoh-3c", W, "Ricoh-3", 20, 0, 0, 0, G},
+    {"RICOH", "", "mnrt"sv, false, "Ricoh-10", T, "Ricoh-10", 2, 8, O, 2, I},
+    {"RICOH", "", "Rev0"sv, false, "Ricoh-11", T, "Unknown-1", 0, 0, O, 2, I},
+    {"RICOH", "", "Rv0"sv, false, "Ricoh-11", T, "Unknown-1", 0, 0, O, 2, I},
+    {"RICOH", "", "6360"sv, false, "Ricoh-12", T, "Polaroid-22", 1, 0, O, 2, I},
+    {"RICOH", "", "\x16"sv, false, "Ricoh-20", V, "Unknown-1", 0, 0, O, 1, I},
+    {"RICOH", "", Mn{{}, 10}, false, "Ricoh-30", V, "Unknown-1", 0, 0, O, 3, I},
+    {"RICOH", "", "zzzz"sv, false, "Ricoh-99", W, "Unknown-1", 0, 8, 0, 0, G},
 
-      // 24 RIM
-      {"Research In Motion", "", "RIM0RD00"s, false, "Rim-1", T, "Rim-1", 1, 0, O, 2, I},
-      {"Research In Motion", "", "zzzz"s, false, "Rim-99", V, "Unknown-1", 0, 0, O, 1, I},
+    // 24 RIM
+    {"Research In Motion", "", "RIM0RD00"sv, false, "Rim-1", T, "Rim-1", 1, 0, O, 2, I},
+    {"Research In Motion", "", "zzzz"sv, false, "Rim-99", V, "Unknown-1", 0, 0, O, 1, I},
 
-      // 25 Sanyo
-      {"SANYO Electric Co.,Ltd.", "", "SANYO\x00\x01\x00"s, false, "Sanyo-1", W, "Sanyo-1", 45, 8, 0, 0, G},
+    // 25 Sanyo
+    {"SANYO Electric Co.,Ltd.", "", "SANYO\x00\x01\x00"sv, false, "Sanyo-1", W, "Sanyo-1", 45, 8, 0, 0, G},
 
-      // 26 Samsung
-      {"SAMSUNG", "", "\xFF\xD8\xFF\xDB"s, false, "Samsung-1", D, "Samsung-1", 3, 0, O, 1, G},
-      {"SAMSUNG", "", "SAMSUN\x02\x01"s, false, "Samsung-2", W, "Samsung-2", 42, 8, 0, 0, G},
-      {"SAMSUNG", "", "AOC\x00"s, false, "Samsung-3", W, "Pentax-3", 412, 6, 0, 0, G},
-      {"SAMSUNG", "", "EPSON\x00\x01\x00"s, false, "Samsung-4", W, "Samsung-4", 3, 8, 0, 0, G},
-      {"SAMSUNG", "Digimax 300   ", "zzzz"s, false, "Samsung-5", W, "Vivitar-3", 20, 0, 0, 0, G},
-      {"SAMSUNG", "Digimax L55W / Kenox X15 WIDE", "zzzz"s, false, "Samsung-6", W, "Samsung-2", 42, 0, 0, 0, G},
-      {"SAMSUNG", "U-CA 4 Digital Camera", "zzzz"s, false, "Samsung-10", T, "Samsung-10", 2, 0, O, 2, I},
-      {"SAMSUNG", "D250 DigitalCAM", "zzzz"s, false, "Samsung-11", T, "Samsung-11", 2, 0, O, 2, I},
-      {"SAMSUNG", "Digimax A5", "zzzz"s, false, "Samsung-12", T, "Samsung-12", 2, 0, O, 2, I},
-      {"SAMSUNG", "", Zeros(8) + Fill(9, 'z'), false, "Samsung-13", T, "Samsung-13", 2, 0, O, 2, I},
-      {"SAMSUNG", "", Zeros(8) + Fill(8, 'z'), false, "Samsung-99", V, "Samsung-99", 1, 0, O, 2, I},
-      {"SAMSUNG", "", "STMN100\x00"s + Fill(37, 'z') + Zeros(3), false, "Samsung-20", V, "Samsung-20", 5, 0, O, 9, G},
-      {"SAMSUNG", "", "STMN100\x00"s + Fill(36, 'z') + "MN_", false, "Samsung-22", V, "Samsung-21", 3, 8, O, 9, I},
-      {"SAMSUNG", "", "STMN100\x00"s + Fill(37, 'z') + "z\x00\x00"s, false, "Samsung-21", V, "Samsung-21", 3, 8, O, 9, I},
-      {"SAMSUNG", "", "STMN0100zzzz"s, false, "Samsung-21", V, "Samsung-21", 3, 8, O, 9, I},
-      {"SAMSUNG", "", "STMN0102"s, false, "Samsung-23", V, "Samsung-23", 2, 8, O, 3, G},
-      {"SAMSUNG", "", "1234WBLIBLOG"s, false, "Samsung-30", V, "Samsung-30", 2, 0, O, 3, G},
-      {"SAMSUNG", "", "Unknown Format"s, false, "Samsung-40", T, "Samsung-40", 2, 0, O, 2, I},
-      {"SAMSUNG", "", "SAMSUNG\x00II*\x00"s, false, "Samsung-70", W, "Samsung-70", 28, 20, 0, 0, G},
-      {"SAMSUNG", "", "\x00\x08\xC0\x01\x00"s, false, "Samsung-71", W, "Samsung-71", 9, 0, 0, 0, G},
-      {"SAMSUNG", "", "\x08\x00\x01\x00\x03\x00"s, false, "Samsung-80", W, "Sony-8", 29, 0, 0, 0, G},
-      {"SAMSUNG", "", "\x00\x00\x01\x00\x07\x00\x04\x00\x00\x00"s, false, "Samsung-81", W, "Samsung-81", 5, 0, O, 0, G},
-      {"SAMSUNG", "", "xx\x00\x01\x00\x07\x00\x00\x00\x04"s, false, "Samsung-81", W, "Samsung-81", 5, 0, O, 0, G},
-      {"SAMSUNG", "", "x\x00\x01\x00\x03\x00"s, false, "Samsung-91", W, "Samsung-91", 23, 0, 0, 0, G},
-      {"MSM6500", "", "zzzz"s, false, "Samsung-99", V, "Samsung-99", 1, 0, O, 2, I},
+    // 26 Samsung
+    {"SAMSUNG", "", "\xFF\xD8\xFF\xDB"sv, false, "Samsung-1", D, "Samsung-1", 3, 0, O, 1, G},
+    {"SAMSUNG", "", "SAMSUN\x02\x01"sv, false, "Samsung-2", W, "Samsung-2", 42, 8, 0, 0, G},
+    {"SAMSUNG", "", "AOC\x00"sv, false, "Samsung-3", W, "Pentax-3", 412, 6, 0, 0, G},
+    {"SAMSUNG", "", "EPSON\x00\x01\x00"sv, false, "Samsung-4", W, "Samsung-4", 3, 8, 0, 0, G},
+    {"SAMSUNG", "Digimax 300   ", "zzzz"sv, false, "Samsung-5", W, "Vivitar-3", 20, 0, 0, 0, G},
+    {"SAMSUNG", "Digimax L55W / Kenox X15 WIDE", "zzzz"sv, false, "Samsung-6", W, "Samsung-2", 42, 0, 0, 0, G},
+    {"SAMSUNG", "U-CA 4 Digital Camera", "zzzz"sv, false, "Samsung-10", T, "Samsung-10", 2, 0, O, 2, I},
+    {"SAMSUNG", "D250 DigitalCAM", "zzzz"sv, false, "Samsung-11", T, "Samsung-11", 2, 0, O, 2, I},
+    {"SAMSUNG", "Digimax A5", "zzzz"sv, false, "Samsung-12", T, "Samsung-12", 2, 0, O, 2, I},
+    {"SAMSUNG", "", Mn{"\0\0\0\0\0\0\0\0"sv, 9, 'z'}, false, "Samsung-13", T, "Samsung-13", 2, 0, O, 2, I},
+    {"SAMSUNG", "", Mn{"\0\0\0\0\0\0\0\0"sv, 8, 'z'}, false, "Samsung-99", V, "Samsung-99", 1, 0, O, 2, I},
+    {"SAMSUNG", "", Mn{"STMN100\x00"sv, 37, 'z', "\0\0\0"sv}, false, "Samsung-20", V, "Samsung-20", 5, 0, O, 9, G},
+    {"SAMSUNG", "", Mn{"STMN100\x00"sv, 36, 'z', "MN_"}, false, "Samsung-22", V, "Samsung-21", 3, 8, O, 9, I},
+    {"SAMSUNG", "", Mn{"STMN100\x00"sv, 37, 'z', "z\x00\x00"sv}, false, "Samsung-21", V, "Samsung-21", 3, 8, O, 9, I},
+    {"SAMSUNG", "", "STMN0100zzzz"sv, false, "Samsung-21", V, "Samsung-21", 3, 8, O, 9, I},
+    {"SAMSUNG", "", "STMN0102"sv, false, "Samsung-23", V, "Samsung-23", 2, 8, O, 3, G},
+    {"SAMSUNG", "", "1234WBLIBLOG"sv, false, "Samsung-30", V, "Samsung-30", 2, 0, O, 3, G},
+    {"SAMSUNG", "", "Unknown Format"sv, false, "Samsung-40", T, "Samsung-40", 2, 0, O, 2, I},
+    {"SAMSUNG", "", "SAMSUNG\x00II*\x00"sv, false, "Samsung-70", W, "Samsung-70", 28, 20, 0, 0, G},
+    {"SAMSUNG", "", "\x00\x08\xC0\x01\x00"sv, false, "Samsung-71", W, "Samsung-71", 9, 0, 0, 0, G},
+    {"SAMSUNG", "", "\x08\x00\x01\x00\x03\x00"sv, false, "Samsung-80", W, "Sony-8", 29, 0, 0, 0, G},
+    {"SAMSUNG", "", "\x00\x00\x01\x00\x07\x00\x04\x00\x00\x00"sv, false, "Samsung-81", W, "Samsung-81", 5, 0, O, 0, G},
+    {"SAMSUNG", "", "xx\x00\x01\x00\x07\x00\x00\x00\x04"sv, false, "Samsung-81", W, "Samsung-81", 5, 0, O, 0, G},
+    {"SAMSUNG", "", "x\x00\x01\x00\x03\x00"sv, false, "Samsung-91", W, "Samsung-91", 23, 0, 0, 0, G},
+    {"MSM6500", "", "zzzz"sv, false, "Samsung-99", V, "Samsung-99", 1, 0, O, 2, I},
 
-      // 27 IDT: only the I330 model
-      {"IDT", " I330 ", "zzzz"s, false, "Samsung-98", V, "Unknown-1", 0, 0, O, 3, I},
-      {"IDT", "I331", "zzzz"s, false, "Unknown-99", V, "Unknown-1", 0, 0, O, 1, I},
+    // 27 IDT: only the I330 model
+    {"IDT", " I330 ", "zzzz"sv, false, "Samsung-98", V, "Unknown-1", 0, 0, O, 3, I},
+    {"IDT", "I331", "zzzz"sv, false, "Unknown-99", V, "Unknown-1", 0, 0, O, 1, I},
 
-      // 28 Seiko
-      {"SEIKO EPSON CORP.", "", "EPSON\x00\x01\x00"s, false, "Epson-1", W, "Epson-1", 21, 8, 0, 0, G},
+    // 28 Seiko
+    {"SEIKO EPSON CORP.", "", "EPSON\x00\x01\x00"sv, false, "Epson-1", W, "Epson-1", 21, 8, 0, 0, G},
 
-      // 29 Sharp
-      {"SHARP", "", "\x01\x02\x03\x04\x05\x06"s, false, "Sharp-01", V, "Unknown-1", 0, 0, O, 1, I},
-      {"SHARP", "", "\x01\x02\x03\x04\x05\x06\x07"s, false, "Sharp-99", V, "Unknown-1", 0, 0, O, 1, I},
-      {"SHARP", "", "\x01\x02"s + Fill(254, 'z'), false, "Sharp-02", V, "Unknown-1", 0, 0, O, 1, I},
-      {"SHARP", "", "\x01\x01\x00\x00\x00\x00"s, false, "Sharp-03", V, "Unknown-1", 0, 0, O, 1, I},
-      {"SHARP", "", Zeros(6), false, "Sharp-03", V, "Unknown-1", 0, 0, O, 1, I},
-      {"SHARP", "", "FUJIFILM\x0c\x00\x00\x00"s, false, "Fuji-1", W, "Fujifilm-1", 102, 12, O, 0, G},
+    // 29 Sharp
+    {"SHARP", "", "\x01\x02\x03\x04\x05\x06"sv, false, "Sharp-01", V, "Unknown-1", 0, 0, O, 1, I},
+    {"SHARP", "", "\x01\x02\x03\x04\x05\x06\x07"sv, false, "Sharp-99", V, "Unknown-1", 0, 0, O, 1, I},
+    {"SHARP", "", Mn{"\x01\x02"sv, 254, 'z'}, false, "Sharp-02", V, "Unknown-1", 0, 0, O, 1, I},
+    {"SHARP", "", "\x01\x01\x00\x00\x00\x00"sv, false, "Sharp-03", V, "Unknown-1", 0, 0, O, 1, I},
+    {"SHARP", "", Mn{{}, 6}, false, "Sharp-03", V, "Unknown-1", 0, 0, O, 1, I},
+    {"SHARP", "", "FUJIFILM\x0c\x00\x00\x00"sv, false, "Fuji-1", W, "Fujifilm-1", 102, 12, O, 0, G},
 
-      // 30 Sigma
-      {"SIGMA", "", "SIGMA\x00\x00\x00\x01\x00"s, false, "Sigma-1a", W, "Sigma-1", 145, 10, 0, 0, G},
-      {"SIGMA", "", "FOVEON\x00\x00\x01\x00"s, false, "Sigma-1b", W, "Sigma-1", 145, 10, 0, 0, G},
-      {"SIGMA", "", "SIGMA\x00\x00\x00\x00\x01"s, false, "Sigma-1c", W, "Sigma-1", 145, 10, 0, 0, G},
-      {"SIGMA", "", "SIGMA\x00\x00\x00\x00\x02"s, false, "Sigma-2", W, "Sigma-1", 145, 10, 0, 0, G},
-      {"SIGMA", "", "SIGMA\x00\x00\x00\x00\x03"s, false, "Sigma-3", W, "Sigma-1", 145, 10, 0, 0, G},
-      {"SIGMA", "", "zzzz"s, false, "Sigma-99", W, "Sigma-1", 145, 10, 0, 0, G},
+    // 30 Sigma
+    {"SIGMA", "", "SIGMA\x00\x00\x00\x01\x00"sv, false, "Sigma-1a", W, "Sigma-1", 145, 10, 0, 0, G},
+    {"SIGMA", "", "FOVEON\x00\x00\x01\x00"sv, false, "Sigma-1b", W, "Sigma-1", 145, 10, 0, 0, G},
+    {"SIGMA", "", "SIGMA\x00\x00\x00\x00\x01"sv, false, "Sigma-1c", W, "Sigma-1", 145, 10, 0, 0, G},
+    {"SIGMA", "", "SIGMA\x00\x00\x00\x00\x02"sv, false, "Sigma-2", W, "Sigma-1", 145, 10, 0, 0, G},
+    {"SIGMA", "", "SIGMA\x00\x00\x00\x00\x03"sv, false, "Sigma-3", W, "Sigma-1", 145, 10, 0, 0, G},
+    {"SIGMA", "", "zzzz"sv, false, "Sigma-99", W, "Sigma-1", 145, 10, 0, 0, G},
 
-      // 31 Sony: the key is trimmed
-      {"SONY", "", "SONY DSC \x00\x00\x00"s, false, "Sony-1", W, "Sony-1", 103, 12, 0, 0, G},
-      {" SONY", "", "SONY CAM \x00\x00\x00"s, false, "Sony-1", W, "Sony-1", 103, 12, 0, 0, G},
-      {"Sony Ericsson", "", "SONY PI\x00\x00\x00\x00\x00"s, false, "Sony-2", W, "Olympus-1", 180, 12, 0, 0, G},
-      {"SONY", "", "PREMI\x00\x01\x00"s, false, "Sony-3", W, "Olympus-1", 180, 8, 0, 0, G},
-      {"SONY", "", "SEMC MS\x00\x00\x00\x00\x00MM"s, false, "Sony-6", W, "Sony-6", 6, 20, 0, 0, G},
-      {"SONY", "", "FW:"s, false, "Sony-7", T, "Unknown-1", 0, 13, O, 2, I},
-      {"SONY", "", "\t\x00\x01\x00\x03\x00"s, false, "Sony-8", W, "Sony-8", 29, 0, 0, 0, G},
-      {"SONY", "PlayStation 2", "zzzz"s, false, "Sony-8", W, "Sony-8", 29, 0, 0, 0, G},
-      {"SONY", "", Zeros(32), false, "Sony-9", T, "Unknown-1", 0, 32, O, 1, I},
-      {"SONY", "", Zeros(31), false, "Sony-99", V, "Sony-9", 3, 0, O, 1, M},
+    // 31 Sony: the key is trimmed
+    {"SONY", "", "SONY DSC \x00\x00\x00"sv, false, "Sony-1", W, "Sony-1", 103, 12, 0, 0, G},
+    {" SONY", "", "SONY CAM \x00\x00\x00"sv, false, "Sony-1", W, "Sony-1", 103, 12, 0, 0, G},
+    {"Sony Ericsson", "", "SONY PI\x00\x00\x00\x00\x00"sv, false, "Sony-2", W, "Olympus-1", 180, 12, 0, 0, G},
+    {"SONY", "", "PREMI\x00\x01\x00"sv, false, "Sony-3", W, "Olympus-1", 180, 8, 0, 0, G},
+    {"SONY", "", "SEMC MS\x00\x00\x00\x00\x00MM"sv, false, "Sony-6", W, "Sony-6", 6, 20, 0, 0, G},
+    {"SONY", "", "FW:"sv, false, "Sony-7", T, "Unknown-1", 0, 13, O, 2, I},
+    {"SONY", "", "\t\x00\x01\x00\x03\x00"sv, false, "Sony-8", W, "Sony-8", 29, 0, 0, 0, G},
+    {"SONY", "PlayStation 2", "zzzz"sv, false, "Sony-8", W, "Sony-8", 29, 0, 0, 0, G},
+    {"SONY", "", Mn{{}, 32}, false, "Sony-9", T, "Unknown-1", 0, 32, O, 1, I},
+    {"SONY", "", Mn{{}, 31}, false, "Sony-99", V, "Sony-9", 3, 0, O, 1, M},
 
-      // 32 Syntek, 33 Traveler
-      {"Syntek", "", "zzzz"s, false, "Syntek-1", W, "Syntek-1", 22, 6, 0, 0, G},
-      {"TRAVELER", "", "zzzz"s, true, "Traveler-1", W, "Olympus-1", 180, 8, -16, 0, G},
-      {"TRAVELER", "", "zzzz"s, false, "Traveler-2", W, "Olympus-1", 180, 8, 0, 0, G},
+    // 32 Syntek, 33 Traveler
+    {"Syntek", "", "zzzz"sv, false, "Syntek-1", W, "Syntek-1", 22, 6, 0, 0, G},
+    {"TRAVELER", "", "zzzz"sv, true, "Traveler-1", W, "Olympus-1", 180, 8, -16, 0, G},
+    {"TRAVELER", "", "zzzz"sv, false, "Traveler-2", W, "Olympus-1", 180, 8, 0, 0, G},
 
-      // 34 Toshiba
-      {"TOSHIBA", "", "\x01\x02\x03"s + Zeros(17), false, "Toshiba-1", V, "Toshiba-1", 20, 0, O, 1, M},
-      {"TOSHIBA", "", "\x01\x02\x03"s + Zeros(22), false, "Toshiba-9", V, "Toshiba-9", 60, 0, O, 1, M},
-      {"TOSHIBA", "", "Toshiba\x00\x01\x00"s, false, "Toshiba-2", W, "Toshiba-2", 7, 10, 0, 0, G},
-      {"TOSHIBA", "", "TOSHIBA "s, false, "Toshiba-3", W, "Toshiba-3", 2, 22, 0, 0, G},
-      {"TOSHIBA", "", "\x1b\x00"s, false, "Toshiba-4", W, "Toshiba-4", 35, 0, 0, 0, G},
-      {"TOSHIBA", "", "k"s, false, "Toshiba-5", V, "Toshiba-5", 16, 0, O, 1, M},
-      {"TOSHIBA", "", "A"s, false, "Toshiba-5", V, "Toshiba-5", 16, 0, O, 1, M},
-      {"TOSHIBA", "", "\x00\x02\xFF"s, false, "Toshiba-6", V, "Toshiba-6", 60, 0, O, 1, M},
-      {"TOSHIBA", "", "\x00\xFF"s, false, "Toshiba-6", V, "Toshiba-6", 60, 0, O, 1, M},
-      {"TOSHIBA", "", Zeros(16) + "   \x00"s, false, "Toshiba-7", V, "Toshiba-7", 60, 0, O, 1, M},
-      {"TOSHIBA", "", "zzzz"s, false, "Toshiba-9", V, "Toshiba-9", 60, 0, O, 1, M},
+    // 34 Toshiba
+    {"TOSHIBA", "", Mn{"\x01\x02\x03"sv, 17}, false, "Toshiba-1", V, "Toshiba-1", 20, 0, O, 1, M},
+    {"TOSHIBA", "", Mn{"\x01\x02\x03"sv, 22}, false, "Toshiba-9", V, "Toshiba-9", 60, 0, O, 1, M},
+    {"TOSHIBA", "", "Toshiba\x00\x01\x00"sv, false, "Toshiba-2", W, "Toshiba-2", 7, 10, 0, 0, G},
+    {"TOSHIBA", "", "TOSHIBA "sv, false, "Toshiba-3", W, "Toshiba-3", 2, 22, 0, 0, G},
+    {"TOSHIBA", "", "\x1b\x00"sv, false, "Toshiba-4", W, "Toshiba-4", 35, 0, 0, 0, G},
+    {"TOSHIBA", "", "k"sv, false, "Toshiba-5", V, "Toshiba-5", 16, 0, O, 1, M},
+    {"TOSHIBA", "", "A"sv, false, "Toshiba-5", V, "Toshiba-5", 16, 0, O, 1, M},
+    {"TOSHIBA", "", "\x00\x02\xFF"sv, false, "Toshiba-6", V, "Toshiba-6", 60, 0, O, 1, M},
+    {"TOSHIBA", "", "\x00\xFF"sv, false, "Toshiba-6", V, "Toshiba-6", 60, 0, O, 1, M},
+    {"TOSHIBA", "", Mn{{}, 16, '\0', "   \x00"sv}, false, "Toshiba-7", V, "Toshiba-7", 60, 0, O, 1, M},
+    {"TOSHIBA", "", "zzzz"sv, false, "Toshiba-9", V, "Toshiba-9", 60, 0, O, 1, M},
 
-      // 35 Vivitar
-      {"Vivitar", "", "OLYMP\x00"s, false, "Vivitar-1", W, "Vivitar-1", 19, 8, 0, 0, G},
-      {"Vivitar", "DVR-510", "zzzz"s, false, "Vivitar-2", W, "Vivitar-1", 19, 8, 0, 0, G},
-      {"Vivitar", "ViviCam 3765", "zzzz"s, false, "Vivitar-3", W, "Vivitar-3", 20, 0, 0, 0, G},
-      {"Vivitar", "", "Vivitar Corporation\x00"s, false, "Vivitar-4", W, "Vivitar-1", 19, 22, 0, 0, G},
-      {"Vivitar", "", "Vivitar\x00"s, false, "Vivitar-5", W, "Vivitar-1", 19, 10, 0, 0, G},
-      {"VIVICAM", "", " \x00"s, false, "Vivitar-6", V, "Vivitar-6", 2, 0, O, 1, M},
-      {"Vivitar", "", "zzzz"s, false, "Vivitar-9", U, "Unknown-1", 0, 0, O, kEntryFieldType, M},
+    // 35 Vivitar
+    {"Vivitar", "", "OLYMP\x00"sv, false, "Vivitar-1", W, "Vivitar-1", 19, 8, 0, 0, G},
+    {"Vivitar", "DVR-510", "zzzz"sv, false, "Vivitar-2", W, "Vivitar-1", 19, 8, 0, 0, G},
+    {"Vivitar", "ViviCam 3765", "zzzz"sv, false, "Vivitar-3", W, "Vivitar-3", 20, 0, 0, 0, G},
+    {"Vivitar", "", "Vivitar Corporation\x00"sv, false, "Vivitar-4", W, "Vivitar-1", 19, 22, 0, 0, G},
+    {"Vivitar", "", "Vivitar\x00"sv, false, "Vivitar-5", W, "Vivitar-1", 19, 10, 0, 0, G},
+    {"VIVICAM", "", " \x00"sv, false, "Vivitar-6", V, "Vivitar-6", 2, 0, O, 1, M},
+    {"Vivitar", "", "zzzz"sv, false, "Vivitar-9", U, "Unknown-1", 0, 0, O, kEntryFieldType, M},
 
-      // 36 Vodafone
-      {"Vodafone", "V802SH", "zzzz"s, false, "Sharp-97", V, "Unknown-1", 0, 0, O, 1, I},
-      {"Vodafone", "V902T", "zzzz"s, false, "Toshiba-97", V, "Unknown-1", 0, 0, O, 1, I},
-      {"Vodafone", "V80", "zzzz"s, false, "Vodafone-99", V, "Unknown-1", 0, 0, O, 1, I},
+    // 36 Vodafone
+    {"Vodafone", "V802SH", "zzzz"sv, false, "Sharp-97", V, "Unknown-1", 0, 0, O, 1, I},
+    {"Vodafone", "V902T", "zzzz"sv, false, "Toshiba-97", V, "Unknown-1", 0, 0, O, 1, I},
+    {"Vodafone", "V80", "zzzz"sv, false, "Vodafone-99", V, "Unknown-1", 0, 0, O, 1, I},
 
-      // Fallbacks
-      {"ACME", " 3MDSC ", "zzzz"s, false, "Unknown-1", V, "Unknown-1", 0, 0, O, 1, I},
-      {"ACME", "Camera", "CREST\x00"s, false, "Crest-99", W, "Unknown-1", 0, 6, 0, 0, G},
-      {"ACME", "Camera ", "CREST\x00"s, false, "Unknown-99", V, "Unknown-1", 0, 0, O, 1, I},
-      {"ACME", "", "\x01\x02\x03"s + Zeros(17), false, "Unknown-98", W, "NoKnownTags", 0, 0, 0, 0, G},
-      {"ACME", "", "\x01\x02\x03"s + Zeros(18), false, "Unknown-99", V, "Unknown-1", 0, 0, O, 1, I},
-      {"", "XYZ", ""s, false, "Unknown-99", V, "Unknown-1", 0, 0, O, 1, I},
-  };
-  return cases;
-}
+    // Fallbacks
+    {"ACME", " 3MDSC ", "zzzz"sv, false, "Unknown-1", V, "Unknown-1", 0, 0, O, 1, I},
+    {"ACME", "Camera", "CREST\x00"sv, false, "Crest-99", W, "Unknown-1", 0, 6, 0, 0, G},
+    {"ACME", "Camera ", "CREST\x00"sv, false, "Unknown-99", V, "Unknown-1", 0, 0, O, 1, I},
+    {"ACME", "", Mn{"\x01\x02\x03"sv, 17}, false, "Unknown-98", W, "NoKnownTags", 0, 0, 0, 0, G},
+    {"ACME", "", Mn{"\x01\x02\x03"sv, 18}, false, "Unknown-99", V, "Unknown-1", 0, 0, O, 1, I},
+    {"", "XYZ", ""sv, false, "Unknown-99", V, "Unknown-1", 0, 0, O, 1, I},
+};
 
 std::string Describe(const Case& c) {
   std::string mn;
-  for (unsigned char ch : c.mn.substr(0, 24)) {
+  for (unsigned char ch : c.mn.Bytes().substr(0, 24)) {
     static const char* hex = "0123456789abcdef";
     if (ch >= 32 && ch < 127) mn += static_cast<char>(ch);
     else { mn += "\\x"; mn += hex[ch >> 4]; mn += hex[ch & 15]; }
   }
-  return "make \"" + c.make + "\" model \"" + c.model + "\" mn \"" + mn + "\"" +
+  return "make \"" + std::string(c.make) + "\" model \"" + std::string(c.model) + "\" mn \"" +
+         mn + "\"" +
          (c.tiff ? " TIFF" : " JPEG");
 }
 
@@ -457,9 +468,9 @@ std::string_view TableName(const tTagTable* aTable) {
 }  // namespace
 
 TEST(MakernoteId, RuleCasesGiveTheirCall) {
-  for (const Case& c : Cases()) {
+  for (const Case& c : kCases) {
     SCOPED_TRACE(Describe(c));
-    const tMakernoteId r = Identify(c.make, c.model, c.mn, c.tiff);
+    const tMakernoteId r = Identify(c.make, c.model, c.mn.Bytes(), c.tiff);
     EXPECT_EQ(r.TypeName, c.type);
     EXPECT_EQ(r.Kind, c.kind) << MnDecoderKindName(r.Kind);
     EXPECT_EQ(TableName(r.Table), c.table);
@@ -481,8 +492,8 @@ TEST(MakernoteId, RuleCasesGiveTheirCall) {
 
 TEST(MakernoteId, EveryTypeNameIsProducedByACase) {
   std::set<std::string> produced;
-  for (const Case& c : Cases())
-    if (!c.type.empty()) produced.insert(c.type);
+  for (const Case& c : kCases)
+    if (!c.type.empty()) produced.insert(std::string(c.type));
   for (std::string_view name : kMakernoteTypeNames)
     EXPECT_TRUE(produced.count(std::string(name))) << "no case produces " << name;
   for (const std::string& name : produced) {
@@ -576,10 +587,11 @@ TEST(MakernoteId, ModelIsHeldInSixtyFourCharacters) {
 TEST(MakernoteId, TruncatedMakernotesNeverMatchLongerHeaders) {
   // Each prefix of each case's makernote lies in a buffer of exactly its size,
   // so a read past the end shows under the address sanitizer.
-  for (const Case& c : Cases()) {
-    for (size_t n = 0; n <= c.mn.size(); ++n) {
+  for (const Case& c : kCases) {
+    const std::string mn = c.mn.Bytes();
+    for (size_t n = 0; n <= mn.size(); ++n) {
       std::unique_ptr<char[]> buf(new char[n == 0 ? 1 : n]);
-      std::copy(c.mn.begin(), c.mn.begin() + static_cast<std::ptrdiff_t>(n), buf.get());
+      std::copy(mn.begin(), mn.begin() + static_cast<std::ptrdiff_t>(n), buf.get());
       const tMakernoteId r = Identify(c.make, c.model, std::string_view(buf.get(), n), c.tiff);
       EXPECT_EQ(r.TypeName.empty(), r.Kind == K::None);
     }
