@@ -68,8 +68,8 @@ const char* const kUsageTail =
     "  --dumps          with debug mode: write every segment dump file and the\n"
     "                   section objects dump (.rpas) beside the image; without\n"
     "                   --dumps no dump file is written\n"
-    "  --raw            write the report bytes unconverted (Windows-1252), and take\n"
-    "                   the --comment text as bytes\n"
+    "  --raw            write the report bytes unconverted (Windows-1252, control\n"
+    "                   characters unescaped), and take the --comment text as bytes\n"
     "  --thumbs DIR     save the thumbnails of each file into DIR as NAME_thumb1.jpg\n"
     "                   (IFD1), NAME_thumb2.jpg (preview), NAME_thumb3.jpg (IPTC)\n"
     "  --comment TEXT   overwrite the EXIF UserComment of the loaded data (the file\n"
@@ -85,7 +85,8 @@ const char* const kUsageTail =
     "  -h, --help       this text\n"
     "  --version        the program's version\n"
     "Exit status: 0 every file was read and every output written; 1 a file was missing\n"
-    "or not an image, an output was not written, or the comment not set; 2 usage.\n";
+    "or not an image, an output was not written, the comment not set, a folder not\n"
+    "read or standard output not written; 2 usage.\n";
 
 // The usage, with the options file this run reads (the window's, which it
 // writes at its end) and whether it is there.

@@ -163,34 +163,34 @@ struct tTraceFile {
     return stat(Current.c_str(), &st) == 0 && st.st_dev == Device && st.st_ino == Inode;
   }
 
-  // Opens the trace for appending, or says why not (errno). Never blocks and
+  // Opens the trace for appending: 0, or why not (an error code, or
+  // kNotRegular). Never blocks and
   // never writes through a link: a FIFO or a device in the trace's place
   // opens without waiting for a reader and is then left, as is a symbolic
   // link (not followed); only a regular file takes the lines.
-  bool Open() {
-    if (Fd >= 0 && !Watch.MayHaveMoved()) return true;
+  int Open() {
+    if (Fd >= 0 && !Watch.MayHaveMoved()) return 0;
     if (Fd >= 0) {
       // Armed again before the look, so that a move right after it is seen.
       Watch.Rearm();
-      if (StillInPlace()) return true;
+      if (StillInPlace()) return 0;
     }
     Close();
     constexpr int kFlags = O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY;
     Fd = open(Current.c_str(), kFlags | O_APPEND | O_CREAT, 0666);
-    if (Fd < 0 && errno == ENXIO) errno = kNotRegular;  // a FIFO without a reader
+    if (Fd < 0) return errno == ENXIO ? kNotRegular : errno;  // ENXIO: a FIFO without a reader
     struct stat st;
-    if (Fd >= 0 && (fstat(Fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+    if (fstat(Fd, &st) != 0 || !S_ISREG(st.st_mode)) {
       Close();
-      errno = kNotRegular;
+      return kNotRegular;
     }
-    if (Fd < 0) return false;
     Device = st.st_dev;
     Inode = st.st_ino;
     // A file put in its place between the open and the watch is looked up
     // by the next line instead.
     Watch.Watch(Current);
     if (!StillInPlace()) Watch.Stop();
-    return true;
+    return 0;
   }
 
   // The trace never fails its caller, but a user should learn once that it is lost.
@@ -215,8 +215,8 @@ void WriteTrace(std::string_view aLine) {
   tTraceFile& trace = TraceFile();
   trace.Resolve();
   if (trace.TraceIsInput()) return;
-  if (!trace.Open()) {
-    trace.SayFailure(errno);
+  if (const int error = trace.Open(); error != 0) {
+    trace.SayFailure(error);
     return;
   }
   // The line and its CR LF go out in one write call, put together in a
