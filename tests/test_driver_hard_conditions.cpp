@@ -6,6 +6,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -102,7 +103,7 @@ struct tRawRun {
   std::string Out, Err;
 };
 tRawRun RunAs(const std::vector<std::string>& aArgs, const std::string& aCwd,
-              const std::string& aStdout, const passwd* aUser = nullptr) {
+              const std::string& aStdout, const passwd* aUser = nullptr, rlim_t aAddressSpace = 0) {
   const tTempDir capture;
   const std::string outPath = capture / "stdout", errPath = capture / "stderr";
   std::vector<std::string> args{QL_DRIVER_PATH};
@@ -127,6 +128,8 @@ tRawRun RunAs(const std::vector<std::string>& aArgs, const std::string& aCwd,
     if (aUser != nullptr && (setgroups(0, nullptr) != 0 || setgid(aUser->pw_gid) != 0 ||
                              setuid(aUser->pw_uid) != 0))
       _exit(126);
+    const rlimit limit{aAddressSpace, aAddressSpace};
+    if (aAddressSpace != 0 && setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
     if (chdir(aCwd.c_str()) != 0) _exit(127);
     execv(argv[0], argv.data());
     _exit(127);
@@ -166,7 +169,9 @@ TEST(DriverFullDisk, EveryWriteThatFailsIsOneLineAndTheRunGoesOn) {
   struct Case {
     const char* Name;
     std::vector<std::string> Args;
-    std::vector<std::string> Err;  // lines standard error must hold
+    std::vector<std::string> Err;  // lines standard error must hold; @ is the folder
+    bool Reports = true;           // whether the two reports are on standard output
+    std::vector<std::string> Made;  // what is left in the folder besides the files put there
   };
   const Case cases[] = {
       {"the segment dump and the section objects dump",
@@ -179,6 +184,10 @@ TEST(DriverFullDisk, EveryWriteThatFailsIsOneLineAndTheRunGoesOn) {
       {"the report", {"--rpt", "big.jpg", "small.jpg"},
        {"Error: Unable to write the report file big.rpt: No space left on device",
         "Error: Unable to write the report file small.rpt: No space left on device"}},
+      {"the documentation pages", {"--html-pages", "."},
+       {"Error: Not written: @/Html_Created/camera-information.html: No space left on device; "
+        "the run ends"},
+       false, {"Html_Created"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -189,11 +198,18 @@ TEST(DriverFullDisk, EveryWriteThatFailsIsOneLineAndTheRunGoesOn) {
     disk.Fill();
     const tDriverRun run = RunDriver(c.Args, disk.Dir().Path(), 30);
     EXPECT_EQ(run.Status, 1) << run.Err;
-    for (const std::string& line : c.Err) EXPECT_TRUE(HasLine(run.Err, line)) << line << "\n" << run.Err;
+    for (std::string line : c.Err) {
+      if (const size_t at = line.find('@'); at != std::string::npos) line.replace(at, 1, disk.Dir().Path());
+      EXPECT_TRUE(HasLine(run.Err, line)) << line << "\n" << run.Err;
+    }
     // Both reports are on standard output; nothing half-written stays behind.
-    EXPECT_TRUE(HasLine(run.Out, "File = big.jpg"));
-    EXPECT_TRUE(HasLine(run.Out, "File = small.jpg"));
-    EXPECT_EQ(NamesIn(disk.Dir().Path()), (std::vector<std::string>{"big.jpg", "fill", "small.jpg"}));
+    EXPECT_EQ(HasLine(run.Out, "File = big.jpg"), c.Reports);
+    EXPECT_EQ(HasLine(run.Out, "File = small.jpg"), c.Reports);
+    std::vector<std::string> left{"big.jpg", "fill", "small.jpg"};
+    left.insert(left.end(), c.Made.begin(), c.Made.end());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(NamesIn(disk.Dir().Path()), left);
+    for (const std::string& folder : c.Made) EXPECT_TRUE(NamesIn(disk.Dir() / folder).empty()) << folder;
     EXPECT_EQ(tTempDir::ReadFile(disk.Dir() / "big.jpg"), big);
   }
 }
@@ -330,4 +346,47 @@ TEST(DriverWalk, EachFolderTheWalkLeavesOutIsOneLineAndFailsTheRun) {
     EXPECT_TRUE(HasLine(run.Out, "File = t/ok.jpg")) << run.Out;
     chmod((dir / "t/locked").c_str(), 0755);  // so that the folder can be removed
   }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QL_TEST_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QL_TEST_UNDER_ASAN 1
+#endif
+#endif
+
+TEST(DriverMemory, AFileThatNeedsMoreMemoryThanThereIsDoesNotEndTheRun) {
+#ifdef QL_TEST_UNDER_ASAN
+  GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#endif
+  const tTempHome home;
+  // A Minolta makernote whose preview lies beyond the segment and claims 400 MB
+  // of a sparse file: reading it asks for more memory than the run may have.
+  constexpr uint32_t kPreview = 400u << 20;
+  tTiffBuilder mn(false);
+  mn.AddLong(0, 0x0088, 8);
+  mn.AddLong(0, 0x0089, kPreview);
+  const std::string note = mn.Build().substr(8);  // the directory alone, after the header
+  tTiffBuilder b(false);
+  const int exif = b.AddIfd();
+  b.AddAscii(0, 0x010F, "Minolta Co., Ltd.");
+  b.AddPointer(0, 0x8769, exif);
+  b.AddUndefined(exif, 0x927C, note);
+  const std::string hungry = home.Dir.Write("hungry.jpg", MakeExifJpeg(b.Build()));
+  ASSERT_EQ(truncate(hungry.c_str(), kPreview + 4096), 0);
+  home.Dir.Write("a.jpg", SmallImage());
+  home.Dir.Write("z.jpg", SmallImage());
+  const tRawRun run = RunAs({"a.jpg", "hungry.jpg", "z.jpg"}, home.Dir.Path(), "capture", nullptr,
+                            rlim_t{96} << 20);
+  ASSERT_NE(run.Status, 126) << "no address space limit can be set";
+  EXPECT_TRUE(run.Status == 0 || run.Status == 1) << run.Status << "\n" << run.Err;
+  // Every report is there, the one that ran out of memory with its error line.
+  EXPECT_TRUE(HasLine(run.Out, "File = a.jpg"));
+  EXPECT_TRUE(HasLine(run.Out, "File = z.jpg"));
+  // The hungry file: its error line in its report, or its line on standard
+  // error when the memory ran out outside the decoders.
+  EXPECT_TRUE(run.Out.find("bad_alloc") != std::string::npos ||
+              HasLine(run.Err, "quarzlens: hungry.jpg: out of memory"))
+      << run.Out << run.Err;
 }
