@@ -142,3 +142,19 @@ TEST(DriverTrace, OnlyARegularFileTakesTheTraceAndNothingBlocks) {
     if (std::string(c.Name) == "a symbolic link") EXPECT_EQ(ReadFileBytes(home.Dir / "target"), "keep");
   }
 }
+
+TEST_F(TraceKeptOpen, AFifoSwappedInDuringTheRunIsLeftWithoutWaiting) {
+  RotateTraceFile();
+  WriteTrace("first line");
+  ASSERT_EQ(unlink(TracePath().c_str()), 0);
+  ASSERT_EQ(mkfifo(TracePath().c_str(), 0600), 0);
+  testing::internal::CaptureStderr();
+  WriteTrace("not into the FIFO");  // returns at once: nobody reads the FIFO
+  WriteTrace("nor this one");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "quarzlens: cannot write the trace file " + TracePath() + ": not a regular file\n");
+  // Once a file is in its place again, the trace goes on in it.
+  ASSERT_EQ(unlink(TracePath().c_str()), 0);
+  WriteTrace("in a file again");
+  EXPECT_EQ(ReadFileBytes(TracePath()), "in a file again\r\n");
+}
