@@ -148,6 +148,13 @@ void AppendTextLine(std::string& aOut, std::string_view aBytes, int64_t aMaxCoun
 // BytesToTextLine's text of all of aBytes written at aOut, which has room for
 // them; returns the end. For lines laid out in place.
 char* WriteTextLine(char* aOut, std::string_view aBytes);
+// The same for a text (a description, a caption, a comment): every character
+// Windows-1252 prints stays, its letters too; control bytes, DEL and the code
+// page's undefined bytes become ".".
+std::string LettersToText(std::string_view aBytes, int64_t aMaxCount);
+std::string LettersToTextLine(std::string_view aBytes, int64_t aMaxCount);
+void AppendLetters(std::string& aOut, std::string_view aBytes, int64_t aMaxCount);
+char* WriteLettersLine(char* aOut, std::string_view aBytes);
 
 // --- Text helpers ---------------------------------------------------------------
 // Appends aChar until the text has at least aLength characters; never shortens.

@@ -37,8 +37,10 @@ double ReadFloat(std::string_view aBytes, bool aBigEndian) {
 }
 
 // What the text renderers show for each byte: readable bytes stay, every
-// other byte shows as "." (a table, so rendering is one load per byte).
-constexpr std::array<char, 256> MakeReadable(bool aWithLineEnds) {
+// other byte shows as "." (a table, so rendering is one load per byte). The
+// byte set suits bytes that may be anything (a dump shown as characters); a
+// text keeps every character Windows-1252 prints, so that its letters stay.
+constexpr std::array<char, 256> MakeReadable(bool aWithLineEnds, bool aLetters) {
   std::array<bool, 256> keep{};
   keep[0x0A] = keep[0x0D] = aWithLineEnds;
   for (int c = 0x20; c <= 0x7C; ++c) keep[c] = true;
@@ -47,12 +49,21 @@ constexpr std::array<char, 256> MakeReadable(bool aWithLineEnds) {
   for (int c = 0xA0; c <= 0xA4; ++c) keep[c] = true;
   for (int c = 0xA6; c <= 0xBD; ++c) keep[c] = true;
   for (int c = 0xBF; c <= 0xC8; ++c) keep[c] = true;
+  if (aLetters) {
+    // All of 0x20..0x7E and 0x80..0xFF but DEL and the five bytes the code
+    // page leaves undefined.
+    for (int c = 0x20; c <= 0x7E; ++c) keep[c] = true;
+    for (int c = 0x80; c <= 0xFF; ++c) keep[c] = true;
+    keep[0x81] = keep[0x8D] = keep[0x8F] = keep[0x90] = keep[0x9D] = false;
+  }
   std::array<char, 256> r{};
   for (int c = 0; c < 256; ++c) r[c] = keep[c] ? static_cast<char>(c) : '.';
   return r;
 }
-constexpr std::array<char, 256> kReadable = MakeReadable(true);
-constexpr std::array<char, 256> kReadableInLine = MakeReadable(false);
+constexpr std::array<char, 256> kReadable = MakeReadable(true, false);
+constexpr std::array<char, 256> kReadableInLine = MakeReadable(false, false);
+constexpr std::array<char, 256> kLetters = MakeReadable(true, true);
+constexpr std::array<char, 256> kLettersInLine = MakeReadable(false, true);
 
 // True when one of the bytes of w lies outside 0x20..0x7C, the plain text
 // that nearly every value is; such a word needs no look-up.
@@ -267,6 +278,22 @@ void AppendTextLine(std::string& aOut, std::string_view aBytes, int64_t aMaxCoun
 
 char* WriteTextLine(char* aOut, std::string_view aBytes) {
   return WriteReadable(aOut, aBytes.data(), aBytes.size(), kReadableInLine);
+}
+
+std::string LettersToText(std::string_view aBytes, int64_t aMaxCount) {
+  return Readable(aBytes, aMaxCount, kLetters);
+}
+
+std::string LettersToTextLine(std::string_view aBytes, int64_t aMaxCount) {
+  return Readable(aBytes, aMaxCount, kLettersInLine);
+}
+
+void AppendLetters(std::string& aOut, std::string_view aBytes, int64_t aMaxCount) {
+  AppendReadable(aOut, aBytes, aMaxCount, kLetters);
+}
+
+char* WriteLettersLine(char* aOut, std::string_view aBytes) {
+  return WriteReadable(aOut, aBytes.data(), aBytes.size(), kLettersInLine);
 }
 
 std::string PadRight(std::string_view aText, uint8_t aLength, char aChar) {

@@ -5,6 +5,7 @@
 #include "core/e_format.h"
 #include "core/e_options.h"
 #include "core/e_strings.h"
+#include "core/e_tagvalue.h"
 
 tZQexifViewList ExifViewList;
 
@@ -61,6 +62,12 @@ std::string_view RowValue(const tTagEntry& aEntry) {
   const std::string_view text = TrimView(aEntry.Decoded());
   return text.empty() ? TrimView(aEntry.Value()) : text;
 }
+
+// A row shows its letters when the entry's value and explanation are text as
+// they stand: trimmed, a byte dump may have lost the control bytes that mark it.
+bool RowIsText(const tTagEntry& aEntry) {
+  return ShowsAsText(aEntry, aEntry.Value()) && ShowsAsText(aEntry, aEntry.Decoded());
+}
 }  // namespace
 
 namespace {
@@ -89,7 +96,8 @@ void tZQexifViewList::AddTagRecord(int32_t aKind, const tTagEntry& aEntry) {
   if (!KeepRows) return;
 
   std::string_view value = RowValue(aEntry);
-  // Decoded text is shown through BytesToText; a blank value as one blank.
+  // Decoded text is shown readable (a text with its letters); a blank value
+  // as one blank.
   const bool readable = Decode && !value.empty();
   if (Decode ? value.empty() : TrimView(value).empty()) value = " ";
 
@@ -110,7 +118,8 @@ void tZQexifViewList::AddTagRecord(int32_t aKind, const tTagEntry& aEntry) {
     row.append("\r\n").append(key);
   }
   row.append("\r\n");
-  if (readable) AppendText(row, value, 256);
+  if (readable && RowIsText(aEntry)) AppendLetters(row, value, 256);
+  else if (readable) AppendText(row, value, 256);
   else row.append(value);
   row.append("\r\n").append(section);
   Items.push_back(std::move(row));

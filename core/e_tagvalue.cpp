@@ -349,6 +349,21 @@ std::string ApplyReplaceRule(std::string_view aRule, std::string_view aText) {
 }
 
 namespace {
+// A byte that no text holds: a control byte other than tab and the line ends.
+constexpr std::array<bool, 256> kNoTextByte = [] {
+  std::array<bool, 256> r{};
+  for (int c = 0; c < 0x20; ++c) r[c] = c != '\t' && c != '\n' && c != '\r';
+  return r;
+}();
+}  // namespace
+
+bool ShowsAsText(const tTagEntry& aEntry, std::string_view aText) {
+  return (aEntry.TypeCode == ftAscii || aEntry.TypeCode == ftUnicode) &&
+         std::none_of(aText.begin(), aText.end(),
+                      [](char c) { return kNoTextByte[static_cast<uint8_t>(c)]; });
+}
+
+namespace {
 constexpr size_t kKeyWidth = 29;     // the display name, cut and padded ("%-29.29s")
 constexpr size_t kValueWidth = 8;    // the readable value, right-aligned
 constexpr size_t kMaxShown = 256;    // bytes shown of a number list or a byte dump
@@ -357,24 +372,13 @@ bool ShowsDecoded(const tTagEntry& e) {
   return Decode && !e.Decoded().empty() && e.Decoded() != e.Value();
 }
 
-// A byte that no text holds: a control byte other than tab and the line ends.
-constexpr std::array<bool, 256> kNoTextByte = [] {
-  std::array<bool, 256> r{};
-  for (int c = 0; c < 0x20; ++c) r[c] = c != '\t' && c != '\n' && c != '\r';
-  return r;
-}();
-
 // A text is shown whole: a description or a caption cut short ends mid-word.
 // Number lists and byte dumps (also those held as text, such as a colour
 // profile's curve) are cut at kMaxShown bytes, which keeps their lines readable.
 std::string_view Shown(const tTagEntry& e, std::string_view aText) {
-  if (aText.size() <= kMaxShown) return aText;
-  const bool text = (e.TypeCode == ftAscii || e.TypeCode == ftUnicode) &&
-                    std::none_of(aText.begin(), aText.end(),
-                                 [](char c) { return kNoTextByte[static_cast<uint8_t>(c)]; });
-  return text ? aText : aText.substr(0, kMaxShown);
+  if (aText.size() <= kMaxShown || ShowsAsText(e, aText)) return aText;
+  return aText.substr(0, kMaxShown);
 }
-
 // aCount (at most 32) bytes copied with two overlapping moves of a fixed
 // size, cheaper for a short name than a call or a loop.
 void CopyUpTo32(char* aTo, const char* aFrom, size_t aCount) {
@@ -403,22 +407,29 @@ struct tValueColumns {
   bool Equals = false;       // "=" before the decoded text
   bool Whole = false;        // a sub-record's text, which may span lines, is shown whole
   std::string_view Decoded;  // empty when not shown
+  bool ValueIsText = false;    // shown with its letters, not as a byte dump
+  bool DecodedIsText = false;
 
-  explicit tValueColumns(const tTagEntry& e) : Value(Shown(e, e.Value())) {
+  explicit tValueColumns(const tTagEntry& e)
+      : Value(Shown(e, e.Value())), ValueIsText(ShowsAsText(e, Value)) {
     if (Value.size() < kValueWidth) Fill = kValueWidth - Value.size();
     if (!ShowsDecoded(e)) return;
     Equals = !e.Decoded().starts_with("\r\n");
     Whole = e.SubDecodeProc != nullptr;
     Decoded = Whole ? std::string_view(e.Decoded()) : Shown(e, e.Decoded());
+    DecodedIsText = !Whole && ShowsAsText(e, Decoded);
   }
   size_t Size() const { return Fill + Value.size() + (Equals ? 1 : 0) + Decoded.size(); }
   // Writes over Size() blanks at p; the fill is left as it is.
   void WriteOverBlanks(char* p) const {
-    p = WriteTextLine(p + Fill, Value);
+    p = WriteShown(p + Fill, Value, ValueIsText);
     if (Equals) *p++ = '=';
     if (Decoded.empty()) return;
     if (Whole) std::memcpy(p, Decoded.data(), Decoded.size());
-    else WriteTextLine(p, Decoded);
+    else WriteShown(p, Decoded, DecodedIsText);
+  }
+  static char* WriteShown(char* p, std::string_view aText, bool aIsText) {
+    return aIsText ? WriteLettersLine(p, aText) : WriteTextLine(p, aText);
   }
 };
 

@@ -26,6 +26,12 @@ double RawToFloat(std::string_view aRaw, uint8_t aTypeCode, bool aBigEndian);
 // The "R|old|new" format: every old text replaced by the new one.
 std::string ApplyReplaceRule(std::string_view aRule, std::string_view aText);
 
+// True when aText, the entry's value or its explanation, is text (codes 2 and
+// 17 without a control byte but tab and the line ends): the report shows it
+// whole and with all its letters. Number lists and byte dumps, also those held
+// as text, are cut and shown in the narrower byte set.
+bool ShowsAsText(const tTagEntry& aEntry, std::string_view aText);
+
 // One report line of a tag (long form with the DebugFullTrace option); runs
 // CheckValueRange on the entry.
 std::string FormatTraceLine(const tTagEntry& aEntry);

@@ -9,6 +9,7 @@
 #include "core/e_options.h"
 #include "core/e_result.h"
 #include "core/e_strings.h"
+#include "core/e_tagvalue.h"
 #include "reader/e_imageinfo.h"
 #include "reader/e_imgdata.h"
 
@@ -40,6 +41,15 @@ bool ShowsDecoded(const tTagEntry& e) {
   return Decode && !e.Decoded().empty() && e.Decoded() != e.Value();
 }
 
+// The first 256 bytes of the entry's value or explanation aText: a text with
+// its letters, anything else in the byte set.
+std::string ShownLine(const tTagEntry& e, std::string_view aText) {
+  return ShowsAsText(e, aText) ? LettersToTextLine(aText, 256) : BytesToTextLine(aText, 256);
+}
+std::string ShownText(const tTagEntry& e, std::string_view aText) {
+  return ShowsAsText(e, aText) ? LettersToText(aText, 256) : BytesToText(aText, 256);
+}
+
 std::string Mode1Row(const tTagEntry& e, const std::string& aCamera) {
   std::string tag;
   switch (e.Tag) {
@@ -64,8 +74,8 @@ std::string Mode1Row(const tTagEntry& e, const std::string& aCamera) {
   row += stored == code ? std::string("   ") : Format("%2d~", {int64_t{stored}});
   row += Format("%-11s %-68s| ", {TypeShortNames[code], Trim(aCamera)});
   row += Format("%-20s | ", {RawCell(e)});
-  row += Format("%8s", {BytesToTextLine(e.Value(), 256)});
-  if (ShowsDecoded(e)) row += " = " + BytesToTextLine(e.Decoded(), 256);
+  row += Format("%8s", {ShownLine(e, e.Value())});
+  if (ShowsDecoded(e)) row += " = " + ShownLine(e, e.Decoded());
   return row;
 }
 
@@ -82,9 +92,9 @@ std::string Mode2Row(const tTagEntry& e, const std::string& aCamera) {
          "</td><td class=CaSize>";
   row += Format("Size:%5d", {ListedSize(e)}) + "</td><td class=CamVal>";
   row += Format("%-20s</td><td>", {RawCell(e)});
-  const std::string value = Format("%8s", {BytesToText(e.Value(), 256)});
+  const std::string value = Format("%8s", {ShownText(e, e.Value())});
   if (ShowsDecoded(e))
-    row += Format("%-20s", {Format("%8s=", {BytesToText(e.Value(), 256)}) + e.Decoded()});
+    row += Format("%-20s", {Format("%8s=", {ShownText(e, e.Value())}) + e.Decoded()});
   else if (e.sRaw.size() < 9) row += Format("%-20s", {value});
   else row += Format("%-20s", {value}) + " [raw: " + BytesToHex(e.sRaw, " ", 16) + "]";
   return row + "</td></tr>";

@@ -197,6 +197,16 @@ TEST(ReadableText, CharacterSets) {
   EXPECT_TRUE(kept(line, 0x41));
   EXPECT_EQ(BytesToText("abcdef", 3), "abc");
   EXPECT_EQ(BytesToText("abc", -1), "");
+  // A text keeps every character the code page prints; only control bytes,
+  // DEL and the five undefined bytes become dots.
+  const std::string letters = LettersToText(all, 1000);
+  const std::string lettersLine = LettersToTextLine(all, 1000);
+  for (int c = 0; c < 256; ++c) {
+    const bool printable = (c >= 0x20 && c != 0x7F && c != 0x81 && c != 0x8D && c != 0x8F &&
+                            c != 0x90 && c != 0x9D);
+    EXPECT_EQ(kept(letters, c), printable || c == 0x0A || c == 0x0D) << c;
+    EXPECT_EQ(kept(lettersLine, c), printable) << c;
+  }
 }
 
 TEST(ReadableText, AByteAmongPlainTextIsShownAsOnItsOwn) {
