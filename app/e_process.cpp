@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/e_outputs.h"
+#include "core/e_encoding.h"
 #include "core/e_fileio.h"
 #include "core/e_files.h"
 #include "core/e_format.h"
@@ -186,7 +187,7 @@ void TFormMain::ReportSummaries() {
 
 void TFormMain::ReportSectionList() {
   tImgData& img = *ImgData;
-  ReportAdd("File = " + img.sRequestedName);
+  ReportAdd("File = " + CarriageReturnsAsText(img.sRequestedName));
   if (!SectionInformation) return;
   ReportAdd(" ");
   ReportAdd("-- Section information -----------------");

@@ -159,7 +159,8 @@ void WriteLineOut(std::string_view aText, bool aRaw) {
 // A line on standard error that names a file: the name shown as standard
 // output shows it.
 void SayAbout(const std::string& aName, const std::string& aWhat) {
-  std::fprintf(stderr, "quarzlens: %s: %s\n", Shown(aName).c_str(), Shown(aWhat).c_str());
+  const std::string name = gRaw ? aName : ShownOnOneLine(aName);
+  std::fprintf(stderr, "quarzlens: %s: %s\n", name.c_str(), Shown(aWhat).c_str());
 }
 
 // The boxes and problems of the reading without a window: one line each on

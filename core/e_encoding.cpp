@@ -136,9 +136,8 @@ void AppendWithoutC1(std::string& aOut, std::string_view aUtf8) {
     }
   }
 }
-}  // namespace
 
-std::string ShownOnTerminal(std::string_view aText) {
+std::string Escaped(std::string_view aText, bool aKeepLineBreaks) {
   std::string out;
   out.reserve(aText.size() + aText.size() / 8);
   // Control bytes never occur inside a UTF-8 sequence, so the runs between
@@ -150,13 +149,28 @@ std::string ShownOnTerminal(std::string_view aText) {
     AppendWithoutC1(out, ShownAsUtf8(aText.substr(runStart, i - runStart)));
     runStart = i + 1;
     if (end) break;
-    if (aText[i] == '\r' && i + 1 < aText.size() && aText[i + 1] == '\n') {
+    if (aKeepLineBreaks && aText[i] == '\r' && i + 1 < aText.size() && aText[i + 1] == '\n') {
       out += '\n';  // the line break the program writes
       ++i;
       runStart = i + 1;
     } else {
       AppendEscape(out, static_cast<unsigned char>(aText[i]));
     }
+  }
+  return out;
+}
+}  // namespace
+
+std::string ShownOnTerminal(std::string_view aText) { return Escaped(aText, true); }
+
+std::string ShownOnOneLine(std::string_view aText) { return Escaped(aText, false); }
+
+std::string CarriageReturnsAsText(std::string_view aText) {
+  std::string out;
+  out.reserve(aText.size());
+  for (const char c : aText) {
+    if (c == '\r') out += "\\r";
+    else out += c;
   }
   return out;
 }

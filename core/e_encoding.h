@@ -22,6 +22,13 @@ std::string ShownAsUtf8(std::string_view aText);
 // "\n", "\r" or "\xHH", and the C1 characters U+0080 to U+009F as "\u0080"
 // to "\u009f".
 std::string ShownOnTerminal(std::string_view aText);
+// A name or other one-line text for a terminal: as ShownOnTerminal, but a
+// CR LF is escaped too, since no line break of the program's own can be in it.
+std::string ShownOnOneLine(std::string_view aText);
+// A text from a file or its name put into one line of a report: each CR as
+// the two characters "\r", so that a CR LF it holds can never pass for the
+// report's own line break (a lone LF is escaped where the report is shown).
+std::string CarriageReturnsAsText(std::string_view aText);
 // The other way: each character that has a Windows-1252 byte becomes that
 // byte; anything else (and every byte that is no whole UTF-8 sequence) stays
 // as it came (ShownAsUtf8 passes such a run as it is).

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "core/e_encoding.h"
 #include "core/e_files.h"
 #include "core/e_format.h"
 #include "core/e_options.h"
@@ -66,7 +67,7 @@ std::string tImageInfo::LongSummary() const {
   AppendSummaryHead(s, Owner);
   const std::string_view fileName = Owner != nullptr ? std::string_view(Owner->sFileName) : std::string_view();
   const int64_t fileSize = Owner != nullptr ? Owner->FileSize : 0;
-  AppendSummaryLine(s, "File Name", ExtractFileName(fileName));
+  AppendSummaryLine(s, "File Name", CarriageReturnsAsText(ExtractFileName(fileName)));
   AppendSummaryLabel(s, "File Size");
   AppendInt(s, fileSize / 1024);
   s += "k\r\n";
@@ -75,9 +76,9 @@ std::string tImageInfo::LongSummary() const {
   // The make and model together, cut to 99 characters.
   AppendSummaryLabel(s, "Make (Model)");
   const size_t valueStart = s.size();
-  s += sMake;
+  s += CarriageReturnsAsText(sMake);
   s += " (";
-  s += sModel;
+  s += CarriageReturnsAsText(sModel);
   s += ")";
   if (s.size() - valueStart > 99) s.resize(valueStart + 99);
   s += "\r\n";
@@ -104,7 +105,7 @@ std::string tImageInfo::ShortSummary() const {
   AppendSummaryHead(s, Owner);
   const std::string_view fileName = Owner != nullptr ? std::string_view(Owner->sFileName) : std::string_view();
   const int64_t fileSize = Owner != nullptr ? Owner->FileSize : 0;
-  AppendPaddedText(s, ExtractFileName(fileName), 50, true);
+  AppendPaddedText(s, CarriageReturnsAsText(ExtractFileName(fileName)), 50, true);
   s += ' ';
   std::string size;
   AppendInt(size, fileSize / 1024);

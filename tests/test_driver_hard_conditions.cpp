@@ -274,6 +274,11 @@ TEST(DriverHostileNames, NamesAndTextsCannotForgeLinesOrDriveTheTerminal) {
   const std::string image = MakeExifJpeg(b.Build(), Segment(0xFE, "com\x1b]0;x\x07"));
   const std::string forged = "a\nFake line = 1.jpg";
   home.Dir.Write(forged, image);
+  // A CR LF in a name or a make would read as the report's own line break.
+  tTiffBuilder crlf(false);
+  crlf.AddAscii(0, 0x010F, "Mak\r\nFake line = 1");
+  const std::string forgedCrLf = "b\r\nFake line = 1.jpg";
+  home.Dir.Write(forgedCrLf, MakeExifJpeg(crlf.Build()));
   struct Case {
     const char* Name;
     std::vector<std::string> Args;
@@ -286,6 +291,10 @@ TEST(DriverHostileNames, NamesAndTextsCannotForgeLinesOrDriveTheTerminal) {
        {"Make (Model)        : Mak\\x1b[31mer ()", "  Comment =com\\x1b]0;x\\x07"}, {}, false},
       {"a missing file's name on standard error", {"\x1b[2Jgone\r.jpg"}, {},
        {"quarzlens: \\x1b[2Jgone\\r.jpg: No such file or directory"}, false},
+      {"a name and a make with a CR LF", {"--section-info", forgedCrLf},
+       {"File = b\\r\\nFake line = 1.jpg", "Make (Model)        : Mak\\r\\nFake line = 1 ()"}, {}, false},
+      {"a missing file's CR LF on standard error", {"gone\r\nFake line = 1.jpg"}, {},
+       {"quarzlens: gone\\r\\nFake line = 1.jpg: No such file or directory"}, false},
       {"--raw keeps the bytes", {"--raw", forged}, {"File = a", "Fake line = 1.jpg\r"}, {}, true},
   };
   for (const Case& c : cases) {
@@ -294,7 +303,10 @@ TEST(DriverHostileNames, NamesAndTextsCannotForgeLinesOrDriveTheTerminal) {
     for (const std::string& line : c.Out) EXPECT_TRUE(HasLine(run.Out, line)) << line << "\n" << run.Out;
     for (const std::string& line : c.Err) EXPECT_TRUE(HasLine(run.Err, line)) << line << "\n" << run.Err;
     if (c.Raw) continue;
-    EXPECT_FALSE(HasLine(run.Out, "Fake line = 1.jpg"));
+    for (const char* fake : {"Fake line = 1.jpg", "Fake line = 1 ()", "Fake line = 1.jpg: No such file or directory"}) {
+      EXPECT_FALSE(HasLine(run.Out, fake)) << fake;
+      EXPECT_FALSE(HasLine(run.Err, fake)) << fake;
+    }
     for (const std::string* text : {&run.Out, &run.Err}) {
       EXPECT_EQ(text->find('\x1b'), std::string::npos);
       EXPECT_EQ(text->find('\x07'), std::string::npos);
