@@ -375,9 +375,8 @@ bool ShowsDecoded(const tTagEntry& e) {
 // A text is shown whole: a description or a caption cut short ends mid-word.
 // Number lists and byte dumps (also those held as text, such as a colour
 // profile's curve) are cut at kMaxShown bytes, which keeps their lines readable.
-std::string_view Shown(const tTagEntry& e, std::string_view aText) {
-  if (aText.size() <= kMaxShown || ShowsAsText(e, aText)) return aText;
-  return aText.substr(0, kMaxShown);
+std::string_view Shown(std::string_view aText, bool aIsText) {
+  return aIsText ? aText : aText.substr(0, kMaxShown);
 }
 // aCount (at most 32) bytes copied with two overlapping moves of a fixed
 // size, cheaper for a short name than a call or a loop.
@@ -402,22 +401,23 @@ void CopyUpTo32(char* aTo, const char* aFrom, size_t aCount) {
 // kValueWidth and, when it differs, the decoded text after "=". Sized first
 // and then written in place, so that a line is one append.
 struct tValueColumns {
+  // Decided on the whole text, before any cut: shown with its letters, not as a byte dump.
+  bool ValueIsText = false;
+  bool DecodedIsText = false;
   std::string_view Value;
   size_t Fill = 0;
   bool Equals = false;       // "=" before the decoded text
   bool Whole = false;        // a sub-record's text, which may span lines, is shown whole
   std::string_view Decoded;  // empty when not shown
-  bool ValueIsText = false;    // shown with its letters, not as a byte dump
-  bool DecodedIsText = false;
 
   explicit tValueColumns(const tTagEntry& e)
-      : Value(Shown(e, e.Value())), ValueIsText(ShowsAsText(e, Value)) {
+      : ValueIsText(ShowsAsText(e, e.Value())), Value(Shown(e.Value(), ValueIsText)) {
     if (Value.size() < kValueWidth) Fill = kValueWidth - Value.size();
     if (!ShowsDecoded(e)) return;
     Equals = !e.Decoded().starts_with("\r\n");
     Whole = e.SubDecodeProc != nullptr;
-    Decoded = Whole ? std::string_view(e.Decoded()) : Shown(e, e.Decoded());
-    DecodedIsText = !Whole && ShowsAsText(e, Decoded);
+    DecodedIsText = !Whole && ShowsAsText(e, e.Decoded());
+    Decoded = Whole ? std::string_view(e.Decoded()) : Shown(e.Decoded(), DecodedIsText);
   }
   size_t Size() const { return Fill + Value.size() + (Equals ? 1 : 0) + Decoded.size(); }
   // Writes over Size() blanks at p; the fill is left as it is.

@@ -94,7 +94,7 @@ std::string Mode2Row(const tTagEntry& e, const std::string& aCamera) {
   row += Format("%-20s</td><td>", {RawCell(e)});
   const std::string value = Format("%8s", {ShownText(e, e.Value())});
   if (ShowsDecoded(e))
-    row += Format("%-20s", {Format("%8s=", {ShownText(e, e.Value())}) + e.Decoded()});
+    row += Format("%-20s", {value + "=" + e.Decoded()});
   else if (e.sRaw.size() < 9) row += Format("%-20s", {value});
   else row += Format("%-20s", {value}) + " [raw: " + BytesToHex(e.sRaw, " ", 16) + "]";
   return row + "</td></tr>";
