@@ -124,6 +124,21 @@ TEST_F(CameraListsA, Canon) {
                 "Canon-MX860-series", "Canon-PowerShot-ELPH-300-HS"}));
   EXPECT_EQ(l.Records()[0].sCameraKey, "Canon-C200Z-D510Z");
   EXPECT_EQ(l.Records()[601].sCameraKey, "Kodak-DCS-520C");
+  EXPECT_EQ(ValueMix(l, &tCameraRecord::sMake),
+            (tHistogram{{"Canon", 585}, {"Canon Inc.", 13}, {"Kodak", 2}, {"", 2}}));
+  EXPECT_EQ(ValueMix(l, &tCameraRecord::sMakernoteType), (tHistogram{{"Canon", 445}, {"", 157}}));
+  for (const tCameraRecord& r : l.Records())
+    if (Trim(r.sMakernoteType) == "Canon") EXPECT_EQ(r.TypeNr, 1) << r.sCameraKey;
+  // Only the ZR60 row and the short row have no model text.
+  EXPECT_EQ(KeysWith(l, &tCameraRecord::sModel, ""),
+            (std::set<std::string>{"Canon-ZR60",
+                                   "Canon-ZR500" + std::string(23, ' ') + std::string(15, 'x')}));
+  // A key of two rows carries two ways of writing the camera's model.
+  for (size_t i = 1; i < l.Records().size(); ++i)
+    if (l.Records()[i - 1].sCameraKey == l.Records()[i].sCameraKey) {
+      EXPECT_NE(l.Records()[i - 1].sModel, l.Records()[i].sModel) << l.Records()[i].sCameraKey;
+    }
+  EXPECT_EQ(ValueMix(l, &tCameraRecord::sExifVersion)["????"], 13);
 
   // Row 599 is the short row; its key keeps 23 inner blanks.
   const tCameraRecord& zr500 = l.Records()[598];

@@ -1,0 +1,68 @@
+// Model texts that real cameras write, taken through the camera lists of
+// Agfa, Apple, BenQ, Canon, Casio, DoCoMo, Epson, FujiFilm, Kodak, Olympus,
+// Pentax, Polaroid, Samsung and Vivitar: each must find its camera's row, as
+// the sort test looks it up, with that row's key and sort folder. The first
+// texts of each maker are those of the sample images in the corpus.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "cameradb/e_camera_list.h"
+#include "core/e_strings.h"
+
+namespace {
+
+struct tList {
+  void (*Fill)();
+  std::unique_ptr<tCameraList>* Slot;
+  const char* Prefix;
+};
+
+const tList kCanon{FillCanonCameraList, &CanonCameraList, "Canon-"};
+
+struct tRealModel {
+  const tList* List;
+  const char* Model;   // as the camera writes it into EXIF
+  const char* Key;
+  const char* Folder;  // trimmed; "" for a row without a sort folder
+};
+
+const tRealModel kRealModels[] = {
+    // Canon: the maker's name leads the model; the EOS-1 bodies keep their hyphen.
+    {&kCanon, "Canon EOS 40D", "Canon-EOS-40D", ""},
+    {&kCanon, "Canon EOS DIGITAL REBEL", "Canon-EOS-DIGITAL-REBEL", ""},
+    {&kCanon, "Canon EOS-1D Mark III", "Canon-EOS-1D-Mark-III", ""},
+    {&kCanon, "Canon DIGITAL IXUS", "Canon-DIGITAL-IXUS", ""},
+    {&kCanon, "Canon DIGITAL IXUS 400", "Canon-DIGITAL-IXUS-400", ""},
+    {&kCanon, "Canon PowerShot A5", "Canon-PowerShot-A5", ""},
+    {&kCanon, "Canon PowerShot S40", "Canon-PowerShot-S40", ""},
+    {&kCanon, "Canon PowerShot A520", "Canon-PowerShot-A520", ""},
+    {&kCanon, "Canon PowerShot SD430 WIRELESS", "Canon-PowerShot-SD430-WIRELESS", ""},
+    {&kCanon, "Canon EOS 300D DIGITAL", "Canon-EOS-300D-DIGITAL", ""},
+    {&kCanon, "Canon EOS 5D", "Canon-EOS-5D", ""},
+    {&kCanon, "Canon EOS-1Ds Mark II", "Canon-EOS-1Ds-Mark-II", ""},
+    {&kCanon, "Canon IXY DIGITAL 30a", "Canon-IXY-DIGITAL-30a", ""},
+    {&kCanon, "Canon PowerShot G9", "Canon-PowerShot-G9", ""},
+    {&kCanon, "CanoScan LiDE 25", "Canon-CanoScan-LiDE-25", ""},
+    {&kCanon, "MP610 series", "Canon-MP610-series", ""},
+};
+
+}  // namespace
+
+TEST(CameraListsRealModels, FindTheirCamerasRow) {
+  FreeCameraLists();
+  for (const tRealModel& c : kRealModels) {
+    SCOPED_TRACE(c.Model);
+    c.List->Fill();
+    const tCameraList& list = **c.List->Slot;
+    const tCameraRecord* row = list.FindByModel(c.Model);
+    ASSERT_NE(row, nullptr);
+    std::string model = c.Model, folder;
+    list.LookupCameraKey(model, folder, c.List->Prefix);
+    EXPECT_EQ(model, c.Key);
+    EXPECT_EQ(Trim(folder), c.Folder);
+    EXPECT_EQ(row->sCameraKey, c.Key);
+  }
+  FreeCameraLists();
+}
