@@ -147,6 +147,76 @@ TEST(CameraListsB, StatedFigures) {
   }
 }
 
+// Make texts and type labels as the lists state them, and the rows that have
+// no model text (every other row carries the camera's own model).
+struct tTexts {
+  const tListUnderTest* List;
+  std::map<std::string, int> Makes;   // trimmed make text -> rows
+  std::map<std::string, int> Labels;  // trimmed type label -> rows
+  std::vector<std::string> NoModel;   // keys of the rows without a model, in list order
+};
+
+std::map<std::string, int> Mix(const tCameraList& aList, std::string tCameraRecord::*aField) {
+  std::map<std::string, int> h;
+  for (const tCameraRecord& r : aList.Records()) ++h[Trim(r.*aField)];
+  return h;
+}
+
+TEST(CameraListsB, MakesLabelsAndModelsAsStated) {
+  const tTexts cases[] = {
+      {&kKodak,
+       {{"EASTMAN KODAK COMPANY", 176}, {"Eastman Kodak Company", 22}, {"Kodak", 19},
+        {"KODAK", 3}, {"Eastman Kodak", 1}, {"???", 1}},
+       {{"", 45}, {"Kodak-1a", 3}, {"Kodak-1b", 2}, {"Kodak-1c", 4}, {"Kodak-1d", 6},
+        {"Kodak-1e", 26}, {"Kodak-1f", 1}, {"Kodak-2a", 4}, {"Kodak-2b", 1}, {"Kodak-3", 5},
+        {"Kodak-4", 12}, {"Kodak-5a", 14}, {"Kodak-6a", 1}, {"Kodak-6b", 1}, {"Kodak-7", 25},
+        {"Kodak-8a", 9}, {"Kodak-8b", 5}, {"Kodak-8c", 17}, {"Kodak-9", 13}, {"Kodak-11", 2},
+        {"Kodak-12", 3}, {"Kodak-13", 9}, {"Kodak-20", 3}, {"Kodak-21", 3}, {"Kodak-99", 8}},
+       {"Kodak-DC120"}},
+  };
+  for (const tTexts& c : cases) {
+    SCOPED_TRACE(c.List->Name);
+    const tCameraList& list = Filled(*c.List);
+    EXPECT_EQ(Mix(list, &tCameraRecord::sMake), c.Makes);
+    EXPECT_EQ(Mix(list, &tCameraRecord::sMakernoteType), c.Labels);
+    std::vector<std::string> noModel;
+    for (const tCameraRecord& r : list.Records())
+      if (r.sModel.empty()) noModel.push_back(r.sCameraKey);
+    EXPECT_EQ(noModel, c.NoModel);
+  }
+}
+
+// A typed row's label is its maker's type name with the row's number, a
+// variant letter at most after it; where the identification tells variants
+// apart by their first makernote bytes, the row's header begins with them.
+TEST(CameraListsB, KodakVariantsFollowTheirHeaders) {
+  const tCameraList& list = Filled(kKodak);
+  const std::map<std::string, std::string> heads = {
+      {"Kodak-1a", "KDK INFO"}, {"Kodak-1b", "KDK0001I"}, {"Kodak-1c", "KDK0002I"},
+      {"Kodak-1d", "KDK0101I"}, {"Kodak-1e", "KDK0102I"}, {"Kodak-1f", "KDK0100I"},
+      {"Kodak-8b", "II(....."}, {"Kodak-9", "IIII"}, {"Kodak-11", "AOC.II"},
+      {"Kodak-20", "["}, {"Kodak-21", "Kodak"}};
+  for (const tCameraRecord& r : list.Records()) {
+    const std::string label = Trim(r.sMakernoteType);
+    if (r.TypeNr == 0) {
+      EXPECT_EQ(label, "") << r.sCameraKey;
+      continue;
+    }
+    EXPECT_TRUE(StartsWith(label, "Kodak-" + IntToStr(r.TypeNr))) << r.sCameraKey;
+    const auto head = heads.find(label);
+    if (head != heads.end()) {
+      EXPECT_TRUE(StartsWith(r.sHeaderText, head->second)) << r.sCameraKey;
+    }
+  }
+  // The variants of type 2, 6 and 8a are told apart by the model the camera writes.
+  const tCameraRecord* dc290 = NthRow(list, "Kodak-DC290-Zoom", 0);
+  ASSERT_NE(dc290, nullptr);
+  EXPECT_EQ(Trim(dc290->sMakernoteType), "Kodak-2b");
+  EXPECT_EQ(Trim(NthRow(list, "Kodak-DX3700", 0)->sMakernoteType), "Kodak-6b");
+  EXPECT_EQ(Trim(NthRow(list, "Kodak-Z612-Zoom", 0)->sMakernoteType), "Kodak-8a");
+  EXPECT_EQ(NthRow(list, "Kodak-Z612-Zoom", 0)->sModel, "KODAK Z612 ZOOM DIGITAL CAMERA");
+}
+
 TEST(CameraListsB, SecondFillAddsNothing) {
   for (const tListUnderTest* l : {&kSamsung, &kVivitar, &kPolaroid, &kPentax, &kBenQ, &kCasio,
                                   &kDoCoMo, &kEpson, &kFujiFilm, &kKodak}) {

@@ -20,6 +20,7 @@ struct tList {
 };
 
 const tList kCanon{FillCanonCameraList, &CanonCameraList, "Canon-"};
+const tList kKodak{FillKodakCameraList, &KodakCameraList, ""};
 
 struct tRealModel {
   const tList* List;
@@ -46,6 +47,18 @@ const tRealModel kRealModels[] = {
     {&kCanon, "Canon PowerShot G9", "Canon-PowerShot-G9", ""},
     {&kCanon, "CanoScan LiDE 25", "Canon-CanoScan-LiDE-25", ""},
     {&kCanon, "MP610 series", "Canon-MP610-series", ""},
+    // Kodak: upper-case names that end in "DIGITAL CAMERA", the older ones
+    // with their firmware, the newer ones in mixed case.
+    {&kKodak, "KODAK CX7530 ZOOM DIGITAL CAMERA", "Kodak-CX7530-Zoom", "Genoeg-Kodak"},
+    {&kKodak, "KODAK DC240 ZOOM DIGITAL CAMERA", "Kodak-DC240-Zoom", "Genoeg-Kodak"},
+    {&kKodak, "KODAK DX4900 ZOOM DIGITAL CAMERA", "Kodak-DX4900-Zoom", "Genoeg-Kodak"},
+    {&kKodak, "DC210 Zoom (V05.00)", "Kodak-DC210-Zoom", "Genoeg-Kodak"},
+    {&kKodak, "KODAK DX6490 ZOOM DIGITAL CAMERA", "Kodak-DX6490-Zoom", "Genoeg-Kodak"},
+    {&kKodak, "KODAK Z612 ZOOM DIGITAL CAMERA", "Kodak-Z612-Zoom", "Genoeg-Kodak"},
+    {&kKodak, "KODAK EASYSHARE DX3215 Zoom Digital Camera", "Kodak-DX3215-Zoom", "Genoeg-Kodak"},
+    {&kKodak, "KODAK EasyShare Z980 Digital Camera", "Kodak-Z980", "Genoeg-Kodak"},
+    {&kKodak, "KODAK P880 ZOOM DIGITAL CAMERA", "Kodak-P880-Zoom", "Genoeg-Kodak"},
+    {&kKodak, "KODAK V570 DUAL LENS DIGITAL CAMERA", "Kodak-V570", "Genoeg-Kodak"},
 };
 
 }  // namespace
