@@ -8,11 +8,14 @@ const char* const kmCanonConstVersion = "1.04 2018-03-02  1180";
 
 namespace {
 
-// Column rules. Every cell beyond key and type number is filled where a
-// camera's values are fixed (its model, a full row) and stays empty
-// elsewhere: the type label is not one per type (type 1 carries "Canon" or
-// none), and no rule turns a key into its model text here (some models keep
-// the maker's name, some write "/" where the key has a hyphen).
+// Column rules. model: as the camera writes it, the maker's name in front
+// ("Canon EOS 40D", "Canon EOS-1D Mark III"), scanners and printers without it
+// ("CanoScan LiDE 25", "MP610 series"); the second row of a key holds the
+// other way the camera writes it. make: "Canon", "Canon Inc." on thirteen
+// scanner rows. type label: "Canon" on the rows of type 1 but the seventeen
+// newest, of which thirteen are known by name only ("????", "?"). Cells no
+// file of the camera has shown stay blank, the list's form for a value not
+// recorded; no row carries a sort folder unless it is given.
 constexpr tCameraColumns kCanonColumns{
     .Key{35}, .Make{11}, .Model{34}, .TypeLabel{6}, .ExifVersion{8}, .ByteOrder{3},
     .MakerSize{8}, .HeaderText{21}, .HeaderHex{33}, .Mpix{9}, .Date{10}, .Folder{12}};
