@@ -61,6 +61,13 @@ bool RangeIs(std::string_view s, const tRange& r) {
   return s.substr(start, r.Text.size()) == r.Text;
 }
 
+// The same, with letters a..z compared without regard to case.
+bool RangeIsAnyCase(std::string_view s, const tRange& r) {
+  const uint64_t start = static_cast<uint64_t>(r.First - 1);
+  if (start + r.Text.size() > s.size()) return false;
+  return SameText(s.substr(start, r.Text.size()), r.Text);
+}
+
 bool Any(std::string_view s, std::initializer_list<std::string_view> aTexts) {
   for (std::string_view t : aTexts)
     if (s == t) return true;
@@ -117,9 +124,11 @@ class tMnProbe {
   }
   bool ModelEmpty() const { return Model_.empty(); }
 
-  bool MakeIs(std::string_view aText) const { return Make_ == aText; }
-  bool MakeAt(const tRange& r) const { return RangeIs(Make_, r); }
-  bool UpperMakeAt(const tRange& r) const { return RangeIs(UpperCase(Make_), r); }
+  // The make is compared without regard to case: a maker writes its name in
+  // capitals on one model and in mixed case on the next ("LEICA CAMERA AG",
+  // "Leica Camera AG"), and no two makers' names differ only in case.
+  bool MakeIs(std::string_view aText) const { return SameText(Make_, aText); }
+  bool MakeAt(const tRange& r) const { return RangeIsAnyCase(Make_, r); }
 
   bool KeyIs(std::initializer_list<std::string_view> aTexts) const { return Any(Key_, aTexts); }
   bool KeyAt(const tRange& r) const { return RangeIs(Key_, r); }
@@ -984,7 +993,7 @@ constexpr tMnBlock kBlocks[] = {
      [](const P& m) {
        return m.KeyIs({"POLAR", "PLA10"}) || m.KeyAt({1, 3, "WWL"sv}) ||
               m.MakeAt({1, 16, "made by Polaroid"sv}) ||
-              (m.UpperMakeAt({1, 14, "DIGITAL CAMERA"sv}) && m.UpperModelContains("6MP-9FW")) ||
+              (m.MakeAt({1, 14, "DIGITAL CAMERA"sv}) && m.UpperModelContains("6MP-9FW")) ||
               (m.KeyAt({1, 3, "TCG"sv}) && m.UpperModelContains("PDC2150"));
      },
      kPolaroidRules},

@@ -7,8 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "clean_options_fixture.h"
+#include "fixtures/temp_dir.h"
+#include "fixtures/tiff_builder.h"
+#include "makernote_fixture.h"
 #include "makernotes/e_makernote_id.h"
 #include "makernotes/e_registry.h"
+#include "reader/e_imageinfo.h"
+#include "reader/e_imgdata.h"
 
 using namespace std::string_literals;
 using namespace std::string_view_literals;
@@ -211,7 +217,8 @@ constexpr Case kCases[] = {
     {"LEICA", "", "LEICA\x00"sv, false, "Leica-3", W, "Panasonic-1", 193, 8, 0, 0, G},
     {"LEICA", "", "FUJIFILM\x0c\x00\x00\x00"sv, false, "Leica-4", W, "Fujifilm-1", 102, 12, O, 0, G},
     {"LEICA", "", "zzzz"sv, false, "", N, "", 0, 0, 0, 0, I},
-    {"Leica", "", "LEICA\x00"sv, false, "", N, "", 0, 0, 0, 0, I},
+    {"Leica", "", "zzzz"sv, false, "", N, "", 0, 0, 0, 0, I},
+    {"Leica AG", "", "LEICA\x00"sv, false, "", N, "", 0, 0, 0, 0, I},
 
     // 14 LG
     {"LG Electronics", "", " LG E\x00\x01\x00"sv, false, "LG-1", W, "Olympus-1", 180, 8, 0, 0, G},
@@ -546,6 +553,25 @@ TEST(MakernoteId, RuleDataIsConsistent) {
   }
 }
 
+// The make tests of the rules ignore case, as the maker key does: the same
+// maker writes "LEICA CAMERA AG" on one model and "Leica Camera AG" on the
+// next. No two makers' names differ only in case, so no rule needs case.
+TEST(MakernoteId, MakeTestsIgnoreCase) {
+  struct CaseBlind { std::string make, model, mn, type; };
+  const CaseBlind cases[] = {
+      {"LEICA CAMERA AG", "LEICA X1", "LEICA\x00\x01\x00"s, "Leica-1"},
+      {"leica camera ag", "", "zzzz", "Leica-2"},
+      {"LEICA CAMERA AG ", "", "zzzz", ""},  // a blank more is another text
+      {"Leica", "", "LEICA\x00"s, "Leica-3"},
+      {"Leica", "", "FUJIFILM\x0c\x00\x00\x00"s, "Leica-4"},
+      {"Medion AG", "", "zzzz", "Medion-70"},
+      {"POLAROID PDC 1050", "", "zzzz", "Polaroid-12"},
+      {"Made By Polaroid", "", "zzzz", "Polaroid-99"},
+  };
+  for (const CaseBlind& c : cases)
+    EXPECT_EQ(Identify(c.make, c.model, c.mn).TypeName, c.type) << c.make;
+}
+
 TEST(MakernoteId, MakerKey) {
   struct KeyCase { std::string make, key; };
   const KeyCase cases[] = {
@@ -619,5 +645,42 @@ TEST(MakernoteId, TruncatedMakernotesNeverMatchLongerHeaders) {
     EXPECT_EQ(Identify(c.make, "", std::string_view(buf.get(), c.mn.size()), c.tiff).TypeName,
               c.type)
         << c.make << " " << c.mn.size();
+  }
+}
+
+namespace {
+
+class MakeCaseRoad : public CleanOptionsTest {};
+
+// A JPEG of aMake whose makernote is aMakernote, read as the program reads it.
+std::string MakernoteReportOf(const std::string& aMake, const std::string& aModel,
+                              const std::string& aMakernote) {
+  tTiffBuilder b(false);
+  const int exif = b.AddIfd();
+  b.AddAscii(0, 0x010F, aMake);
+  b.AddAscii(0, 0x0110, aModel);
+  b.AddPointer(0, 0x8769, exif);
+  b.AddUndefined(exif, 0x927C, aMakernote);
+  tTempDir dir;
+  tImgData img;
+  if (!img.ReadImageFile(dir.Write("x.jpg", MakeExifJpeg(b.Build()))) || !img.ExifObj) return "";
+  return img.ExifObj->MakernoteFound ? img.ExifObj->sMakernoteReport : "";
+}
+
+}  // namespace
+
+TEST_F(MakeCaseRoad, ALeicaWhoseMakeIsInCapitalsIsDecoded) {
+  using namespace mntest;
+  // A Leica header and a directory of two entries: quality Fine, white balance Flash.
+  const std::string mn = "LEICA\x00\x01\x00"s + Ifd({{0x0300, 3, 1, Le16(1)}, {0x0304, 3, 1, Le16(4)}}, 0);
+  struct tCase { const char* Make; const char* Line; } cases[] = {
+      {"LEICA CAMERA AG", "-- Maker Specific Data: Leica-1 --------"},
+      {"LEICA CAMERA AG", "Quality                      :        1=Fine"},
+      {"LEICA CAMERA AG", "White Balance                :        4=Flash"},
+      {"Leica Camera AG", "White Balance                :        4=Flash"},
+  };
+  for (const tCase& c : cases) {
+    const std::string report = MakernoteReportOf(c.Make, "LEICA X1", mn);
+    EXPECT_NE(report.find(c.Line), std::string::npos) << c.Make << "\n" << report;
   }
 }
