@@ -254,6 +254,10 @@ class TFormMain : public TForm, public tDisplay {
                              TRichEdit& aTextMemo, TRichEdit& aDumpMemo,
                              std::string_view aDumpExt);
   void ReportThumbnails();
+  // The closing block of the errors added since the error text was aTextBefore
+  // and the count aCountBefore (those the segment decoders find); nothing when
+  // none were.
+  void ReportLaterErrors(const std::string& aTextBefore, int32_t aCountBefore);
   void ReportSummaries();
   // Shows the scaled copy of aImage as thumbnail aIndex on both tabs.
   void ShowThumbnail(int aIndex, const tJpegImage* aImage);

@@ -28,6 +28,25 @@
 #include "segments/IPTC.h"
 
 namespace {
+// The error lines as the trace gets them: each line after "##### ", then the count.
+void TraceErrors(const std::string& aText, int32_t aCount) {
+  std::string traced = ReplaceAll("\r\n", "\r##### ", "##### " + aText);
+  traced = ReplaceAll("\r##### ", "\r\n##### ", traced);
+  WriteTrace(traced);
+  WriteTrace("##### Count: " + IntToStr(aCount) + " errors");
+}
+
+// The error text that was added after aBefore (the text at an earlier moment);
+// empty when nothing was.
+std::string ErrorTextAddedSince(const std::string& aBefore, const std::string& aNow) {
+  if (aNow == aBefore || aNow == "<none>") return std::string();
+  if (aBefore == "<none>") return aNow;
+  // Lines are only ever appended, each after a CR LF.
+  if (aNow.size() <= aBefore.size() + 2 || aNow.compare(0, aBefore.size(), aBefore) != 0)
+    return std::string();
+  return aNow.substr(aBefore.size() + 2);
+}
+
 // Image sizes in hints are height first.
 std::string SizeHint(const tJpegImage& aImage) {
   return Format("%d x %d", {int64_t{aImage.Height}, int64_t{aImage.Width}});
@@ -457,6 +476,17 @@ void TFormMain::ReportFileNotFound(const std::string& aPath) {
   ShowStatus(1, "File not found: " + ExtractFileName(aPath));
 }
 
+void TFormMain::ReportLaterErrors(const std::string& aTextBefore, int32_t aCountBefore) {
+  const tImgData& img = *ImgData;
+  const int32_t count = img.State.ErrorCount - aCountBefore;
+  const std::string text = ErrorTextAddedSince(aTextBefore, img.sErrorText);
+  if (count <= 0 && text.empty()) return;
+  ReportHeader("-- Segment Errors -");
+  if (!text.empty()) ReportAdd(text);
+  ReportAdd("Error Count: " + IntToStr(count) + " errors");
+  TraceErrors(text, count);
+}
+
 void TFormMain::ReportImage(bool aDisplay) {
   tImgData& img = *ImgData;
   if (FullTrace) ReportSectionList();
@@ -467,10 +497,7 @@ void TFormMain::ReportImage(bool aDisplay) {
     if (img.sErrorText != "<none>") ReportAdd(img.sErrorText);
     if (img.State.ErrorCount > 0) {
       ReportAdd("Error Count: " + IntToStr(img.State.ErrorCount) + " errors\r\n");
-      std::string traced = ReplaceAll("\r\n", "\r##### ", "##### " + img.sErrorText);
-      traced = ReplaceAll("\r##### ", "\r\n##### ", traced);
-      WriteTrace(traced);
-      WriteTrace("##### Count: " + IntToStr(img.State.ErrorCount) + " errors");
+      TraceErrors(img.sErrorText, img.State.ErrorCount);
     }
     ReportAdd(img.BigEndian ? "Motorola Byte Order" : "Intel Byte Order");
     ReportAdd(" ");
@@ -511,11 +538,16 @@ void TFormMain::ReportImage(bool aDisplay) {
     ReportAdd(exif->sIptcNaaText);
   }
 
+  // The segments are decoded only now, after the block above was written:
+  // what they (and the thumbnails) find wrong gets a closing block of its own.
+  const std::string errorsBefore = img.sErrorText;
+  const int32_t countBefore = img.State.ErrorCount;
   ReportStoredSegments(aDisplay);
   if (aDisplay) ShowTagGrids();
   else if (fGridWithoutDisplay) PutExifViewListOnGrid();
 
   ReportThumbnails();
+  ReportLaterErrors(errorsBefore, countBefore);
 
   if (exif != nullptr) {
     ReportSummaries();

@@ -1,5 +1,6 @@
 #include "segments/IPTC.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/e_format.h"
@@ -142,15 +143,23 @@ bool tResourceWalk::Resource(int32_t aIndex, int64_t& aPos) {
 }
 
 void tResourceWalk::Datasets(int64_t aFrom, int64_t aEnd) {
-  const int64_t end = std::min(aEnd, fSeg.Size() - 2);
   int64_t p = aFrom;
   tIimCharset charset;
-  for (int32_t d = 0; p < end; ++d) {
+  for (int32_t d = 0; p < aEnd; ++d) {
+    // Writers pad the block (with zeros, mostly): a byte that is not the
+    // marker ends the datasets, and the rest of the resource is left unread.
+    if (fIptc.Get8u(p) != static_cast<uint8_t>(kIimMarker)) break;
+    const int64_t lengthPos = p + 3;
+    if (lengthPos + 2 > aEnd) {
+      fSeg.Error("Error: APP13 dataset header cut off by the end of its resource");
+      break;
+    }
+    const int64_t storedLength = fIptc.Get16u(lengthPos);
+    const bool fits = lengthPos + 2 + storedLength <= aEnd;
     fSeg.Mark(d, 1, p, "0x0404 SubTag ");
     fSeg.Mark(d, 2, p + 1, "");
     ++p;  // the 0x1C marker
-    const int64_t lengthPos = p + 2;
-    tTagEntry ds = fIptc.ReadDataset(p);
+    tTagEntry ds = fIptc.ReadDataset(p, aEnd);
     fSeg.Mark(d, 2, lengthPos, ds.sName);
     fSeg.Mark(d, ds.ByteSize, lengthPos + 2, "");
     ds.sGroup = kIptcKind.Group;
@@ -165,9 +174,9 @@ void tResourceWalk::Datasets(int64_t aFrom, int64_t aEnd) {
     if (ds.IptcRecord != 0) kept = &fSeg.Keep(std::move(ds), 3);
     else if (fIptc.AddTag(std::move(ds))) kept = &fIptc.Tags.back();
     fSeg.AddEntryLine(*kept);
-    if (p > aEnd) {
+    if (!fits) {
       fSeg.Error(Format("Error: APP13 dataset %d:%d length %d passes the end of its resource",
-                        {kept->IptcRecord, kept->SubTag & 0xFF, kept->ByteSize}));
+                        {kept->IptcRecord, kept->SubTag & 0xFF, storedLength}));
       break;
     }
   }
@@ -248,12 +257,14 @@ std::string tIPTCdata::ExtractThumbnail(int32_t aWhich) {
   }
 }
 
-tTagEntry tIPTCdata::ReadDataset(int64_t& aPos) const {
+tTagEntry tIPTCdata::ReadDataset(int64_t& aPos, int64_t aLimit) const {
   const uint8_t record = Get8u(aPos);
   const uint8_t dataset = Get8u(aPos + 1);
   const int64_t length = Get16u(aPos + 2);
   aPos += 4;
-  const std::string raw = GetBytes(aPos, length);
+  // The data is read up to aLimit at most, never from whatever follows it.
+  const int64_t room = aPos >= 0 && aLimit > aPos ? aLimit - aPos : 0;
+  const std::string raw = GetBytes(aPos, std::min(room, length));
   const int32_t row = IsIimRecord(record) ? FindDatasetRow(record, dataset) : -1;
   tTagEntry e;
   if (row >= 0) {
@@ -268,8 +279,8 @@ tTagEntry tIPTCdata::ReadDataset(int64_t& aPos) const {
     e.SetData(raw);
   }
   e.SubTag = record * 256 + dataset;
+  e.ByteSize = static_cast<int32_t>(raw.size());
   e.sRaw = raw;
-  e.ByteSize = static_cast<int32_t>(length);
   e.Start = static_cast<int32_t>(aPos);
   aPos += length;
   return e;

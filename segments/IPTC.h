@@ -3,6 +3,7 @@
 // resource 0x040C; and a small by-name interface to the stored datasets.
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,7 +32,9 @@ class tIPTCdata : public tAppSectionBaseClass {
   std::string ExtractThumbnail(int32_t aWhich);
 
   // One dataset whose record byte is at aPos; aPos moves behind its data.
-  tTagEntry ReadDataset(int64_t& aPos) const;
+  // Its data is cut at aLimit (a position), should its length pass it.
+  tTagEntry ReadDataset(int64_t& aPos,
+                        int64_t aLimit = std::numeric_limits<int64_t>::max()) const;
 
   // The stored entries.
   int32_t GetCount() const { return Count(); }

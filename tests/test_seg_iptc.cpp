@@ -354,3 +354,84 @@ TEST_F(IptcTest, AFullResultArrayStillListsEveryDataset) {
       << FallbackErrorText;
   EXPECT_NE(wantErrors.find("Error: APP13 dataset 2:25 length 9"), std::string::npos) << wantErrors;
 }
+
+// The segments are decoded after the EXIF block was written; what they find
+// wrong closes the report's segment blocks with its own block and count.
+TEST_F(SegBTest, SegmentErrorsCloseTheSegmentBlocks) {
+  const std::string tooLong = App13(Resource(0x03ED, "abcd", 5000)).substr(2);
+  const std::string sound = App13(Resource(0x040A, "x")).substr(2);
+  const std::string scan =
+      Segment(0xDA, std::string("\x01\x01\x00\x00\x3F\x00", 6)) + "\xFF\xD9";
+  struct Case {
+    const char* Label;
+    std::string File;
+    std::vector<std::string> Block;  // empty: no block
+  };
+  const std::vector<std::string> tooLongBlock = {
+      "Error: APP13 resource 0x03ed data size 5000 outside the segment", "Error Count: 1 errors"};
+  const Case cases[] = {
+      {"EXIF file", Jpeg(Segment(0xED, tooLong)), tooLongBlock},
+      {"file without EXIF", "\xFF\xD8" + Segment(0xED, tooLong) + scan, tooLongBlock},
+      {"sound resource", Jpeg(Segment(0xED, sound)), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    const std::vector<std::string> lines = Process(c.File);
+    EXPECT_EQ(Block("-- Segment Errors -"), c.Block);
+    if (c.Block.empty()) continue;
+    // The block comes after the APP13 block, and the EXIF block's own count
+    // (written before the segments were read) has none of it.
+    const auto app13 = std::find(lines.begin(), lines.end(), "-- APP13: IPTC Segment Data ------------");
+    const auto errors = std::find(lines.begin(), lines.end(), "-- Segment Errors ----------------------");
+    EXPECT_LT(app13, errors);
+    EXPECT_FALSE(Contains(std::vector<std::string>(lines.begin(), app13), "APP13 resource"));
+    EXPECT_EQ(ImgData->State.ErrorCount, 1);
+  }
+}
+
+// Zero padding inside the IIM resource is no dataset, and no dataset reads on
+// into the resource behind it.
+TEST_F(IptcTest, TheDatasetWalkStopsAtPaddingAndAtTheEndOfItsResource) {
+  struct Case {
+    const char* Label;
+    std::string Iim;                  // the data of resource 0x0404
+    std::vector<std::string> Lines;   // the report lines after Length and Identifier
+    const char* Error;                // "" for none
+  };
+  const std::string url = "URL                          : http://x";
+  const Case cases[] = {
+      {"zero padding behind one dataset", Dataset(2, 5, "Title") + std::string(11, '\0'),
+       {"Caption                      : IPTC-NAA block, 21 bytes",
+        "Object Name                  :    Title", url},
+       ""},
+      {"other bytes behind one dataset", Dataset(2, 5, "Title") + "  garbage",
+       {"Caption                      : IPTC-NAA block, 19 bytes",
+        "Object Name                  :    Title", url},
+       ""},
+      {"a length past the resource is cut at its end", Dataset(2, 5, "Ti").substr(0, 3) +
+                                                         BE16(40) + "Ti",
+       {"Caption                      : IPTC-NAA block, 7 bytes",
+        "Object Name                  :       Ti", url},
+       "Error: APP13 dataset 2:5 length 40 passes the end of its resource"},
+      {"a marker in the resource's last bytes", Dataset(2, 5, "Title") + "\x1C\x02",
+       {"Caption                      : IPTC-NAA block, 12 bytes",
+        "Object Name                  :    Title", url},
+       "Error: APP13 dataset header cut off by the end of its resource"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    FallbackErrorText.clear();
+    ExifViewList.Clear();
+    tIPTCdata o(nullptr);
+    std::vector<std::string> lines =
+        ReportLines(o.DecodeSegment(App13(Resource(0x0404, c.Iim) + Resource(0x040B, "http://x"))));
+    ASSERT_GE(lines.size(), 2u);
+    lines.erase(lines.begin(), lines.begin() + 2);
+    EXPECT_EQ(lines, c.Lines);
+    if (*c.Error == '\0') {
+      EXPECT_EQ(FallbackErrorText, "");
+    } else {
+      EXPECT_NE(FallbackErrorText.find(c.Error), std::string::npos) << FallbackErrorText;
+    }
+  }
+}
