@@ -152,6 +152,13 @@ TEST(CameraListsC, MakeTextsWhereEveryRowsMakeIsKnown) {
        {{"KDDI-AA", 1}, {"KDDI-CA", 19}, {"KDDI-HI", 15}, {"KDDI-KC", 19}, {"KDDI-MA", 3},
         {"KDDI-PT", 1}, {"KDDI-SA", 18}, {"KDDI-SE", 2}, {"KDDI-SH", 9}, {"KDDI-SN", 22},
         {"KDDI-ST", 10}, {"KDDI-TS", 30}}},
+      {&kLeica, {{"LEICA", 14}, {"Leica Camera AG", 5}, {"LEICA CAMERA AG", 2}}},
+      {&kLG,
+       {{"LG Electronics", 138}, {"LG CYON", 45}, {"LGE", 30}, {"LG Electronics Inc.", 21},
+        {"LG Elec.", 12}, {"LG Electronics, Inc.", 10}, {"LG Mobile", 7}, {"LG", 6},
+        {"LG_Electronics", 5}, {"LG ELEC", 4}, {"LG Electronics Inc", 3}, {"LG ELECTRONICS", 2},
+        {"LG\xC0\xFC\xC0\xDA", 2}, {"Sprint", 2}, {"LG electronics", 1},
+        {"LG KM900 Arena Camera", 1}, {"lge", 1}, {"New_MSM", 1}, {"KU580", 1}, {"T87VZV01", 1}}},
       {&kMedion,
        {{"Medion AG", 15}, {"MEDION", 13}, {"MEDION AG", 5}, {"MEDION OPTICAL CO,LTD", 5},
         {"Medion", 4}, {"Medion   OPTICAL CO,LTD", 3}, {"MEDION 5MP DIGITCAM", 1}}},
@@ -165,6 +172,81 @@ TEST(CameraListsC, MakeTextsWhereEveryRowsMakeIsKnown) {
     std::map<std::string, int> makes;
     for (const tCameraRecord& r : Filled(*c.List).Records()) ++makes[r.sMake];
     EXPECT_EQ(makes, c.Makes);
+  }
+}
+
+// Every row names the model its camera writes, but for the rows that write
+// none and the rows whose text a list leaves open (HP firmware variants).
+TEST(CameraListsC, ModelsAreBlankOnlyWhereNoTextIsWritten) {
+  struct Case {
+    const tListRef* List;
+    std::multiset<std::string> BlankKeys;
+  };
+  const Case cases[] = {
+      {&kHtc, {}},
+      {&kJvc, {}},
+      {&kKddi, {}},
+      {&kKyocera, {}},
+      {&kLeica, {}},
+      {&kLG, {"LG-Electronics"}},
+      {&kMedion, {"Medion-AG"}},
+      {&kSony, {"Sony-DPP-SV77", "Sony-MVC-FD71"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.List->Name);
+    std::multiset<std::string> blank;
+    for (const tCameraRecord& r : Filled(*c.List).Records())
+      if (Trim(r.sModel).empty()) blank.insert(r.sCameraKey);
+    EXPECT_EQ(blank, c.BlankKeys);
+  }
+  // Shared model texts: the first row in list order answers for all of them.
+  std::map<std::string, int> sony;
+  for (const tCameraRecord& r : Filled(kSony).Records()) ++sony[r.sModel];
+  EXPECT_EQ(sony["CYBERSHOT"], 24);
+  EXPECT_EQ(sony["CD MAVICA"], 6);
+  EXPECT_EQ(sony["FDMAVICA"], 7);
+  EXPECT_EQ(sony["DIGITALMAVICA"], 4);
+  EXPECT_EQ(sony["CYBERSHOT U"], 3);
+  EXPECT_EQ(sony["?"], 55);
+  int hpShared = 0;
+  std::map<std::string, int> hp;
+  for (const tCameraRecord& r : Filled(kHP).Records())
+    if (!r.sModel.empty()) ++hp[r.sModel];
+  for (const auto& [model, n] : hp)
+    if (n > 1) ++hpShared;
+  EXPECT_EQ(hpShared, 12);
+  EXPECT_EQ(hp["HP PhotoSmart C850 (V05.37)"], 3);
+  EXPECT_EQ(hp["HP Photosmart E327"], 7);
+}
+
+// The first bytes a makernote type is told by stand at the head of its rows.
+TEST(CameraListsC, HeadersBeginWithTheBytesTheTypeIsToldBy) {
+  struct Case {
+    const tListRef* List;
+    const char* Label;
+    std::string HexStart;
+  };
+  const Case cases[] = {
+      {&kKddi, "KDDI-1", "4b 44 44 49 00 00 00 08"},
+      {&kKddi, "KDDI-3", "65 79 26 47"},
+      {&kLeica, "Leica-3", "4c 45 49 43 41 00 00 00"},
+      {&kLeica, "Leica-2", "0f 00 01 00 01 00 01 00"},
+      {&kLeica, "Leica-4", "46 55 4a 49 46 49 4c 4d 0c 00 00 00"},
+      {&kLG, "LG-10", "4d 65 64 69 61 54 65 6b"},
+      {&kLG, "LG-20", "01 0b 6c a0 c9 d6"},
+      {&kMedion, "Medion-50", "53 4b 41 4e 48 00 01 00"},
+      {&kSony, "Sony-1", "53 4f 4e 59 20"},
+      {&kSony, "Sony-6", "53 45 4d 43 20 4d 53 00 00 00 00 00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.List->Name) + " " + c.Label);
+    int n = 0;
+    for (const tCameraRecord& r : Filled(*c.List).Records())
+      if (Trim(r.sMakernoteType) == c.Label) {
+        ++n;
+        EXPECT_EQ(r.sHeaderHex.rfind(c.HexStart, 0), 0u) << r.sCameraKey;
+      }
+    EXPECT_GT(n, 0);
   }
 }
 

@@ -201,6 +201,10 @@ TEST(CameraListsD, MakeAndFolderCounts) {
       {"Rim", false, "Research In Motion", 32}, {"Rim", false, "RIM", 1},
       {"Sigma", false, "SIGMA", 27},         {"Sigma", false, "SIGMA.CO", 1},
       {"PhaseOne", false, "Phase One", 26},  {"Vodafone", false, "Vodafone", 14},
+      {"Ricoh", false, "RICOH", 81},          {"Ricoh", false, "Ricoh", 2},
+      {"Ricoh", false, "Caplio", 1},         {"Motorola", false, "Motorola", 10},
+      {"Motorola", false, "Motorola Korea Inc", 2}, {"Motorola", false, "MOTOROLA", 2},
+      {"Sharp", false, "SHARP", 104},
       {"Minolta", true, "Genoeg-Minolta", 33}, {"Nikon", true, "Genoeg-Nikon", 121},
       {"Nokia", true, "Genoeg-Nokia", 87},   {"Panasonic", true, "Genoeg-Panasonic", 212},
       {"Ricoh", true, "Genoeg-Ricoh", 41},   {"Sharp", true, "Genoeg-Sharp", 49},
@@ -211,6 +215,71 @@ TEST(CameraListsD, MakeAndFolderCounts) {
     for (const tCameraRecord& r : Filled(c.list).Records())
       if (Trim(c.folder ? r.sSortFolder : r.sMake) == c.value) ++n;
     EXPECT_EQ(n, c.count) << c.list << " " << c.value;
+  }
+}
+
+// Every row names the model its camera writes, but for the rows that write none.
+TEST(CameraListsD, ModelsAreBlankOnlyWhereNoTextIsWritten) {
+  const std::map<std::string, std::multiset<std::string>> want = {
+      {"Minolta", {"Minolta-ALPHA-SWEET-DIGITAL", "Minolta-DYNAX-5D"}},
+      {"Nikon", {}},
+      {"Nokia", {"Nokia-6600", "Nokia-7650"}},
+      {"Panasonic",
+       {"Panasonic-DMC-FH6", "Panasonic-DMC-LZ20", "Panasonic-HD-Writer-AE-2.0",
+        "Panasonic-HD-Writer-AE-3.0", "Panasonic-NV-DC1000", "Panasonic-NV-DCF1",
+        "Panasonic-NV-DCF2", "Panasonic-NV-DCF3", "Panasonic-NV-GS11", "Panasonic-NV-GS22",
+        "Panasonic-NV-GS33", "Panasonic-PV-G150", "Panasonic-PV-GS11", "Panasonic-PV-GS22",
+        "Panasonic-PV-GS23", "Panasonic-PV-VM202", "Panasonic-SDR-S300"}},
+      {"Ricoh", {}},
+      {"Sharp", {""}},
+      {"Noritsu", {"Noritsu-Koki"}},
+      {"PhaseOne", {}},
+      {"Rim", {}},
+      {"Sigma", {}},
+      {"Syntek", {}},
+      {"Vodafone", {}},
+  };
+  for (const auto& [name, keys] : want) {
+    std::multiset<std::string> blank;
+    for (const tCameraRecord& r : Filled(name).Records())
+      if (Trim(r.sModel).empty()) blank.insert(r.sCameraKey);
+    EXPECT_EQ(blank, keys) << name;
+  }
+  // Placeholder rows carry no make either; every other Panasonic row does.
+  int panasonicMakes = 0;
+  for (const tCameraRecord& r : Filled("Panasonic").Records())
+    if (r.sMake == "Panasonic") ++panasonicMakes;
+  EXPECT_EQ(panasonicMakes, 466 - 17);
+}
+
+// The first bytes a makernote type is told by stand at the head of its rows.
+TEST(CameraListsD, HeadersBeginWithTheBytesTheTypeIsToldBy) {
+  struct Case {
+    const char* list;
+    const char* label;
+    const char* hexStart;
+  };
+  const Case cases[] = {
+      {"Nikon", "Nikon-1", "4e 69 6b 6f 6e 00 01 00"},
+      {"Nikon", "Nikon-3", "4e 69 6b 6f 6e 00 02"},
+      {"Panasonic", "Panasonic-1", "50 61 6e 61 73 6f 6e 69 63 00 00 00"},
+      {"Panasonic", "Panasonic-2", "4d 4b 45"},
+      {"Ricoh", "Ricoh-3b", "52 69 63 6f 68"},
+      {"Sigma", "Sigma-1a", "53 49 47 4d 41 00 00 00 01 00"},
+      {"Sigma", "Sigma-1b", "46 4f 56 45 4f 4e 00 00 01 00"},
+      {"Sigma", "Sigma-2", "53 49 47 4d 41 00 00 00 00 02"},
+      {"Sigma", "Sigma-3", "53 49 47 4d 41 00 00 00 00 03"},
+      {"Sharp", "Sharp-10", "46 55 4a 49 46 49 4c 4d"},
+      {"Rim", "Rim-1", "52 49 4d 30 52 44 30 30"},
+  };
+  for (const Case& c : cases) {
+    int n = 0;
+    for (const tCameraRecord& r : Filled(c.list).Records())
+      if (Trim(r.sMakernoteType) == c.label) {
+        ++n;
+        EXPECT_EQ(r.sHeaderHex.rfind(c.hexStart, 0), 0u) << c.list << " " << r.sCameraKey;
+      }
+    EXPECT_GT(n, 0) << c.list << " " << c.label;
   }
 }
 

@@ -37,6 +37,52 @@ const tRealCamera kCameras[] = {
     {"NIKON", "E775", FillNikonCameraList, &NikonCameraList, "Nikon-E775", "Genoeg-Nikon"},
     {"NIKON", "E4600", FillNikonCameraList, &NikonCameraList, "Nikon-E4600", ""},
     {"Nikon", "Nikon SUPER COOLSCAN 5000 ED", FillNikonCameraList, &NikonCameraList, "Nikon-Coolscan-5000-ED", ""},
+    // Panasonic writes "DMC-..." for its Lumix cameras.
+    {"Panasonic", "DMC-FZ30", FillPanasonicCameraList, &PanasonicCameraList, "Panasonic-DMC-FZ30", "Genoeg-Panasonic"},
+    {"Panasonic", "DMC-FZ3", FillPanasonicCameraList, &PanasonicCameraList, "Panasonic-DMC-FZ3", "Genoeg-Panasonic"},
+    // Ricoh: "Caplio ..." under the make "RICOH", and once the make "Caplio".
+    {"RICOH", "Caplio RR1", FillRicohCameraList, &RicohCameraList, "Ricoh-Caplio-RR1", ""},
+    {"RICOH", "Caplio Pro G3", FillRicohCameraList, &RicohCameraList, "Ricoh-Caplio-Pro-G3", ""},
+    {"Caplio", "RR330", FillRicohCameraList, &RicohCameraList, "Ricoh-Caplio-RR330", ""},
+    {"RICOH", "RDC-5300", FillRicohCameraList, &RicohCameraList, "Ricoh-RDC-5300", "Genoeg-Ricoh"},
+    {"RICOH", "GR Digital", FillRicohCameraList, &RicohCameraList, "Ricoh-GR-Digital", "Genoeg-Ricoh"},
+    // Minolta and Konica Minolta: "DiMAGE ..." in that letter case.
+    {"KONICA MINOLTA", "DiMAGE Z3", FillMinoltaCameraList, &MinoltaCameraList, "Minolta-DiMAGE-Z3", "Genoeg-Minolta"},
+    {"Minolta Co., Ltd.", "DiMAGE 7i", FillMinoltaCameraList, &MinoltaCameraList, "Minolta-DiMAGE-7i", "Genoeg-Minolta"},
+    {"KONICA MINOLTA", "DYNAX 5D", FillMinoltaCameraList, &MinoltaCameraList, "Minolta-MAXXUM-5D", "Genoeg-Minolta"},
+    // Sony: "DSC-..", "HDR-..", the first Cyber-shots "CYBERSHOT", Sony Ericsson phones their model.
+    {"SONY", "DSC-F828", FillSonyCameraList, &SonyCameraList, "Sony-DSC-F828", "Genoeg-Sony"},
+    {"SONY", "DSC-D700", FillSonyCameraList, &SonyCameraList, "Sony-DSC-D700", "Type-0-Sony"},
+    {"SONY", "HDR-HC3", FillSonyCameraList, &SonyCameraList, "Sony-HDR-HC3", ""},
+    {"SONY", "CYBERSHOT", FillSonyCameraList, &SonyCameraList, "Sony-CYBERSHOT", "Genoeg-Sony"},
+    {"SONY", "DSC-W55", FillSonyCameraList, &SonyCameraList, "Sony-DSC-W55", "Genoeg-Sony"},
+    {"SONY", "DSLR-A700", FillSonyCameraList, &SonyCameraList, "Sony-DSLR-A700", "Genoeg-Sony"},
+    {"Sony Ericsson", "K750i", FillSonyCameraList, &SonyCameraList, "Sony-Ericsson-K750i", "Type-0-Sony"},
+    {"Sony Ericsson", "C905", FillSonyCameraList, &SonyCameraList, "Sony-Ericsson-C905", "Genoeg-Sony"},
+    // Sigma writes its name before the model.
+    {"SIGMA", "SIGMA SD10", FillSigmaCameraList, &SigmaCameraList, "Sigma-SD10", "Genoeg-Sigma"},
+    {"SIGMA", "SIGMA DP2", FillSigmaCameraList, &SigmaCameraList, "Sigma-DP2", "Genoeg-Sigma"},
+    // JVC camcorders and cameras write the bare model.
+    {"JVC", "GC-X1E", FillJvcCameraList, &JvcCameraList, "JVC-GC-X1E", ""},
+    {"JVC", "GR-DV500", FillJvcCameraList, &JvcCameraList, "JVC-GR-DV500", ""},
+    // Phones.
+    {"Nokia", "N95", FillNokiaCameraList, &NokiaCameraList, "Nokia-N95", "Genoeg-Nokia"},
+    {"Nokia", "N70-1", FillNokiaCameraList, &NokiaCameraList, "Nokia-N70-1", "Genoeg-Nokia"},
+    {"HTC", "HTC Touch Diamond P3700", FillHtcCameraList, &HtcCameraList, "HTC-Touch-Diamond-P3700", "Genoeg-HTC"},
+    {"HTC", "HTC Hero", FillHtcCameraList, &HtcCameraList, "HTC-Hero", "Genoeg-HTC"},
+    {"LG Electronics", "KC910", FillLGCameraList, &LGCameraList, "LG-KC910", "Genoeg-LG"},
+    {"LGE", "LGP500", FillLGCameraList, &LGCameraList, "LG-P500", "Genoeg-LG"},
+    {"Research In Motion", "BlackBerry 9700", FillRimCameraList, &RimCameraList, "Rim-BlackBerry-9700", ""},
+    {"KDDI-CA", "W52CA", FillKddiCameraList, &KddiCameraList, "KDDI-CA-W52CA", "Genoeg-KDDI"},
+    {"Vodafone", "V903SH", FillVodafoneCameraList, &VodafoneCameraList, "Vodafone-V903SH", ""},
+    // Leica and the makers of few cameras.
+    {"LEICA", "D-LUX 3", FillLeicaCameraList, &LeicaCameraList, "Leica-D-LUX-3", "Genoeg-Leica"},
+    {"Leica Camera AG", "M8 Digital Camera", FillLeicaCameraList, &LeicaCameraList, "Leica-M8-Digital-Camera", "Genoeg-Leica"},
+    {"KYOCERA", "Finecam S5", FillKyoceraCameraList, &KyoceraCameraList, "Kyocera-Finecam-S5", ""},
+    {"Medion AG", "MD85910", FillMedionCameraList, &MedionCameraList, "Medion-MD85910", "Genoeg-Medion"},
+    {"Phase One", "P 45+", FillPhaseOneCameraList, &PhaseOneCameraList, "PhaseOne-P-45+", ""},
+    {"NORITSU KOKI", "QSS-29_31", FillNoritsuCameraList, &NoritsuCameraList, "Noritsu-Koki-QSS-29-31", ""},
+    {"Hewlett-Packard", "HP PhotoSmart R717 (V01.00)", FillHPCameraList, &HPCameraList, "HP-PhotoSmart-R717", ""},
 };
 
 }  // namespace
