@@ -59,7 +59,25 @@ void TFormMain::MenuItemLastFileClick() {
   RunFileCommand([this] {
     tFileCommandFrame frame(*this);
     ProcessFile(LastFile, true);
+    ShowLoadedReport();
   });
+}
+
+void TFormMain::ShowLoadedReport() {
+  // The left panel tells of walks; a file read alone ends the last one's news.
+  StatusBar.Panels[0].Text = kStatusIdleText;
+  PageControlMain.SetActivePage(TabSheetReport);
+}
+
+void TFormMain::OpenedAtStart(const std::string& aPath) {
+  ProcessFile(aPath, true);
+  ShowLoadedReport();
+  // The file named at start is opened as New File opens one: Last File reads
+  // it again and the open dialog starts in its folder. A path that names no
+  // file leaves both as they were.
+  if (ImgData == nullptr || ImgData->sFileName.empty()) return;
+  LastFile = aPath;
+  LastDirName = FolderOf(aPath);
 }
 
 void TFormMain::MenuItemNewFileClick() {
@@ -71,19 +89,42 @@ void TFormMain::MenuItemNewFileClick() {
       LastFile = pdlg.FileName;
       LastDirName = FolderOf(LastFile);
       ProcessFile(LastFile, true);
+      ShowLoadedReport();
     } catch (const std::exception&) {
       // A file that cannot be shown ends the command quietly.
     }
   });
 }
 
+namespace {
+// While a dialog is up the status names it; once it closes, the message of
+// before (the file shown) is the news again.
+class tDialogStatus {
+ public:
+  tDialogStatus(TFormMain& aForm, std::string_view aName)
+      : fForm(aForm), fMessage(aForm.StatusBar.Panels[1].Text), fTitle(Application().Title) {
+    fForm.ShowStatus(1, aName);
+  }
+  ~tDialogStatus() {
+    fForm.StatusBar.Panels[1].Text = fMessage;
+    Application().Title = fTitle;
+  }
+  tDialogStatus(const tDialogStatus&) = delete;
+  tDialogStatus& operator=(const tDialogStatus&) = delete;
+
+ private:
+  TFormMain& fForm;
+  std::string fMessage, fTitle;
+};
+}  // namespace
+
 void TFormMain::MenuItemOptionsClick() {
-  ShowStatus(1, "Options");
+  const tDialogStatus status(*this, "Options");
   if (FormOptions != nullptr) FormOptions->ShowModal();
 }
 
 void TFormMain::MenuItemAboutClick() {
-  ShowStatus(1, "About");
+  const tDialogStatus status(*this, "About");
   if (AboutBox == nullptr) return;
   AboutBox->SetProductVersion("Quarzlens", ProgramVersion);
   AboutBox->ShowModal();

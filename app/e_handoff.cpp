@@ -137,7 +137,7 @@ void TFormMain::ProcessCommandLine(const std::vector<std::string>& aArgs) {
     // A path with a blank that reached the program as two arguments.
     const std::string path = arg2.empty() ? arg1 : arg1 + " " + arg2;
     // Shown whole, as New File shows a file: the user asked for this one.
-    RunFileCommand([&] { ProcessFile(path, true); });
+    RunFileCommand([&] { OpenedAtStart(path); });
     return;
   }
   BrowserHandoff(arg1);
@@ -182,7 +182,11 @@ void TFormMain::AppOnActivate() {
   if (text.empty() || text.front() != '/' || text.find('\n') != std::string::npos) return;
   if (DebugMode) WriteTrace("===== Started from clipboard: \"" + text + "\"");
   if (!FileExists(text)) return;
-  if (!RunFileCommand([&] { ProcessHandedFile(text); })) return;
+  if (!RunFileCommand([&] {
+        ProcessHandedFile(text);
+        ShowLoadedReport();
+      }))
+    return;
   clipboard.SetText(MemoReport.Lines.Text());
   MemoReport.SelStart = 1;
 }

@@ -183,7 +183,7 @@ void TFormMain::SetupExifPages() {
 }
 
 void TFormMain::SetupStatusAndDialogs() {
-  StatusBar.Panels = {{"Status", 300}, {"", 500}};
+  StatusBar.Panels = {{kStatusIdleText, 300}, {"", 500}};
   PBar.Max = 20;
 
   pdlg.InitialDir = ".";

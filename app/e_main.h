@@ -73,6 +73,15 @@ class TFormMain : public TForm, public tDisplay {
   // End: the image data, the Reva Zezo list and the camera lists are freed.
   void FormDestroy();
 
+  // A file opened by the user (New File, Last File, the command line, the
+  // clipboard) was read: its report comes forward and the left status panel,
+  // which tells of walks, returns to its idle text.
+  void ShowLoadedReport();
+  // The file named at start: read and shown whole, and then the last file,
+  // whose folder the open dialog starts in, as after New File.
+  void OpenedAtStart(const std::string& aPath);
+  // The left status panel's text when no walk has news.
+  static constexpr const char* kStatusIdleText = "Status";
   // Reads one file and assembles its report; aDisplay fills the Reva Zezo grid
   // and shows the debug tabs.
   // aKnown: what stat() says of the file, when the caller has just asked.
@@ -144,6 +153,9 @@ class TFormMain : public TForm, public tDisplay {
   void ImageReport1Click();
   void ImageReport2Click();
   void ImageReport3Click();
+  // The status of a walk that ended: its files and time; a stopped walk
+  // counts the files it read of those it found.
+  std::string WalkEndText(bool aStopped, int64_t aTicks) const;
   // One pass of the directory walk over the tree (app/e_walk.h); aCountOnly only counts.
   void ScanDirectory(const std::string& aFolder, bool aCountOnly);
   // The section hex file (".rHex") beside the image.

@@ -132,16 +132,28 @@ void TFormMain::MenuItemDirectoryClick() {
     LastDirName = folder;
     tBusyCursor cursor;
     StatusBar.Panels[0].Text = "Scanning Directory Structure";
+    // The message of the file read before the walk is no longer the news.
+    StatusBar.Panels[1].Text.clear();
     ScanDirectory(folder, true);
+    const bool stoppedCounting = !Running;
     PBar.Max = FileCount;
     StartTicks = GetTickStamp();
     ScanDirectory(folder, false);
-    std::string done =
-        Format("Elapsed time (%d jpegs): %0.2f sec",
-               {int64_t{FileCount}, static_cast<double>(GetTickStamp() - StartTicks) / 1000});
-    if (fFoldersSkipped > 0) done += ", " + IntToStr(fFoldersSkipped) + " folders not read";
-    StatusBar.Panels[0].Text = done;
+    // A Stop after the last file was read stopped nothing.
+    const bool stopped = stoppedCounting || (!Running && DoneCount < FileCount);
+    StatusBar.Panels[0].Text = WalkEndText(stopped, GetTickStamp() - StartTicks);
+    if (fFoldersSkipped > 0)
+      StatusBar.Panels[0].Text += ", " + IntToStr(fFoldersSkipped) + " folders not read";
   });
+}
+
+std::string TFormMain::WalkEndText(bool aStopped, int64_t aTicks) const {
+  const double seconds = static_cast<double>(aTicks) / 1000;
+  // A walk that was stopped counts the files it read, of those it had found.
+  if (aStopped)
+    return Format("Elapsed time (%d of %d jpegs): %0.2f sec, walk stopped",
+                  {int64_t{DoneCount}, int64_t{FileCount}, seconds});
+  return Format("Elapsed time (%d jpegs): %0.2f sec", {int64_t{FileCount}, seconds});
 }
 
 void TFormMain::ScanDirectory(const std::string& aFolder, bool aCountOnly) {

@@ -1,7 +1,8 @@
-// Benchmark of the Directory command in the real window (any Qt platform, the
-// offscreen one included): the walk over FOLDER with the window drawn and its
-// messages pumped after every file. Usage: quarzlens_window_walk_bench FOLDER
+// Benchmark of the Directory command in the real window (any Qt platform; the
+// offscreen one without a display): the walk over FOLDER with the window drawn
+// and its messages pumped after every file. Usage: quarzlens_window_walk_bench FOLDER
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/e_program.h"
 #include "core/e_heap.h"
@@ -15,6 +16,10 @@ int main(int argc, char** argv) {
   }
   // The heap is set up as the programs set it up.
   KeepFreedHeapForNextFile();
+  // Without a display the window is drawn on the offscreen platform, unless
+  // the caller chose a platform.
+  if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
   tQtApplication app(argc, argv);
   tFolderAnswer<tQtPlatform> platform(argv[1]);
   InstallPlatform(&platform);

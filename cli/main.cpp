@@ -99,7 +99,8 @@ std::string UsageText() {
     text += line + s.Help + (*s.Flag ? " [on]\n" : " [off]\n");
   }
   text += kUsageTail;
-  const std::string options = OptionsFilePath();
+  // Asking for the usage creates nothing: the folder's name, not the folder.
+  const std::string options = ProgramFolderName() + std::string(kOptionsFileName);
   text += "Options file: " + options + (FileExists(options) ? "" : " (not there: the defaults)") +
           "\nIts options hold unless --no-options is given; the switches override them.\n";
   return text;
@@ -239,8 +240,9 @@ int RunHtmlPages(const std::string& aDir) {
   return r.PagesFailed > 0 ? 1 : 0;
 }
 
-// The Html DB tool's lines without a window: progress on standard output
-// once the run is done, each file it could not write on standard error at once.
+// The Html DB tool's lines without a window: its messages (the progress of
+// each dump file, a missing control or dump file) on standard error with the
+// driver's prefix once the run is done, each file it could not write at once.
 class tDriverHtmlDbLog : public tHtmlDbLines {
  public:
   explicit tDriverHtmlDbLog(bool aRaw) : fRaw(aRaw) {}
@@ -255,7 +257,8 @@ class tDriverHtmlDbLog : public tHtmlDbLines {
 int RunHtmlDb(const std::string& aDir, bool aRaw) {
   tDriverHtmlDbLog log(aRaw);
   const tHtmlDbResult r = CreateHtmlDbMakernotesIn(aDir, log);
-  for (const std::string& line : log.Lines) WriteLineOut(line, aRaw);
+  for (const std::string& line : log.Lines)
+    std::fprintf(stderr, "quarzlens: %s\n", Shown(line, aRaw).c_str());
   if (!r.FolderReady) return 1;
   std::fprintf(stderr,
                "quarzlens: Html DB: %d files read, %d missing, %d lines on %d pages in %s, %d new "
@@ -359,6 +362,8 @@ struct tCliArgs {
   bool Dumps = false;
   bool NoOptions = false;
   std::string ThumbsDir, Comment, SmallOut;
+  // A tool that runs alone (--html-pages, --html-db, --sort-test) and its folder.
+  std::string Tool, ToolDir;
   std::vector<std::string> Files;
   // The switches are applied over the options file once the arguments are
   // known good, in their order: the last of "--x" and "--no-x" holds.
@@ -377,31 +382,37 @@ const tFlagSwitch* FlagSwitchOf(std::string_view aArg, bool& aOn) {
   return nullptr;
 }
 
-// Reads the arguments into aArgs; an exit status when the run ends here (a
-// tool option that ran, help, version, a bad argument).
+// A usage error: one line that names the fault and where the usage is.
+int UsageError(const std::string& aFault) {
+  std::fprintf(stderr, "quarzlens: %s; see quarzlens -h\n", Shown(aFault).c_str());
+  return 2;
+}
+
+bool IsTool(std::string_view aArg) {
+  return aArg == "--html-pages" || aArg == "--sort-test" || aArg == "--html-db";
+}
+
+// Reads the arguments into aArgs; an exit status when the run ends here
+// (help, version, a bad argument).
 std::optional<int> ParseArguments(int argc, char** argv, tCliArgs& aArgs) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     bool on = false;
-    if (a == "--html-pages" || a == "--sort-test" || a == "--html-db") {
-      if (i + 1 >= argc || argv[i + 1][0] == '\0') {
-        std::fprintf(stderr, "quarzlens: %s needs a value\n", a.c_str());
-        PrintUsage(stderr);
-        return 2;
-      }
-      if (a == "--html-db") return RunHtmlDb(argv[i + 1], aArgs.Raw);
-      return a == "--html-pages" ? RunHtmlPages(argv[i + 1]) : RunSortTest(argv[i + 1], aArgs.Raw);
-    }
-    if (a == "--thumbs" || a == "--comment" || a == "--write-small") {
-      if (i + 1 >= argc || (a != "--comment" && argv[i + 1][0] == '\0')) {
-        std::fprintf(stderr, "quarzlens: %s needs a value\n", a.c_str());
-        PrintUsage(stderr);
-        return 2;
-      }
+    if (IsTool(a) || a == "--thumbs" || a == "--comment" || a == "--write-small") {
+      // Only a comment may be empty.
+      if (i + 1 >= argc || (a != "--comment" && argv[i + 1][0] == '\0'))
+        return UsageError(a + " needs a value");
       const std::string value = argv[++i];
-      if (a == "--thumbs") aArgs.ThumbsDir = value;
-      else if (a == "--write-small") aArgs.SmallOut = value;
-      else {
+      if (IsTool(a)) {
+        if (!aArgs.Tool.empty() && aArgs.Tool != a)
+          return UsageError(aArgs.Tool + " and " + a + " cannot be given together");
+        aArgs.Tool = a;
+        aArgs.ToolDir = value;
+      } else if (a == "--thumbs") {
+        aArgs.ThumbsDir = value;
+      } else if (a == "--write-small") {
+        aArgs.SmallOut = value;
+      } else {
         aArgs.Comment = value;
         aArgs.HaveComment = true;
       }
@@ -420,14 +431,24 @@ std::optional<int> ParseArguments(int argc, char** argv, tCliArgs& aArgs) {
     } else if (a == "--") {
       for (++i; i < argc; ++i) aArgs.Files.emplace_back(argv[i]);
     } else if (a.size() > 1 && a[0] == '-') {
-      std::fprintf(stderr, "quarzlens: unknown option %s\n", Shown(a).c_str());
-      PrintUsage(stderr);
-      return 2;
+      return UsageError("unknown option " + a);
     } else {
       aArgs.Files.push_back(a);
     }
   }
+  // A tool reads no file given: the files would be left unread unsaid.
+  if (!aArgs.Tool.empty() && !aArgs.Files.empty())
+    return UsageError(aArgs.Tool + " runs alone, without files");
+  if (!aArgs.SmallOut.empty() && aArgs.Files.size() > 1)
+    return UsageError("--write-small takes exactly one FILE");
   return std::nullopt;
+}
+
+// The tool that runs alone.
+int RunTool(const tCliArgs& aArgs) {
+  if (aArgs.Tool == "--html-db") return RunHtmlDb(aArgs.ToolDir, aArgs.Raw);
+  if (aArgs.Tool == "--html-pages") return RunHtmlPages(aArgs.ToolDir);
+  return RunSortTest(aArgs.ToolDir, aArgs.Raw);
 }
 
 // The options file with the switches over it, and the output buffering.
@@ -515,16 +536,15 @@ bool RunFile(TFormMain& aForm, tRunFiles& aRun, const tCliArgs& aArgs, const std
 int Run(int argc, char** argv) {
   tCliArgs args;
   if (const std::optional<int> exitStatus = ParseArguments(argc, argv, args)) return *exitStatus;
+  if (!args.Tool.empty()) return RunTool(args);
   std::vector<std::string>& files = args.Files;
   if (files.empty()) files.emplace_back(QL_SAMPLE_IMAGE);
   // Every file named is an input of this run: no output replaces one of them.
   tRunFiles run;
   int status = ExpandFolders(files, run) ? 0 : 1;
-  if (!args.SmallOut.empty() && files.size() != 1) {
-    std::fprintf(stderr, "quarzlens: --write-small takes exactly one FILE\n");
-    PrintUsage(stderr);
-    return 2;
-  }
+  // A folder given to --write-small is one name for many files.
+  if (!args.SmallOut.empty() && files.size() != 1)
+    return UsageError("--write-small takes exactly one FILE");
   if (args.HaveComment && !args.Raw) args.Comment = Utf8ToCp1252(args.Comment);
 
   InstallRunFiles(&run);

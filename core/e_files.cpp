@@ -39,19 +39,23 @@ std::string HomeFolder() {
   return "/tmp";
 }
 
+// Creates each missing level of aDir (which ends in "/"); returns aDir.
+std::string MadeFolder(const std::string& aDir) {
+  for (size_t slash = aDir.find('/', 1); slash != std::string::npos; slash = aDir.find('/', slash + 1))
+    mkdir(aDir.substr(0, slash).c_str(), 0700);
+  return aDir;
+}
+
 // The folder "quarzlens/" below the XDG base folder that aVariable names, or
-// below aDefault in the home folder; each missing level is created. Relative
-// values of the variable are to be ignored.
+// below aDefault in the home folder. Relative values of the variable are to
+// be ignored.
 std::string XdgFolder(const char* aVariable, const char* aDefault) {
   std::string base;
   if (const char* x = NonEmptyEnv(aVariable); x != nullptr && *x == '/')
     base = x;
   else
     base = WithSlash(HomeFolder()) + aDefault;
-  const std::string dir = WithSlash(base) + "quarzlens/";
-  for (size_t slash = dir.find('/', 1); slash != std::string::npos; slash = dir.find('/', slash + 1))
-    mkdir(dir.substr(0, slash).c_str(), 0700);
-  return dir;
+  return WithSlash(base) + "quarzlens/";
 }
 
 bool IsDirectory(const std::string& aPath) {
@@ -82,14 +86,16 @@ int CreateTempBeside(const std::string& aPath, std::string& aTempPath) {
 
 }  // namespace
 
-std::string ProgramFolder() {
+std::string ProgramFolderName() {
   if (const char* h = NonEmptyEnv("QUARZLENS_HOME")) return WithSlash(h);
   return XdgFolder("XDG_CONFIG_HOME", ".config");
 }
 
+std::string ProgramFolder() { return MadeFolder(ProgramFolderName()); }
+
 std::string StateFolder() {
-  if (const char* h = NonEmptyEnv("QUARZLENS_HOME")) return WithSlash(h);
-  return XdgFolder("XDG_STATE_HOME", ".local/state");
+  if (const char* h = NonEmptyEnv("QUARZLENS_HOME")) return MadeFolder(WithSlash(h));
+  return MadeFolder(XdgFolder("XDG_STATE_HOME", ".local/state"));
 }
 
 std::string StartFolder() {

@@ -14,13 +14,15 @@
 
 // The folder of the program's settings (the options file, the developer
 // folders), ending in "/": $QUARZLENS_HOME when set (tests, portable use),
-// else $XDG_CONFIG_HOME/quarzlens (default ~/.config/quarzlens), created when
-// missing. Never the folder of the executable, which may be shared or
-// read-only.
+// else $XDG_CONFIG_HOME/quarzlens (default ~/.config/quarzlens), created with
+// each missing level. Never the folder of the executable, which may be
+// shared or read-only.
 std::string ProgramFolder();
+// The same folder's name, without creating anything (the driver's usage).
+std::string ProgramFolderName();
 // The folder of the trace files, ending in "/": $QUARZLENS_HOME when set, else
-// $XDG_STATE_HOME/quarzlens (default ~/.local/state/quarzlens), created when
-// missing.
+// $XDG_STATE_HOME/quarzlens (default ~/.local/state/quarzlens), created with
+// each missing level.
 std::string StateFolder();
 // The folder the file and folder dialogs start in when no folder used before
 // is there: $QUARZLENS_HOME when set, else the user's home folder; ends in "/".

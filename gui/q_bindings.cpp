@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QStringList>
 #include <QTabWidget>
 #include <QTableView>
+#include <algorithm>
 
 #include "core/e_jpeg.h"
 #include "gui/q_text.h"
@@ -276,6 +278,7 @@ class tGridBinding : public tBinding {
     if (fGrid.Changes() != fChanges) {
       fChanges = fGrid.Changes();
       fModel->Reset();
+      if (!fGrid.OnDrawCell) WidenColumnsToTexts();
     }
     fGrid.Width = fView->viewport()->width();
     fApplying = true;
@@ -287,6 +290,30 @@ class tGridBinding : public tBinding {
   }
 
  private:
+  // A grid without a painter of its own (the tag grids) takes its widths as
+  // the least it shows: a column widens to its widest text, so that no value
+  // is cut while the grid has room; the user may narrow it again. (The Reva
+  // Zezo grid's painter measures its own columns.)
+  void WidenColumnsToTexts() {
+    constexpr int32_t kRowsMeasured = 2000;  // a long table's first rows tell its texts
+    constexpr int kPadding = 12;             // the cell's text offset and the header's margins
+    constexpr int kWidest = 400;             // a long value is cut rather than the grid
+    const QFontMetrics cells(fView->font());
+    const QFontMetrics titles(fView->horizontalHeader()->font());
+    const int32_t rows = std::min(fGrid.RowCount(), kRowsMeasured);
+    for (int32_t c = 0; c < fGrid.ColCount() && c < static_cast<int32_t>(fGrid.ColWidths.size()); ++c) {
+      int widest = 0;
+      for (int32_t r = 0; r < rows; ++r) {
+        const std::string& text = fGrid.Cell(c, r);
+        if (text.empty()) continue;
+        widest = std::max(widest, (r < fGrid.FixedRows ? titles : cells).horizontalAdvance(ToQt(text)));
+      }
+      const int32_t wanted = std::min(widest + kPadding, kWidest);
+      int32_t& width = fGrid.ColWidths[static_cast<size_t>(c)];
+      if (wanted > width) width = wanted;
+    }
+  }
+
   TStringGrid& fGrid;
   QTableView* fView;
   tGridModel* fModel = nullptr;

@@ -21,6 +21,9 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QKeyEvent>
 #include <array>
 #include <climits>
 #include <functional>
@@ -248,6 +251,15 @@ class tStatusBinding : public tBinding {
   QProgressBar* fProgress = nullptr;
 };
 
+// The height of the thumbnail columns' part that stays in sight however low
+// the window is: one thumbnail and a half.
+constexpr int kThumbnailsShownAtLeast = TFormMain::kThumbnailSize * 3 / 2;
+
+// The size the main window opens with, where the screen has room for it.
+constexpr QSize kMainWindowSize(1100, 720);
+// What a window manager's frame may add to a window: borders and a title bar.
+constexpr QSize kFrameAllowance(16, 40);
+
 // The builder of the main window's pages: each control gets its widget and
 // its binding.
 class tMainBuilder {
@@ -329,10 +341,29 @@ class tMainBuilder {
     return column;
   }
 
+  // A column beside a report or grid that scrolls when the window is lower
+  // than the column: three thumbnails of 160 pixels and the boxes below them
+  // are higher than a laptop's screen leaves the window.
+  static QScrollArea* ScrollingColumn(QWidget* aColumn, QWidget* aParent) {
+    auto* area = new QScrollArea(aParent);
+    area->setObjectName("ScrollingColumn");
+    area->setWidget(aColumn);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // As wide as the column with its scroll bar, so that neither hides a
+    // thumbnail's edge.
+    area->setFixedWidth(aColumn->sizeHint().width() + area->verticalScrollBar()->sizeHint().width());
+    area->setMinimumHeight(kThumbnailsShownAtLeast);
+    return area;
+  }
+
   QWidget* ReportPage(QPlainTextEdit*& aReport) {
     auto* page = new QWidget;
     auto* l = new QHBoxLayout(page);
-    l->addWidget(Thumbnails(f.ImageReport1, f.ImageReport2, f.ImageReport3, page));
+    l->addWidget(
+        ScrollingColumn(Thumbnails(f.ImageReport1, f.ImageReport2, f.ImageReport3, nullptr), page));
     aReport = Text(f.MemoReport, page);
     l->addWidget(aReport, 1);
     return page;
@@ -361,8 +392,9 @@ class tMainBuilder {
     cl->addWidget(comment);
     ll->addWidget(commentBox);
     ll->addWidget(Button(f.ButtonSave, left));
+    ll->addStretch(1);
     left->setFixedWidth(TFormMain::kThumbnailSize + 20);
-    l->addWidget(left);
+    l->addWidget(ScrollingColumn(left, page));
     aGrid = Grid(f.StringGridExifView, page);
     l->addWidget(aGrid, 1);
     return page;
@@ -389,11 +421,14 @@ class tMainBuilder {
   }
 
   QWidget* ExifPage() {
+    // The two dump views are filled from dump files that only their boxes of
+    // the options dialog write: an empty view says which box that is.
+    QPlainTextEdit* all = Text(f.RichEditApp01EXIFdebugAll, nullptr);
+    all->setPlaceholderText(kExifDumpHint);
+    QPlainTextEdit* makernotes = Text(f.RichEditApp01EXIFdebugMakernotes, nullptr);
+    makernotes->setPlaceholderText(kMakernoteDumpHint);
     QWidget* debug = Tabs(f.PageControlExifDebug,
-                          {Text(f.RichEditApp01EXIFdebugAll, nullptr),
-                           Text(f.RichEditApp01EXIFdebugMakernotes, nullptr),
-                           Text(f.RichEditApp01EXIFdebugIptc, nullptr)},
-                          nullptr);
+                          {all, makernotes, Text(f.RichEditApp01EXIFdebugIptc, nullptr)}, nullptr);
     QWidget* table = Tabs(f.PageControlExifTable,
                           {Grid(f.StringGridApp01ExifIFD0, nullptr),
                            Grid(f.StringGridApp01ExifSubIFD, nullptr),
@@ -451,7 +486,11 @@ tMainWindowView::tMainWindowView(TFormMain& aForm) : fForm(aForm) {
   fPages = pages;
   window->setCentralWidget(pages);
   window->setStatusBar(new QStatusBar(window));
-  window->resize(1100, 720);
+  // Within the screen's free area, its frame included, on a laptop too.
+  QSize size = kMainWindowSize;
+  if (const QScreen* screen = window->screen())
+    size = size.boundedTo(screen->availableGeometry().size() - kFrameAllowance);
+  window->resize(size.expandedTo(window->minimumSizeHint()));
   fStatus = std::make_unique<tStatusBinding>(aForm, window->statusBar());
   // From now on the Reva Zezo columns are as wide as their texts in the grid's font.
   fGridMetrics = std::make_unique<QFontMetrics>(fExifView->font());
@@ -493,11 +532,17 @@ tImageWindowView::tImageWindowView(TFormShowImage& aForm) : fForm(aForm) {
     void mouseReleaseEvent(QMouseEvent*) override {
       RunUserCommand([this] { Form.FormClick(); });
     }
+    // Escape closes the window as a click on it does.
+    void keyPressEvent(QKeyEvent* aEvent) override {
+      if (aEvent->key() != Qt::Key_Escape) return tClosingWindow<QWidget>::keyPressEvent(aEvent);
+      RunUserCommand([this] { Form.FormClick(); });
+    }
     TFormShowImage& Form;
     std::function<void()> OnResize;
   };
   auto* window = new tImageWindow(aForm);
   fWindow.reset(window);
+  window->setFocusPolicy(Qt::StrongFocus);
   auto* image = new tClickLabel(window);
   image->setScaledContents(true);
   fBindings.Image(aForm.ImageShowImage, image, false);
@@ -509,7 +554,24 @@ tImageWindowView::tImageWindowView(TFormShowImage& aForm) : fForm(aForm) {
 tImageWindowView::~tImageWindowView() = default;
 QWidget* tImageWindowView::Widget() { return fWindow.get(); }
 TForm& tImageWindowView::Form() { return fForm; }
-void tImageWindowView::Sync() { tFormView::Sync(); }
+
+void tImageWindowView::Sync() {
+  // A new picture: the window takes its size, within the screen's free area
+  // with the window's frame, and opens in the middle of the screen again.
+  const TPicture& picture = fForm.ImageShowImage.Picture;
+  const QSize size(picture.Width(), picture.Height());
+  const std::string& jpeg = picture.Jpeg();
+  const std::pair<const char*, QSize> shown{jpeg.data(), size};
+  if (shown != fSizedFor && !size.isEmpty()) {
+    fSizedFor = shown;
+    QSize fits = size;
+    if (const QScreen* screen = fWindow->screen())
+      fits = fits.boundedTo(screen->availableGeometry().size() - kFrameAllowance);
+    fWindow->resize(fits);
+    CentreOnScreen(fWindow.get());
+  }
+  tFormView::Sync();
+}
 
 tAboutView::tAboutView(TAboutBox& aForm) : fForm(aForm) {
   auto* dialog = new tClosingWindow<QDialog>(aForm);

@@ -4,10 +4,12 @@
 #pragma once
 #include <QFontMetrics>
 #include <QIcon>
+#include <QSize>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "gui/q_bindings.h"
 
@@ -20,6 +22,17 @@ class TFormOptions;
 class QTabWidget;
 class QPlainTextEdit;
 class QTableView;
+
+// What the EXIF tab's two dump views say while they are empty: the dump
+// files they show are written only with their boxes ticked.
+inline constexpr const char* kExifDumpHint =
+    "No dump to show: tick \"Create *.rApp01\" under Advanced Options (Options menu, debug "
+    "mode) and read the file again. The EXIF segment's byte dump then shows here and is written "
+    "beside the image as NAME.rApp01.";
+inline constexpr const char* kMakernoteDumpHint =
+    "No dump to show: tick \"Create *.rMaker\" under Advanced Options (Options menu, debug "
+    "mode) and read the file again. The makernote's byte dump then shows here and is written "
+    "beside the image as NAME.rMaker.";
 
 // The program's icon: the windows' icon and the about box's picture.
 QIcon ProgramIcon();
@@ -76,6 +89,8 @@ class tImageWindowView : public tFormView {
  private:
   TFormShowImage& fForm;
   std::unique_ptr<QWidget> fWindow;
+  // The picture the window last took the size of: its bytes and its size.
+  std::pair<const char*, QSize> fSizedFor{nullptr, QSize()};
 };
 
 class tAboutView : public tFormView {

@@ -50,6 +50,23 @@ void AppendSummaryLine(std::string& aOut, std::string_view aLabel, std::string_v
 
 bool FlashFired(int32_t aFlash) { return (aFlash & 1) != 0; }
 
+// How many characters aText takes where the report is read: a UTF-8 run of a
+// name as one letter each, every other byte as one Windows-1252 character, a
+// control character as its escape on a terminal ("\x1b" is four).
+int64_t CharactersShown(std::string_view aText) {
+  int64_t count = 0;
+  for (const char c : ShownOnTerminal(aText)) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
+
+// aText filled with blanks to aWidth characters as shown (left-aligned), so
+// that the columns after it line up whatever letters it holds.
+void AppendShownPadded(std::string& aOut, std::string_view aText, int64_t aWidth) {
+  aOut.append(aText);
+  const int64_t fill = aWidth - CharactersShown(aText);
+  if (fill > 0) aOut.append(static_cast<size_t>(fill), ' ');
+}
+
 // Room for the head and the lines of a summary, so it is written without regrowing.
 constexpr size_t kSummaryRoom = 512;
 }  // namespace
@@ -105,23 +122,23 @@ std::string tImageInfo::ShortSummary() const {
   AppendSummaryHead(s, Owner);
   const std::string_view fileName = Owner != nullptr ? std::string_view(Owner->sFileName) : std::string_view();
   const int64_t fileSize = Owner != nullptr ? Owner->FileSize : 0;
-  AppendPaddedText(s, CarriageReturnsAsText(ExtractFileName(fileName)), 50, true);
+  AppendShownPadded(s, CarriageReturnsAsText(ExtractFileName(fileName)), 50);
   s += ' ';
   std::string size;
   AppendInt(size, fileSize / 1024);
   size += 'k';
   AppendPaddedText(s, size, 7, false);
   s += "  ";
-  AppendPaddedText(s, std::string_view(sPhotoDate).substr(0, 10), 12, true);
+  AppendShownPadded(s, std::string_view(sPhotoDate).substr(0, 10), 12);
   std::string dimensions;
   AppendInt(dimensions, ImageWidth);
   dimensions += "w ";
   AppendInt(dimensions, ImageHeight);
   dimensions += 'h';
   AppendPaddedText(s, dimensions, 12, true);
-  AppendPaddedText(s, TextByName("CompressedBitsPerPixel"), 8, true);
+  AppendShownPadded(s, TextByName("CompressedBitsPerPixel"), 8);
   s += ' ';
-  AppendPaddedText(s, TextByName("Qualility"), 8, true);
+  AppendShownPadded(s, TextByName("Qualility"), 8);
   s += ' ';
   if (FlashFired(Flash)) s += " Flash";
   return s;

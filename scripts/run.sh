@@ -14,6 +14,11 @@ launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 # The same options as scripts/test.sh gives this folder, so neither undoes the other.
 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQL_TESTS=ON "${launcher[@]}" >/dev/null
+# A first build compiles the whole program: say so before its lines begin.
+if [[ ! -x "$build/cli/quarzlens" ]]; then
+  echo "run.sh: the first build compiles all of Quarzlens and takes several minutes;" \
+       "later runs build only what changed." >&2
+fi
 cmake --build "$build" --target quarzlens quarzlens-gui quarzlens_bench -j "$(nproc)" >&2
 if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
   if (($# == 0)); then set -- "$repo/samples/sample.jpg"; fi

@@ -134,6 +134,45 @@ TEST(DriverConventions, ArgumentsOutputStatusAndFilesLeftBesideTheInput) {
   }
 }
 
+// A usage error is one line on standard error that names the fault and
+// where the usage is, with status 2; nothing runs, nothing is written.
+TEST(DriverConventions, UsageErrorsAreOneLineWithStatus2) {
+  const std::string photo = PhotoWithComment();
+  const struct {
+    std::vector<std::string> Args;
+    std::string Line;  // the whole of standard error, without its line end
+  } cases[] = {
+      {{"--bogus", "p.jpg"}, "quarzlens: unknown option --bogus; see quarzlens -h"},
+      {{"-x"}, "quarzlens: unknown option -x; see quarzlens -h"},
+      {{"p.jpg", "--thumbs"}, "quarzlens: --thumbs needs a value; see quarzlens -h"},
+      {{"--thumbs", "", "p.jpg"}, "quarzlens: --thumbs needs a value; see quarzlens -h"},
+      {{"--comment"}, "quarzlens: --comment needs a value; see quarzlens -h"},
+      {{"--write-small"}, "quarzlens: --write-small needs a value; see quarzlens -h"},
+      {{"--write-small", "o.jpg", "p.jpg", "p.jpg"},
+       "quarzlens: --write-small takes exactly one FILE; see quarzlens -h"},
+      {{"--html-pages"}, "quarzlens: --html-pages needs a value; see quarzlens -h"},
+      {{"--html-pages", "pages", "p.jpg"},
+       "quarzlens: --html-pages runs alone, without files; see quarzlens -h"},
+      {{"p.jpg", "--html-db", "db"}, "quarzlens: --html-db runs alone, without files; see quarzlens -h"},
+      {{"--sort-test", ".", "--", "p.jpg"},
+       "quarzlens: --sort-test runs alone, without files; see quarzlens -h"},
+      {{"--html-pages", "pages", "--sort-test", "."},
+       "quarzlens: --html-pages and --sort-test cannot be given together; see quarzlens -h"},
+      {{"--bad\x1b[2J"}, "quarzlens: unknown option --bad\\x1b[2J; see quarzlens -h"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Line);
+    const tTempHome home;
+    home.Dir.Write("p.jpg", photo);
+    const tDriverRun run = RunDriver(c.Args, home.Dir.Path());
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Err, c.Line + "\n");
+    EXPECT_EQ(run.Out, "");
+    // Neither a trace, nor pages, nor a moved file.
+    EXPECT_EQ(FilesBelow(home.Dir.Path()), std::set<std::string>{"p.jpg"});
+  }
+}
+
 // A name without a folder means the current folder, also for the section
 // objects dump and the hex file, which the program folder must not take.
 TEST(DriverConventions, DumpsOfARelativeNameLieBesideTheImage) {

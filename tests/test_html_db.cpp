@@ -189,6 +189,8 @@ TEST(HtmlDbDriver, TheDriverRunsTheToolOnAFolder) {
   tTempDir dir;
   const tDriverRun run = RunDriver({"--html-db", dir.Path()}, dir.Path());
   EXPECT_EQ(run.Status, 1);  // no control file
-  EXPECT_NE(run.Out.find("Control file missing: "), std::string::npos) << run.Out;
+  // The tool's messages are the driver's: on standard error, with its prefix.
+  EXPECT_NE(run.Err.find("quarzlens: Control file missing: "), std::string::npos) << run.Err;
+  EXPECT_EQ(run.Out, "");
   EXPECT_NE(run.Err.find("0 files read"), std::string::npos) << run.Err;
 }

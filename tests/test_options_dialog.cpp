@@ -80,11 +80,15 @@ TEST_F(OptionsDialogTest, TheCreationHandlerSetsTheBoxesFromTheReadOptions) {
 TEST_F(OptionsDialogTest, TheMenuShowsTheDialogAndOkClosesIt) {
   Gui.OnModal = [this](TForm& aForm) {
     EXPECT_EQ(&aForm, &Options);
+    // While the dialog is up the status bar names it.
+    EXPECT_EQ(Form.StatusBar.Panels[1].Text, "Options");
     Options.CheckBoxFullTrace.Click();
     Options.ButtonOptionsOK.Click();
   };
+  Form.StatusBar.Panels[1].Text = "File: shown.jpg";
   Form.MenuItemOptions.Click();
-  EXPECT_EQ(Form.StatusBar.Panels[1].Text, "Options");
+  // Once it is closed, the message of before is the news again.
+  EXPECT_EQ(Form.StatusBar.Panels[1].Text, "File: shown.jpg");
   EXPECT_FALSE(FullTrace);
   EXPECT_TRUE(Options.Closed);
   EXPECT_EQ(Options.ModalResult, TModalResult::mrOk);

@@ -68,6 +68,36 @@ TEST(ProgramFiles, TheDriverTracesIntoTheStateFolder) {
   EXPECT_EQ(ReadFileBytes(besideDriver).value_or("").find(image), std::string::npos);
 }
 
+// Asking for the usage creates nothing; a run makes the folders it keeps its
+// files in, QUARZLENS_HOME too when it is missing.
+TEST(ProgramFiles, TheUsageCreatesNothingAndAMissingHomeIsMade) {
+  {
+    tUserEnvironment user;
+    tScopedEnv config("XDG_CONFIG_HOME", "");
+    tScopedEnv state("XDG_STATE_HOME", "");
+    const tDriverRun run = RunDriver({"-h"}, user.Home.Path());
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_NE(run.Out.find("Options file: " + (user.Home / ".config/quarzlens/Quarzlens.ini") +
+                           " (not there: the defaults)"),
+              std::string::npos)
+        << run.Out;
+    EXPECT_TRUE(std::filesystem::is_empty(user.Home.Path()));
+  }
+  {
+    tTempDir parent;
+    const std::string home = parent / "not/yet/there";
+    tScopedEnv override("QUARZLENS_HOME", home);
+    const std::string image = parent.Write("i.jpg", MinimalExifJpeg(false));
+    EXPECT_EQ(StateFolder(), home + "/");
+    EXPECT_TRUE(std::filesystem::is_directory(home));
+    std::filesystem::remove_all(parent / "not");
+    const tDriverRun run = RunDriver({image}, parent.Path());
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    const std::string trace = ReadFileBytes(home + "/_Quarzlens.rpt").value_or("");
+    EXPECT_NE(trace.find("----- Start  " + image), std::string::npos) << trace;
+  }
+}
+
 class DamagedOptions : public CleanOptionsTest {
  protected:
   std::vector<std::string> Copies() const {

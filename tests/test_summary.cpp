@@ -116,6 +116,37 @@ TEST_F(SummaryTest, ShortSummaryColumns) {
   EXPECT_EQ(y.ShortSummary().find("Flash"), std::string::npos);
 }
 
+TEST_F(SummaryTest, ShortSummaryColumnsLineUpByCharactersShown) {
+  // The size column starts at character 52 as shown, whatever the name holds.
+  const struct {
+    const char* Name;
+    std::string File;
+    std::string Shown;  // the name as the report shows it
+  } cases[] = {
+      {"ASCII", "plain.jpg", "plain.jpg"},
+      {"UTF-8 letters", "caf\xC3\xA9 \xE6\x97\xA5.jpg", "caf\xC3\xA9 \xE6\x97\xA5.jpg"},
+      {"a Windows-1252 byte", "caf\xE9.jpg", "caf\xE9.jpg"},
+      {"an escape", "a\x1b[1m.jpg", "a\x1b[1m.jpg"},
+      {"a carriage return", "a\rb.jpg", "a\\rb.jpg"},
+  };
+  const size_t shownLengths[] = {9, 10, 8, 12, 8};
+  std::string columnsAfterName;  // of the first case
+  size_t i = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    tImageInfo& x = Read(SummaryJpeg({}), c.File);
+    const std::string line = x.ShortSummary().substr(2);
+    ASSERT_EQ(line.rfind(c.Shown, 0), 0u) << line;
+    const size_t blanks = 50 - shownLengths[i++];
+    EXPECT_EQ(line.substr(c.Shown.size(), blanks), std::string(blanks, ' '));
+    const std::string rest = line.substr(c.Shown.size() + blanks);
+    if (columnsAfterName.empty()) columnsAfterName = rest;
+    EXPECT_EQ(rest, columnsAfterName);
+    // One blank, then the size column right-aligned in seven characters.
+    EXPECT_EQ(rest[7], 'k') << rest;
+  }
+}
+
 TEST_F(SummaryTest, HeadCarriesErrorsAndNoRecordGivesNothing) {
   tImageInfo& x = Read(SummaryJpeg({}));
   img->sErrorText = "first\r\nsecond";

@@ -235,8 +235,10 @@ TEST_F(WindowTest, ThumbnailClicksShowTheFullImageWithItsSize) {
 
 TEST_F(WindowTest, AboutBoxNamesTheVersionAndOpensOnlyRealLinks) {
   ProgramVersion = "2012.06.04.94";
+  Gui.OnModal = [this](TForm&) { EXPECT_EQ(Form.StatusBar.Panels[1].Text, "About"); };
   Form.MenuItemAbout.Click();
-  EXPECT_EQ(Form.StatusBar.Panels[1].Text, "About");
+  Gui.OnModal = nullptr;
+  EXPECT_EQ(Form.StatusBar.Panels[1].Text, "");
   EXPECT_EQ(About.ProductName.Caption, "Product:  Quarzlens");
   EXPECT_EQ(About.Version.Caption, "Version:  2012.06.04.94");
   // Links without a text are not shown, nor their captions.

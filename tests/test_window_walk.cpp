@@ -118,11 +118,23 @@ TEST_F(WalkTest, StopAndTheDirectoryCommandEndTheWalkBetweenFiles) {
     EXPECT_EQ(Form.DoneCount, 2);
     EXPECT_FALSE(Form.Running);
     EXPECT_FALSE(Form.Busy());
-    // The elapsed time still names the files the first pass counted.
-    EXPECT_EQ(Form.StatusBar.Panels[0].Text.rfind("Elapsed time (6 jpegs): ", 0), 0u);
+    // The elapsed time counts the files read of those the first pass found,
+    // and says that the walk was stopped.
+    EXPECT_TRUE(std::regex_match(Form.StatusBar.Panels[0].Text,
+                                 std::regex(R"(Elapsed time \(2 of 6 jpegs\): \d+\.\d\d sec, walk stopped)")))
+        << Form.StatusBar.Panels[0].Text;
     Status.clear();
   }
   EXPECT_NE(Trace().find("===== Program stopped: "), std::string::npos);
+
+  // A Stop after the last file stopped nothing: the walk read every file.
+  AtFile = [&](int32_t aDone) {
+    if (aDone == 6) Form.ButtonStopDir.Click();
+  };
+  Form.MenuItemDirectory.Click();
+  EXPECT_TRUE(std::regex_match(Form.StatusBar.Panels[0].Text,
+                               std::regex(R"(Elapsed time \(6 jpegs\): \d+\.\d\d sec)")))
+      << Form.StatusBar.Panels[0].Text;
 
   // After a stopped walk the next Directory command walks again.
   AtFile = nullptr;
