@@ -239,7 +239,7 @@ void tMakernoteWalk::CorrectCount() {
     } else if (fType == "BenQ-10") {
       N = 10;
     }
-  } else if (fCam.Make == "Medion AG") {
+  } else if (SameText(fCam.Make, "Medion AG")) {  // written "MEDION AG" too
     if (OneOf(model, {"MD85863", "MD86063"}) && N == 5) N = 10;
   } else if (fCam.Make == "PENTAX Corporation") {
     if (OneOf(model, {"PENTAX Optio T10", "PENTAX Optio T20"}) && N == 5) N = 7;
@@ -405,7 +405,7 @@ void tMakernoteWalk::CorrectOffsetC2(int64_t aTag, int64_t& P, int64_t& Q, int64
       CompensateTo(M + FirstValuePosition(P, 0), P);
       Q = P - M;
     }
-  } else if (fCam.Make == "EASTMAN KODAK COMPANY") {
+  } else if (SameText(fCam.Make, "EASTMAN KODAK COMPANY")) {
     if (KodakOffsetFromStart()) Q = P - M;
   } else if (fCam.UpperMakeStarts(" LG EL")) {
     CorrectLgOffset(aTag, P, Q, aStart);

@@ -71,6 +71,14 @@ const char* const kKodakZoomB[] = {
     "KODAK Z1275 ZOOM DIGITAL CAMERA",   "KODAK Z1285 ZOOM DIGITAL CAMERA",
     "KODAK EASYSHARE ZD710 ZOOM DIGITAL CAMERA"};
 
+// Kodak sub-directories 0xFC01 to 0xFC06 count their stored offsets from the
+// first byte of their block (its byte-order mark) in every model that
+// PositionRule names, and so does 0xFC00 where a camera stores it as a block
+// of its own (M580, C142). For a model not named the rows fix no size, so an
+// entry's own bytes are the directory, a block: its offsets count from its
+// first byte too.
+bool IsKodakSubDirectoryBlock(int64_t aTag) { return aTag >= 0xFC00 && aTag <= 0xFC06; }
+
 template <size_t K>
 bool InList(std::string_view aText, const char* const (&aList)[K]) {
   for (const char* t : aList)
@@ -174,7 +182,7 @@ void tSubIfdWalk::PositionRule(int64_t& P, int64_t& Q, int64_t& aStart) {
     aStart = P;
     P = aNewP;
   };
-  if (fTrimMake == "EASTMAN KODAK COMPANY") {
+  if (SameText(fTrimMake, "EASTMAN KODAK COMPANY")) {
     if (OneOf(fTrimModel, {"KODAK EASYSHARE M580 DIGITAL CAMERA",
                            "KODAK EASYSHARE C142 DIGITAL CAMERA"})) {
       if (fTag == 0xFCFF) standard(M + P - B0, P + F);
@@ -188,6 +196,8 @@ void tSubIfdWalk::PositionRule(int64_t& P, int64_t& Q, int64_t& aStart) {
     } else if (OneOf(fTrimModel, {"KODAK P712 ZOOM DIGITAL CAMERA", "KODAK P850 ZOOM DIGITAL CAMERA",
                                   "KODAK P880 ZOOM DIGITAL CAMERA"})) {
       standard(P - B0, P + F);
+    } else if (IsKodakSubDirectoryBlock(fTag)) {
+      standard(P, P + B0);
     } else {
       standard(P - B0 + F, P + F);
     }

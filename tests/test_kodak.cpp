@@ -6,6 +6,7 @@
 #include "core/e_errors.h"
 #include "core/e_tags.h"
 #include "fixtures/temp_dir.h"
+#include "fixtures/tiff_builder.h"
 #include "maker_corpus.h"
 #include "makernote_fixture.h"
 #include "makers/mKodak_f.h"
@@ -13,6 +14,8 @@
 #include "reader/e_imgdata.h"
 #include "valproc_call.h"
 #include "window_fixture.h"
+
+using namespace std::string_literals;
 
 namespace {
 class KodakRoutines : public CleanOptionsTest {};
@@ -94,4 +97,73 @@ TEST_F(KodakRoutines, CorpusFilesAreReadWithTheirMakernoteEntriesNamed) {
   };
   for (const tCase& c : cases)
     makercorpus::ExpectMakernoteLines(c.File, {c.Lines[0], c.Lines[1], c.Lines[2]});
+}
+
+namespace {
+
+using namespace mntest;
+
+// A Kodak makernote with its own TIFF header (Intel) and three sub-directories
+// stored as blocks: 0xFC00 with a serial number and 0xFC01 with a word and a
+// list of four words, each block opening with "II" and its values behind its
+// entries at offsets from the block's first byte; and 0xFCFF (432 bytes, no
+// byte-order mark) whose serial number lies at an offset from the makernote's
+// first byte, as the main directory's offsets do.
+std::string KodakBlocksMakernote() {
+  const std::string serial = "KCX12345678"s + '\0';
+  const std::string block0 = "II" + Ifd({{0xFA19, 2, 12, Le32(20)}}, 0) + serial;
+  const std::string block1 =
+      "II" + Ifd({{0x0027, 3, 1, Le16(200)}, {0x0100, 3, 4, Le32(32)}}, 0) + Le16(11) + Le16(22) +
+      Le16(33) + Le16(44);
+  const uint32_t at0 = 8 + 2 + 3 * 12 + 4;
+  const uint32_t at1 = at0 + static_cast<uint32_t>(block0.size());
+  const uint32_t at255 = at1 + static_cast<uint32_t>(block1.size());
+  std::string block255 = Ifd({{0xFA19, 2, 12, Le32(at255 + 18)}}, 0) + "KCX87654321"s + '\0';
+  block255.resize(432, '\0');
+  return "II*\0\x08\0\0\0"s +
+         Ifd({{0xFC00, 7, static_cast<uint32_t>(block0.size()), Le32(at0)},
+              {0xFC01, 7, static_cast<uint32_t>(block1.size()), Le32(at1)},
+              {0xFCFF, 7, 432, Le32(at255)}},
+             0) +
+         block0 + block1 + block255;
+}
+
+// The makernote report of a JPEG of make Kodak, aModel and aMakernote, read
+// as the program reads it.
+std::string KodakReport(const std::string& aModel, const std::string& aMakernote,
+                        bool aBigEndianFile = false) {
+  tTiffBuilder b(aBigEndianFile);
+  const int exif = b.AddIfd();
+  b.AddAscii(0, 0x010F, "EASTMAN KODAK COMPANY");
+  b.AddAscii(0, 0x0110, aModel);
+  b.AddPointer(0, 0x8769, exif);
+  b.AddUndefined(exif, 0x927C, aMakernote);
+  tTempDir dir;
+  tImgData img;
+  if (!img.ReadImageFile(dir.Write("k.jpg", MakeExifJpeg(b.Build()))) || !img.ExifObj) return "";
+  return img.ExifObj->sMakernoteReport + "\r\n" + img.sErrorText;
+}
+
+}  // namespace
+
+// Sub-directory blocks of a model that no offset rule names count their
+// offsets from the block's first byte, as those of the M580 do; 0xFCFF keeps
+// the main directory's base.
+TEST_F(KodakRoutines, SubDirectoryBlocksOfAnyModelCountOffsetsFromTheBlock) {
+  struct tCase {
+    const char* Model;
+    const char* Line;
+  } cases[] = {
+      {"KODAK EASYSHARE M590 DIGITAL CAMERA", "Kodak-8c Makernote-0xfa19    : KCX12345678"},
+      {"KODAK EASYSHARE M590 DIGITAL CAMERA", "Kodak-8c Makernote-0x0027    :      200"},
+      {"KODAK EASYSHARE M590 DIGITAL CAMERA", "Kodak-8c Makernote-0x0100    : 11, 22, 33, 44"},
+      {"KODAK EASYSHARE M590 DIGITAL CAMERA", "Kodak-8c Makernote-0xfa19    : KCX87654321"},
+      {"KODAK EASYSHARE M580 DIGITAL CAMERA", "Kodak-8c Makernote-0xfa19    : KCX12345678"},
+      {"KODAK EASYSHARE M580 DIGITAL CAMERA", "Kodak-8c Makernote-0x0100    : 11, 22, 33, 44"},
+  };
+  const std::string mn = KodakBlocksMakernote();
+  for (const tCase& c : cases) {
+    const std::string report = KodakReport(c.Model, mn);
+    EXPECT_NE(report.find(c.Line), std::string::npos) << c.Model << "\n" << report;
+  }
 }

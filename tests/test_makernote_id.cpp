@@ -684,3 +684,18 @@ TEST_F(MakeCaseRoad, ALeicaWhoseMakeIsInCapitalsIsDecoded) {
     EXPECT_NE(report.find(c.Line), std::string::npos) << c.Make << "\n" << report;
   }
 }
+
+// The walker's camera corrections compare the make without regard to case
+// too: a Medion whose make is written "MEDION AG" gets the entry count its
+// model needs (five stored, ten written).
+TEST_F(MakeCaseRoad, AMedionCountCorrectionHoldsForTheMakeInCapitals) {
+  using namespace mntest;
+  std::vector<tIfdField> fields;
+  for (uint32_t i = 0; i < 10; ++i) fields.push_back({0x0E10 + i, 3, 1, Le16(100 + i)});
+  std::string mn = "ABC\x00II"s + Ifd(fields, 0);
+  mn[6] = 5;  // the count these models store
+  for (const char* make : {"Medion AG", "MEDION AG"}) {
+    const std::string report = MakernoteReportOf(make, "MD85863", mn);
+    EXPECT_NE(report.find("Medion-10-0x0e19"), std::string::npos) << make << "\n" << report;
+  }
+}
