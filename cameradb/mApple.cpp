@@ -3,7 +3,7 @@
 
 namespace {
 
-// Column rules. Make: "Apple" in every row. Model: the key without "Apple-";
+// Column rules. Make: "Apple" in every row. Model: as the device writes it ("iPhone 3G");
 // "Apple-QT-100" and "Apple-QT-150" carry the model text of "Apple-QT-200".
 // Type label: none (every row is of type 0). EXIF version and byte order:
 // "0221" and "MM" on the phones and the media player, "0100" and "II" on
@@ -15,10 +15,10 @@ constexpr tCameraColumns kAppleColumns{
 
 constexpr tCameraRow kAppleRows[] = {
     {0, "Apple-iPhone", "Apple", "iPhone", "", "0221", "MM", "0", "", "", "3,1Mpix", "2007:06:--", "Genoeg-Apple"},
-    {0, "Apple-iPhone-3G", "Apple", "iPhone-3G", "", "0221", "MM", "", "", "", "", "", "Genoeg-Apple"},
-    {0, "Apple-iPhone-3GS", "Apple", "iPhone-3GS", "", "0221", "MM", "", "", "", "", "", "Genoeg-Apple"},
-    {0, "Apple-iPhone-4", "Apple", "iPhone-4", "", "0221", "MM", "", "", "", "", "", ""},
-    {0, "Apple-iPod-touch", "Apple", "iPod-touch", "", "0221", "MM", "", "", "", "", "", ""},
+    {0, "Apple-iPhone-3G", "Apple", "iPhone 3G", "", "0221", "MM", "", "", "", "", "", "Genoeg-Apple"},
+    {0, "Apple-iPhone-3GS", "Apple", "iPhone 3GS", "", "0221", "MM", "", "", "", "", "", "Genoeg-Apple"},
+    {0, "Apple-iPhone-4", "Apple", "iPhone 4", "", "0221", "MM", "", "", "", "", "", ""},
+    {0, "Apple-iPod-touch", "Apple", "iPod touch", "", "0221", "MM", "", "", "", "", "", ""},
     {0, "Apple-QT-100", "Apple", "QT-200", "", "", "", "", "", "", "", "", ""},
     {0, "Apple-QT-150", "Apple", "QT-200", "", "", "", "", "", "", "", "", ""},
     {0, "Apple-QT-200", "Apple", "QT-200", "", "0100", "II", "0", "", "", "0,0Mpix", "1996:01:--", ""},
