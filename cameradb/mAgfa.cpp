@@ -4,10 +4,11 @@
 namespace {
 
 // Column rules. Type label: one label per type number (0 none, 22 "Agfa-2",
-// 23 "Agfa-3", 24 "Agfa-4", every other type "Agfa-" and its number). The
-// other cells are filled where a camera's values are fixed (its model, its
-// sort folder, a full row) and stay empty elsewhere; no rule turns a key into
-// its model text here ("Agfa-Optima-1338mT" writes "OPTIMA 1338mT").
+// 23 "Agfa-3", 24 "Agfa-4", every other type "Agfa-" and its number). model
+// and make: as the camera writes them ("OPTIMA 1338mT" under "AGFAPHOTO",
+// "DC-833m" under "AgfaPhoto"); five rows know no model. Header: the first
+// bytes the type's identification fixes. Cells no file of the camera has
+// shown stay empty.
 constexpr tCameraColumns kAgfaColumns{
     .Key{24}, .Make{17}, .Model{20}, .TypeLabel{11}, .ExifVersion{8}, .ByteOrder{4},
     .MakerSize{7}, .HeaderText{21}, .HeaderHex{63}, .Mpix{9}, .Date{7}, .Folder{11}};

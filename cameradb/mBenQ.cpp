@@ -7,10 +7,11 @@
 
 namespace {
 
-// Only known cells are written; an unknown cell is "", which the fill pads to blanks.
-// model: only the models known for a row ("DC C1230" for the key BenQ-DC-C1230: not the key).
-// type label: "BenQ-" and the type number for the types of one label; type 4 (four variants)
-//   and the "DSC-n" rows of type 0 only where known; "Unknown-1" on both BenQ-DC5330 rows.
+// Cells no file of the camera has shown stay "", which the fill pads to blanks.
+// model and make: as the camera writes them ("DC C1230", "BenQ DC T700"); "BenQ-Siemens" on the
+//   phones, "BENQ" on the rows that write the maker's name in capitals.
+// type label: "BenQ-" and the type number; the variants of type 4 and the "DSC-n" rows of type 0
+//   by the header their identification tells apart, whose first bytes the header cells hold.
 // byte order: "MM" on E81, MACC1A-1.10 and SF-71, blank on Benq-DC1300, "II" on every other row.
 // type 0: maker size "256" on the eight "DSC" rows, "0" on the others but Benq-DC1300.
 // rows of one key share every cell but the header cells (and the sizes and folder marked).

@@ -8,12 +8,13 @@
 
 namespace {
 
-// Only known cells are written; an unknown cell is "", which the fill pads to blanks.
-// model: only the models known for a row (keys are written per row, not taken from the model);
-//   the AV250 model keeps its control byte 1F.
+// Cells no file of the camera has shown stay "", which the fill pads to blanks.
+// model: as the camera writes it ("FinePix40i", "FinePix E500", "FinePix6900ZOOM");
+//   the AV250 model keeps its control byte 1F; the viewer rows and Axia-IX-1 have none.
+// byte order: "II" on the rows of type 1, whose makernote is always read in that order.
 // type label: "Fuji-1" / "Fuji-99" by type, blank for type 0 and for the nine type-1 rows without data.
 // make: "FUJI PHOTO FILM CO., LTD." on the SP and SLP rows, AXIA, Inc. / FUJIFILM AXIA / FUJI XEROX on their rows, "FUJIFILM" on
-//   every other row with data; the 26 rows without data carry at most key, make and model.
+//   every other row but the 19 that name no make.
 // type 0 with data: maker size "0" and blank header cells.
 // sort folder: "Genoeg-FujiFilm" on the 103 marked rows, else 15 blanks.
 constexpr tCameraColumns kFujiFilmColumns{

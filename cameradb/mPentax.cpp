@@ -7,8 +7,11 @@
 
 namespace {
 
-// Only known cells are written; an unknown cell is "", which the fill pads to blanks.
-// model: only the models known for a row (keys are written per row, not taken from the model).
+// Cells no file of the camera has shown stay "", which the fill pads to blanks.
+// model: as the camera writes it, "PENTAX" in front ("PENTAX *ist DS", "PENTAX Optio S4"), the
+//   bought-in Optio models of types 20 to 22 without it ("Optio E65"). make: Asahi until the
+//   company took the Pentax name, "PENTAX Corporation", then "PENTAX" from 2008 on.
+// header: the first bytes the type's identification fixes ("AOC" and a zero byte for type 3).
 // type label: "Pentax-" and the type number; blank for type 0.
 // type 0: blank header cells; A, DB100 and EI-100 byte order "II" and maker size "0"; the other
 //   six carry key, make and model only.

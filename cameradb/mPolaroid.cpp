@@ -7,8 +7,9 @@
 
 namespace {
 
-// Only known cells are written; an unknown cell is "", which the fill pads to blanks.
-// model: only the models known for a row (its first row shows "3MP Digital Camera" for its key).
+// Cells no file of the camera has shown stay "", which the fill pads to blanks.
+// model and make: as the camera writes them ("PDC 3150" under "WWL", "PDC2150" under "TCG");
+//   header: the first bytes the type's identification fixes.
 // type label: "Polaroid-" and the type number; blank for type 0.
 // type 0: maker size "0" and blank header cells.
 // sort folder: "Genoeg-Polaroid" on the 15 flagged keys, else 15 blanks.

@@ -188,6 +188,13 @@ TEST_F(CameraListsA, Agfa) {
                         {"Agfa-5", 1}, {"Agfa-10", 20}, {"Agfa-20", 1}, {"Agfa-30", 1},
                         {"Agfa-40", 1}, {"Agfa-99", 3}}));
   EXPECT_EQ(KeysStandingTwice(l), std::set<std::string>{"Agfa-compact-102"});
+  EXPECT_EQ(ValueMix(l, &tCameraRecord::sMake),
+            (tHistogram{{"AgfaPhoto", 16}, {"AGFAPHOTO", 14}, {"", 7}, {"Agfa", 5},
+                        {"Agfa Gevaert", 2}, {"AGFA PHOTO", 1}, {"AGFA", 1},
+                        {"AgfaPhoto GmbH", 1}}));
+  EXPECT_EQ(KeysWith(l, &tCameraRecord::sModel, ""),
+            (std::set<std::string>{"Agfa-ePhoto-307", "Agfa-ePhoto-780", "Agfa-ePhoto-CL18",
+                                   "Agfa-SR44", "Agfa-SR54"}));
   EXPECT_EQ(KeysWith(l, &tCameraRecord::sSortFolder, "Genoeg-Agfa"),
             (std::set<std::string>{"Agfa-d-lab.2-3", "Agfa-DC-833m", "Agfa-Selecta-14"}));
   CheckLookups(l, "Agfa-",
@@ -241,6 +248,17 @@ TEST_F(CameraListsA, Olympus) {
   EXPECT_EQ(TypeMix(l), (tHistogram{{"0", 9}, {"1", 146}, {"2", 41}}));
   EXPECT_EQ(ValueMix(l, &tCameraRecord::sMakernoteType),
             (tHistogram{{"", 9}, {"Olympus-1", 146}, {"Olympus-2", 41}}));
+  EXPECT_EQ(ValueMix(l, &tCameraRecord::sMake),
+            (tHistogram{{"OLYMPUS IMAGING CORP.", 114}, {"OLYMPUS OPTICAL CO.,LTD", 47},
+                        {"OLYMPUS CORPORATION", 24}, {"", 9}, {"OLYMPUS OPTICAL CO,.LTD.", 1},
+                        {"OLYMPUS_IMAGING_CORP.", 1}}));
+  // Every camera of a makernote type writes its model; the headers begin with
+  // the bytes that tell the two types apart.
+  for (const tCameraRecord& r : l.Records()) {
+    EXPECT_EQ(r.sModel.empty(), r.TypeNr == 0) << r.sCameraKey;
+    if (r.TypeNr == 1) EXPECT_TRUE(StartsWith(r.sHeaderText, "OLYMP.")) << r.sCameraKey;
+    if (r.TypeNr == 2) EXPECT_TRUE(StartsWith(r.sHeaderText, "OLYMPUS.II")) << r.sCameraKey;
+  }
   EXPECT_EQ(KeysStandingTwice(l),
             (std::set<std::string>{"Olympus-IR-300", "Olympus-SP565UZ",
                                    "Olympus-X300-D565Z-C450Z"}));

@@ -21,6 +21,15 @@ struct tList {
 
 const tList kCanon{FillCanonCameraList, &CanonCameraList, "Canon-"};
 const tList kKodak{FillKodakCameraList, &KodakCameraList, ""};
+const tList kAgfa{FillAgfaCameraList, &AgfaCameraList, "Agfa-"};
+const tList kApple{FillAppleCameraList, &AppleCameraList, "Apple-"};
+const tList kBenQ{FillBenQCameraList, &BenQCameraList, "BenQ-"};
+const tList kCasio{FillCasioCameraList, &CasioCameraList, "Casio-"};
+const tList kDoCoMo{FillDoCoMoCameraList, &DoCoMoCameraList, "DoCoMo-"};
+const tList kFujiFilm{FillFujiFilmCameraList, &FujiFilmCameraList, "FujiFilm-"};
+const tList kOlympus{FillOlympusCameraList, &OlympusCameraList, "Olympus-"};
+const tList kPentax{FillPentaxCameraList, &PentaxCameraList, "Pentax-"};
+const tList kPolaroid{FillPolaroidCameraList, &PolaroidCameraList, "Polaroid-"};
 
 struct tRealModel {
   const tList* List;
@@ -59,6 +68,39 @@ const tRealModel kRealModels[] = {
     {&kKodak, "KODAK EasyShare Z980 Digital Camera", "Kodak-Z980", "Genoeg-Kodak"},
     {&kKodak, "KODAK P880 ZOOM DIGITAL CAMERA", "Kodak-P880-Zoom", "Genoeg-Kodak"},
     {&kKodak, "KODAK V570 DUAL LENS DIGITAL CAMERA", "Kodak-V570", "Genoeg-Kodak"},
+    // FujiFilm: "FinePix" joined to a number, before a blank and a letter.
+    {&kFujiFilm, "DX-10", "FujiFilm-DX-10", ""},
+    {&kFujiFilm, "FinePix E500", "FujiFilm-FinePix-E500", "Genoeg-FujiFilm"},
+    {&kFujiFilm, "FinePix2400Zoom", "FujiFilm-FinePix-2400-Zoom", ""},
+    {&kFujiFilm, "FinePix40i", "FujiFilm-FinePix-40i", "Genoeg-FujiFilm"},
+    {&kFujiFilm, "FinePix6900ZOOM", "FujiFilm-FinePix-6900-Zoom", "Genoeg-FujiFilm"},
+    {&kFujiFilm, "FinePixS1Pro", "FujiFilm-FinePix-S1Pro", "Genoeg-FujiFilm"},
+    {&kFujiFilm, "MX-1700ZOOM", "FujiFilm-MX-1700-Zoom", ""},
+    {&kFujiFilm, "FinePix F30", "FujiFilm-FinePix-F30", "Genoeg-FujiFilm"},
+    // Olympus: the names of one camera joined by commas, the E bodies with a hyphen.
+    {&kOlympus, "C8080WZ", "Olympus-C8080WZ", ""},
+    {&kOlympus, "E-1", "Olympus-E1", ""},
+    {&kOlympus, "u760,S760", "Olympus-u760-S760", ""},
+    {&kOlympus, "C2000Z", "Olympus-C2000Z", ""},
+    {&kOlympus, "C960Z,D460Z", "Olympus-C960Z-D460Z", ""},
+    {&kOlympus, "E-300", "Olympus-E300", ""},
+    {&kOlympus, "SP550UZ", "Olympus-SP550UZ", ""},
+    // Pentax: the maker's name in capitals before the model.
+    {&kPentax, "PENTAX K10D", "Pentax-K10D", "Genoeg-Pentax"},
+    {&kPentax, "PENTAX *ist DS", "Pentax-ist-DS", "Genoeg-Pentax"},
+    {&kPentax, "PENTAX K100D", "Pentax-K100D", "Genoeg-Pentax"},
+    {&kPentax, "PENTAX K-7", "Pentax-K-7", "Genoeg-Pentax"},
+    {&kPentax, "PENTAX Optio S4", "Pentax-Optio-S4", "Genoeg-Pentax"},
+    // Casio, Polaroid (make "WWL"), Apple, BenQ, Agfa and DoCoMo.
+    {&kCasio, "QV-3000EX", "Casio-QV-3000EX", "Genoeg-Casio"},
+    {&kCasio, "EX-Z3", "Casio-EX-Z3", "Genoeg-Casio"},
+    {&kCasio, "EX-Z750", "Casio-EX-Z750", "Genoeg-Casio"},
+    {&kPolaroid, "ION230", "Polaroid-ION230", "Genoeg-Polaroid"},
+    {&kApple, "iPhone", "Apple-iPhone", "Genoeg-Apple"},
+    {&kApple, "iPhone 3G", "Apple-iPhone-3G", "Genoeg-Apple"},
+    {&kBenQ, "DC C1230", "BenQ-DC-C1230", "Genoeg-BenQ"},
+    {&kAgfa, "DC-833m", "Agfa-DC-833m", "Genoeg-Agfa"},
+    {&kDoCoMo, "P903iX HIGH-SPEED", "DoCoMo-P903iX-HIGH-SPEED", ""},
 };
 
 }  // namespace
