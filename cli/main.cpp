@@ -148,8 +148,18 @@ class tStandardOutput {
 tStandardOutput gOut;
 
 // Standard output shows the program's bytes as UTF-8 with LF line ends (the
-// files it writes keep their CR LF); --raw writes the bytes as they are.
-void WriteOut(std::string_view aText, bool aRaw) { gOut.Write(Shown(aText, aRaw)); }
+// files it writes keep their CR LF); --raw writes the bytes as they are. The
+// shown text of each report goes through one buffer kept for the whole run.
+void WriteOut(std::string_view aText, bool aRaw) {
+  if (aRaw) {
+    gOut.Write(aText);
+    return;
+  }
+  static std::string shown;
+  shown.clear();
+  AppendShownOnTerminal(shown, aText);
+  gOut.Write(shown);
+}
 // One line of the driver's own on standard output: its line end is the
 // program's, never escaped.
 void WriteLineOut(std::string_view aText, bool aRaw) {

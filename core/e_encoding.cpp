@@ -1,6 +1,9 @@
 #include "core/e_encoding.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 // Code points of 0x80..0x9F; the five holes of the code page map to themselves.
@@ -50,27 +53,141 @@ size_t Utf8SequenceAt(std::string_view aText, size_t aAt) {
     if ((static_cast<uint8_t>(aText[aAt + k]) & 0xC0) != 0x80) return 0;
   return length;
 }
+
+bool IsControlByte(uint8_t aByte) { return (aByte < 0x20 && aByte != '\t') || aByte == 0x7F; }
+
+// Whether a byte needs more than a copy: every byte of 0x80 and above is
+// converted, and on a terminal a control byte is escaped as well.
+template <bool kTerminal>
+bool NeedsWork(uint8_t aByte) {
+  return aByte >= 0x80 || (kTerminal && IsControlByte(aByte));
+}
+
+// The top bit of every byte of aWord that may need work is set: of every byte
+// of 0x80 and above, and on a terminal of every byte below 0x20 (the tab
+// among them) and of 0x7F. These are the classic tests for a byte below and
+// above a bound; they never miss a byte, and a borrow or a carry can only
+// flag a byte that stands above (after) another flagged one.
+template <bool kTerminal>
+uint64_t MayNeedWork(uint64_t aWord) {
+  constexpr uint64_t kOnes = 0x0101010101010101u;
+  constexpr uint64_t kTops = 0x8080808080808080u;
+  if constexpr (kTerminal)
+    return (((aWord - kOnes * 0x20) & ~aWord) | (aWord + kOnes) | aWord) & kTops;
+  else
+    return aWord & kTops;
+}
+
+// The position of the first byte at or after aFrom that needs work, or the
+// text's size: most of a report is printable ASCII, which is looked at eight
+// bytes at a time and then copied as one run.
+template <bool kTerminal>
+size_t NextByteNeedingWork(std::string_view aText, size_t aFrom) {
+  const char* p = aText.data();
+  const size_t n = aText.size();
+  size_t i = aFrom;
+  for (; n - i >= 8; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, p + i, sizeof word);
+    uint64_t flags = MayNeedWork<kTerminal>(word);
+    if (flags == 0) continue;
+    if constexpr (std::endian::native == std::endian::little) {
+      // The lowest flag is the first byte in the text; each flagged byte is
+      // looked at in turn, since a tab, or a byte a borrow flagged, needs none.
+      for (; flags != 0; flags &= flags - 1) {
+        const size_t at = i + static_cast<size_t>(std::countr_zero(flags)) / 8;
+        if (NeedsWork<kTerminal>(static_cast<uint8_t>(p[at]))) return at;
+      }
+    } else {
+      for (size_t k = 0; k < 8; ++k)
+        if (NeedsWork<kTerminal>(static_cast<uint8_t>(p[i + k]))) return i + k;
+    }
+  }
+  for (; i < n; ++i)
+    if (NeedsWork<kTerminal>(static_cast<uint8_t>(p[i]))) return i;
+  return n;
+}
+
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+// A C1 character (U+0080 to U+009F) as the six characters "\u00hh".
+void AppendC1Escape(std::string& aOut, uint32_t aCode) {
+  const char escape[6] = {'\\', 'u', '0', '0', kHexDigits[aCode >> 4], kHexDigits[aCode & 15]};
+  aOut.append(escape, sizeof escape);
+}
+
+// A control byte as "\n", "\r" or "\xhh".
+void AppendControlEscape(std::string& aOut, uint8_t aByte) {
+  if (aByte == '\n') {
+    aOut += "\\n";
+  } else if (aByte == '\r') {
+    aOut += "\\r";
+  } else {
+    const char escape[4] = {'\\', 'x', kHexDigits[aByte >> 4], kHexDigits[aByte & 15]};
+    aOut.append(escape, sizeof escape);
+  }
+}
+
+// The shown form of the byte of 0x80 or above at aAt: the whole valid UTF-8
+// sequence it starts, or the byte read as Windows-1252; with aEscapeC1 a C1
+// character either way is escaped. Gives the number of bytes taken.
+size_t AppendHighBytes(std::string& aOut, std::string_view aText, size_t aAt, bool aEscapeC1) {
+  if (const size_t length = Utf8SequenceAt(aText, aAt); length > 0) {
+    const auto second = static_cast<uint8_t>(aText[aAt + 1]);
+    if (aEscapeC1 && static_cast<uint8_t>(aText[aAt]) == 0xC2 && second < 0xA0)
+      AppendC1Escape(aOut, second);
+    else
+      aOut.append(aText.substr(aAt, length));
+    return length;
+  }
+  const auto byte = static_cast<uint8_t>(aText[aAt]);
+  const uint32_t code = byte < 0xA0 ? kHigh[byte - 0x80] : byte;
+  if (aEscapeC1 && code < 0xA0) AppendC1Escape(aOut, code);  // a hole of the code page
+  else AppendUtf8(aOut, code);
+  return 1;
+}
+
+// The one pass behind ShownAsUtf8 (kTerminal false) and the terminal forms:
+// each run of bytes that need no work is appended whole.
+template <bool kTerminal>
+void AppendShown(std::string& aOut, std::string_view aText, bool aKeepLineBreaks) {
+  aOut.reserve(aOut.size() + aText.size() + aText.size() / 8);
+  size_t i = 0;
+  while (i < aText.size()) {
+    const size_t next = NextByteNeedingWork<kTerminal>(aText, i);
+    aOut.append(aText.data() + i, next - i);
+    if (next == aText.size()) break;
+    const auto byte = static_cast<uint8_t>(aText[next]);
+    if (byte >= 0x80) {
+      i = next + AppendHighBytes(aOut, aText, next, kTerminal);
+    } else if (aKeepLineBreaks && byte == '\r' && next + 1 < aText.size() &&
+               aText[next + 1] == '\n') {
+      aOut += '\n';  // the line break the program writes
+      i = next + 2;
+    } else {
+      AppendControlEscape(aOut, byte);
+      i = next + 1;
+    }
+  }
+}
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view aText) {
   std::string out;
   out.reserve(aText.size() + aText.size() / 8);
-  for (const char ch : aText) AppendCp1252Byte(out, ch);
+  for (size_t i = 0; i < aText.size();) {
+    const size_t next = NextByteNeedingWork<false>(aText, i);
+    out.append(aText.data() + i, next - i);
+    if (next == aText.size()) break;
+    AppendCp1252Byte(out, aText[next]);
+    i = next + 1;
+  }
   return out;
 }
 
 std::string ShownAsUtf8(std::string_view aText) {
   std::string out;
-  out.reserve(aText.size() + aText.size() / 8);
-  for (size_t i = 0; i < aText.size();) {
-    const size_t length = static_cast<uint8_t>(aText[i]) < 0x80 ? 0 : Utf8SequenceAt(aText, i);
-    if (length > 0) {
-      out.append(aText.substr(i, length));
-      i += length;
-    } else {
-      AppendCp1252Byte(out, aText[i++]);
-    }
-  }
+  AppendShown<false>(out, aText, false);
   return out;
 }
 
@@ -104,73 +221,31 @@ std::string Utf8ToCp1252(std::string_view aText) {
   return out;
 }
 
-namespace {
-bool IsControlByte(unsigned char aByte) { return (aByte < 0x20 && aByte != '\t') || aByte == 0x7F; }
-
-void AppendEscape(std::string& aOut, unsigned char aByte) {
-  static const char kHex[] = "0123456789abcdef";
-  if (aByte == '\n') {
-    aOut += "\\n";
-  } else if (aByte == '\r') {
-    aOut += "\\r";
-  } else {
-    aOut += "\\x";
-    aOut += kHex[aByte >> 4];
-    aOut += kHex[aByte & 15];
-  }
-}
-
-// aUtf8 with its C1 characters (U+0080 to U+009F, C2 80 to C2 9F) escaped.
-void AppendWithoutC1(std::string& aOut, std::string_view aUtf8) {
-  static const char kHex[] = "0123456789abcdef";
-  for (size_t i = 0; i < aUtf8.size(); ++i) {
-    const auto b = static_cast<unsigned char>(aUtf8[i]);
-    const auto next = i + 1 < aUtf8.size() ? static_cast<unsigned char>(aUtf8[i + 1]) : 0;
-    if (b == 0xC2 && next >= 0x80 && next <= 0x9F) {
-      aOut += "\\u00";
-      aOut += kHex[next >> 4];
-      aOut += kHex[next & 15];
-      ++i;
-    } else {
-      aOut += static_cast<char>(b);
-    }
-  }
-}
-
-std::string Escaped(std::string_view aText, bool aKeepLineBreaks) {
+std::string ShownOnTerminal(std::string_view aText) {
   std::string out;
-  out.reserve(aText.size() + aText.size() / 8);
-  // Control bytes never occur inside a UTF-8 sequence, so the runs between
-  // them convert on their own.
-  size_t runStart = 0;
-  for (size_t i = 0; i <= aText.size(); ++i) {
-    const bool end = i == aText.size();
-    if (!end && !IsControlByte(static_cast<unsigned char>(aText[i]))) continue;
-    AppendWithoutC1(out, ShownAsUtf8(aText.substr(runStart, i - runStart)));
-    runStart = i + 1;
-    if (end) break;
-    if (aKeepLineBreaks && aText[i] == '\r' && i + 1 < aText.size() && aText[i + 1] == '\n') {
-      out += '\n';  // the line break the program writes
-      ++i;
-      runStart = i + 1;
-    } else {
-      AppendEscape(out, static_cast<unsigned char>(aText[i]));
-    }
-  }
+  AppendShown<true>(out, aText, true);
   return out;
 }
-}  // namespace
 
-std::string ShownOnTerminal(std::string_view aText) { return Escaped(aText, true); }
+void AppendShownOnTerminal(std::string& aOut, std::string_view aText) {
+  AppendShown<true>(aOut, aText, true);
+}
 
-std::string ShownOnOneLine(std::string_view aText) { return Escaped(aText, false); }
+std::string ShownOnOneLine(std::string_view aText) {
+  std::string out;
+  AppendShown<true>(out, aText, false);
+  return out;
+}
 
 std::string CarriageReturnsAsText(std::string_view aText) {
   std::string out;
   out.reserve(aText.size());
-  for (const char c : aText) {
-    if (c == '\r') out += "\\r";
-    else out += c;
+  for (size_t i = 0; i < aText.size();) {
+    const size_t cr = std::min(aText.find('\r', i), aText.size());
+    out.append(aText.substr(i, cr - i));
+    if (cr == aText.size()) break;
+    out += "\\r";
+    i = cr + 1;
   }
   return out;
 }

@@ -22,6 +22,9 @@ std::string ShownAsUtf8(std::string_view aText);
 // "\n", "\r" or "\xHH", and the C1 characters U+0080 to U+009F as "\u0080"
 // to "\u009f".
 std::string ShownOnTerminal(std::string_view aText);
+// ShownOnTerminal of aText appended to aOut, for a caller that keeps one
+// buffer for many texts.
+void AppendShownOnTerminal(std::string& aOut, std::string_view aText);
 // A name or other one-line text for a terminal: as ShownOnTerminal, but a
 // CR LF is escaped too, since no line break of the program's own can be in it.
 std::string ShownOnOneLine(std::string_view aText);

@@ -4,8 +4,8 @@
 # same way (for instance by the build of an earlier commit). A change that is
 # meant to alter only the cost of reading must leave every report byte-identical.
 #
-#   scripts/compare_reports.sh [-b BUILD] write OUTDIR [CORPUS]
-#   scripts/compare_reports.sh [-b BUILD] check REFDIR [CORPUS]
+#   scripts/compare_reports.sh [-b BUILD] [-s] write OUTDIR [CORPUS]
+#   scripts/compare_reports.sh [-b BUILD] [-s] check REFDIR [CORPUS]
 #
 # "write" fills OUTDIR (which must not exist yet); "check" writes the reports
 # into a temporary folder, compares them with REFDIR and prints every file
@@ -13,14 +13,23 @@
 # BUILD is the build folder holding cli/quarzlens and bench/quarzlens_bench
 # (default build/release); CORPUS defaults to /work/shared/corpus. The driver
 # runs with its default options and writes nothing beside the images.
+# The reports are the raw bytes (--raw); with -s they are what standard output
+# shows without --raw (UTF-8, control characters escaped), and the run of all
+# files in one process is the driver's instead of the benchmark's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build/release
-if [[ "${1:-}" == "-b" ]]; then
-  build=$2
-  shift 2
-fi
+shown=false
+while [[ "${1:-}" == -b || "${1:-}" == -s ]]; do
+  if [[ $1 == -b ]]; then
+    build=$2
+    shift 2
+  else
+    shown=true
+    shift
+  fi
+done
 mode=${1:-}
 dir=${2:-}
 corpus=${3:-/work/shared/corpus}
@@ -40,15 +49,22 @@ done
 # one process after the others (the benchmark's way), and both must agree: a
 # report that depends on the file read before it is a fault too.
 write_reports() {
-  local out=$1 f rel
+  local out=$1 f rel raw=(--raw)
+  local files=()
+  $shown && raw=()
   mkdir -p "$out"
   while IFS= read -r -d '' f; do
+    files+=("$f")
     rel=${f#"$corpus"/}
     mkdir -p "$out/$(dirname "$rel")"
     # The exit status says whether the file was an image; the report says the rest.
-    "$driver" --raw -- "$f" >"$out/$rel.report" 2>"$out/$rel.stderr" || true
+    "$driver" "${raw[@]}" -- "$f" >"$out/$rel.report" 2>"$out/$rel.stderr" || true
   done < <(find "$corpus" -type f -print0 | LC_ALL=C sort -z)
-  "$bench" "$corpus" "$out/all-in-one-run.reports" >/dev/null
+  if $shown; then
+    "$driver" -- "${files[@]}" >"$out/all-in-one-run.reports" 2>"$out/all-in-one-run.stderr" || true
+  else
+    "$bench" "$corpus" "$out/all-in-one-run.reports" >/dev/null
+  fi
 }
 
 case "$mode" in
