@@ -60,6 +60,56 @@ void CmykRowToRgb(const JSAMPLE* aIn, uint8_t* aOut, int32_t aWidth, bool aInver
   }
 }
 
+// The markers libjpeg meets in aJpeg from aFrom on (the end of the first scan
+// header), with the coded data of every scan left out: each restart marker,
+// and each table, restart-interval, application, comment and further scan
+// header segment whole; from any other marker on (the end of the image, a
+// second frame, a marker libjpeg does not know, a length past the end) the
+// rest as it stands. libjpeg's own search for a marker passes over
+// everything left out here (a byte stuffed behind an FF, repeated FF bytes)
+// in the same way, and its entropy decoder never reads past a marker, so the
+// decoder meets the same markers in the same order and fails where it fails
+// on the whole stream, with the same message, without the work of decoding
+// the coded data (corrupt coded data is only ever a warning).
+std::string MarkersAfterFirstScan(std::string_view aJpeg, size_t aFrom) {
+  std::string out;
+  size_t i = aFrom;
+  const size_t n = aJpeg.size();
+  while (i < n) {
+    const size_t ff = aJpeg.find('\xFF', i);
+    if (ff == std::string_view::npos) break;
+    size_t at = ff;
+    while (at < n && aJpeg[at] == '\xFF') ++at;
+    if (at == n) break;
+    const auto marker = static_cast<uint8_t>(aJpeg[at]);
+    if (marker == 0) {  // a stuffed FF data byte
+      i = at + 1;
+      continue;
+    }
+    if (marker >= 0xD0 && marker <= 0xD7) {  // a restart marker
+      out += '\xFF';
+      out += static_cast<char>(marker);
+      i = at + 1;
+      continue;
+    }
+    const bool segment = marker == 0xDA || marker == 0xC4 || marker == 0xDB || marker == 0xDD ||
+                         marker == 0xCC || marker == 0xDC || marker == 0xFE ||
+                         (marker >= 0xE0 && marker <= 0xEF);
+    const size_t length =
+        segment && n - at > 2
+            ? (size_t{static_cast<uint8_t>(aJpeg[at + 1])} << 8) | static_cast<uint8_t>(aJpeg[at + 2])
+            : 0;
+    if (length < 2 || length > n - at - 1) {
+      out.append(aJpeg.substr(ff));
+      break;
+    }
+    out += '\xFF';
+    out.append(aJpeg.substr(at, length + 1));
+    i = at + 1 + length;
+  }
+  return out;
+}
+
 // The libjpeg object and its error manager, and what the jump back must find.
 // They live in the frame of the caller of the function that calls setjmp:
 // after the jump, that function's own locals that changed since setjmp hold
@@ -68,6 +118,10 @@ void CmykRowToRgb(const JSAMPLE* aIn, uint8_t* aOut, int32_t aWidth, bool aInver
 struct tDecompressState {
   jpeg_decompress_struct Info;
   tJpegErrorMgr Mgr;
+  // For a check: the stream after its first scan header with the coded data
+  // left out (MarkersAfterFirstScan), read in place of the rest of the stream.
+  std::string Markers;
+  bool CheckOnly = false;
   tDecompressState() {
     std::memset(&Info, 0, sizeof Info);
     InstallErrorMgr(Mgr);
@@ -114,6 +168,17 @@ bool DecodeWith(tDecompressState& aState, std::string_view aJpeg, tBitmap& aOut,
   }
   aFullWidth = static_cast<int32_t>(info.image_width);
   aFullHeight = static_cast<int32_t>(info.image_height);
+  if (aState.CheckOnly) {
+    try {
+      aState.Markers = MarkersAfterFirstScan(aJpeg, aJpeg.size() - info.src->bytes_in_buffer);
+    } catch (const std::bad_alloc&) {
+      jpeg_destroy_decompress(&info);
+      aError = "Out of memory for the JPEG image";
+      return false;
+    }
+    info.src->next_input_byte = reinterpret_cast<const JOCTET*>(aState.Markers.data());
+    info.src->bytes_in_buffer = aState.Markers.size();
+  }
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
   info.scale_num = 1;
@@ -151,8 +216,9 @@ bool DecodeWith(tDecompressState& aState, std::string_view aJpeg, tBitmap& aOut,
 }
 
 bool DecodeInto(std::string_view aJpeg, tBitmap& aOut, std::string& aError, int aScaleDenom,
-                int32_t& aFullWidth, int32_t& aFullHeight) {
+                int32_t& aFullWidth, int32_t& aFullHeight, bool aCheckOnly) {
   tDecompressState state;
+  state.CheckOnly = aCheckOnly;
   return DecodeWith(state, aJpeg, aOut, aError, aScaleDenom, aFullWidth, aFullHeight);
 }
 
@@ -201,8 +267,10 @@ bool EncodeInto(const tBitmap& aBitmap, int aQuality, std::string& aOut, std::st
   return EncodeWith(state, aBitmap, aQuality, aOut, aError);
 }
 
+// With aCheckOnly the coded data is left out (MarkersAfterFirstScan): the
+// outcome and the frame's size without a picture worth having.
 bool DecodeChecked(std::string_view aJpeg, tBitmap& aOut, std::string& aError, int aScaleDenom,
-                   int32_t& aFullWidth, int32_t& aFullHeight) {
+                   int32_t& aFullWidth, int32_t& aFullHeight, bool aCheckOnly = false) {
   aOut = tBitmap();
   aError.clear();
   aFullWidth = aFullHeight = 0;
@@ -211,7 +279,7 @@ bool DecodeChecked(std::string_view aJpeg, tBitmap& aOut, std::string& aError, i
     return false;
   }
   if (aScaleDenom != 2 && aScaleDenom != 4 && aScaleDenom != 8) aScaleDenom = 1;
-  if (!DecodeInto(aJpeg, aOut, aError, aScaleDenom, aFullWidth, aFullHeight)) {
+  if (!DecodeInto(aJpeg, aOut, aError, aScaleDenom, aFullWidth, aFullHeight, aCheckOnly)) {
     aOut = tBitmap();
     return false;
   }
@@ -280,15 +348,16 @@ tBitmap StretchBitmap(const tBitmap& aSource, int32_t aWidth, int32_t aHeight) {
 }
 
 namespace {
-// Decoding at an eighth of the size still runs the entropy decoder over every
-// coded byte and reads the markers after the scan, so a stream fails here
-// where a full-size decode fails, with its message, for a fraction of the
-// work and memory; the size is the frame's own.
+// The size is the frame header's. The stream is checked by libjpeg at an
+// eighth of the size with the coded data of its scans left out: it reads
+// every marker a full-size decode reads and sets up every pass, so a stream
+// fails here where a full-size decode fails, with its message, for a
+// fraction of the work and memory.
 bool CheckedImageSize(std::string_view aBytes, int32_t& aWidth, int32_t& aHeight,
                       std::string* aError) {
   tBitmap check;
   std::string error;
-  if (DecodeChecked(aBytes, check, error, 8, aWidth, aHeight)) return true;
+  if (DecodeChecked(aBytes, check, error, 8, aWidth, aHeight, true)) return true;
   if (aError != nullptr) *aError = error;
   return false;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 
@@ -441,69 +442,157 @@ TEST_F(ThumbTest, MakernotePreviewMapIsDumpedInDebugMode) {
   ResetOptionsToDefaults();
 }
 
-// A thumbnail is checked by decoding it at an eighth of its size: the entropy
-// decoder still reads every coded byte, so a stream gives the outcome and the
-// error text that a full-size decode gives, and the image keeps the size from
-// its header. Truncated and damaged colour thumbnails, built here.
+namespace {
+// A 160 x 120 colour picture encoded by libjpeg: baseline, progressive (ten
+// scans), or baseline with a restart marker after every MCU row.
+enum class tCoding { Baseline, Progressive, Restarts };
+std::string EncodedPicture(tCoding aCoding) {
+  constexpr int kWidth = 160, kHeight = 120;
+  std::string pixels(size_t{kWidth} * kHeight * 3, '\0');
+  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<char>((i * 37) ^ (i / 480));
+  return EncodeJpeg(pixels, kWidth, kHeight, 3, 90,
+                    {.Progressive = aCoding == tCoding::Progressive,
+                     .RestartRows = aCoding == tCoding::Restarts ? 1 : 0});
+}
+
+// LoadJpegImage against a full-size decode of the same bytes: the same
+// outcome, the same message, the frame's size, the bytes kept.
+void ExpectLoadsAsAFullDecode(const std::string& aBytes) {
+  tBitmap full;
+  std::string fullError;
+  const bool fullOk = JpegDecode(aBytes, full, fullError);
+  std::string loadError;
+  const std::unique_ptr<tJpegImage> image = LoadJpegImage(aBytes, &loadError);
+  ASSERT_EQ(image != nullptr, fullOk) << (fullOk ? loadError : fullError);
+  if (image) {
+    EXPECT_EQ(image->Width, full.Width);
+    EXPECT_EQ(image->Height, full.Height);
+    EXPECT_EQ(image->Data, aBytes);
+  } else {
+    EXPECT_EQ(loadError, fullError);
+    EXPECT_FALSE(loadError.empty());
+  }
+}
+}  // namespace
+
+// A thumbnail is checked without decoding its coded data: libjpeg reads its
+// markers and sets up every pass at an eighth of the size, so a stream gives
+// the outcome and the error text that a full-size decode gives, and the image
+// keeps the size from its header. Truncated and damaged colour thumbnails,
+// baseline, progressive and with restart markers, built here.
 TEST(LoadJpegImage, GivesTheOutcomeAndErrorOfAFullSizeDecode) {
-  tBitmap picture;
-  picture.Width = 160;
-  picture.Height = 120;
-  picture.Pixels.resize(160 * 120 * 3);
-  for (size_t i = 0; i < picture.Pixels.size(); ++i)
-    picture.Pixels[i] = static_cast<uint8_t>((i * 37) ^ (i / 480));
-  std::string jpeg, error;
-  ASSERT_TRUE(JpegEncode(picture, 90, jpeg, error)) << error;
-  const size_t sos = jpeg.find("\xFF\xDA");
-  const size_t eoi = jpeg.rfind("\xFF\xD9");
-  ASSERT_NE(sos, std::string::npos);
-  const size_t scan = sos + 2 + (uint8_t(jpeg[sos + 2]) << 8 | uint8_t(jpeg[sos + 3]));
-  const size_t middle = (scan + eoi) / 2;
-  auto with = [&](size_t aAt, const std::string& aBytes) {
-    std::string s = jpeg;
-    s.insert(aAt, aBytes);
-    return s;
-  };
-  auto garbled = [&](size_t aFrom, size_t aTo) {
-    std::string s = jpeg;
-    for (size_t i = aFrom; i < aTo; ++i) s[i] = static_cast<char>(i * 91 % 255);
-    return s;
-  };
-  const std::string sosSegment = jpeg.substr(sos, scan - sos);
-  struct Case {
-    const char* Name;
-    std::string Bytes;
-    bool Loads;
-  };
-  const Case cases[] = {
-      {"intact", jpeg, true},
-      {"cut in the tables", jpeg.substr(0, sos / 2), false},
-      {"cut after the scan header", jpeg.substr(0, scan), true},
-      {"cut in the scan", jpeg.substr(0, middle), true},
-      {"no end marker", jpeg.substr(0, eoi), true},
-      {"unknown marker in the scan", with(middle, std::string("\xFF\x02", 2)), false},
-      {"second scan of a one-scan image", with(eoi, sosSegment + "\x55\x55"), false},
-      {"second frame after the scan", with(eoi, jpeg.substr(jpeg.find("\xFF\xC0"), 19)), false},
-      {"garbled coded data", garbled(scan, eoi), true},
-      {"garbled tables", garbled(20, sos), false},
-      {"stray bytes after the end", jpeg + "trailing", true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.Name);
-    tBitmap full;
-    std::string fullError;
-    const bool fullOk = JpegDecode(c.Bytes, full, fullError);
-    std::string loadError;
-    const std::unique_ptr<tJpegImage> image = LoadJpegImage(c.Bytes, &loadError);
-    EXPECT_EQ(fullOk, c.Loads) << fullError;
-    ASSERT_EQ(image != nullptr, fullOk) << loadError;
-    if (image) {
-      EXPECT_EQ(image->Width, full.Width);
-      EXPECT_EQ(image->Height, full.Height);
-      EXPECT_EQ(image->Data, c.Bytes);
-    } else {
-      EXPECT_EQ(loadError, fullError);
-      EXPECT_FALSE(loadError.empty());
+  for (const tCoding coding : {tCoding::Baseline, tCoding::Progressive, tCoding::Restarts}) {
+    SCOPED_TRACE(static_cast<int>(coding));
+    const std::string jpeg = EncodedPicture(coding);
+    const size_t sos = jpeg.find("\xFF\xDA");
+    const size_t eoi = jpeg.rfind("\xFF\xD9");
+    ASSERT_NE(sos, std::string::npos);
+    const size_t scan = sos + 2 + (uint8_t(jpeg[sos + 2]) << 8 | uint8_t(jpeg[sos + 3]));
+    const size_t middle = (scan + eoi) / 2;
+    auto with = [&](size_t aAt, const std::string& aBytes) {
+      std::string s = jpeg;
+      s.insert(aAt, aBytes);
+      return s;
+    };
+    auto garbled = [&](size_t aFrom, size_t aTo) {
+      std::string s = jpeg;
+      for (size_t i = aFrom; i < aTo; ++i) s[i] = static_cast<char>(i * 91 % 255);
+      return s;
+    };
+    const std::string sosSegment = jpeg.substr(sos, scan - sos);
+    const size_t sof = std::min(jpeg.find("\xFF\xC0"), jpeg.find("\xFF\xC2"));
+    struct Case {
+      const char* Name;
+      std::string Bytes;
+      bool Loads;  // as a baseline stream
+    };
+    const Case cases[] = {
+        {"intact", jpeg, true},
+        {"cut in the tables", jpeg.substr(0, sos / 2), false},
+        {"cut after the scan header", jpeg.substr(0, scan), true},
+        {"cut in the scan", jpeg.substr(0, middle), true},
+        {"cut after an FF", jpeg.substr(0, jpeg.find('\xFF', middle) + 1), true},
+        {"no end marker", jpeg.substr(0, eoi), true},
+        {"unknown marker in the scan", with(middle, std::string("\xFF\x02", 2)), false},
+        {"restart marker out of turn", with(middle, std::string("\xFF\xD5", 2)), true},
+        {"stuffed and fill bytes", with(middle, std::string("\xFF\x00\xFF\xFF\xFF\x00", 6)), true},
+        {"comment in the scan", with(middle, Segment(0xFE, "note")), true},
+        {"table segment cut short", with(middle, std::string("\xFF\xC4\x00\x40\x00", 5)), false},
+        {"second scan of a one-scan image", with(eoi, sosSegment + "\x55\x55"), false},
+        {"second frame after the scan", with(eoi, jpeg.substr(sof, 19)), false},
+        {"garbled coded data", garbled(scan, eoi), true},
+        {"garbled tables", garbled(20, sos), false},
+        {"stray bytes after the end", jpeg + "trailing", true},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.Name);
+      if (coding == tCoding::Baseline) {
+        tBitmap full;
+        std::string error;
+        EXPECT_EQ(JpegDecode(c.Bytes, full, error), c.Loads) << error;
+      }
+      ExpectLoadsAsAFullDecode(c.Bytes);
     }
   }
+}
+
+// Random damage, anywhere in the stream: the check and a full decode agree.
+TEST(LoadJpegImage, MutatedStreamsLoadAsAFullDecodeDoes) {
+  std::mt19937 rng(4848);
+  for (const tCoding coding : {tCoding::Baseline, tCoding::Progressive, tCoding::Restarts}) {
+    const std::string jpeg = EncodedPicture(coding);
+    for (int round = 0; round < 300; ++round) {
+      std::string s = jpeg;
+      const int edits = 1 + static_cast<int>(rng() % 6);
+      for (int e = 0; e < edits; ++e) {
+        const size_t at = rng() % s.size();
+        // Mostly an FF and a byte after it, the bytes that make or break a marker.
+        if (rng() % 2 == 0 && at + 1 < s.size()) s[at] = '\xFF';
+        s[at + (at + 1 < s.size())] = static_cast<char>(rng() & 0xFF);
+      }
+      if (rng() % 4 == 0) s.resize(rng() % s.size());
+      SCOPED_TRACE(std::to_string(static_cast<int>(coding)) + "/" + std::to_string(round));
+      ExpectLoadsAsAFullDecode(s);
+    }
+  }
+}
+
+// A damaged IFD1 thumbnail keeps its error line in the report's summaries
+// and gives no thumbnail; an intact one gives its size.
+TEST(ProcessFileThumbnails, ADamagedThumbnailHasItsErrorLineInTheReport) {
+  ResetOptionsToDefaults();
+  tTempDir dir;
+  const std::string thumb = MakeTinyJpeg(48, 32);
+  const size_t scan = thumb.find("\xFF\xDA") + 12;
+  std::string damaged = thumb;
+  damaged.insert((scan + thumb.rfind("\xFF\xD9")) / 2, std::string("\xFF\x02", 2));
+  auto fileWith = [](const std::string& aThumb) {
+    tTiffBuilder b(false);
+    b.AddAscii(0, 0x010F, "Quarz");
+    const int ifd1 = b.AddIfd();
+    b.SetNext(0, ifd1);
+    b.AddShort(ifd1, 0x0103, 6);
+    b.SetThumbnail(ifd1, aThumb);
+    return MakeExifJpeg(b.Build());
+  };
+  const std::string kLine = "Error: Extract Thumbnail failure: Unsupported marker type 0x02";
+  {
+    TFormMain form;
+    form.ProcessFile(dir.Write("intact.jpg", fileWith(thumb)), false);
+    ASSERT_TRUE(ImgData->ExifThumbImage);
+    EXPECT_EQ(form.ImageReport1.Hint, "Click thumb\r32 x 48");
+    EXPECT_EQ(form.MemoReport.Lines.Text().find("Extract Thumbnail failure"), std::string::npos);
+
+    form.ProcessFile(dir.Write("damaged.jpg", fileWith(damaged)), false);
+    EXPECT_FALSE(ImgData->ExifThumbImage);
+    EXPECT_EQ(form.ImageReport1.Hint, "No 1st thumb");
+    const std::string& report = form.MemoReport.Lines.Text();
+    const size_t summary = report.find("-- EXIF Summary -(short) -");
+    ASSERT_NE(summary, std::string::npos);
+    EXPECT_NE(report.find(kLine + "\r\nError Count: 1 errors", summary), std::string::npos)
+        << report;
+  }
+  delete ImgData;
+  ImgData = nullptr;
+  FormMain = nullptr;
 }
