@@ -435,3 +435,29 @@ TEST_F(IptcTest, TheDatasetWalkStopsAtPaddingAndAtTheEndOfItsResource) {
     }
   }
 }
+
+// Resources of a fixed type are read in it: a flag as its one byte, an angle
+// and an altitude as one 32-bit number; the others stay 16-bit numbers.
+TEST_F(IptcTest, ResourcesAreReadInTheirOwnTypes) {
+  struct Case {
+    uint16_t Id;
+    std::string Data;
+    const char* Line;
+  };
+  const Case cases[] = {
+      {0x040A, std::string(1, '\0'), "Copyright Flag               :        0"},
+      {0x040D, BE32(120), "Global Angle                 :      120"},
+      {0x0419, BE32(30), "Global Altitude              :       30"},
+      {0x0414, BE32(4), "Document Specific IDs        :        4"},
+      {0x03F3, std::string("\x00\x01\x00", 3), "Print Flags                  :  0, 1, 0"},
+      {0x0416, BE16(256), "Indexed Colour Table Count   :      256"},
+      {0x0408, BE32(0x00010002), "Grid Guides Info             :     1, 2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Line);
+    tIPTCdata o(nullptr);
+    const std::vector<std::string> lines = ReportLines(o.DecodeSegment(App13(Resource(c.Id, c.Data))));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2], c.Line);
+  }
+}
