@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "clean_options_fixture.h"
 #include "core/e_result.h"
@@ -93,4 +96,78 @@ TEST_F(IccRoutines, StringAndNoMapToMark) {
   string r;
   TranslateIccText(none, "", "desc" + Be32(0) + Be32(2) + "ab", 0, 0, 0, r);
   EXPECT_EQ(r, "desc : ab");
+}
+
+namespace {
+string Be16(uint32_t v) { return {static_cast<char>(v >> 8), static_cast<char>(v)}; }
+
+// UTF-16 big-endian units.
+string Units(std::initializer_list<uint16_t> aUnits) {
+  string s;
+  for (const uint16_t u : aUnits) s += Be16(u);
+  return s;
+}
+
+string Utf16(const string& aAscii) {
+  string s;
+  for (const char c : aAscii) s += Be16(static_cast<uint8_t>(c));
+  return s;
+}
+
+// A multi-localised element with one record per (language, text); aOffsetShift
+// moves every stored string offset, aLengthShift every stored length.
+string Mluc(const std::vector<std::pair<string, string>>& aRecords, int64_t aOffsetShift = 0,
+            int64_t aLengthShift = 0) {
+  string head = "mluc" + Be32(0) + Be32(static_cast<uint32_t>(aRecords.size())) + Be32(12);
+  string strings;
+  const size_t base = head.size() + 12 * aRecords.size();
+  for (const auto& [language, text] : aRecords) {
+    head += language + Be32(static_cast<uint32_t>(static_cast<int64_t>(text.size()) + aLengthShift)) +
+            Be32(static_cast<uint32_t>(static_cast<int64_t>(base + strings.size()) + aOffsetShift));
+    strings += text;
+  }
+  return head + strings;
+}
+}  // namespace
+
+// Version 4 profiles keep their description and copyright per language; the
+// first record's text is shown.
+TEST_F(IccRoutines, MultiLocalisedTextsShowTheirFirstRecord) {
+  struct Case {
+    const char* Label;
+    tTransProc Proc;
+    string Raw;
+    string Text;
+  };
+  const Case cases[] = {
+      {"description", TranslateIccText,
+       Mluc({{"enUS", Utf16("Generic RGB Profile")}, {"deDE", Utf16("Allgemeines RGB-Profil")}}),
+       "mluc : Generic RGB Profile"},
+      {"copyright with a Windows-1252 letter", TranslateIccString,
+       Mluc({{"enUS", Utf16("Copyright ") + Units({0x00A9, 0x20AC}) + Utf16(" 2009")}}),
+       "mluc : Copyright \xA9\x80 2009"},
+      {"characters without a byte of their own", TranslateIccText,
+       Mluc({{"csCZ", Units({'R', 0x010D, 0xD83D, 0xDE00, 'x'})}}), "mluc : R??x"},
+      {"no records", TranslateIccText, "mluc" + Be32(0) + Be32(0) + Be32(12), "mluc : "},
+      {"an offset past the element", TranslateIccText, Mluc({{"enUS", Utf16("Lost")}}, 1000),
+       "mluc : "},
+      {"a length past the element", TranslateIccText, Mluc({{"enUS", Utf16("Cut")}}, 0, 1000),
+       "mluc : Cut"},
+      {"a lone unit at the end", TranslateIccText, Mluc({{"enUS", Utf16("Odd") + string(1, '\0')}}),
+       "mluc : Odd?"},
+      {"cut inside its first record", TranslateIccString, Mluc({{"enUS", Utf16("Gone")}}).substr(0, 22),
+       "mluc : "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    IccSegment icc;
+    EXPECT_EQ(icc.Call(c.Proc, c.Raw), c.Text);
+  }
+  // The record and its string are marked where they stand.
+  IccSegment icc;
+  icc.Call(TranslateIccText, Mluc({{"enUS", Utf16("Hi")}}));
+  EXPECT_EQ(icc.Map().NamesAt(108), "Records ");
+  EXPECT_EQ(icc.Map().NamesAt(116), "Language ");
+  EXPECT_EQ(icc.Map().NamesAt(128), "String ");
+  EXPECT_EQ(icc.TagAt(128), 255);
 }
