@@ -515,3 +515,63 @@ TEST_F(SegBTest, App1XmpApp12App14AndThreeApp15InTheReport) {
   EXPECT_EQ(form.RichEditApp15GraphDebug.Lines.Text(), last);
   EXPECT_EQ(form.RichEditApp14text.Lines.Text(), ImgData->App14obj->sReport + "\r\n");
 }
+
+namespace {
+// aText (ASCII and Latin-1 characters) in code units of aSize bytes.
+std::string Wide(const std::string& aText, size_t aSize, bool aBigEndian) {
+  std::string out;
+  for (const char c : aText) {
+    std::string unit(aSize, '\0');
+    unit[aBigEndian ? aSize - 1 : 0] = c;
+    out += unit;
+  }
+  return out;
+}
+}  // namespace
+
+// A packet written in UTF-16 or UTF-32 is read character by character, its
+// lines carried as a UTF-8 packet's are.
+TEST_F(SegATest, XmpPacketsInWideCodeUnitsShowTheirLines) {
+  const std::string ns("http://ns.adobe.com/xap/1.0/\0", 29);
+  const std::string text = "<x>\nCaf\xE9\n</x>";
+  const std::vector<std::string> lines = {"6", "http://ns.adobe.com/xap/1.0/", "<x>", "Caf\xC3\xA9", "</x>"};
+  struct Case {
+    const char* Label;
+    std::string Packet;
+    std::vector<std::string> Values;  // Length's value left out
+  };
+  auto tail = [&](std::vector<std::string> aMore) {
+    std::vector<std::string> v(lines.begin() + 1, lines.end());
+    v.insert(v.end(), aMore.begin(), aMore.end());
+    return v;
+  };
+  const Case cases[] = {
+      {"UTF-16 big-endian", Wide(text, 2, true), tail({})},
+      {"UTF-16 little-endian", Wide(text, 2, false), tail({})},
+      {"UTF-16 big-endian with its mark", "\xFE\xFF" + Wide(text, 2, true), tail({})},
+      {"UTF-16 little-endian with its mark", "\xFF\xFE" + Wide(text, 2, false), tail({})},
+      {"UTF-32 big-endian", Wide(text, 4, true), tail({})},
+      {"UTF-32 little-endian", Wide(text, 4, false), tail({})},
+      {"NUL padding and a unit cut off", Wide(text + "\n", 2, true) + std::string(3, '\0'),
+       tail({"", "\xEF\xBF\xBD"})},
+      {"UTF-8 stays as it is", "<x>\nCaf\xC3\xA9\n</x>", tail({})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Label);
+    rSection rec = SegmentRecord(ns + c.Packet);
+    tApp01_XMP_obj xmp(nullptr);
+    DecodeRecord(xmp, rec);
+    std::vector<std::string> values = Values(xmp);
+    ASSERT_FALSE(values.empty());
+    values.erase(values.begin());
+    EXPECT_EQ(values, c.Values);
+    EXPECT_EQ(FallbackErrorText, "");
+  }
+  // Each line is marked over its own bytes and terminator.
+  rSection rec = SegmentRecord(ns + Wide(text, 2, true));
+  tApp01_XMP_obj xmp(nullptr);
+  DecodeRecord(xmp, rec);
+  EXPECT_EQ(xmp.Tags[2].Start, 31);
+  EXPECT_EQ(xmp.SectionMarker->NamesAt(31), "Line-2");
+  EXPECT_EQ(xmp.SectionMarker->NamesAt(39), "Line-3");
+}
