@@ -80,6 +80,12 @@ void PutSegment(std::string& aOut, const rSection* aRecord) {
   aOut += d;
 }
 
+// An APP1 segment that holds an XMP packet (or an extension of one): its
+// identifier is a namespace URI.
+bool IsXmpRecord(const rSection& aRecord) {
+  return aRecord.Marker == 0xE1 && aRecord.sData.size() >= 6 && aRecord.sData.compare(2, 4, "http") == 0;
+}
+
 template <class tSlots>
 void PutRepeated(std::string& aOut, const tSlots& aSlots, int32_t aCount) {
   for (int32_t i = 1; i <= aCount && static_cast<size_t>(i) < aSlots.size(); ++i)
@@ -230,12 +236,17 @@ void tImageInfo::PatchDimensions(int32_t aHeight, int32_t aWidth) {
 int64_t tImgData::WriteSegments(std::string& aOut) const {
   aOut += "\xFF\xD8";
   const size_t begin = aOut.size();
-  if (ExifObj && ExifObj->pSection != nullptr && ExifObj->pSection->Marker == 0xE1)
-    PutSegment(aOut, ExifObj->pSection);
-  else if (App00obj && App00obj->pSection != nullptr)
-    PutSegment(aOut, App00obj->pSection);
-  else
-    aOut += kDefaultJfif;
+  const rSection* exif =
+      ExifObj && ExifObj->pSection != nullptr && ExifObj->pSection->Marker == 0xE1 ? ExifObj->pSection
+                                                                                 : nullptr;
+  if (exif == nullptr && !App00obj) aOut += kDefaultJfif;
+  // The stored APP0 segments (JFIF, its extension, a camera's heap), the EXIF
+  // segment and every XMP packet, in the order the file has them.
+  const int32_t stored = std::min<int32_t>(SectionCount, kMaxSections);
+  for (int32_t i = 1; i <= stored; ++i) {
+    const rSection& s = Sections[static_cast<size_t>(i)];
+    if (s.Marker == 0xE0 || &s == exif || IsXmpRecord(s)) PutSegment(aOut, &s);
+  }
   PutSegment(aOut, App13Section);
   PutSegment(aOut, ComSection);
   PutRepeated(aOut, App02obj, App02Count);

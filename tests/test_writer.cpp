@@ -307,15 +307,21 @@ TEST_F(WriterTest, SmallCopyOfACorpusFileKeepsItsThumbnailSizes) {
   EXPECT_EQ(back.ExifObj->ImageHeight, 240);
 }
 
+// The header segments (every APP0, the EXIF segment and every XMP packet)
+// keep their order in the file; the other kinds follow in a fixed order.
 TEST_F(WriterTest, SegmentsInTheirWrittenOrder) {
-  std::string jpeg = MakeTinyJpeg(8, 8);  // begins with its own APP0
-  std::string more = Segment(0xE1, std::string("Exif\0\0", 6) + MinimalExifTiff(false)) +
-                     Segment(0xE1, std::string("http://ns.adobe.com/xap/1.0/\0<x/>", 33)) +
-                     Segment(0xE2, "ICC_PROFILE one") + Segment(0xE2, "ICC_PROFILE two") +
+  std::string jpeg = MakeTinyJpeg(8, 8);  // begins with its own APP0, JFIF
+  const std::string heap = Segment(0xE0, std::string("II\x1A\0\0\0HEAPCCDR", 14));
+  const std::string jfxx = Segment(0xE0, std::string("JFXX\0\x13", 6));
+  const std::string xmp = Segment(0xE1, std::string("http://ns.adobe.com/xap/1.0/\0<x/>", 33));
+  const std::string extension =
+      Segment(0xE1, std::string("http://ns.adobe.com/xmp/extension/\0<y/>", 39));
+  std::string more = heap + jfxx + Segment(0xE1, std::string("Exif\0\0", 6) + MinimalExifTiff(false)) +
+                     xmp + Segment(0xE2, "ICC_PROFILE one") + Segment(0xE2, "ICC_PROFILE two") +
                      Segment(0xE4, "four") + Segment(0xEA, "UNICODE") +
                      Segment(0xED, std::string("Photoshop 3.0\0", 14)) + Segment(0xEE, "Adobe") +
-                     Segment(0xFE, "comment");
-  jpeg.insert(2, more);
+                     Segment(0xFE, "comment") + extension;
+  jpeg.insert(20, more);
   Read(jpeg);
   std::string out = "prefix";
   const int64_t n = img->WriteSegments(out);
@@ -323,9 +329,12 @@ TEST_F(WriterTest, SegmentsInTheirWrittenOrder) {
   EXPECT_EQ(n, static_cast<int64_t>(out.size()) - 8);
   std::vector<uint8_t> markers;
   for (const tSegmentInfo& s : ListSegments(out.substr(6))) markers.push_back(s.Marker);
-  EXPECT_EQ(markers, (std::vector<uint8_t>{0xE1, 0xED, 0xFE, 0xE2, 0xE2, 0xE4, 0xEA}));
-  EXPECT_NE(out.find("Exif"), std::string::npos);
-  EXPECT_EQ(out.find("http://"), std::string::npos);
+  EXPECT_EQ(markers, (std::vector<uint8_t>{0xE0, 0xE0, 0xE0, 0xE1, 0xE1, 0xE1, 0xED, 0xFE, 0xE2,
+                                           0xE2, 0xE4, 0xEA}));
+  EXPECT_EQ(out.substr(8, 18), jpeg.substr(2, 18));
+  EXPECT_EQ(out.substr(26, heap.size() + jfxx.size()), heap + jfxx);
+  EXPECT_NE(out.find(xmp + extension), std::string::npos);
+  // The colour transform of the old coding is the new encoder's to write.
   EXPECT_EQ(out.find("Adobe"), std::string::npos);
 }
 
@@ -343,8 +352,16 @@ TEST_F(WriterTest, HeaderSegmentWithoutExif) {
   img->ReadImageFile(dir.Write("b.jpg", bare));
   out.clear();
   img->WriteSegments(out);
-  EXPECT_EQ(out, std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x02\x01\x01\x2C\x01\x2C\x00\x00", 20) +
-                     Segment(0xFE, "note"));
+  const std::string defaultJfif("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x02\x01\x01\x2C\x01\x2C\x00\x00", 20);
+  EXPECT_EQ(out, defaultJfif + Segment(0xFE, "note"));
+
+  // An XMP packet follows the default header, which stays the first segment.
+  const std::string xmp = Segment(0xE1, std::string("http://ns.adobe.com/xap/1.0/\0<x/>", 33));
+  bare.insert(2, xmp);
+  img->ReadImageFile(dir.Write("c.jpg", bare));
+  out.clear();
+  img->WriteSegments(out);
+  EXPECT_EQ(out, defaultJfif + xmp + Segment(0xFE, "note"));
 }
 
 TEST_F(WriterTest, WriteJpegSkipsTheEncodersHeaderSegments) {
