@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/e_main.h"
@@ -11,6 +12,7 @@
 #include "core/e_encoding.h"
 #include "core/e_format.h"
 #include "core/e_revazezo.h"
+#include "fixtures/corpus.h"
 #include "fixtures/temp_dir.h"
 #include "fixtures/tiff_builder.h"
 #include "reader/e_imgdata.h"
@@ -460,4 +462,37 @@ TEST_F(IptcTest, ResourcesAreReadInTheirOwnTypes) {
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[2], c.Line);
   }
+}
+
+// What the sample files show of their segments: Photoshop resources in their
+// own types, a UTF-16 XMP packet as lines of text, and the error an APP3
+// segment gives after the EXIF block was written.
+TEST_F(SegBTest, CorpusFilesShowTheirSegments) {
+  struct Case {
+    const char* File;
+    const char* Key;       // the start of the report line
+    const char* Expected;  // the rest of that line
+  };
+  const Case cases[] = {
+      {"camera/BlueSquare.jpg", "Global Angle                 : ", "     120"},
+      {"camera/BlueSquare.jpg", "Global Altitude              : ", "      30"},
+      {"camera/BlueSquare.jpg", "Copyright Flag               : ", "       0"},
+      {"camera/t_PhotoMechanic.jpg", "Copyright Flag               : ", "       1"},
+      {"camera/t_XMP.jpg", "Line-16                      : ",
+       "    <rdf:li xml:lang=\"x-default\">UTF-16 (big-endian) encoded XMP</rdf:li>"},
+      {"camera/t_XMP.jpg", "Line-86                      : ", "<?xpacket end='w'?>"},
+      {"camera/t_InfiRay.jpg", "-- Segment Errors ---", "-------------------"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.File) + " " + c.Key);
+    QL_SKIP_WITHOUT_CORPUS(c.File);
+    const std::vector<std::string> lines =
+        Process(tTempDir::ReadFile(qlcorpus::Path(c.File)), "corpus.jpg");
+    const auto line = std::find_if(lines.begin(), lines.end(),
+                                   [&](const std::string& l) { return l.rfind(c.Key, 0) == 0; });
+    ASSERT_NE(line, lines.end());
+    EXPECT_EQ(line->substr(std::string_view(c.Key).size()), c.Expected);
+  }
+  EXPECT_EQ(Block("-- Segment Errors -"),
+            (std::vector<std::string>{"Incorrect App03 header", "Error Count: 1 errors"}));
 }
