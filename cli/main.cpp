@@ -49,8 +49,8 @@ struct tFlagSwitch {
 constexpr tFlagSwitch kFlagSwitches[] = {
     {"rpt", &FileOutputRPT, "save each report beside its image (NAME.rpt)"},
     {"decode", &Decode, "translate stored values; off: show them as stored"},
-    {"fulltrace", &FullTrace, "the directory entries and the section list"},
-    {"section-info", &SectionInformation, "list the file's segments"},
+    {"fulltrace", &FullTrace, "the report's File = line and each directory's row"},
+    {"section-info", &SectionInformation, "list the file's segments (needs --fulltrace)"},
     {"short-summary", &ShortSummery, "the short EXIF summary"},
     {"long-summary", &LongSummery, "the long EXIF summary"},
     {"debug", &DebugMode, "debug mode (needed for the dump files)"},

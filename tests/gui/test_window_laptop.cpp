@@ -206,6 +206,20 @@ TEST_F(WindowLoadsOnALaptop, EachLoadShowsItsReportAndTheStatusSaysWhatIsNow) {
     // The report is longer than its view: it scrolls.
     EXPECT_GT(view->ReportView()->verticalScrollBar()->maximum(), 0);
     EXPECT_TRUE(Save(window, "window-laptop-start.png"));
+    // On the Reva Zezo tab the column of thumbnails, date and comment scrolls
+    // beside the grid.
+    form.PageControlMain.SetActivePage(form.TabSheetZQexifView);
+    platform.SyncAll();
+    Settle();
+    QScrollArea* shownColumn = nullptr;
+    for (QScrollArea* column : columns)
+      if (column->isVisible()) shownColumn = column;
+    ASSERT_NE(shownColumn, nullptr);
+    EXPECT_GT(shownColumn->verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(Save(window, "window-laptop-revazezo.png"));
+    form.PageControlMain.SetActivePage(form.TabSheetReport);
+    platform.SyncAll();
+    Settle();
 
     // 2. A load while the Options tab is up brings the Report tab forward:
     // Last File (the file of the start, not "No last file yet"), New File
