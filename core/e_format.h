@@ -109,7 +109,11 @@ int32_t HexToInt(std::string_view aText);
 int32_t StrToIntAuto(std::string_view aText);
 // The decimal value (0 when not a number); from 0x8000 up 0x10000 is subtracted.
 int32_t StrToInt16(std::string_view aText);
-// StrToInt: the integer of the text, EConvertError when it holds none.
+// The number of a value text as the 32-bit pattern that lists, ranges and
+// value routines are keyed by: an unsigned long shown as "4294967295" reads
+// as -1, as its signed text would. Other texts as TryStrToInt reads them.
+bool TryValueTextToInt(std::string_view aText, int32_t& aValue);
+// StrToInt: the same, EConvertError when the text holds no number.
 int32_t StrToInt(std::string_view aText);
 
 inline bool InRange(int32_t aValue, int32_t aLow, int32_t aHigh) {

@@ -196,9 +196,22 @@ int32_t HexToInt(std::string_view aText) {
   return v;
 }
 
+bool TryValueTextToInt(std::string_view aText, int32_t& aValue) {
+  if (TryStrToInt(aText, aValue)) return true;
+  // Only a plain decimal of up to 32 bits (an unsigned long) is read beyond int32.
+  const std::string_view t = TrimView(aText);
+  if (t.empty() || t.size() > 10 || t.find_first_not_of("0123456789") != std::string_view::npos)
+    return false;
+  uint64_t v = 0;
+  for (char c : t) v = v * 10 + static_cast<uint64_t>(c - '0');
+  if (v > UINT32_MAX) return false;
+  aValue = static_cast<int32_t>(static_cast<uint32_t>(v));
+  return true;
+}
+
 int32_t StrToInt(std::string_view aText) {
   int32_t v;
-  if (!TryStrToInt(aText, v))
+  if (!TryValueTextToInt(aText, v))
     throw EConvertError("'" + std::string(aText) + "' is not a valid integer value");
   return v;
 }

@@ -83,9 +83,17 @@ bool IsRationalCode(int aCode) {
 }
 bool UnsignedHalves(int aCode) { return aCode == ftRational || aCode == ftURatio32; }
 
+// The number of 0 to 4 bytes of an unsigned type: a long or a rational half
+// from 2^31 up is a large number, not a negative one. More than 4 bytes give
+// -1, as BytesToUInt says of them.
+int64_t UnsignedOf(std::string_view aBytes, bool aBigEndian) {
+  if (aBytes.size() > 4) return -1;
+  return static_cast<uint32_t>(BytesToUInt(aBytes, aBigEndian));
+}
+
 // The integer component of 1 to 4 bytes at p, read as BytesToInt (aSigned)
-// or BytesToUInt read it, without a call per component.
-int32_t IntegerAt(const uint8_t* p, size_t aSize, bool aBigEndian, bool aSigned) {
+// or UnsignedOf read it, without a call per component.
+int64_t IntegerAt(const uint8_t* p, size_t aSize, bool aBigEndian, bool aSigned) {
   switch (aSize) {
     case 1: return aSigned ? static_cast<int8_t>(p[0]) : p[0];
     case 2: {
@@ -96,7 +104,8 @@ int32_t IntegerAt(const uint8_t* p, size_t aSize, bool aBigEndian, bool aSigned)
       uint32_t v = 0;
       for (size_t k = 0; k < aSize; ++k)
         v = aBigEndian ? (v << 8) | p[k] : v | static_cast<uint32_t>(p[k]) << (8 * k);
-      if (aSigned && aSize < 4 && ((v >> (8 * aSize - 1)) & 1) != 0) v |= ~((1u << (8 * aSize)) - 1);
+      if (!aSigned) return v;
+      if (aSize < 4 && ((v >> (8 * aSize - 1)) & 1) != 0) v |= ~((1u << (8 * aSize)) - 1);
       return static_cast<int32_t>(v);
     }
   }
@@ -142,7 +151,7 @@ void FormatComponents(tTagEntry& e) {
     const std::string_view part = raw.substr(i * size, size);
     if (translatedNumbers) {
       // The translation may raise: the entry then keeps the components before.
-      const int32_t n = IsUnsignedCode(code) ? BytesToUInt(part, bigEndian)
+      const int64_t n = IsUnsignedCode(code) ? UnsignedOf(part, bigEndian)
                                              : BytesToInt(part, bigEndian);
       const std::string number = IntToStr(n);
       try {
@@ -158,9 +167,9 @@ void FormatComponents(tTagEntry& e) {
     } else if (IsRationalCode(code)) {
       const std::string_view num = part.substr(0, size / 2), den = part.substr(size / 2);
       const bool u = UnsignedHalves(code);
-      AppendInt(display, u ? BytesToUInt(num, bigEndian) : BytesToInt(num, bigEndian));
+      AppendInt(display, u ? UnsignedOf(num, bigEndian) : BytesToInt(num, bigEndian));
       display += '/';
-      AppendInt(display, u ? BytesToUInt(den, bigEndian) : BytesToInt(den, bigEndian));
+      AppendInt(display, u ? UnsignedOf(den, bigEndian) : BytesToInt(den, bigEndian));
       e.SetValue(display);
       if (translate) {
         // The whole text so far is one key: one component reads "100/100".
@@ -314,7 +323,7 @@ double RawToFloat(std::string_view aRaw, uint8_t aTypeCode, bool aBigEndian) {
   switch (aTypeCode) {
     case ftByte:
     case ftShort:
-    case ftLong: v = BytesToUInt(aRaw, aBigEndian); break;
+    case ftLong: v = static_cast<double>(UnsignedOf(aRaw, aBigEndian)); break;
     case ftSByte:
     case ftSShort:
     case ftSLong: v = BytesToInt(aRaw, aBigEndian); break;
@@ -326,8 +335,8 @@ double RawToFloat(std::string_view aRaw, uint8_t aTypeCode, bool aBigEndian) {
       const std::string_view num = aRaw.substr(0, half);
       const std::string_view den = aRaw.substr(std::min(half, aRaw.size()), half);
       const bool u = UnsignedHalves(aTypeCode);
-      const double n = u ? BytesToUInt(num, aBigEndian) : BytesToInt(num, aBigEndian);
-      const double d = u ? BytesToUInt(den, aBigEndian) : BytesToInt(den, aBigEndian);
+      const double n = u ? UnsignedOf(num, aBigEndian) : BytesToInt(num, aBigEndian);
+      const double d = u ? UnsignedOf(den, aBigEndian) : BytesToInt(den, aBigEndian);
       if (half == 4) v = d > 0 ? n / d : 0;
       else v = d != 0 ? n / d : 0;
       break;

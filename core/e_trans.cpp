@@ -110,7 +110,11 @@ std::string tListLookup::DecodeMasks(int32_t aValue) const {
   return TidyJoined(std::move(r));
 }
 
-int32_t WholeNumberOr0(std::string_view aValue) { return StrToIntDef(aValue, 0); }
+// An unsigned long from 2^31 up reads as its 32-bit pattern, as hex keys write it.
+int32_t WholeNumberOr0(std::string_view aValue) {
+  int32_t v = 0;
+  return TryValueTextToInt(aValue, v) ? v : 0;
+}
 }  // namespace
 
 std::string TranslateValue(std::string_view aName, std::string_view aList,

@@ -25,9 +25,11 @@ inline constexpr tRecordBinding kCanonCameraInfo4 = CanonRecord({.Label = "Canon
 inline constexpr tSubDecodeProc DecodeCanonCameraInfo4 = DecodeRecordAs<kCanonCameraInfo4>;
 inline constexpr tRecordBinding kCanonCameraInfo5DmkII = CanonRecord({.Label = "Canon-5DmkII", .Table = &TagTable_Canon_0x000d_5DmkII, .ItemKeys = false});
 inline constexpr tSubDecodeProc DecodeCanonCameraInfo5DmkII = DecodeRecordAs<kCanonCameraInfo5DmkII>;
-inline constexpr tRecordBinding kCanonCameraInfo5 = CanonRecord({.Label = "Canon-5", .Table = &TagTable_Canon_0x000d_5});
+// The PowerShot records are signed 32-bit numbers, though the entry holding
+// them is stored as unsigned longs: offsets and temperatures go below zero.
+inline constexpr tRecordBinding kCanonCameraInfo5 = CanonRecord({.Label = "Canon-5", .Table = &TagTable_Canon_0x000d_5, .ItemType = ftSLong});
 inline constexpr tSubDecodeProc DecodeCanonCameraInfo5 = DecodeRecordAs<kCanonCameraInfo5>;
-inline constexpr tRecordBinding kCanonCameraInfo6 = CanonRecord({.Label = "Canon-6", .Table = &TagTable_Canon_0x000d_6});
+inline constexpr tRecordBinding kCanonCameraInfo6 = CanonRecord({.Label = "Canon-6", .Table = &TagTable_Canon_0x000d_6, .ItemType = ftSLong});
 inline constexpr tSubDecodeProc DecodeCanonCameraInfo6 = DecodeRecordAs<kCanonCameraInfo6>;
 inline constexpr tRecordBinding kCanonCameraInfo7 = CanonRecord({.Label = "Canon-7", .Table = &TagTable_Canon_0x000d_7});
 inline constexpr tSubDecodeProc DecodeCanonCameraInfo7 = DecodeRecordAs<kCanonCameraInfo7>;

@@ -337,8 +337,8 @@ void TranslateOlympusFocusDistance(tRoutineContext&, const std::string& aValue, 
   const size_t slash = aValue.find('/');
   int32_t num = 0;
   int32_t den = 0;
-  if (slash == std::string::npos || !TryStrToInt(Trim(aValue.substr(0, slash)), num) ||
-      !TryStrToInt(Trim(aValue.substr(slash + 1)), den)) {
+  if (slash == std::string::npos || !TryValueTextToInt(aValue.substr(0, slash), num) ||
+      !TryValueTextToInt(aValue.substr(slash + 1), den)) {
     aResult = aValue;  // not one fraction: shown as stored
     return;
   }

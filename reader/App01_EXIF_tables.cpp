@@ -265,7 +265,10 @@ constinit tTagRow ExifTableRows[285] = {
      .sFormat = "%s|#0.2f EV",
      .TransProc = TranslateFormula},
     {.Tag = 0x9205, .sName = "MaxApertureValue", .TransProc = TranslateApexAperture},
-    {.Tag = 0x9206, .sName = "SubjectDistance", .sFormat = "%1.2fm"},
+    {.Tag = 0x9206,
+     .sName = "SubjectDistance",
+     .sFormat = "%1.2fm",
+     .TransProc = TranslateSubjectDistance},
     {.Tag = 0x9207,
      .sName = "MeteringMode",
      .sTrans = "0:Sometimes 0x0000       |1:Average                |2:Center Weighted Average|"

@@ -22,6 +22,7 @@ QL_VALUE_ROUTINE(TranslateConditional);  // value
 QL_VALUE_ROUTINE(TranslateApexAperture);      // value
 QL_VALUE_ROUTINE(TranslateExpoTimeFraction);  // value
 QL_VALUE_ROUTINE(TranslateFlash);             // value
+QL_VALUE_ROUTINE(TranslateSubjectDistance);   // value, raw
 QL_VALUE_ROUTINE(TranslateEvSteps);           // value, in 1/32 EV
 QL_VALUE_ROUTINE(TranslateLensFocalRange);    // value
 QL_VALUE_ROUTINE(TranslateIsoCode);           // value

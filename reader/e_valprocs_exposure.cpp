@@ -136,6 +136,14 @@ void TranslateApexAperture(tRoutineContext&, const std::string& aValue, const st
   }
 }
 
+// EXIF writes a subject distance of all ones, 0xFFFFFFFF metres, for focus at
+// infinity; every other distance keeps the row's metre format.
+void TranslateSubjectDistance(tRoutineContext&, const std::string& aValue, const std::string& aRaw,
+                              int32_t, uint16_t, uint8_t, std::string& aResult) {
+  const bool infinity = aRaw.size() >= 4 && aRaw.compare(0, 4, "\xFF\xFF\xFF\xFF") == 0;
+  aResult = infinity ? "Infinity" : aValue;
+}
+
 std::string TranslateExpoTimeChecked(std::string_view aValue, double x) {
   if (x > 65535) {
     AddImageError("Error: Expotime > 65535");

@@ -268,14 +268,14 @@ TEST_F(SmallMakers, BenQPreviewBecomesTheMakernoteThumbnailOfTheDcP1410) {
 }
 
 TEST_F(SmallMakers, BenQPreviewOfHostileNumbers) {
-  // The items read as signed numbers: an offset before the file reads
-  // nothing, and the walk goes on to the items after them.
+  // Offsets past any file (stored as unsigned longs) read nothing, and the
+  // walk goes on to the items after them.
   const std::string mn = "\xCE\xCD\x00\x00"s + Record(0x58 - 4, {{0x4C - 4, Le32(0xFFFFFFF0)},
                                                                {0x50 - 4, Le32(0xFFFFFFFF)},
                                                                {0x54 - 4, Le32(77)}});
   const std::string report = Read(CameraJpeg({"BENQ", "DC P1410"}, Fixed(mn)));
-  EXPECT_NE(report.find("Preview Image Offset         :      -16"), std::string::npos) << report;
-  EXPECT_NE(report.find("Preview Image Size           :       -1=Binary data 999 bytes"), std::string::npos);
+  EXPECT_NE(report.find("Preview Image Offset         : 4294967280"), std::string::npos) << report;
+  EXPECT_NE(report.find("Preview Image Size           : 4294967295=Binary data 999 bytes"), std::string::npos);
   EXPECT_NE(report.find("BenQ-8-0x0054                :       77"), std::string::npos);
   EXPECT_TRUE(Img->ExifObj->sMakernoteThumb.empty());
   EXPECT_FALSE(Img->HasMakernoteThumbnail());

@@ -94,7 +94,7 @@ constexpr tCorpusLine kLines[] = {
     {"bad/tests_42_IndexError.jpg",
      "Color Matrix                 : 370, -76, -38, -48, 372, -68, 4, -136, 388"},
     {"bad/tests_42_IndexError.jpg", "Black Level2                 : 67, 67, 67, 67"},
-    {"bad/tests_42_IndexError.jpg", "Focus Distance               :    -1/10=Infinity"},
+    {"bad/tests_42_IndexError.jpg", "Focus Distance               : 4294967295/10=Infinity"},
     // The Nikon preview directory is cut at its end the same way.
     {"bad/tests_87_OSError.jpg", "Y Resolution                 :      300"},
 };
