@@ -596,16 +596,16 @@ std::string tMakernoteWalk::ReadPastMakernote(int64_t aTag, int64_t& P, int64_t&
     Mark(i, Z, P - M, '-', label);
     return SliceAt(seg, T() + P + B, Z);
   }
+  // The value lies where it would in a longer makernote: Q keeps its
+  // makernote position, so the routines are told the same place (M + Q) that
+  // the bytes are read from, as for a value inside the makernote.
   if (static_cast<int64_t>(seg.size()) > T() + P + B) {
     AddImageError("Needed for debugging, solve problem #10014-" + IntToStr(aTag), 1);
-    std::string raw = SliceAt(seg, T() + P + B, Z);
-    Q = P;
-    Mark(i, Z, Q - M + B, '-', label);
-    return raw;
+    Mark(i, Z, Q, '-', label);
+    return SliceAt(seg, T() + M + Q, Z);
   }
   AddImageError("Needed for debugging, solve problem #10015-" + IntToStr(aTag), 1);
-  Q = P;
-  return ReadImageFileSlice(fInfo.Owner, int64_t{fInfo.SegmentFilePos} + T() + P, Z);
+  return ReadImageFileSlice(fInfo.Owner, int64_t{fInfo.SegmentFilePos} + T() + M + Q, Z);
 }
 
 // Table E: preview and thumbnail locations. A value that is not a number

@@ -12,6 +12,8 @@
 #include "core/e_trans.h"
 #include "fixtures/temp_dir.h"
 #include "fixtures/tiff_builder.h"
+#include "makernote_fixture.h"
+#include "makernotes/e_makernote_job.h"
 #include "report_lines.h"
 #include "window_fixture.h"
 
@@ -144,4 +146,53 @@ TEST(StoredValuesCorpus, UnsignedValuesOfTheFiles) {
       // the PowerShot camera-info items are signed, though their entry is not
       {"bad/tests_22-canon_tags.jpg", "Canon-6-0x000d-0x0004", 0, "Canon-6-0x000d-0x0004 : -19"},
   });
+}
+
+// ---------------------------------------------------------------------------
+// A makernote directory whose values lie past the makernote's declared length.
+
+namespace {
+using namespace mntest;
+using namespace std::string_literals;
+
+class ValuesPastTheMakernote : public MakernoteFixture {
+ protected:
+  std::string Shown(const std::string& aKey) const {
+    const tTagEntry* e = Find(aKey);
+    return e == nullptr ? "<missing " + aKey + ">" : e->Value();
+  }
+};
+}  // namespace
+
+// A Nikon-3 makernote declared 10 + 8 + 30 bytes long: its preview directory
+// and its quality text point behind that end, where the segment goes on with
+// the directory, its two resolutions and the text. In an APP1 segment and in
+// a TIFF-based file alike, they read as inside a longer makernote.
+TEST_F(ValuesPastTheMakernote, NikonPreviewBehindTheDeclaredEnd) {
+  for (const int32_t tiffOffset : {8, 0}) {
+    SCOPED_TRACE(tiffOffset);
+    if (tiffOffset != 8) {  // a fresh image for the second layout
+      TearDown();
+      SetUp();
+    }
+    Camera("NIKON CORPORATION", "NIKON D70");
+    // Offsets from the inner TIFF header: IFD at 8 (2 + 24 + 4 = 30 bytes), the
+    // preview directory at 38 (2 + 4 * 12 + 4 = 54 bytes), its values at 92,
+    // the quality text at 108.
+    const std::string previewIfd = Ifd({{0x0103, 3, 1, Le16(6)},
+                                        {0x011A, 5, 1, Le32(92)},
+                                        {0x011B, 5, 1, Le32(100)},
+                                        {0x0128, 3, 1, Le16(2)}},
+                                       0, Le32(72) + Le32(1) + Le32(300) + Le32(1));
+    const std::string note = "Nikon\x00\x02\x10\x00\x00"s + "II*\x00"s + Le32(8) +
+                             Ifd({{0x0004, 2, 8, Le32(108)}, {0x0011, 4, 1, Le32(38)}}, 0);
+    ASSERT_EQ(note.size(), 10u + 38u);
+    Place(note, previewIfd + "FINE   \0"s + std::string(64, '\0'), 0, tiffOffset);
+    ASSERT_TRUE(RunMakernoteJob(*Info));
+    const std::string& report = Info->sMakernoteReport;
+    EXPECT_EQ(reportlines::ReportLine(report, "X Resolution", 0), "X Resolution : 72");
+    EXPECT_EQ(reportlines::ReportLine(report, "Y Resolution", 0), "Y Resolution : 300");
+    EXPECT_EQ(reportlines::ReportLine(report, "Resolution Unit", 0), "Resolution Unit : Inch ");
+    EXPECT_EQ(reportlines::ReportLine(report, "Quality", 0), "Quality : FINE [raw: 46 49 4e 45 20 20 20 00]");
+  }
 }
