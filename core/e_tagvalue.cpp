@@ -81,6 +81,7 @@ bool IsSignedCode(int aCode) { return aCode == ftSByte || aCode == ftSShort || a
 bool IsRationalCode(int aCode) {
   return aCode == ftRational || aCode == ftSRational || aCode == ftURatio32 || aCode == ftSRatio32;
 }
+bool IsTextCode(int aCode) { return aCode == ftAscii || aCode == ftUnicode; }
 bool UnsignedHalves(int aCode) { return aCode == ftRational || aCode == ftURatio32; }
 
 // The number of 0 to 4 bytes of an unsigned type: a long or a rational half
@@ -255,6 +256,9 @@ std::string ApplyRowFormat(const tTagEntry& e, const std::string& t) {
     return ReplaceAll("%h1", IntToStr(n >> 16), low);
   }
   if (StartsWith(f, "R|")) return ApplyReplaceRule(f, t);
+  // A number format reads the stored number; a value a camera wrote as text
+  // ("1600" for a pixel count) holds none, so its text stands.
+  if (IsTextCode(e.TypeCode)) return t;
   return Format(f, {RawToFloat(e.sRaw, e.TypeCode, e.BigEndian != 0)});
 }
 

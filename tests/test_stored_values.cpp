@@ -19,6 +19,11 @@
 
 namespace {
 
+struct tShownLine {
+  const char* Key;
+  const char* Line;  // the whole line, blanks made single
+};
+
 // The report's line of aKey with its blanks made single ("Key : value").
 std::string LineOf(const std::vector<std::string>& aLines, const std::string& aKey) {
   std::string report;
@@ -134,6 +139,27 @@ TEST_F(StoredValues, ExifRationalsWithTheirHighBitSet) {
     EXPECT_EQ(exposure.rfind("Exposure Time : 167772160/3791912960=", 0), 0u) << exposure;
     EXPECT_EQ(exposure.find("Erronous"), std::string::npos) << exposure;
   }
+}
+
+// Numeric rows whose value a camera wrote as text show the text; the same
+// rows with numbers keep their formats.
+TEST_F(StoredValues, NumbersStoredAsTextShowTheText) {
+  tTiffBuilder b(false);
+  b.AddAscii(0, 0x010F, "Quarz");
+  const int exif = b.AddIfd();
+  b.AddPointer(0, 0x8769, exif);
+  b.AddAscii(exif, 0x829D, "2.8");
+  b.AddAscii(exif, 0xA002, "1600");
+  b.AddLong(exif, 0xA003, 1200);
+  b.Add(exif, 0x920A, 2, 6, "35 mm" + std::string(1, '\0'));
+  const std::vector<std::string> lines = Read("text.jpg", MakeExifJpeg(b.Build()));
+  const tShownLine cases[] = {
+      {"Exif Image Width", "Exif Image Width : 1600"},
+      {"Exif Image Length", "Exif Image Length : 1200=1200 pixels"},
+      {"F Number", "F Number : 2.8"},
+      {"Focal Length", "Focal Length : 35 mm"},
+  };
+  for (const tShownLine& c : cases) EXPECT_EQ(LineOf(lines, c.Key), c.Line);
 }
 
 // Corpus files whose unsigned values are from 2^31 up.
