@@ -206,6 +206,16 @@ TEST(CameraListsB, MakesLabelsAndModelsAsStated) {
         {"Polaroid-22", 1}, {"Polaroid-23", 1}, {"Polaroid-24", 7}, {"Polaroid-25", 1},
         {"Polaroid-30", 1}, {"Polaroid-99", 1}},
        {"Polaroid-PDC1050"}},
+      {&kVivitar,
+       {{"", 74}},
+       {{"", 34}, {"?", 1}, {"Vivitar-1", 9}, {"Vivitar-2", 2}, {"Vivitar-3", 2}, {"Vivitar-4", 2},
+        {"Vivitar-5", 2}, {"Vivitar-6", 7}, {"Vivitar-9", 15}},
+       {"Vivitar-DVR-530", "Vivitar-DVR-550", "Vivitar-DVR-560g", "Vivitar-DVR-668",
+        "Vivitar-ViviCam-2750", "Vivitar-ViviCam-3655", "Vivitar-ViviCam-5188",
+        "Vivitar-ViviCam-5660s", "Vivitar-ViviCam-6326", "Vivitar-ViviCam-6385u",
+        "Vivitar-ViviCam-7380u", "Vivitar-ViviCam-7388s", "Vivitar-ViviCam-7410",
+        "Vivitar-ViviCam-8600s", "Vivitar-ViviCam-8625", "Vivitar-ViviCam-T25",
+        "Vivitar-ViviCam-V5160s", "Vivitar-ViviCam-X60", "Vivitar-ViviCam-X625"}},
       {&kKodak,
        {{"EASTMAN KODAK COMPANY", 176}, {"Eastman Kodak Company", 22}, {"Kodak", 19},
         {"KODAK", 3}, {"Eastman Kodak", 1}, {"???", 1}},
@@ -231,6 +241,26 @@ TEST(CameraListsB, MakesLabelsAndModelsAsStated) {
 // A typed row's label is its maker's type name with the row's number, a
 // variant letter at most after it; where the identification tells variants
 // apart by their first makernote bytes, the row's header begins with them.
+// The Samsung list states only some of its make counts; the others spread
+// over the maker's many ways of writing its name.
+TEST(CameraListsB, SamsungMakesAsStated) {
+  const tCameraList& list = Filled(kSamsung);
+  auto makes = Mix(list, &tCameraRecord::sMake);
+  EXPECT_EQ(makes["SAMSUNG"], 413);
+  EXPECT_EQ(makes["???"], 25);
+  EXPECT_EQ(makes[""], 2);
+  int noModel = 0;
+  for (const tCameraRecord& r : list.Records()) noModel += r.sModel.empty();
+  EXPECT_EQ(noModel, 2);
+  // Typed rows carry a header: where the identification fixes the first bytes,
+  // those bytes.
+  for (const tCameraRecord& r : list.Records()) {
+    if (r.TypeNr == 23) EXPECT_TRUE(StartsWith(r.sHeaderText, "STMN0102")) << r.sCameraKey;
+    if (r.TypeNr == 13) EXPECT_TRUE(StartsWith(r.sHeaderHex, "00 00 00 00 00 00 00 00"))
+        << r.sCameraKey;
+  }
+}
+
 TEST(CameraListsB, KodakVariantsFollowTheirHeaders) {
   const tCameraList& list = Filled(kKodak);
   const std::map<std::string, std::string> heads = {

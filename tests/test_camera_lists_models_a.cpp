@@ -30,6 +30,8 @@ const tList kFujiFilm{FillFujiFilmCameraList, &FujiFilmCameraList, "FujiFilm-"};
 const tList kOlympus{FillOlympusCameraList, &OlympusCameraList, "Olympus-"};
 const tList kPentax{FillPentaxCameraList, &PentaxCameraList, "Pentax-"};
 const tList kPolaroid{FillPolaroidCameraList, &PolaroidCameraList, "Polaroid-"};
+const tList kSamsung{FillSamsungCameraList, &SamsungCameraList, "Samsung-"};
+const tList kVivitar{FillVivitarCameraList, &VivitarCameraList, "Vivitar-"};
 
 struct tRealModel {
   const tList* List;
@@ -101,6 +103,15 @@ const tRealModel kRealModels[] = {
     {&kBenQ, "DC C1230", "BenQ-DC-C1230", "Genoeg-BenQ"},
     {&kAgfa, "DC-833m", "Agfa-DC-833m", "Genoeg-Agfa"},
     {&kDoCoMo, "P903iX HIGH-SPEED", "DoCoMo-P903iX-HIGH-SPEED", ""},
+    // Samsung and Vivitar: the texts their identification names.
+    {&kSamsung, "<Digimax i50 MP3, Samsung #1 MP3>", "Samsung-Digimax-i50-MP3", ""},
+    {&kSamsung, "Digimax A7/Kenox D7", "Samsung-Digimax-A7", "Genoeg-Samsung"},
+    {&kSamsung, "Digimax L55W / Kenox X15 WIDE", "Samsung-Digimax-L55W", "Genoeg-Samsung"},
+    {&kSamsung, "D250 DigitalCAM", "Samsung-D250-DigitalCAM", "Genoeg-Samsung"},
+    {&kSamsung, "GT-I9100", "Samsung-GT-I9100", "Genoeg-Samsung"},
+    {&kVivitar, "DVR310", "Vivitar-DVR-310", ""},
+    {&kVivitar, "Vivi cam3730", "Vivitar-ViviCam-3730", ""},
+    {&kVivitar, "ViviCam 3765", "Vivitar-ViviCam-3765", ""},
 };
 
 }  // namespace
