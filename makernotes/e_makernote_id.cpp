@@ -173,6 +173,14 @@ constexpr tBase BaseMinus16{false, -16};
 constexpr tMnCall Walk(const tTagTable& aTable, int32_t aHeader, tBase aBase) {
   return {K::IfdWalk, &aTable, aHeader, aBase.FromOffset, aBase.Add, ftUnknown, Intel, false, false};
 }
+// A walk of a makernote that opens with a TIFF header of its own, whose
+// directory follows the header (the rules test its offset 8): the header's
+// byte order decides.
+constexpr tMnCall WalkOwnHeader(const tTagTable& aTable, tBase aBase) {
+  tMnCall c = Walk(aTable, 8, aBase);
+  c.OwnTiffHeader = true;
+  return c;
+}
 constexpr tMnCall Values(const tTagTable& aTable, int32_t aHeader, FieldTypeCode aItemType,
                          B aOrder) {
   return {K::ValueArray, &aTable, aHeader, false, 0, aItemType, aOrder, false, false};
@@ -486,7 +494,7 @@ constexpr tMnRule kKodakRules[] = {
               m.Mn({1, 8, "II*\x00\x08\x00\x00\x00"sv}) ||
               m.Mn({1, 8, "MM\x00*\x00\x00\x00\x08"sv});
      },
-     Walk(TagTable_Kodak_8, 8, BaseMn)},
+     WalkOwnHeader(TagTable_Kodak_8, BaseMn)},
     {"Kodak-9",
      [](const P& m) {
        return m.Mn({1, 6, "IIII\x02\x00"sv}) || m.Mn({1, 6, "IIII\x03\x00"sv});
@@ -1014,6 +1022,23 @@ constexpr tMnBlock kBlocks[] = {
     {"Fallback", nullptr, kFallbackRules},
 };
 
+// A makernote with a TIFF header of its own is walked in the byte order the
+// header names, whatever the image's. Some cameras write two zero bytes
+// between the entry count and the first entry; a first entry of tag 0 there
+// would be no entry, so a count followed by two zero bytes moves the entries
+// on by two. A header whose byte-order mark and 42 disagree ("MM*\0") keeps
+// the image's order.
+void TakeOwnTiffHeader(std::string_view aMn, tMakernoteId& r) {
+  const std::string_view mark = aMn.substr(0, std::min<size_t>(aMn.size(), 4));
+  const bool big = mark == "MM\0*"sv;
+  if (!big && mark != "II*\0"sv) return;
+  r.HeaderByteOrder = true;
+  r.ByteOrderSource = big ? B::Motorola : B::Intel;
+  const size_t h = static_cast<size_t>(r.HeaderLength);
+  if (h + 4 <= aMn.size() && aMn.substr(h, 2) != "\0\0"sv && aMn.substr(h + 2, 2) == "\0\0"sv)
+    r.EntryGap = 2;
+}
+
 tMakernoteId Resolve(const tMnBlock& aBlock, const tMnRule& aRule, const P& aProbe,
                      const tMakernoteIdInput& aIn) {
   const tMnCall& c = aRule.Call;
@@ -1032,6 +1057,7 @@ tMakernoteId Resolve(const tMnBlock& aBlock, const tMnRule& aRule, const P& aPro
     r.OffsetBase = (c.BaseFromOffset ? aIn.MakernoteOffset : 0) + c.BaseAdd;
     r.ForceIntel = aRule.ForceIntel != nullptr && aRule.ForceIntel(aProbe);
     r.ByteOrderSource = r.ForceIntel ? B::Intel : B::Image;
+    if (c.OwnTiffHeader) TakeOwnTiffHeader(aIn.Makernote, r);
   } else {
     r.OffsetBase = aIn.MakernoteOffset;
     r.ByteOrderSource = c.Order;

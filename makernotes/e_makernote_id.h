@@ -84,6 +84,12 @@ struct tMakernoteId {
   // The walk runs with the image's byte-order flag set to Intel; the
   // dispatcher saves the flag before and restores it afterwards, on every exit.
   bool ForceIntel = false;
+  // The walk runs with the byte order the makernote's own TIFF header names
+  // (BigEndian); the dispatcher sets and restores the flag as for ForceIntel.
+  bool HeaderByteOrder = false;
+  // Bytes between the entry count and the first entry: 2 where a camera
+  // writes two zero bytes after the count (a first entry of tag 0 is none).
+  int32_t EntryGap = 0;
   bool Found = true;           // IdentifyAndDecode's result: false only for "Unknown-98"
 };
 
@@ -111,6 +117,9 @@ struct tMnCall {
   tMnByteOrder Order = tMnByteOrder::Intel;
   bool ItemKeys = false;
   bool FieldTypeFromEntry = false;  // unknown dump with the "Maker Note" entry's field type
+  // IFD walk: the makernote opens with a TIFF header of its own ("MM\0*" or
+  // "II*\0"); see tMakernoteId.HeaderByteOrder.
+  bool OwnTiffHeader = false;
 };
 
 struct tMnRule {

@@ -40,6 +40,7 @@ tMakernoteCall MakernoteCallFor(const tImageInfo& aInfo, const tMakernoteId& aId
   tMakernoteCall call;
   call.Kind = aId.Kind;
   call.ForceIntel = aId.ForceIntel;
+  call.HeaderByteOrder = aId.HeaderByteOrder;
   tDecodeRequest& req = call.Request;
   req.Label = std::string(aId.TypeName);
   req.Data = aInfo.sMakernote;
@@ -52,6 +53,7 @@ tMakernoteCall MakernoteCallFor(const tImageInfo& aInfo, const tMakernoteId& aId
   req.BigEndian = aId.BigEndian != 0;
   req.ItemKeys = aId.ItemKeys;
   req.OffsetBase = aId.OffsetBase;
+  req.EntryGap = aId.EntryGap;
   return call;
 }
 
@@ -70,7 +72,7 @@ void RunMakernoteCall(tImageInfo& aInfo, const tMakernoteCall& aCall) {
   const tDecodeRequest& req = aCall.Request;
   switch (aCall.Kind) {
     case tMnDecoderKind::IfdWalk:
-      if (aCall.ForceIntel) aInfo.BigEndian = 0;
+      if (aCall.ForceIntel || aCall.HeaderByteOrder) aInfo.BigEndian = req.BigEndian ? 1 : 0;
       aInfo.ProcessMakernoteDir(req);
       break;
     case tMnDecoderKind::ValueArray:

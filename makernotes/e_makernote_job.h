@@ -16,6 +16,9 @@ struct tMakernoteCall {
   tMnDecoderKind Kind = tMnDecoderKind::None;
   tDecodeRequest Request;
   bool ForceIntel = false;
+  // The walk runs with the byte order of the makernote's own TIFF header
+  // (Request.BigEndian).
+  bool HeaderByteOrder = false;
 };
 
 class tMakernoteInfo {

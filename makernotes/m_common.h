@@ -119,8 +119,10 @@ struct tDecodeRequest {
   // the stored value offsets.
   int32_t IfdStart = 0;
   int64_t OffsetFix = 0;
-  // Makernote IFD walk: the offset base B of the stored value offsets.
+  // Makernote IFD walk: the offset base B of the stored value offsets, and
+  // the bytes between the entry count and the first entry.
   int64_t OffsetBase = 0;
+  int32_t EntryGap = 0;
 };
 
 // How a record that only binds a table is decoded (form 1 above).

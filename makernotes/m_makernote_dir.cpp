@@ -74,7 +74,7 @@ class tMakernoteWalk {
   tMakernoteWalk(tImageInfo& aInfo, const tDecodeRequest& aReq)
       : fInfo(aInfo), fReq(aReq), fCam(aInfo), fTable(RequestTable(aReq)),
         fType(aReq.Label), fGroup(MakernoteGroup(aReq.Label)), M(aReq.BaseOffset),
-        H(aReq.HeaderLength), B(aReq.OffsetBase) {}
+        H(aReq.HeaderLength), B(aReq.OffsetBase), G(std::max(aReq.EntryGap, 0)) {}
 
   void Run();
 
@@ -146,7 +146,8 @@ class tMakernoteWalk {
   void CorrectSanyo0F00(int64_t& P, int64_t& Q, int64_t aStart);
   void CompensateTo(int64_t E, int64_t& P);
   void CompensateCanonFooter();
-  int64_t DirectoryEnd() const { return H + 2 + 12 * N; }
+  int64_t EntriesStart() const { return H + 2 + G; }
+  int64_t DirectoryEnd() const { return EntriesStart() + 12 * N; }
   bool ZeroAt(int64_t aPos) const { return SliceAt(Mn(), aPos, 4) == std::string(4, '\0'); }
   tStoredValues StoredValues() const;
   int64_t FirstValuePosition(int64_t aP, int64_t aLead) const;
@@ -164,6 +165,7 @@ class tMakernoteWalk {
   const int64_t M;  // makernote offset from the TIFF header
   const int64_t H;  // header length
   int64_t B;        // offset base; some corrections change it for later entries
+  const int64_t G;  // bytes between the entry count and the first entry
   int64_t N = 0;    // entry count
   bool fOnce = false;
   bool fSamsungOnce = false;
@@ -354,7 +356,7 @@ void tMakernoteWalk::CompensateTo(int64_t E, int64_t& P) {
 tStoredValues tMakernoteWalk::StoredValues() const {
   tStoredValues values;
   for (int64_t i = 0; i < N; ++i) {
-    const int64_t S = H + 2 + 12 * i;
+    const int64_t S = EntriesStart() + 12 * i;
     if (S + 12 > MnSize()) break;
     const int64_t count = fInfo.Get32u(S + 4);
     if (count >= 10000000) continue;
@@ -676,7 +678,7 @@ void tMakernoteWalk::WalkEntry(int32_t i) {
 }
 
 void tMakernoteWalk::ReadEntryHeader(tEntryStep& s) {
-  s.S = H + 2 + 12 * int64_t{s.i};
+  s.S = EntriesStart() + 12 * int64_t{s.i};
   s.V = s.S + 8;
   const int64_t S = s.S;
   s.Tag = Field16(S, S + 12);
@@ -916,7 +918,7 @@ void tMakernoteWalk::CompensateCanonFooter() {
 }
 
 void tMakernoteWalk::NextDirectory() {
-  const int64_t pos = H + 2 + 12 * N;
+  const int64_t pos = DirectoryEnd();
   const int64_t next = Field32(pos, pos + 4);
   if (next != 0) return;
   Mark(255, 4, pos, '-', "Next IFD");
@@ -942,7 +944,7 @@ void tMakernoteWalk::Run() {
   try {
     HeaderRow();
     N = fInfo.Get16u(std::max<int64_t>(H, 0));
-    Mark(255, 2, H, '-', "Makernote field count");
+    Mark(255, 2 + G, H, '-', "Makernote field count");
     CorrectCount();
     if (N > 255) {
       fInfo.BigEndian = fInfo.BigEndian ? 0 : 1;

@@ -167,3 +167,55 @@ TEST_F(KodakRoutines, SubDirectoryBlocksOfAnyModelCountOffsetsFromTheBlock) {
     EXPECT_NE(report.find(c.Line), std::string::npos) << c.Model << "\n" << report;
   }
 }
+
+namespace {
+
+// A Kodak-8 makernote in Motorola order behind its own TIFF header: three
+// entries (a long 7, two shorts 640 and 480, a text behind the directory at
+// an offset from the header), optionally with two zero bytes after the count.
+std::string MotorolaKodakMakernote(bool aGap) {
+  const std::string gap = aGap ? std::string(2, '\0') : std::string();
+  const uint32_t textAt = static_cast<uint32_t>(8 + 2 + gap.size() + 3 * 12 + 4);
+  std::string dir = Ifd({{0x0001, 4, 1, Be32(7)},
+                         {0x0002, 3, 2, Be16(640) + Be16(480)},
+                         {0x0008, 2, 12, Be32(textAt)}},
+                        0, "ABCDEFGHIJ"s + std::string(2, '\0'), true);
+  dir.insert(2, gap);
+  return "MM\0*\0\0\0\x08"s + dir;
+}
+
+std::string IntelKodakMakernote() {
+  const uint32_t textAt = 8 + 2 + 3 * 12 + 4;
+  return "II*\0\x08\0\0\0"s + Ifd({{0x0001, 4, 1, Le32(7)},
+                                    {0x0002, 3, 2, Le16(640) + Le16(480)},
+                                    {0x0008, 2, 12, Le32(textAt)}},
+                                   0, "ABCDEFGHIJ"s + std::string(2, '\0'));
+}
+
+}  // namespace
+
+TEST_F(KodakRoutines, AMakernoteWithItsOwnTiffHeaderIsWalkedInItsOrderFromItsDirectory) {
+  struct tCase {
+    const char* Layout;
+    std::string Makernote;
+    bool BigEndianFile;
+  } cases[] = {
+      {"Motorola makernote in an Intel file", MotorolaKodakMakernote(false), false},
+      {"the same with two zero bytes after the count", MotorolaKodakMakernote(true), false},
+      {"Intel makernote in a Motorola file", IntelKodakMakernote(), true},
+  };
+  const char* lines[] = {
+      "-- Maker Specific Data: Kodak-8c -------",
+      "Kodak-8-0x0001               :        7",
+      "Preview Image Size           : 640, 480",
+      "Kodak-8-0x0008               : ABCDEFGHIJ",
+  };
+  for (const tCase& c : cases) {
+    const std::string report =
+        KodakReport("KODAK EASYSHARE M590 DIGITAL CAMERA", c.Makernote, c.BigEndianFile);
+    for (const char* line : lines)
+      EXPECT_NE(report.find(line), std::string::npos) << c.Layout << ": " << line << "\n" << report;
+    EXPECT_EQ(report.find("Error"), std::string::npos) << c.Layout << "\n" << report;
+    EXPECT_EQ(report.find("Needed for debugging"), std::string::npos) << c.Layout;
+  }
+}

@@ -196,7 +196,9 @@ constexpr Case kCases[] = {
     {"Kodak", "KODAK Z612 ZOOM DIGITAL CAMERA", "zzzz"sv, false, "Kodak-8a", W, "Kodak-8", 57, 0, O, 0, G},
     {"Kodak", "", "II(\x00\x01\x00\x03\x00"sv, false, "Kodak-8b", W, "Kodak-8", 57, 2, O, 0, G},
     {"Kodak", "KODAK EasyShare Z981 Digital Camera", "zzzz"sv, false, "Kodak-8b", W, "Kodak-8", 57, 2, O, 0, G},
-    {"Kodak", "", "MM\x00*\x00\x00\x00\x08"sv, false, "Kodak-8c", W, "Kodak-8", 57, 8, O, 0, G},
+    {"Kodak", "", "MM\x00*\x00\x00\x00\x08"sv, false, "Kodak-8c", W, "Kodak-8", 57, 8, O, 0, M},
+    {"Kodak", "", "II*\x00\x08\x00\x00\x00"sv, false, "Kodak-8c", W, "Kodak-8", 57, 8, O, 0, I},
+    {"Kodak", "", "MM*\x00\x08\x00\x00\x00"sv, false, "Kodak-8c", W, "Kodak-8", 57, 8, O, 0, G},
     {"Kodak", "", "IIII\x02\x00"sv, false, "Kodak-9", V, "Kodak-9", 13, 0, O, 3, I},
     {"Kodak", "", "AOC\x00II"sv, false, "Kodak-11", W, "Pentax-3", 412, 6, O, 0, G},
     {"Kodak", "KODAK P880 ZOOM DIGITAL CAMERA", "zzzz"sv, false, "Kodak-12", W, "Kodak-12", 3, 0, O, 0, G},
@@ -698,4 +700,41 @@ TEST_F(MakeCaseRoad, AMedionCountCorrectionHoldsForTheMakeInCapitals) {
     const std::string report = MakernoteReportOf(make, "MD85863", mn);
     EXPECT_NE(report.find("Medion-10-0x0e19"), std::string::npos) << make << "\n" << report;
   }
+}
+
+// A Kodak makernote with a TIFF header of its own is walked in the header's
+// byte order, whatever the image's; two zero bytes after the entry count put
+// the entries two bytes on.
+TEST(MakernoteId, AKodakMakernoteWithItsOwnTiffHeaderNamesItsOrderAndGap) {
+  struct HeaderCase {
+    std::string mn;
+    uint8_t bigEndian;
+    int32_t gap;
+  } cases[] = {
+      {"MM\x00*\x00\x00\x00\x08\x00\x0e\x00\x01"s, 1, 0},
+      {"MM\x00*\x00\x00\x00\x08\x00\x0e\x00\x00"s, 1, 2},
+      {"II*\x00\x08\x00\x00\x00\x0e\x00\x00\x00"s, 0, 2},
+      {"II*\x00\x08\x00\x00\x00\x0e\x00\x01\x00"s, 0, 0},
+      // A count of 0 with zero bytes behind it is an empty directory.
+      {"MM\x00*\x00\x00\x00\x08\x00\x00\x00\x00"s, 1, 0},
+      // A makernote that ends at its header or inside the count.
+      {"MM\x00*\x00\x00\x00\x08"s, 1, 0},
+      {"MM\x00*\x00\x00\x00\x08\x00\x0e\x00"s, 1, 0},
+  };
+  for (const HeaderCase& c : cases) {
+    for (uint8_t image : {uint8_t{0}, uint8_t{1}}) {
+      const tMakernoteId r = Identify("EASTMAN KODAK COMPANY", "", c.mn, false, image);
+      SCOPED_TRACE(c.mn.size());
+      EXPECT_EQ(r.TypeName, "Kodak-8c");
+      EXPECT_TRUE(r.HeaderByteOrder);
+      EXPECT_EQ(r.BigEndian, c.bigEndian);
+      EXPECT_EQ(r.HeaderLength, 8);
+      EXPECT_EQ(r.EntryGap, c.gap);
+    }
+  }
+  // A header whose mark and 42 disagree keeps the image's order.
+  const tMakernoteId odd = Identify("Kodak", "", "MM*\x00\x08\x00\x00\x00\x0e\x00\x00\x00"s, false, 0);
+  EXPECT_FALSE(odd.HeaderByteOrder);
+  EXPECT_EQ(odd.BigEndian, 0);
+  EXPECT_EQ(odd.EntryGap, 0);
 }
