@@ -1,6 +1,7 @@
 #include "app/e_options_ini.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -152,12 +153,33 @@ struct tIniRead {
   std::string Bytes;
 };
 
+// What stands in the options file's place when it is there but no regular
+// file ("" when nothing is there): a link is followed, as the read would.
+std::string NotAnOptionsFile(const std::string& aPath) {
+  struct stat st {};
+  if (::stat(aPath.c_str(), &st) != 0) return {};
+  if (S_ISDIR(st.st_mode)) return "is a folder, not a file";
+  if (S_ISFIFO(st.st_mode)) return "is a FIFO, not a file";
+  return "is not a regular file";
+}
+
 // Reads the file into aIni. A file that cannot be read whole, or holds lines
 // that cannot be read, is kept as a copy and told in one trace line, unless
-// its bytes are aAlreadyKept.
+// its bytes are aAlreadyKept. Anything else in the file's place gives the
+// defaults, is said, and counts as not readable, so that it is not written over.
 tIniRead ReadIni(const std::string& aPath, tIniText& aIni, const std::string* aAlreadyKept) {
   tIniRead r;
-  if (!FileExists(aPath)) return r;
+  if (!FileExists(aPath)) {
+    // Something else in the file's place (a folder, a FIFO, which would
+    // block the read) is never read or written over, and is said.
+    if (const std::string what = NotAnOptionsFile(aPath); !what.empty()) {
+      r.Result.Found = true;
+      r.Readable = false;
+      r.Result.Problem = "Options file \"" + aPath + "\" " + what + ": the defaults hold";
+      WriteTrace("===== " + r.Result.Problem);
+    }
+    return r;
+  }
   r.Result.Found = true;
   const bool read = ReadFileBytes(aPath, r.Bytes, kMaxOptionsBytes + 1);
   const bool tooLong = read && r.Bytes.size() > kMaxOptionsBytes;
@@ -245,8 +267,8 @@ tOptionsRead LoadOptions() {
   // remembered one, the dialogs start in the home folder.
   const std::string startFolder = StartFolder();
   if (!FolderExists(LastDirName)) LastDirName = WithSlash(FindExistingFolder(LastDirName, startFolder));
-  if (!FolderExists(LastDownloadDir))
-    LastDownloadDir = WithSlash(FindExistingFolder(LastDirName, startFolder));
+  // The download folder is never guessed: the sort test moves the photos it
+  // finds, so a folder not chosen (or gone) stays as read and moves nothing.
   return read.Result;
 }
 

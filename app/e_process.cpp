@@ -580,10 +580,14 @@ void TFormMain::ReportImage(bool aDisplay) {
   if (FileOutputRPT && !img.sFileName.empty()) {
     const std::string rpt = OutputBesideImage(img.sFileName, ".rpt");
     const int error = rpt.empty() ? EINVAL : WriteWholeFileError(rpt, MemoReport.Lines.Text());
-    if (error != 0)
+    if (error != 0) {
       ShowMessageBox("Unable to write the report file " + ChangeFileExt(img.sFileName, ".rpt") +
                          ": " + FileErrorText(error),
                      "Quarzlens", TMsgDlgType::mtError);
+      // One box, not one per file: a walk ends after the first report it
+      // could not write.
+      Running = false;
+    }
   }
   if (DebugMode && DeveloperMode) WriteSectionObjectsDump(".rpas", 1);
 }

@@ -60,6 +60,15 @@ void tImageTreeWalk::Skip(const std::string& aFolder, const std::string& aWhy) {
   if (Skipped) Skipped(aFolder, aWhy);
 }
 
+void tImageTreeWalk::SkipLink(const std::string& aPath, int aError) {
+  struct stat st;
+  if (lstat(aPath.c_str(), &st) != 0 && errno == ENOENT) return;  // the link itself is gone
+  ++SkippedEntries;
+  if (SkippedEntry)
+    SkippedEntry(aPath, aError == ENOENT ? "a symbolic link to nothing"
+                                         : "a symbolic link: " + FileErrorText(aError));
+}
+
 bool tImageTreeWalk::Walk(const std::string& aFolder) {
   if (EnterFolder) EnterFolder();
   if (aFolder.empty()) return true;
@@ -90,6 +99,9 @@ bool tImageTreeWalk::Walk(const std::string& aFolder) {
     const std::string path = prefix + name;
     struct stat entry {};
     if (lstat(path.c_str(), &entry) != 0) {
+      // Gone since the folder was read (another run's temporary file, say):
+      // nothing is left out.
+      if (errno == ENOENT) continue;
       if (!entrySkipped) Skip(aFolder, FileErrorText(errno));
       entrySkipped = true;
       continue;
@@ -97,7 +109,11 @@ bool tImageTreeWalk::Walk(const std::string& aFolder) {
     // A link to a folder is not followed (it may lead back up the tree); a
     // link to an image file is read like the file.
     if (S_ISLNK(entry.st_mode)) {
-      if (stat(path.c_str(), &entry) != 0 || !S_ISREG(entry.st_mode)) continue;
+      if (stat(path.c_str(), &entry) != 0) {
+        if (Takes(name)) SkipLink(path, errno);
+        continue;
+      }
+      if (!S_ISREG(entry.st_mode)) continue;
     } else if (S_ISDIR(entry.st_mode)) {
       if (!Walk(path)) return false;
       continue;

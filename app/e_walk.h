@@ -38,6 +38,11 @@ struct tImageTreeWalk {
   // its paths are too long. May be empty; SkippedFolders counts them anyway.
   std::function<void(const std::string& aFolder, const std::string& aWhy)> Skipped;
   int32_t SkippedFolders = 0;
+  // Called for each entry whose name the walk takes that it cannot read: a
+  // symbolic link that leads to nothing. May be empty; SkippedEntries counts
+  // them anyway. An entry gone since its folder was read is no such entry.
+  std::function<void(const std::string& aPath, const std::string& aWhy)> SkippedEntry;
+  int32_t SkippedEntries = 0;
 
   // False when Image ended the walk.
   bool Walk(const std::string& aFolder);
@@ -47,6 +52,7 @@ struct tImageTreeWalk {
 
  private:
   void Skip(const std::string& aFolder, const std::string& aWhy);
+  void SkipLink(const std::string& aPath, int aError);
   struct stat fEntry {};
   std::set<std::pair<uint64_t, uint64_t>> fFolders;
   int32_t fDepth = 0;

@@ -217,6 +217,10 @@ bool ExpandFolders(std::vector<std::string>& aFiles, tRunFiles& aRun) {
       SayAbout(aFolder, "folder not read: " + aWhy);
       ok = false;
     };
+    walk.SkippedEntry = [&](const std::string& aPath, const std::string& aWhy) {
+      SayAbout(aPath, "not read: " + aWhy);
+      ok = false;
+    };
     walk.Walk(f);
     if (expanded.size() == before) {
       SayAbout(f, "no image file (" + OpenDialogExtensionsText("", ", ") + ") in this folder");
@@ -319,21 +323,25 @@ int RunSortTest(const std::string& aDir, bool aRaw) {
 
 // Saves the thumbnails the report found. A thumbnail that could not be
 // written, or would have replaced an input, counts in the run's outputs not
-// written; the writer has said why.
-void SaveThumbnails(const tRunFiles& aRun, const std::string& aDir, const std::string& aImagePath) {
+// written; the writer has said why. A name that an earlier file of the run
+// took (a/x.jpg and b/x.jpg) gets a number, and the line says so.
+void SaveThumbnails(tRunFiles& aRun, const std::string& aDir, const std::string& aImagePath) {
   const tImgData& img = *ImgData;
   const tJpegImage* images[3] = {img.ExifThumbImage.get(), img.PreviewThumbImage.get(),
                                  img.IPTCobj ? img.IPTCobj->ThumbImage.get() : nullptr};
   for (int k = 0; k < 3; ++k) {
     if (images[k] == nullptr) continue;
-    const std::string out = aDir + "/" + StemOf(aImagePath) + "_thumb" + std::to_string(k + 1) + ".jpg";
+    const std::string named = aDir + "/" + StemOf(aImagePath) + "_thumb" + std::to_string(k + 1) + ".jpg";
+    const std::string out = aRun.OutputNames().Claim(named);
+    const std::string taken =
+        out == named ? std::string() : " (" + Shown(named) + " is another file's of this run)";
     const int32_t notWritten = aRun.OutputsNotWritten();
     if (const int error = WriteWholeFileError(out, images[k]->Data); error != 0) {
       std::fprintf(stderr, "quarzlens: cannot write %s: %s\n", Shown(out).c_str(),
                    FileErrorText(error).c_str());
     } else if (aRun.OutputsNotWritten() == notWritten) {
-      std::fprintf(stderr, "quarzlens: thumbnail %d (%d x %d) saved to %s\n", k + 1,
-                   images[k]->Width, images[k]->Height, Shown(out).c_str());
+      std::fprintf(stderr, "quarzlens: thumbnail %d (%d x %d) saved to %s%s\n", k + 1,
+                   images[k]->Width, images[k]->Height, Shown(out).c_str(), taken.c_str());
     }
   }
 }

@@ -69,7 +69,8 @@ size_t NamePartStart(std::string_view aPath) {
   return slash == std::string_view::npos ? 0 : slash + 1;
 }
 
-// Creates a new hidden file beside aPath for its content; the file gets the
+// Creates a new hidden file beside aPath for its content, named after this
+// process so that two runs never take each other's; the file gets the
 // permissions of any newly created file (the process's umask applies).
 int CreateTempBeside(const std::string& aPath, std::string& aTempPath) {
   static unsigned long counter = 0;
@@ -82,6 +83,45 @@ int CreateTempBeside(const std::string& aPath, std::string& aTempPath) {
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
+}
+
+// The name through which a file open without a name can be given one.
+std::string ProcFdPath(int aFd) { return "/proc/self/fd/" + std::to_string(aFd); }
+
+// A file without a name in aPath's folder, which a killed program leaves
+// nowhere; -1 where the file system (or a system without /proc, through
+// which it is named) cannot have one.
+int CreateUnnamedBeside(const std::string& aPath) {
+  static const bool procThere = access("/proc/self/fd", X_OK) == 0;
+  if (!procThere) return -1;
+  const std::string folder = NamePartStart(aPath) == 0 ? "." : aPath.substr(0, NamePartStart(aPath));
+  return open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+}
+
+// Another run may put its file of the same name in place between the removal
+// of the earlier file and the naming of this one: the naming is tried again,
+// so that the last run to finish leaves its file whole.
+constexpr int kPlaceAttempts = 10;
+
+// Gives the complete file its name aPath in place of an earlier file of that
+// name (never a folder): 0, or why not. The file is the written temporary
+// file aTempPath when aUnnamedFd < 0, else the file open without a name.
+int PlaceOutput(const std::string& aPath, const std::string& aTempPath, int aUnnamedFd) {
+  int error = EEXIST;
+  for (int attempt = 0; attempt < kPlaceAttempts && error == EEXIST; ++attempt) {
+    struct stat st;
+    if (lstat(aPath.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) unlink(aPath.c_str());
+    if (aUnnamedFd < 0) {
+      error = RenameNoReplace(aTempPath, aPath);
+    } else {
+      // A link refuses an existing name just as the rename does.
+      error = linkat(AT_FDCWD, ProcFdPath(aUnnamedFd).c_str(), AT_FDCWD, aPath.c_str(),
+                     AT_SYMLINK_FOLLOW) == 0
+                  ? 0
+                  : errno;
+    }
+  }
+  return error;
 }
 
 }  // namespace
@@ -115,6 +155,11 @@ std::string SafePathComponent(std::string_view aName) {
     if (c == '/' || c == '\\' || b < 0x20 || b == 0x7F) c = '_';
   }
   if (s.empty() || s == "." || s == "..") return "Unknown";
+  // A name beginning with a dot is hidden from the user's listings.
+  for (char& c : s) {
+    if (c != '.') break;
+    c = '_';
+  }
   return s;
 }
 
@@ -162,15 +207,19 @@ bool tOutputFile::Open(const std::string& aPath) {
       return false;
     }
     // A read-only file keeps its content, also for a user whom the system would
-    // let remove it.
-    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(aPath.c_str(), W_OK) != 0) {
+    // let remove it. One that another run removed meanwhile is no longer there.
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+        (access(aPath.c_str(), W_OK) != 0 && errno != ENOENT)) {
       fError = EACCES;
       Fail();
       return false;
     }
   }
+  // Without a name until it is whole, where the file system allows; else
+  // under a temporary name beside it.
   std::string temp;
-  const int fd = CreateTempBeside(aPath, temp);
+  int fd = CreateUnnamedBeside(aPath);
+  if (fd < 0) fd = CreateTempBeside(aPath, temp);
   if (fd < 0) {
     fError = errno;
     Fail();
@@ -225,16 +274,26 @@ bool tOutputFile::Commit() {
   }
   const int fd = fFd;
   fFd = -1;
+  const bool unnamed = fTempPath.empty();
+  if (unnamed) {
+    // A file without a name takes its name while it is still open.
+    if (!fFailed) {
+      fError = PlaceOutput(fPath, fTempPath, fd);
+      if (fError != 0) Fail();
+    }
+    if (close(fd) != 0 && !fFailed) {
+      fError = errno;
+      Fail();
+      unlink(fPath.c_str());
+    }
+    return !fFailed;
+  }
   if (close(fd) != 0 && !fFailed) {
     fError = errno;
     Fail();
   }
   if (!fFailed) {
-    // The earlier output of this name goes first; the rename then refuses to
-    // overwrite anything that appeared meanwhile.
-    struct stat st;
-    if (lstat(fPath.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) unlink(fPath.c_str());
-    fError = RenameNoReplace(fTempPath, fPath);
+    fError = PlaceOutput(fPath, fTempPath, -1);
     if (fError != 0) Fail();
   }
   if (fFailed) unlink(fTempPath.c_str());
@@ -247,7 +306,8 @@ void tOutputFile::Discard() {
   if (fFd < 0) return;
   close(fFd);
   fFd = -1;
-  unlink(fTempPath.c_str());
+  // A file without a name is gone with its close.
+  if (!fTempPath.empty()) unlink(fTempPath.c_str());
   fTempPath.clear();
   fBuffer.clear();
 }

@@ -1,10 +1,14 @@
 // Text output files and folder services.
 //
 // Every output the program writes goes through tOutputFile: the bytes go to a
-// hidden temporary file in the target folder, and only a complete file is
-// renamed into place, so a failure never leaves half a file. A rename never
-// replaces a file: an earlier output of the same name is removed first and the
-// rename itself refuses to overwrite (RenameNoReplace).
+// file without a name in the target folder (O_TMPFILE), or, where the file
+// system cannot have one, to a hidden temporary file ".qltmp-PID-N" there, and
+// only a complete file is given its name, so a failure never leaves half a
+// file and a killed program leaves no file without a name behind (only the
+// hidden file where the file system needs one). Naming never replaces a file:
+// an earlier output of the same name is removed first and the naming itself
+// refuses to overwrite (RenameNoReplace, or a link); when another run puts its
+// file there in between, this one tries again, so the last to finish stays.
 #pragma once
 #include <cstddef>
 #include <functional>
@@ -41,8 +45,9 @@ std::string ChangeFileExt(std::string_view aPath, std::string_view aExt);
 
 // Turns a name built from file content (maker, model, a name from a control
 // file) into one safe path component: "/", "\", NUL and other control bytes
-// become "_", at most 200 bytes are kept, and an empty name, "." or ".."
-// becomes "Unknown".
+// become "_", at most 200 bytes are kept, an empty name, "." or ".." becomes
+// "Unknown", and the dots a name begins with become "_" (".hidden" gives
+// "_hidden"), so that no name made from image data hides its file.
 std::string SafePathComponent(std::string_view aName);
 
 // Renames aFrom to aTo unless aTo exists; never replaces a file. Returns 0 or the

@@ -65,6 +65,24 @@ bool tRunFiles::IsInput(const std::string& aPath, const struct stat& aKnown) con
          (aKnown.st_ino != 0 && fIdentities.count({aKnown.st_dev, aKnown.st_ino}) != 0);
 }
 
+bool tOutputNames::Used(const std::string& aPath) const {
+  return fUsed.count(std::filesystem::path(aPath).lexically_normal().string()) != 0;
+}
+
+std::string tOutputNames::Claim(const std::string& aPath) {
+  std::string path = aPath;
+  if (Used(path)) {
+    const size_t nameStart = aPath.rfind('/') == std::string::npos ? 0 : aPath.rfind('/') + 1;
+    size_t dot = aPath.rfind('.');
+    // A name that is all extension (".hidden") keeps it as its stem.
+    if (dot == std::string::npos || dot <= nameStart) dot = aPath.size();
+    const std::string stem = aPath.substr(0, dot), ext = aPath.substr(dot);
+    for (uint64_t n = 2; Used(path); ++n) path = stem + "-" + std::to_string(n) + ext;
+  }
+  fUsed.insert(std::filesystem::path(path).lexically_normal().string());
+  return path;
+}
+
 tRunFiles* CurrentRunFiles() { return gCurrentRun; }
 
 void InstallRunFiles(tRunFiles* aRun) { gCurrentRun = aRun; }

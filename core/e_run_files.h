@@ -20,6 +20,22 @@
 #include <string>
 #include <utility>
 
+// The output names one run has used, so that no output of the run replaces
+// another of its outputs (thumbnails of two files both named x.jpg, two pages
+// whose names come out alike once made safe).
+class tOutputNames {
+ public:
+  // aPath when the run has not used it yet; else the first of "STEM-2.EXT",
+  // "STEM-3.EXT" ... it has not used (the number goes before the extension
+  // of the name part). The name returned counts as used. Paths compare as
+  // given and made lexically normal ("./a" and "a" are one name).
+  std::string Claim(const std::string& aPath);
+
+ private:
+  bool Used(const std::string& aPath) const;
+  std::set<std::string> fUsed;
+};
+
 class tRunFiles {
  public:
   // Records aPath and, when it names an existing file, that file's identity.
@@ -43,6 +59,9 @@ class tRunFiles {
   void NoteOutputNotWritten() { ++fOutputsNotWritten; }
   int32_t OutputsNotWritten() const { return fOutputsNotWritten; }
 
+  // The names the run's outputs took (tOutputNames::Claim).
+  tOutputNames& OutputNames() { return fOutputNames; }
+
  private:
   // Whether aPath is an input's path, as given or spelt differently.
   bool NamesInput(const std::string& aPath) const;
@@ -54,6 +73,7 @@ class tRunFiles {
   mutable std::filesystem::path fWorkingFolder;
   mutable bool fWorkingFolderAsked = false;
   int32_t fOutputsNotWritten = 0;
+  tOutputNames fOutputNames;
   uint64_t fSerial = NextSerial();
 
   std::string NormalPath(const std::string& aPath) const;

@@ -250,17 +250,29 @@ void RotateTraceFile() {
     if (stat(previous.c_str(), &trace.PreviousFile) != 0) trace.PreviousFile = {};
     return;
   }
+  // One line: a carriage return inside it would show as a line break of its own.
   std::string msg = "Error renaming file!: \"";
-  msg.append(current).append("\r\" to \"").append(previous).append("\"\r");
+  msg.append(current).append("\" to \"").append(previous).append("\"");
   Display().ShowProblem(ProblemKind::Error, msg);
+}
+
+std::string ErrorDumpPath(std::string_view aFileName, std::string_view aImageFileName) {
+  if (aFileName.find('/') != std::string_view::npos) return std::string(aFileName);
+  if (aImageFileName.empty()) return {};
+  const std::string beside = ChangeFileExt(aImageFileName, aFileName);
+  tRunFiles* run = CurrentRunFiles();
+  return run != nullptr ? run->OutputNames().Claim(beside) : beside;
 }
 
 void HexDumpToFile(std::string_view aFileName, std::string_view aImageFileName,
                    std::string_view aData) {
   if (!DumpFilesAllowed) return;
+  const std::string path = ErrorDumpPath(aFileName, aImageFileName);
+  if (path.empty()) return;
   tOutputFile out;
-  if (!out.Open(std::string(aFileName))) {
-    Display().ShowProblem(ProblemKind::Error, "Unable to open (Append) : ");
+  if (!out.Open(path)) {
+    Display().ShowProblem(ProblemKind::Error,
+                          "Unable to open (Append) : " + path + ": " + FileErrorText(out.LastError()));
     return;
   }
   out.WriteLn("=====> " + std::string(aImageFileName));

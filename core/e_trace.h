@@ -27,12 +27,22 @@ void WriteTrace(std::string_view aLine);
 void RotateTraceFile();
 
 // Writes aData as an error dump: the line "=====> " + aImageFileName, then one
-// line of 100 characters per 16 bytes. The file is created anew; when it cannot
-// be, the error box "Unable to open (Append) : " is shown and nothing is written.
-// A later write error throws EInOutError and leaves no file. Nothing is done
-// while dump files are not allowed (DumpFilesAllowed).
+// line of 100 characters per 16 bytes. A bare aFileName ("_MakerNote_error.a2")
+// names the dump of its kind beside the image, after it, as every dump is
+// named (ErrorDumpPath); a path is taken as it stands. The file is written
+// whole like every output; when it cannot be, the error box
+// "Unable to open (Append) : " with the path and why is shown and nothing is
+// written (the run counts an output not written). A later write error throws
+// EInOutError and leaves no file. Nothing is done while dump files are not
+// allowed (DumpFilesAllowed), nor for a bare name without an image.
 void HexDumpToFile(std::string_view aFileName, std::string_view aImageFileName,
                    std::string_view aData);
+// Where HexDumpToFile puts the dump: a path as it stands; a bare name beside
+// the image, its extension replaced by the name ("a/x.jpg" and
+// "_MakerNote_error.a2" give "a/x_MakerNote_error.a2"), with a number added
+// when the run in force has written that name already (a second image x.nef
+// beside x.jpg); "" for a bare name without an image.
+std::string ErrorDumpPath(std::string_view aFileName, std::string_view aImageFileName);
 
 // Line prefixes; the callers write the rest of the line over the blanks.
 // Segment dump: 105 characters; aFileOffset in hex (columns 1-5), aRelOffset in

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <set>
 #include <thread>
 
 #include "core/e_display.h"
@@ -184,15 +185,31 @@ std::string ReadyFolder(const std::string& aFolder, std::string& aRelative, int3
   return {};
 }
 
-// One entry of a pass.
+// Why an entry with an image's name is no file the test moves (a link, which
+// would move the name and not the photo, a folder, a FIFO); "" for a regular
+// file and for an entry gone meanwhile.
+std::string NotAFileToMove(const std::string& aPath) {
+  struct stat st;
+  if (lstat(aPath.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+  return S_ISLNK(st.st_mode) ? "a symbolic link, left where it is"
+                             : "not a regular file, left where it is";
+}
+
+// One entry of a pass. An entry that is not moved for what it is, not for
+// its content, is said once in the run, not in every pass (aSaid).
 void SortOneFile(tSortTestHost& aHost, const std::string& aFolder, const std::string& aName,
-                 tSortTestResult& aResult) {
+                 tSortTestResult& aResult, std::set<std::string>& aSaid) {
   SortMaker = "_No-Exif";
   SortModel = "_No-Exif";
   if (!IsSortedImage(aName)) return;
   const std::string source = aFolder + "/" + aName;
   tFileStamp before, after;
-  if (!StampOf(source, before)) return;  // only regular files, never a link or a folder
+  if (!StampOf(source, before)) {
+    // Only regular files move, never a link or a folder; each left is named.
+    const std::string why = NotAFileToMove(source);
+    if (!why.empty() && aSaid.insert(aName).second) NotMoved(aHost, aResult, aName, why, false);
+    return;
+  }
   aHost.ReadImage(source);
   const std::string target = TargetName(aName);
   std::string dir;
@@ -253,8 +270,18 @@ tSortTestResult RunDownloadSortTest(tSortTestHost& aHost, const std::string& aFo
   // The folder as given: a name may end in a blank, and another folder's
   // images must never be moved for it.
   const std::string& folder = aFolder;
-  if (folder.empty() || folder == kNotFound) return result;
+  // Without a folder chosen nothing is sorted: the home folder, or any other
+  // that happens to be there, holds no downloads to move.
+  if (folder.empty() || folder == kNotFound) {
+    Display().ShowStatus(1, "No download folder chosen: Down Load Dir chooses one");
+    return result;
+  }
+  if (!FolderExists(folder)) {
+    Display().ShowStatus(1, "The download folder " + folder + " is not there: Down Load Dir chooses one");
+    return result;
+  }
   result.Started = true;
+  std::set<std::string> said;
   {
     tRunFrame frame(aHost);
     int32_t limit = PassLimit(aHost.PassLimitText());
@@ -264,7 +291,7 @@ tSortTestResult RunDownloadSortTest(tSortTestHost& aHost, const std::string& aFo
       ++result.Passes;
       for (const std::string& name : SortedFolderNames(folder)) {
         try {
-          SortOneFile(aHost, folder, name, result);
+          SortOneFile(aHost, folder, name, result, said);
         } catch (const std::exception& e) {
           // A file that cannot be read stays for the next pass.
           NotMoved(aHost, result, name, e.what());

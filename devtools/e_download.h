@@ -42,8 +42,8 @@ struct tSortTestResult {
   std::vector<std::pair<std::string, std::string>> Moves;  // from, to (below the folder)
 };
 
-// The whole test on aFolder. An empty folder name (or one never chosen)
-// starts nothing. DebugMode and FileOutputRPT are off while it runs and are
+// The whole test on aFolder. An empty folder name (or one never chosen), or
+// a folder that is not there, starts nothing and says so in the status bar. DebugMode and FileOutputRPT are off while it runs and are
 // back as they were on every way out.
 tSortTestResult RunDownloadSortTest(tSortTestHost& aHost, const std::string& aFolder);
 

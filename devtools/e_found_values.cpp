@@ -102,16 +102,20 @@ std::string DetailRow(const std::string& aLine, tColumnClass& aSect, tColumnClas
 }  // namespace
 
 std::string WriteFoundValuesPage(const tOutputObject& aPage, const std::string& aDir,
-                                 tHtmlDbLog& aLog) {
+                                 tHtmlDbLog& aLog, tOutputNames& aNames) {
   // The page name may start with a folder and a backslash. Both parts become
   // one safe path component each, so no name leaves the dated folder.
   const std::string lower = LowerCase(aPage.sName);
   const size_t slash = lower.find('\\');
   const std::string folder =
       slash != std::string::npos ? SafePathComponent(lower.substr(0, slash)) + "/" : "";
-  const std::string path =
+  const std::string named =
       aDir + folder + SafePathComponent(slash != std::string::npos ? lower.substr(slash + 1) : lower) +
       ".html";
+  const std::string path = aNames.Claim(named);
+  if (path != named)
+    aLog.AddLine("Page \"" + aPage.sName + "\" written as " + path + ": " + named +
+                 " is another page's");
   if (!folder.empty()) {
     // A link in the folder's place would take the page outside: refused.
     bool made = false;

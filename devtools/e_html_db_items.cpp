@@ -105,9 +105,10 @@ void tOutputList::AddLine(const std::string& aName, const std::string& aLine) {
 
 tOutputList::tWritten tOutputList::WritePages(const std::string& aDir, tHtmlDbLog& aLog) {
   tWritten written;
+  tOutputNames names;
   for (std::unique_ptr<tOutputObject>& page : fPages) {
     if (page && !page->Lines.empty()) {
-      const std::string failure = WriteFoundValuesPage(*page, aDir, aLog);
+      const std::string failure = WriteFoundValuesPage(*page, aDir, aLog, names);
       if (failure.empty()) {
         ++written.Pages;
       } else {

@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/e_run_files.h"
+
 class tHtmlDbLog;
 
 // The lines of a text (LF or CR LF ends), and lines joined with CR LF ends.
@@ -66,9 +68,12 @@ class tOutputList {
 };
 
 // Writes one page into aDir (ending in "/"): "" when written, else why not,
-// naming the page file or the folder that could not be used.
+// naming the page file or the folder that could not be used. A page whose
+// file name another page of the run took (names that differ only in case,
+// in "/" against "_", or that are both made "Unknown") gets a number added
+// (aNames), and a line of aLog says so.
 std::string WriteFoundValuesPage(const tOutputObject& aPage, const std::string& aDir,
-                                 tHtmlDbLog& aLog);
+                                 tHtmlDbLog& aLog, tOutputNames& aNames);
 
 // The run log, an ini file with the section "Logging": one entry per call,
 // its key the date and time and the message. Two entries of one second and

@@ -270,7 +270,8 @@ std::string SanitizeFileName(std::string_view sName) {
   }
   for (size_t at; (at = s.find("..")) != std::string::npos;) s.erase(at, 1);
   for (size_t at; (at = s.find("--")) != std::string::npos;) s.erase(at, 1);
-  if (!s.empty() && s[0] == '-') s.erase(0, 1);
+  // No leading "." either: a name from the image's data never hides its file.
+  while (!s.empty() && (s[0] == '-' || s[0] == '.')) s.erase(0, 1);
   while (!s.empty() && (s.back() == '-' || s.back() == '.' || s.back() == '_')) s.pop_back();
   return s;
 }

@@ -23,7 +23,7 @@ bool NormaliseMakerModel();
 
 // The text made safe as part of a file name: every character outside
 // letters, digits and "." becomes "-" (control bytes included), no "..", no
-// "--", no leading "-", no trailing "-", "." or "_".
+// "--", no leading "-" or ".", no trailing "-", "." or "_".
 std::string SanitizeFileName(std::string_view sName);
 // sName (sanitised) without the sanitised model and then maker, found in any
 // letter case, and without one leading "-" after that.

@@ -143,6 +143,29 @@ std::string NotARegularFile(const std::string& aFileName) {
   if (!S_ISREG(st.st_mode)) return "Not a regular file";
   return std::string();
 }
+
+bool IsTiffName(const std::string& aFileName) {
+  const std::string ext = LowerCase(ExtractFileExt(aFileName));
+  return ext == ".tif" || ext == ".tiff" || ext == ".nef" || ext == ".orf";
+}
+
+bool BeginsWithBytes(tByteReader& aBytes, std::string_view aHead) {
+  if (aBytes.Size() < static_cast<int64_t>(aHead.size())) return false;
+  for (size_t i = 0; i < aHead.size(); ++i)
+    if (aBytes.At(static_cast<int64_t>(i)) != static_cast<uint8_t>(aHead[i])) return false;
+  return true;
+}
+
+// Which reader takes the file: the one its extension names, unless the
+// bytes say it is of the other kind (copies of a JPEG named ".nef", a TIFF
+// named ".jpg"). The TIFF reader by name also takes the variants of its
+// header that raw formats write ("IIRO"), so only a JPEG's start overrides it.
+bool ReadsAsTiff(const std::string& aFileName, tByteReader& aBytes) {
+  using namespace std::string_view_literals;
+  if (BeginsWithBytes(aBytes, "\xFF\xD8"sv)) return false;
+  if (IsTiffName(aFileName)) return true;
+  return BeginsWithBytes(aBytes, "II*\0"sv) || BeginsWithBytes(aBytes, "MM\0*"sv);
+}
 }  // namespace
 
 bool tImgData::ReadImageFile(const std::string& aFileName) {
@@ -150,13 +173,12 @@ bool tImgData::ReadImageFile(const std::string& aFileName) {
   ActivateImageState(State);
   Clear();
   sRequestedName = aFileName;
-  const std::string ext = LowerCase(ExtractFileExt(aFileName));
-  const bool tiff = ext == ".tif" || ext == ".tiff" || ext == ".nef" || ext == ".orf";
   // One look at the file tells whether it is there and gives its date and
-  // size: a JPEG file's open, which the read then goes on with; a look at the
-  // path for a TIFF-based file and for a file that cannot be opened.
+  // size: its open, which a JPEG read then goes on with; a look at the path
+  // for a file that cannot be opened.
   tByteReader jpeg;
-  const bool opened = !tiff && jpeg.Open(aFileName);
+  const bool opened = jpeg.Open(aFileName);
+  const bool tiff = opened ? ReadsAsTiff(aFileName, jpeg) : IsTiffName(aFileName);
   struct stat st {};
   if (opened) {
     st = jpeg.FileInfo();

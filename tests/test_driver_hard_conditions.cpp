@@ -315,7 +315,7 @@ TEST(DriverHostileNames, NamesAndTextsCannotForgeLinesOrDriveTheTerminal) {
   }
 }
 
-TEST(DriverWalk, EachFolderTheWalkLeavesOutIsOneLineAndFailsTheRun) {
+TEST(DriverWalk, EachFolderOrEntryTheWalkLeavesOutIsOneLineAndFailsTheRun) {
   // Run as a user whom permissions hold; root reads every folder.
   const passwd* nobody = getuid() == 0 ? getpwnam("nobody") : nullptr;
   if (getuid() == 0 && nobody == nullptr) GTEST_SKIP() << "no user nobody to drop to";
@@ -339,6 +339,11 @@ TEST(DriverWalk, EachFolderTheWalkLeavesOutIsOneLineAndFailsTheRun) {
       {"paths longer than the system takes",
        [&](const tTempDir& aDir) { MakeFolderChain(aDir / "t", std::string(200, 'L'), 22, image); },
        std::string(200, 'L') + ": folder not read: File name too long"},
+      {"a link to nothing among the images",
+       [&](const tTempDir& aDir) {
+         ASSERT_EQ(symlink((aDir / "t/gone.jpg").c_str(), (aDir / "t/photo.jpg").c_str()), 0);
+       },
+       "t/photo.jpg: not read: a symbolic link to nothing"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <cstring>
 
 #include <filesystem>
 #include <string>
@@ -35,8 +40,10 @@ TEST(SafePathComponent, Cases) {
       {"", "Unknown"},
       {".", "Unknown"},
       {"..", "Unknown"},
-      {"...", "..."},
-      {"../../etc/passwd", ".._.._etc_passwd"},
+      {"...", "___"},  // a name never begins with a dot: it would hide its file
+      {"../../etc/passwd", "___.._etc_passwd"},
+      {".hidden", "_hidden"},
+      {"a.b.", "a.b."},
       {"/", "_"},
       {"a\\b", "a_b"},
       {std::string("Cam\0era", 7), "Cam_era"},
@@ -155,6 +162,89 @@ TEST(OutputFile, FailuresLeaveNoHalfFile) {
   EXPECT_FALSE(out.Open(dir / "missing/x.txt"));
   EXPECT_NE(out.LastError(), 0);
   EXPECT_FALSE(out.Open(dir.Path()));  // a folder is no output file
+}
+
+// Whether the file system of aDir gives files without a name (O_TMPFILE).
+bool TakesUnnamedFiles(const std::string& aDir) {
+  const int fd = open(aDir.c_str(), O_TMPFILE | O_WRONLY, 0600);
+  if (fd < 0) return false;
+  close(fd);
+  return true;
+}
+
+// A program killed while it writes leaves nothing beside the output where
+// the file system can hold a file without a name; the earlier file stays.
+TEST(OutputFile, AWriteKilledMidwayLeavesNoFile) {
+  tTempDir dir;
+  if (!TakesUnnamedFiles(dir.Path())) GTEST_SKIP() << "no O_TMPFILE on " << dir.Path();
+  WriteFileBytes(dir / "x.rpt", "the report before");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    tOutputFile out;
+    if (!out.Open(dir / "x.rpt")) _exit(2);
+    out.Write(std::string(300 * 1024, 'x'));  // past the buffer: on disk already
+    raise(SIGKILL);
+    _exit(3);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"x.rpt"});
+  EXPECT_EQ(ReadFileBytes(dir / "x.rpt"), "the report before");
+}
+
+// Two runs that write the same output at once: every write succeeds, and the
+// file is always the whole of one of them (the last to finish).
+TEST(OutputFile, TwoRunsWritingOneNameEachPutTheirFileInPlace) {
+  tTempDir dir;
+  const std::string path = dir / "x.rpt";
+  auto writer = [&](char aFill) {
+    for (int i = 0; i < 300; ++i) {
+      tOutputFile out;
+      if (!out.Open(path)) return false;
+      out.Write(std::string(4000, aFill));
+      if (!out.Commit()) {
+        ADD_FAILURE() << aFill << " " << i << ": " << std::strerror(out.LastError());
+        return false;
+      }
+    }
+    return true;
+  };
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(writer('b') ? 0 : 1);
+  const bool mine = writer('a');
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(mine);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  const std::optional<std::string> last = ReadFileBytes(path);
+  ASSERT_TRUE(last.has_value());
+  EXPECT_TRUE(*last == std::string(4000, 'a') || *last == std::string(4000, 'b'));
+  EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"x.rpt"});
+}
+
+// The names a run's outputs take: a name used before gets a number before
+// its extension, the first free one.
+TEST(OutputNames, ANameTheRunUsedGetsANumber) {
+  tOutputNames names;
+  struct tCase {
+    const char* In;
+    const char* Want;
+  };
+  const tCase cases[] = {
+      {"d/x_thumb1.jpg", "d/x_thumb1.jpg"},
+      {"d/x_thumb1.jpg", "d/x_thumb1-2.jpg"},  // b/x.jpg after a/x.jpg
+      {"./d/x_thumb1.jpg", "./d/x_thumb1-3.jpg"},  // another spelling of the name
+      {"d/x_thumb1-2.jpg", "d/x_thumb1-2-2.jpg"},  // a name that was a number's
+      {"d/Unknown.html", "d/Unknown.html"},
+      {"d/Unknown.html", "d/Unknown-2.html"},
+      {"d.v/.hidden", "d.v/.hidden"},
+      {"d.v/.hidden", "d.v/.hidden-2"},  // no extension: the number at the end
+      {"d/x_MakerNote_error.a2", "d/x_MakerNote_error.a2"},
+  };
+  for (const tCase& c : cases) EXPECT_EQ(names.Claim(c.In), c.Want) << c.In;
 }
 
 TEST(OutputFile, ReadOnlyFileAndMissingFolder) {

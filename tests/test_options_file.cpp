@@ -35,8 +35,8 @@ class OptionsFileTest : public CleanOptionsTest {
 
 // The whole file of a first start, in the order it is written.
 std::string FirstStartFile(const std::string& aFolder) {
-  return "[History]\r\nLastFile=Not found\r\nLastDirName=" + aFolder + "\r\nLastDownloadDir=" + aFolder +
-         "\r\n2012.06.04.94=1\r\n"
+  return "[History]\r\nLastFile=Not found\r\nLastDirName=" + aFolder +
+         "\r\nLastDownloadDir=Not found\r\n2012.06.04.94=1\r\n"
          "\r\n[Configuration]\r\nDebugRmtx=0\r\n"
          "\r\n[StandardOption]\r\nSectionInformation=0\r\nFulltranslation=1\r\nShortSummery=1\r\n"
          "LongSummery=1\r\nClearOnLoad=1\r\nFullTrace=1\r\nDecode=1\r\n"
@@ -54,7 +54,7 @@ TEST_F(OptionsFileTest, FirstStartGivesTheDefaultsAndWritesEveryKeyInOrder) {
   EXPECT_EQ(read.Problem, "");
   EXPECT_EQ(LastFile, "Not found");
   EXPECT_EQ(LastDirName, Folder());
-  EXPECT_EQ(LastDownloadDir, Folder());
+  EXPECT_EQ(LastDownloadDir, "Not found");  // never guessed: the sort test moves what it finds
   EXPECT_EQ(RunCounter, 1);
   EXPECT_EQ(ProgramVersion, "2012.06.04.94");
   ASSERT_TRUE(SaveOptions());
@@ -80,13 +80,13 @@ TEST_F(OptionsFileTest, ARoundTripKeepsTheKeysOfOthersAndCountsTheStartsOfThisVe
   EXPECT_TRUE(DebugMode);
   EXPECT_EQ(DebugRmtx, 16);
   EXPECT_EQ(RunCounter, 5);
-  EXPECT_EQ(LastDownloadDir, folder);  // missing: the folder of LastDirName
+  EXPECT_EQ(LastDownloadDir, "Not found");  // not chosen: it stays so
 
   FullTrace = false;  // a change in the dialog
   ASSERT_TRUE(SaveOptions());
   const std::string ini = Ini();
   EXPECT_EQ(ini.rfind("; written by hand\r\n\r\n[History]\r\nLastFile=/pics/a b.jpg\r\n", 0), 0u) << ini;
-  EXPECT_NE(ini.find("LastDownloadDir=" + folder + "\r\n2012.06.04.94=5\r\n2011.01.01.7=3\r\n"),
+  EXPECT_NE(ini.find("LastDownloadDir=Not found\r\n2012.06.04.94=5\r\n2011.01.01.7=3\r\n"),
             std::string::npos)
       << ini;
   EXPECT_NE(ini.find("Decode=0\r\nMyOwnKey=kept\r\n"), std::string::npos) << ini;
@@ -112,7 +112,9 @@ TEST_F(OptionsFileTest, RememberedFoldersThatAreGoneAreRepaired) {
                                 Home.Dir.Path() + "/gone/\r\n");
   LoadOptions();
   EXPECT_EQ(LastDirName, kept + "/");  // the nearest folder that is there
-  EXPECT_EQ(LastDownloadDir, kept + "/");  // the repaired LastDirName, not a parent of its own
+  // The download folder is not repaired: a parent or another folder would
+  // have its photos moved.
+  EXPECT_EQ(LastDownloadDir, Home.Dir.Path() + "/gone/");
 
   WriteFileBytes(IniPath(), "[History]\r\nLastDirName=relative/gone\r\n");
   LoadOptions();
@@ -209,6 +211,39 @@ TEST_F(OptionsFileTest, AFileThatCannotBeReadIsNotWrittenOver) {
   EXPECT_FALSE(SaveOptions());
   chmod(IniPath().c_str(), 0600);
   EXPECT_EQ(Ini(), "[StandardOption]\r\nDecode=0\r\n");
+}
+
+// Something else in the file's place gives the defaults, says so in the
+// trace (and to the window and the driver through the problem), is not read
+// (a FIFO would block the start) and is not written over at the end.
+TEST_F(OptionsFileTest, AFolderOrAFifoInTheFilesPlaceIsSaidAndLeftAlone) {
+  struct tCase {
+    const char* Name;
+    int (*Make)(const char* aPath);
+    const char* What;
+    bool Folder;
+  };
+  const tCase cases[] = {
+      {"a folder", [](const char* aPath) { return mkdir(aPath, 0755); }, "is a folder, not a file", true},
+      {"a FIFO", [](const char* aPath) { return mkfifo(aPath, 0600); }, "is a FIFO, not a file", false},
+  };
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ASSERT_EQ(c.Make(IniPath().c_str()), 0);
+    for (const bool driver : {false, true}) {
+      const tOptionsRead read = driver ? ReadOptionsFile(IniPath()) : LoadOptions();
+      EXPECT_TRUE(read.Found);
+      EXPECT_EQ(read.Problem, "Options file \"" + IniPath() + "\" " + c.What + ": the defaults hold");
+      EXPECT_TRUE(Decode);
+    }
+    EXPECT_NE(Trace().find("===== Options file \"" + IniPath() + "\" " + c.What), std::string::npos);
+    EXPECT_FALSE(SaveOptions());
+    struct stat st {};
+    ASSERT_EQ(lstat(IniPath().c_str(), &st), 0);
+    EXPECT_EQ(S_ISDIR(st.st_mode), c.Folder);
+    EXPECT_EQ(S_ISFIFO(st.st_mode), !c.Folder);
+    if (c.Folder) rmdir(IniPath().c_str()); else unlink(IniPath().c_str());
+  }
 }
 
 TEST_F(OptionsFileTest, ReadingForTheDriverTakesTheFlagsAndCountsNoStart) {

@@ -77,6 +77,37 @@ TEST_F(ReaderTest, TiffFileIsWalkedFromPositionEight) {
   EXPECT_EQ(img->ExifObj->Ifd1Compression, 0);
 }
 
+// A file is read by its bytes when its extension names the other kind: a
+// JPEG copy named ".nef", a TIFF named ".jpg". What has no header of either
+// kind is read as its extension says, and is no image.
+TEST_F(ReaderTest, AFileWhoseExtensionNamesTheOtherKindIsReadByItsBytes) {
+  struct tCase {
+    const char* Name;
+    std::string Bytes;
+    bool Read, Tiff;
+  };
+  const tCase cases[] = {
+      {"a.jpg", MinimalExifJpeg(false), true, false},
+      {"a.nef", MinimalExifJpeg(false), true, false},
+      {"a.TIF", MinimalExifJpeg(true), true, false},
+      {"a.orf", MinimalExifTiff(false), true, true},
+      {"b.jpg", MinimalExifTiff(false), true, true},   // II*\0
+      {"b.jpeg", MinimalExifTiff(true), true, true},   // MM\0*
+      {"b.thm", MinimalExifTiff(true), true, true},
+      {"c.jpg", "IIRO plain bytes", false, false},     // no TIFF header: the JPEG reader's say
+      {"c.nef", "plain text, not an image", false, true},
+  };
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(Read(c.Name, c.Bytes), c.Read) << img->sErrorText;
+    if (!c.Read) continue;
+    EXPECT_EQ(img->sErrorText, "<none>");
+    ASSERT_TRUE(img->ExifObj);
+    EXPECT_EQ(img->ExifObj->sMake, "Quarz");
+    EXPECT_EQ(img->ExifObj->IsTiffFile, c.Tiff ? 1 : 0);
+  }
+}
+
 TEST_F(ReaderTest, MissingAndNonImageFiles) {
   EXPECT_FALSE(img->ReadImageFile(dir.Path() + "/nothing.jpg"));
   EXPECT_EQ(img->sErrorText.rfind("File does not exist: " + dir.Path() + "/nothing.jpg (", 0), 0u);

@@ -62,7 +62,9 @@ TEST(SortNames, SanitizeLeavesLettersDigitsAndSingleDotsAndHyphens) {
       {"x.y.", "x.y"},
       {"!@#$ %^&*", ""},
       {"..", ""},
-      {"../x", ".-x"},
+      {"../x", "x"},  // never a leading dot: the name would hide its file
+      {".hidden", "hidden"},
+      {"../../evil", "evil"},
       {"A/B\\C", "A-B-C"},
       {std::string("a\x01\x11\x1f"
                    "b",

@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "core/e_options.h"
+#include "app/e_options_ini.h"
 #include "devtools/e_download.h"
 #include "fixtures/driver_run.h"
+#include "fixtures/temp_home.h"
 #include "fixtures/tiff_builder.h"
 #include "window_fixture.h"
 
@@ -99,8 +101,12 @@ TEST_F(SortRun, EachImageGoesToItsCameraFolderAndNoMoveReplacesAFile) {
   EXPECT_EQ(tTempDir::ReadFile(Download / "Unknown/FooCam_X1_y.jpg"), "keep me");
   EXPECT_TRUE(Exists("_Genoeg/_No-Exif-Maker/photo-1.jpg"));
   EXPECT_EQ(r.FilesMoved, 3);
+  // A folder and a link with an image's name are named too, as not moved
+  // for what they are: no failure of the run.
   EXPECT_EQ(host.NotMovedLines,
             (std::vector<std::string>{
+                "folder.jpg not moved: not a regular file, left where it is",
+                "link.jpg not moved: a symbolic link, left where it is",
                 "x.jpg not moved: Unknown/FooCam_X1_x.jpg exists, left in place for the next pass",
                 "y.jpg not moved: Unknown/FooCam_X1_y.jpg exists, left in place for the next pass"}));
   EXPECT_EQ(r.MovesFailed, 2);
@@ -193,6 +199,7 @@ TEST_F(SortRun, HostileMakesAndModelsGiveSafeNamesInsideTheFolder) {
   const std::pair<std::string, std::string> cameras[] = {
       {"../x", "A/B"},        {"..", ".."}, {"\x01\x02", "\x03."},
       {"NIKON", "../../etc"}, {"/", "/"},   {std::string(31, '.'), std::string(63, '/')},
+      {".hidden", ""},        {"../../evil", ".x"},
   };
   int n = 0;
   for (const auto& [make, model] : cameras)
@@ -209,6 +216,7 @@ TEST_F(SortRun, HostileMakesAndModelsGiveSafeNamesInsideTheFolder) {
     for (const auto& part : fs::path(to)) {
       const std::string p = part.string();
       EXPECT_FALSE(p.empty() || p == "." || p == "..");
+      EXPECT_NE(p[0], '.');  // a made name never hides its file
       EXPECT_LE(p.size(), 200u);
       for (char c : p) EXPECT_GE(static_cast<unsigned char>(c), 0x20);
     }
@@ -242,6 +250,54 @@ TEST_F(SortRun, TheWindowButtonsRunTheTestAndStopEndsItsPause) {
   Gui.FolderAnswer = Download.Path();
   Form.ButtonDownLoadDir.Click();
   EXPECT_TRUE(Exists("Unknown/FooCam_Q8_b.jpg"));
+}
+
+// Without a download folder chosen (none in the options file, or one that
+// is gone) Down Load Check moves nothing, neither in the home folder nor in
+// the last folder walked, and says so in the status bar.
+TEST_F(SortRun, DownLoadCheckWithoutAChosenFolderMovesNothing) {
+  const std::string inHome = Home.Dir.Write("home.jpg", CameraJpeg("FooCam", "Q7"));
+  const std::string walked = Download.Write("walked.jpg", CameraJpeg("FooCam", "Q7"));
+  struct tCase {
+    const char* Name;
+    std::string Ini;
+    std::string Status;
+  };
+  const tCase cases[] = {
+      {"none chosen", "[History]\r\nLastDirName=" + Download.Path() + "\r\n",
+       "No download folder chosen: Down Load Dir chooses one"},
+      {"one that is gone",
+       "[History]\r\nLastDirName=" + Download.Path() + "\r\nLastDownloadDir=" + Home.Dir.Path() +
+           "/gone/\r\n",
+       "The download folder " + Home.Dir.Path() + "/gone/ is not there: Down Load Dir chooses one"},
+  };
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    WriteFileBytes(OptionsFilePath(), c.Ini);
+    LoadOptions();
+    Form.ButtonDownLoadCheck.Click();
+    EXPECT_EQ(Form.StatusBar.Panels[1].Text, c.Status);
+    EXPECT_TRUE(fs::exists(inHome));
+    EXPECT_TRUE(fs::exists(walked));
+    EXPECT_FALSE(fs::exists(Home.Dir / "Unknown"));
+    EXPECT_FALSE(fs::exists(Download / "Unknown"));
+  }
+}
+
+// What the test leaves for what it is, not for its content, is named once in
+// a run, not once in every pass.
+TEST_F(SortRun, ALinkAmongTheFilesIsNamedOnceAndStays) {
+  const std::string outside = Home.Dir.Write("outside.jpg", CameraJpeg("FooCam", "X1"));
+  fs::create_symlink(outside, Download / "link.jpg");
+  tTestHost host(Form);
+  host.Limit = "3";
+  const tSortTestResult r = RunDownloadSortTest(host, Download.Path());
+  EXPECT_EQ(r.Passes, 3);
+  EXPECT_EQ(host.NotMovedLines,
+            std::vector<std::string>{"link.jpg not moved: a symbolic link, left where it is"});
+  EXPECT_EQ(r.MovesFailed, 0);
+  EXPECT_TRUE(fs::is_symlink(Download / "link.jpg"));
+  EXPECT_TRUE(fs::exists(outside));
 }
 
 TEST_F(SortRun, TheDriverSortsAFolderAndCountsTheMoves) {

@@ -8,6 +8,7 @@
 
 #include "app/e_units.h"
 #include "core/e_options.h"
+#include "core/e_run_files.h"
 #include "core/e_trace.h"
 #include "fixtures/scripted_gui.h"
 #include "fixtures/temp_home.h"
@@ -81,8 +82,9 @@ TEST_F(Trace, FailedRotationIsShownAndTheOldTraceGoesOn) {
   RotateTraceFile();
   const std::string folder = Home.Dir.Path() + "/";
   ASSERT_EQ(Gui.Errors.size(), 1u);
-  EXPECT_EQ(Gui.Errors[0], "Error renaming file!: \"" + folder + "_Quarzlens.rpt\r\" to \"" + folder +
-                               "_Quarzlens.rpt2\"\r");
+  // One line: no carriage return inside it or at its end.
+  EXPECT_EQ(Gui.Errors[0], "Error renaming file!: \"" + folder + "_Quarzlens.rpt\" to \"" + folder +
+                               "_Quarzlens.rpt2\"");
   WriteTrace("new");
   EXPECT_EQ(TraceBytes(), "old\r\nnew\r\n");
   EXPECT_EQ(ReadFileBytes(Home.Dir / "_Quarzlens.rpt2/keep"), "x");
@@ -156,8 +158,32 @@ TEST_F(Trace, ErrorDumpThatCannotBeCreated) {
   const std::string path = Home.Dir / "missing/_ProcessDataDump_error.txt";
   HexDumpToFile(path, "a.jpg", "abc");
   ASSERT_EQ(Gui.Errors.size(), 1u);
-  EXPECT_EQ(Gui.Errors[0], "Unable to open (Append) : ");
+  EXPECT_EQ(Gui.Errors[0], "Unable to open (Append) : " + path + ": No such file or directory");
   EXPECT_FALSE(ReadFileBytes(path));
+}
+
+// A dump of a kind goes beside the image it belongs to, named after it, and
+// a second image of the run with the same name before its extension gets a
+// dump of its own; nothing lands in the current folder.
+TEST_F(Trace, AnErrorDumpLiesBesideItsImage) {
+  tRunFiles run;
+  tRunFilesScope scope(run);
+  const std::string a = Home.Dir / "x.jpg", b = Home.Dir / "x.nef";
+  struct tCase {
+    std::string Image, Want;
+  };
+  const tCase cases[] = {
+      {a, Home.Dir / "x_MakerNote_error.a2"},
+      {b, Home.Dir / "x_MakerNote_error-2.a2"},
+      {"", ""},  // no image: nothing to put it beside
+  };
+  for (const tCase& c : cases) {
+    HexDumpToFile("_MakerNote_error.a2", c.Image, "abc");
+    if (!c.Want.empty())
+      EXPECT_EQ(ReadFileBytes(c.Want).value_or("").substr(0, 7 + c.Image.size()), "=====> " + c.Image);
+  }
+  EXPECT_FALSE(ReadFileBytes(Home.Dir / "_MakerNote_error.a2"));
+  EXPECT_TRUE(Gui.Errors.empty());
 }
 
 TEST(DumpPrefixes, MarkerDump) {

@@ -31,3 +31,50 @@ TEST(TreeWalk, EachImageComesWithWhatStatSaysOfIt) {
   EXPECT_TRUE(walk.Walk(tree.Path()));
   EXPECT_EQ(seen, (std::vector<std::string>{"a.jpg", "b.jpg", "link.jpg"}));
 }
+
+// Entries the walk cannot hand over: one gone since its folder was read is
+// passed over without a word (it is not there to be read), a link to nothing
+// that bears an image's name gets its line, a link to nothing of another name
+// is no image.
+TEST(TreeWalk, AnEntryGoneMeanwhileIsPassedOverAndALinkToNothingIsSaid) {
+  struct tCase {
+    const char* Name;
+    const char* Link;  // a link in the folder to a missing file, or null
+    bool RemoveLater;  // "c.jpg" goes while "a.jpg" is handed over
+    std::vector<std::string> Seen;
+    std::vector<std::string> Said;  // SkippedEntry calls: name and why
+  };
+  const tCase cases[] = {
+      {"a file gone between the listing and its look", nullptr, true, {"a.jpg"}, {}},
+      {"a link to nothing named as an image", "b.jpg", false, {"a.jpg", "c.jpg"},
+       {"b.jpg: a symbolic link to nothing"}},
+      {"a link to nothing of another name", "b.txt", false, {"a.jpg", "c.jpg"}, {}},
+  };
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    tTempDir tree;
+    tree.Write("a.jpg", "first");
+    tree.Write("c.jpg", "third");
+    if (c.Link != nullptr) {
+      ASSERT_EQ(symlink((tree / "gone").c_str(), (tree / c.Link).c_str()), 0);
+    }
+    tImageTreeWalk walk;
+    std::vector<std::string> seen, said;
+    walk.Image = [&](const std::string&, const std::string& aName) {
+      if (c.RemoveLater && aName == "a.jpg") unlink((tree / "c.jpg").c_str());
+      seen.push_back(aName);
+      return true;
+    };
+    walk.SkippedEntry = [&](const std::string& aPath, const std::string& aWhy) {
+      said.push_back(aPath.substr(tree.Path().size() + 1) + ": " + aWhy);
+    };
+    walk.Skipped = [&](const std::string& aFolder, const std::string& aWhy) {
+      ADD_FAILURE() << "folder skipped: " << aFolder << ": " << aWhy;
+    };
+    EXPECT_TRUE(walk.Walk(tree.Path()));
+    EXPECT_EQ(seen, c.Seen);
+    EXPECT_EQ(said, c.Said);
+    EXPECT_EQ(walk.SkippedEntries, static_cast<int32_t>(c.Said.size()));
+    EXPECT_EQ(walk.SkippedFolders, 0);
+  }
+}
