@@ -32,8 +32,11 @@ QString AnyCasePattern(const QString& aPattern) {
 }
 
 // "Name|*.a;*.b|Other|*.c" as Qt's filter list "Name (*.a *.b);;Other (*.c)",
-// each pattern taking its letters in any case.
-QString QtFilter(const std::string& aFilter) {
+// each pattern taking its letters in any case. A name that shows its own
+// patterns ("JPEG image (*.jpg)") keeps them with aKeepShownPatterns: a
+// dialog that hides the filters' details then shows them as the user writes
+// them, not as the any-case patterns.
+QString QtFilter(const std::string& aFilter, bool aKeepShownPatterns = false) {
   const QStringList parts = ToQt(aFilter).split('|');
   QStringList filters;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
@@ -42,7 +45,7 @@ QString QtFilter(const std::string& aFilter) {
     for (const QString& p : parts[i + 1].split(';', Qt::SkipEmptyParts)) anyCase << AnyCasePattern(p);
     const QString patterns = anyCase.join(' ');
     const qsizetype paren = name.indexOf('(');
-    if (paren >= 0) name = name.left(paren).trimmed();
+    if (paren >= 0 && !aKeepShownPatterns) name = name.left(paren).trimmed();
     filters << name + " (" + patterns + ")";
   }
   return filters.join(";;");
@@ -192,10 +195,14 @@ bool tQtPlatform::OpenFile(TOpenDialog& aDialog) {
 }
 
 bool tQtPlatform::SaveFile(TSaveDialog& aDialog) {
-  const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), ToQt(aDialog.Title),
-                                                    PathToQt(aDialog.FileName), QtFilter(aDialog.Filter));
-  if (path.isEmpty()) return false;
-  aDialog.FileName = PathFromQt(path);
+  QFileDialog dialog(QApplication::activeWindow(), ToQt(aDialog.Title), PathToQt(aDialog.FileName),
+                     QtFilter(aDialog.Filter, true));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  // The file type reads "JPEG image (*.jpg)", not its any-case patterns.
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  aDialog.FileName = PathFromQt(dialog.selectedFiles().first());
   return true;
 }
 

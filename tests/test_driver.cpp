@@ -123,6 +123,26 @@ TEST(DriverRuns, StatusErrorLinesAndInputsKept) {
        {"Error: Not written: ./photo_thumb1.jpg is an input file of this run",
         "quarzlens: thumbnail 1 (16 x 8) saved to ./photo_thumb1_thumb1.jpg"},
        {"photo.jpg", "photo_thumb1.jpg"}},
+      // No output of a run replaces another of its outputs: a name taken
+      // gets a number, and the line says so.
+      {"two files of one name",
+       [&](const tTempDir& aDir) {
+         mkdir((aDir / "a").c_str(), 0755);
+         mkdir((aDir / "b").c_str(), 0755);
+         aDir.Write("a/x.jpg", photo);
+         aDir.Write("b/x.jpg", photo);
+       },
+       {"--thumbs", "t", "a/x.jpg", "b/x.jpg"}, 0,
+       {"quarzlens: thumbnail 1 (16 x 8) saved to t/x_thumb1.jpg",
+        "quarzlens: thumbnail 1 (16 x 8) saved to t/x_thumb1-2.jpg (t/x_thumb1.jpg is another "
+        "file's of this run)"},
+       {"a/x.jpg", "b/x.jpg"}},
+      {"two names that are made one", files({{"..jpg", photo}, {"...jpg", photo}}),
+       {"--thumbs", "t", "..jpg", "...jpg"}, 0,
+       {"quarzlens: thumbnail 1 (16 x 8) saved to t/Unknown_thumb1.jpg",
+        "quarzlens: thumbnail 1 (16 x 8) saved to t/Unknown_thumb1-2.jpg (t/Unknown_thumb1.jpg is "
+        "another file's of this run)"},
+       {"..jpg", "...jpg"}},
       {"the same input spelt otherwise",
        [&](const tTempDir& aDir) {
          aDir.Write("photo.jpg", photo);
@@ -178,6 +198,10 @@ TEST(DriverRuns, StatusErrorLinesAndInputsKept) {
       {"a FIFO", [](const tTempDir& aDir) { mkfifo((aDir / "pipe.jpg").c_str(), 0600); },
        {"pipe.jpg"}, 1, {"quarzlens: pipe.jpg: Not a regular file"}, {}},
       {"a device", files({}), {"/dev/zero"}, 1, {"quarzlens: /dev/zero: Not a regular file"}, {}},
+      // The bytes tell the kind when the extension names the other one.
+      {"a JPEG named as a raw file and a TIFF named as a JPEG",
+       files({{"copy.nef", photo}, {"scan.jpg", MinimalExifTiff(true)}}), {"copy.nef", "scan.jpg"}, 0,
+       {}, {"copy.nef", "scan.jpg"}},
       {"not an image", files({{"text.jpg", "plain words"}}), {"text.jpg"}, 1,
        {"quarzlens: text.jpg: Not a JPEG or TIFF image"}, {}},
       {"an image without metadata", files({{"plain.jpg", MakeTinyJpeg(8, 8)}}), {"plain.jpg"}, 0,

@@ -3,6 +3,7 @@
 // and missing files; and the item list's look-up rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -163,6 +164,48 @@ TEST(HtmlDbItems, AnItemKeyMatchesALineKeyThatItContinues) {
   EXPECT_EQ(page, "skip");
   items.FindItem(line("Canon  0x0003 More"), page);
   EXPECT_EQ(page, "");
+}
+
+// Pages whose names come out as one file name (they differ only in case, in
+// "/" against "_", or in "." against "..") each get a file of their own: the
+// later ones a number, said in the log, and the count counts the files.
+TEST(HtmlDbItems, PagesWhoseFileNamesCollideEachGetAFile) {
+  struct tCase {
+    const char* Page;
+    const char* File;  // below the folder
+    const char* Said;  // the log's line for a page that got a number, or null
+  };
+  const tCase cases[] = {
+      {"Canon", "canon.html", nullptr},
+      {"CANON", "canon-2.html", "canon.html"},
+      {"a/b", "a_b.html", nullptr},
+      {"a_b", "a_b-2.html", "a_b.html"},
+      {".", "Unknown.html", nullptr},
+      {"..", "Unknown-2.html", "Unknown.html"},
+  };
+  const tTempDir dir;
+  tOutputList pages;
+  for (const tCase& c : cases) pages.AddLine(c.Page, std::string(90, 'x') + c.Page);
+  tHtmlDbLines log;
+  const tOutputList::tWritten written = pages.WritePages(dir.Path() + "/", log);
+  EXPECT_EQ(written.Pages, 6);
+  EXPECT_EQ(written.Failed, 0);
+  std::set<std::string> files, want;
+  for (const tCase& c : cases) {
+    want.insert(c.File);
+    const std::string page = tTempDir::ReadFile(dir / c.File);
+    EXPECT_NE(page.find(std::string("<title>EXIF fields: ") + c.Page + " by Plimso</title>"),
+              std::string::npos)
+        << c.File;
+    if (c.Said == nullptr) continue;
+    const std::string line = std::string("Page \"") + c.Page + "\" written as " + (dir / c.File) +
+                             ": " + (dir / c.Said) + " is another page's";
+    // The progress marks ("-") of the pages after it may follow on its line.
+    EXPECT_TRUE(std::any_of(log.Lines.begin(), log.Lines.end(),
+                            [&](const std::string& aLine) { return aLine.starts_with(line); }))
+        << line;
+  }
+  EXPECT_EQ(FilesBelow(dir.Path()), want);
 }
 
 TEST_F(WindowTest, HtmlDbButtonShowsProgressAndSavesTheMessages) {

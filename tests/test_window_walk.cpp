@@ -189,3 +189,26 @@ TEST_F(WalkTest, TheStatusBarCountsTheFoldersTheWalkCouldNotRead) {
       std::regex(R"(Elapsed time \(6 jpegs\): \d+\.\d\d sec, 1 folders not read)")))
       << Form.StatusBar.Panels[0].Text;
 }
+
+// A Full Trace walk that saves each report: a report that cannot be written
+// brings up one box, and the walk ends there instead of showing one per file.
+TEST_F(WalkTest, TheFirstReportThatCannotBeWrittenEndsTheWalk) {
+  FullTrace = true;
+  FileOutputRPT = true;
+  // A folder in each report's place: no report of the tree can be written.
+  for (const char* report : {"a.rpt", "b.rpt", "c.rpt", "link.rpt", "sub/x.rpt", "sub/y.rpt"})
+    ASSERT_EQ(mkdir((Tree / report).c_str(), 0755), 0) << report;
+  Form.MenuItemDirectory.Click();
+  ASSERT_EQ(Gui.Errors.size(), 1u);
+  EXPECT_EQ(Gui.Errors[0].rfind("Unable to write the report file " + Tree.Path() + "/a.rpt: ", 0), 0u)
+      << Gui.Errors[0];
+  EXPECT_EQ(Form.DoneCount, 1);
+  EXPECT_FALSE(Form.Running);
+
+  // With the reports writable again the next walk reads the whole tree.
+  for (const char* report : {"a.rpt", "b.rpt", "c.rpt", "link.rpt", "sub/x.rpt", "sub/y.rpt"})
+    rmdir((Tree / report).c_str());
+  Form.MenuItemDirectory.Click();
+  EXPECT_EQ(Form.DoneCount, 6);
+  EXPECT_EQ(Gui.Errors.size(), 1u);
+}
