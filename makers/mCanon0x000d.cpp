@@ -54,7 +54,7 @@ constinit auto Rows_Canon_0x000d_1 = JoinRows({
     {.Tag = 0x0046, .sName = "Unknown"},
     {.Tag = 0x0047, .sName = "SharpnessFrequency", .sModelList = "Canon EOS-1DS#"},
     {.Tag = 0x0047, .sName = "Unknown"},
-    {.Tag = 0x0048, .sName = "ColorTemperature", .sModelList = "Canon EOS-1D#"},
+    {.Tag = 0x0048, .sName = "ColorTemperature", .sModelList = "Canon EOS-1D#", .ByteSize = 2, .TypeCode = ftShort},
     {.Tag = 0x0048, .sName = "Sharpness", .sModelList = "Canon EOS-1DS#"},
     {.Tag = 0x0048, .sName = "Unknown"},
     {.Tag = 0x0049, .sName = "Unknown"},

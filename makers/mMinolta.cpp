@@ -193,7 +193,7 @@ constinit auto Rows_Minolta_0x0001 = JoinRows({
     {.Tag = 0x000a, .sName = "ApertureFnumber", .TransProc = TranslateMinoltaFNumber},
     {.Tag = 0x000b, .sName = "MacroMode", .sTrans = "0:Off|1:On|"},
     {.Tag = 0x000c, .sName = "DigitalZoom", .sTrans = "0:Off|1:Electronic magnification|2:2x|"},
-    {.Tag = 0x000d, .sName = "ExposureCompensation", .sFormat = "(%0.0f/3)-2|#0.0f", .TransProc = TranslateFormula},
+    {.Tag = 0x000d, .sName = "ExposureCompensation", .sFormat = "(%0.0f/3)-2|#0.2f EV", .TransProc = TranslateFormula},
     {.Tag = 0x000e, .sName = "BracketStep", .sTrans = "0:1/3 EV|1:2/3 EV|2:1 EV|"},
     {.Tag = 0x000f, .sName = "Unknown", .sTrans = "0: ??? Always|"},
     {.Tag = 0x0010, .sName = "IntervalLength"},

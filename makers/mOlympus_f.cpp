@@ -331,9 +331,9 @@ void TranslateOlympusAfPoint(tRoutineContext&, const std::string& aValue, const 
 
 void TranslateOlympusFocusDistance(tRoutineContext&, const std::string& aValue, const std::string&,
                                    int32_t, uint16_t, uint8_t, std::string& aResult) {
-  // The halves arrive as signed 32-bit numbers: the camera writes all ones
-  // (or close to it) for infinity, whatever the denominator, and no real
-  // distance comes near 2^31 mm.
+  // The numerator is the distance in millimetres whatever the denominator:
+  // some bodies write 705/1, others 250/10 for 250 mm. All ones (or close to
+  // it, from 2^31 up) stands for infinity; no real distance comes near 2^31 mm.
   const size_t slash = aValue.find('/');
   int32_t num = 0;
   int32_t den = 0;
@@ -343,6 +343,5 @@ void TranslateOlympusFocusDistance(tRoutineContext&, const std::string& aValue, 
     return;
   }
   if (num < 0) aResult = "Infinity";
-  else if (den <= 0) aResult = "n/a";
-  else aResult = Format("%0.1f mm", {static_cast<double>(num) / den});
+  else aResult = Format("%0.1f mm", {static_cast<double>(num)});
 }

@@ -20,7 +20,8 @@ QL_VALUE_ROUTINE(TranslateOlympusAsShotExpoTime);
 QL_VALUE_ROUTINE(TranslateOlympusAsShotIso);
 QL_VALUE_ROUTINE(TranslateOlympusAsShotAperture);
 QL_VALUE_ROUTINE(TranslateOlympusAfPoint);
-// A focus distance in mm; a numerator of 2^31 or more is the camera's infinity.
+// A focus distance: the numerator in mm, whatever the denominator; a numerator
+// of 2^31 or more is the camera's infinity.
 QL_VALUE_ROUTINE(TranslateOlympusFocusDistance);
 
 // The embedded directories: each walks the entry's raw bytes as an IFD with
