@@ -10,13 +10,15 @@ const char* const ke_transVersion = "1.05 2015-05-05  1778";
 
 namespace {
 // A table's note of what a camera was seen to store ("Always 0x0000", also
-// written " ? Sometimes 0x0001" or "??? Always") is for the developer and
-// names no value; outside debug mode it shows as nothing.
+// written " ? Sometimes 0x0001" or "??? Always") or of the items a value is
+// to be worked out from ("Calculate 0x0001-0x0025/0x0001-0x0024") is for the
+// developer and names no value; outside debug mode it shows as nothing.
 bool IsDebugNote(std::string_view aText) {
   const size_t at = aText.find_first_not_of(" ?");
   if (at == std::string_view::npos) return false;
   const std::string_view rest = aText.substr(at);
-  return rest.starts_with("Always") || rest.starts_with("Sometimes");
+  return rest.starts_with("Always") || rest.starts_with("Sometimes") ||
+         rest.starts_with("Calculate ");
 }
 
 // One translation: the list and the display name its error lines carry.

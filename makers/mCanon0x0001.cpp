@@ -219,8 +219,8 @@ constinit tTagRow Rows_Canon_0x0001[] = {
     {.Tag = 0x0018, .sName = "ShortFocal", .TransProc = TranslateCanonFocalLength},
     {.Tag = 0x0019, .sName = "FocalLengthOfLens", .TransProc = TranslateLensFocalRange},
     // A lens that tells no aperture leaves -1.
-    {.Tag = 0x001A, .sName = "MaxAperture", .TypeCode = ftSShort, .sFormat = "%s|if -1 then n/a else exp((#f/32)*ln(2)*0.5) |#2.1f |", .TransProc = TranslateFormula},
-    {.Tag = 0x001B, .sName = "MinAperture", .TypeCode = ftSShort, .sFormat = "%s|if -1 then n/a else exp((#f/32)*ln(2)*0.5) |#2.1f |", .TransProc = TranslateFormula},
+    {.Tag = 0x001A, .sName = "MaxAperture", .TypeCode = ftSShort, .TransProc = TranslateCanonAperture},
+    {.Tag = 0x001B, .sName = "MinAperture", .TypeCode = ftSShort, .TransProc = TranslateCanonAperture},
     {.Tag = 0x001C, .sName = "FlashActivity",
      .sTrans = "0:Not Fired|"
                "1:Fired|"

@@ -11,7 +11,7 @@ constinit tTagRow Rows_Canon_0x0004[] = {
     {.Tag = 0x0001, .sName = "AutoISO", .sFormat = "exp((%s/32)*ln(2))*100|round 5 |", .sRange = "-32->500", .TransProc = TranslateFormula},
     {.Tag = 0x0002, .sName = "BaseISO", .sFormat = "%0.0f|if 0 then auto (Zoombrowser changed 128->0) else exp((#f/32)*ln(2))*100/32 |round 5 |", .sRange = "0->500", .TransProc = TranslateFormula},
     {.Tag = 0x0003, .sName = "MeasuredEV", .TypeCode = ftSShort, .sFormat = "%s/32|#0.2f EV", .TransProc = TranslateFormula},
-    {.Tag = 0x0004, .sName = "TargetAperture", .sFormat = "exp((%f/32)*ln(2)/2)", .sRange = "0->999", .TransProc = TranslateFormula},
+    {.Tag = 0x0004, .sName = "TargetAperture", .sRange = "0->999", .TransProc = TranslateCanonAperture},
     // The exposure ranges take in every time their rule shows, up to 1000 s
     // (-318 for a time in seconds): cameras write long exposures too.
     // -32768 is the camera's "not set".
@@ -41,7 +41,7 @@ constinit tTagRow Rows_Canon_0x0004[] = {
     // Distances are unsigned centimetres; 65535 is infinity.
     {.Tag = 0x0013, .sName = "FocusDistanceUpper", .TypeCode = ftShort, .sFormat = "%s|if 65535 then infinite else #0.0f cm |", .TransProc = TranslateFormula},
     {.Tag = 0x0014, .sName = "FocusDistanceLower", .TypeCode = ftShort, .sFormat = "%s|if 65535 then infinite else #0.0f cm |", .TransProc = TranslateFormula},
-    {.Tag = 0x0015, .sName = "FNumber", .TypeCode = ftSShort, .sFormat = "%0.0f|if 32767 then n/a else exp((#0.2f/32)*ln(2)*0.5) |F#0.1f |", .TransProc = TranslateFormula},
+    {.Tag = 0x0015, .sName = "FNumber", .TypeCode = ftSShort, .TransProc = TranslateCanonFNumber},
     {.Tag = 0x0016, .sName = "ExposureTime1",
      .sModelList = "Canon EOS 20D|"
                    "Canon EOS 350D DIGITAL|"

@@ -1,6 +1,7 @@
 #include "makers/mCanonValues.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "core/e_format.h"
 #include "core/e_image_state.h"
@@ -93,4 +94,45 @@ void TranslateCanonFocalPlaneSize(tRoutineContext &aCtx, const std::string &aVal
     return;
   }
   TranslateQuotientRule(aCtx, aValue, aRaw, aPos, aTag, aTypeCode, aResult);
+}
+
+namespace {
+// A Canon aperture code in 1/32 stops (APEX Av times 32) as an f-number. The
+// fraction 0x0C and 0x14 are the camera's third stops, not 12/32 and 20/32:
+// 172 (5 stops and 0x0C) is f/6.3, where the plain quotient gives 6.4.
+double CanonApertureFromCode(int32_t aCode) {
+  const double sign = aCode < 0 ? -1 : 1;
+  const int64_t magnitude = aCode < 0 ? -int64_t{aCode} : int64_t{aCode};
+  const int64_t fraction = magnitude & 0x1F;
+  double stops32 = static_cast<double>(magnitude - fraction);
+  if (fraction == 0x0C) stops32 += 32.0 / 3;
+  else if (fraction == 0x14) stops32 += 64.0 / 3;
+  else stops32 += static_cast<double>(fraction);
+  return std::pow(2.0, sign * stops32 / 32 / 2);
+}
+
+// The code of a value text, or false for the codes that stand for no
+// aperture (-1 and 32767 in the signed records, 65535 in the unsigned ones).
+bool CanonApertureCode(const std::string &aValue, int32_t &aCode) {
+  if (!TryValueTextToInt(aValue, aCode)) return false;
+  return aCode != -1 && aCode != 32767 && aCode != 65535;
+}
+} // namespace
+
+void TranslateCanonAperture(tRoutineContext &, const std::string &aValue,
+                            const std::string &, int32_t, uint16_t, uint8_t,
+                            std::string &aResult) {
+  int32_t code = 0;
+  aResult = CanonApertureCode(aValue, code)
+                ? Format("%2.1f", {CanonApertureFromCode(code)})
+                : std::string("n/a");
+}
+
+void TranslateCanonFNumber(tRoutineContext &, const std::string &aValue,
+                           const std::string &, int32_t, uint16_t, uint8_t,
+                           std::string &aResult) {
+  int32_t code = 0;
+  aResult = CanonApertureCode(aValue, code)
+                ? Format("F%0.1f", {CanonApertureFromCode(code)})
+                : std::string("n/a");
 }

@@ -21,6 +21,11 @@ QL_VALUE_ROUTINE(TranslateCanonFocalLength);
 // in a makernote whose focal-length record gives no possible sensor
 QL_VALUE_ROUTINE(TranslateCanonFocalPlaneSize);
 
+// value: an aperture code in 1/32 stops, whose fractions 0x0C and 0x14 are
+// third stops -> "6.3" (F-prefixed: "F6.3"); "n/a" for -1, 32767 and 65535
+QL_VALUE_ROUTINE(TranslateCanonAperture);
+QL_VALUE_ROUTINE(TranslateCanonFNumber);
+
 // Value lists several Canon tables name in their sTrans slot.
 inline constexpr char kCanonWhiteBalanceList[] =
     "0x0000:Auto|"
