@@ -12,23 +12,46 @@ constexpr uint16_t kHigh[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void AppendUtf8(std::string& aOut, uint32_t aCode) {
+// The longest shown form of one character: the escape of a C1 character.
+constexpr size_t kLongestForm = 6;
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+// The UTF-8 form of a code point below U+10000; gives its length.
+size_t WriteUtf8(char* aOut, uint32_t aCode) {
   if (aCode < 0x80) {
-    aOut += static_cast<char>(aCode);
-  } else if (aCode < 0x800) {
-    aOut += static_cast<char>(0xC0 | (aCode >> 6));
-    aOut += static_cast<char>(0x80 | (aCode & 0x3F));
-  } else {
-    aOut += static_cast<char>(0xE0 | (aCode >> 12));
-    aOut += static_cast<char>(0x80 | ((aCode >> 6) & 0x3F));
-    aOut += static_cast<char>(0x80 | (aCode & 0x3F));
+    aOut[0] = static_cast<char>(aCode);
+    return 1;
   }
+  if (aCode < 0x800) {
+    aOut[0] = static_cast<char>(0xC0 | (aCode >> 6));
+    aOut[1] = static_cast<char>(0x80 | (aCode & 0x3F));
+    return 2;
+  }
+  aOut[0] = static_cast<char>(0xE0 | (aCode >> 12));
+  aOut[1] = static_cast<char>(0x80 | ((aCode >> 6) & 0x3F));
+  aOut[2] = static_cast<char>(0x80 | (aCode & 0x3F));
+  return 3;
 }
-void AppendCp1252Byte(std::string& aOut, char aByte) {
-  const uint8_t b = static_cast<uint8_t>(aByte);
-  if (b < 0x80) aOut += aByte;
-  else if (b < 0xA0) AppendUtf8(aOut, kHigh[b - 0x80]);
-  else AppendUtf8(aOut, b);
+
+// A C1 character (U+0080 to U+009F) as the six characters "\u00hh".
+size_t WriteC1Escape(char* aOut, uint32_t aCode) {
+  const char escape[kLongestForm] = {'\\', 'u', '0', '0', kHexDigits[aCode >> 4],
+                                     kHexDigits[aCode & 15]};
+  std::memcpy(aOut, escape, sizeof escape);
+  return sizeof escape;
+}
+
+// A control byte as "\n", "\r" or "\xhh".
+size_t WriteControlEscape(char* aOut, uint8_t aByte) {
+  aOut[0] = '\\';
+  if (aByte == '\n' || aByte == '\r') {
+    aOut[1] = aByte == '\n' ? 'n' : 'r';
+    return 2;
+  }
+  aOut[1] = 'x';
+  aOut[2] = kHexDigits[aByte >> 4];
+  aOut[3] = kHexDigits[aByte & 15];
+  return 4;
 }
 
 // The length of the valid multi-byte UTF-8 sequence that starts at aAt, or 0.
@@ -63,44 +86,56 @@ bool NeedsWork(uint8_t aByte) {
   return aByte >= 0x80 || (kTerminal && IsControlByte(aByte));
 }
 
-// The top bit of every byte of aWord that may need work is set: of every byte
-// of 0x80 and above, and on a terminal of every byte below 0x20 (the tab
-// among them) and of 0x7F. These are the classic tests for a byte below and
-// above a bound; they never miss a byte, and a borrow or a carry can only
-// flag a byte that stands above (after) another flagged one.
+// Sixteen bytes side by side, as signed numbers: the compiler makes each
+// comparison of them one vector instruction where the machine has them.
+using tSixteenBytes = signed char __attribute__((vector_size(16)));
+
+// Byte k of aFirst (of aSecond) is set when byte k (8 + k) of aBytes may need
+// work: every byte of 0x80 and above (a negative number here), and on a
+// terminal every control byte (the tab among them, which then needs a second
+// look) and 0x7F.
 template <bool kTerminal>
-uint64_t MayNeedWork(uint64_t aWord) {
-  constexpr uint64_t kOnes = 0x0101010101010101u;
-  constexpr uint64_t kTops = 0x8080808080808080u;
+void FlagBytesToLookAt(const char* aBytes, uint64_t& aFirst, uint64_t& aSecond) {
+  tSixteenBytes v;
+  std::memcpy(&v, aBytes, sizeof v);
+  tSixteenBytes flags;
   if constexpr (kTerminal)
-    return (((aWord - kOnes * 0x20) & ~aWord) | (aWord + kOnes) | aWord) & kTops;
+    flags = reinterpret_cast<tSixteenBytes>((v < 0x20) | (v == 0x7F));
   else
-    return aWord & kTops;
+    flags = reinterpret_cast<tSixteenBytes>(v < 0);
+  char bytes[sizeof flags];
+  std::memcpy(bytes, &flags, sizeof bytes);
+  std::memcpy(&aFirst, bytes, sizeof aFirst);
+  std::memcpy(&aSecond, bytes + 8, sizeof aSecond);
+}
+
+// The first of the eight bytes from aAt whose flag bytes aFlags holds that
+// needs work (the lowest flag byte stands for the first), or 8.
+template <bool kTerminal>
+size_t FirstNeedingWork(const char* aAt, uint64_t aFlags) {
+  while (aFlags != 0) {
+    const size_t k = static_cast<size_t>(std::countr_zero(aFlags)) / 8;
+    if (NeedsWork<kTerminal>(static_cast<uint8_t>(aAt[k]))) return k;
+    aFlags &= ~(uint64_t{0xFF} << (8 * k));  // a tab
+  }
+  return 8;
 }
 
 // The position of the first byte at or after aFrom that needs work, or the
-// text's size: most of a report is printable ASCII, which is looked at eight
-// bytes at a time and then copied as one run.
+// text's size: most of a report is printable ASCII, which is looked at
+// sixteen bytes at a time and then copied as one run.
 template <bool kTerminal>
 size_t NextByteNeedingWork(std::string_view aText, size_t aFrom) {
   const char* p = aText.data();
   const size_t n = aText.size();
   size_t i = aFrom;
-  for (; n - i >= 8; i += 8) {
-    uint64_t word;
-    std::memcpy(&word, p + i, sizeof word);
-    uint64_t flags = MayNeedWork<kTerminal>(word);
-    if (flags == 0) continue;
-    if constexpr (std::endian::native == std::endian::little) {
-      // The lowest flag is the first byte in the text; each flagged byte is
-      // looked at in turn, since a tab, or a byte a borrow flagged, needs none.
-      for (; flags != 0; flags &= flags - 1) {
-        const size_t at = i + static_cast<size_t>(std::countr_zero(flags)) / 8;
-        if (NeedsWork<kTerminal>(static_cast<uint8_t>(p[at]))) return at;
-      }
-    } else {
-      for (size_t k = 0; k < 8; ++k)
-        if (NeedsWork<kTerminal>(static_cast<uint8_t>(p[i + k]))) return i + k;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; n - i >= 16; i += 16) {
+      uint64_t first, second;
+      FlagBytesToLookAt<kTerminal>(p + i, first, second);
+      if ((first | second) == 0) continue;
+      if (const size_t k = FirstNeedingWork<kTerminal>(p + i, first); k < 8) return i + k;
+      if (const size_t k = FirstNeedingWork<kTerminal>(p + i + 8, second); k < 8) return i + 8 + k;
     }
   }
   for (; i < n; ++i)
@@ -108,86 +143,98 @@ size_t NextByteNeedingWork(std::string_view aText, size_t aFrom) {
   return n;
 }
 
-constexpr char kHexDigits[] = "0123456789abcdef";
-
-// A C1 character (U+0080 to U+009F) as the six characters "\u00hh".
-void AppendC1Escape(std::string& aOut, uint32_t aCode) {
-  const char escape[6] = {'\\', 'u', '0', '0', kHexDigits[aCode >> 4], kHexDigits[aCode & 15]};
-  aOut.append(escape, sizeof escape);
-}
-
-// A control byte as "\n", "\r" or "\xhh".
-void AppendControlEscape(std::string& aOut, uint8_t aByte) {
-  if (aByte == '\n') {
-    aOut += "\\n";
-  } else if (aByte == '\r') {
-    aOut += "\\r";
-  } else {
-    const char escape[4] = {'\\', 'x', kHexDigits[aByte >> 4], kHexDigits[aByte & 15]};
-    aOut.append(escape, sizeof escape);
+// The shown form of the character at aAt, a byte that needs work, into aOut
+// (kLongestForm bytes at most); gives its length, and in aTaken the number of
+// bytes of aText it stands for. With kUtf8Runs a valid UTF-8 sequence passes
+// as it is, any other byte of 0x80 and above is read as Windows-1252; on a
+// terminal a control byte and a C1 character are escaped, and with
+// aKeepLineBreaks a CR LF is one LF.
+template <bool kUtf8Runs, bool kTerminal>
+size_t WriteShownForm(std::string_view aText, size_t aAt, bool aKeepLineBreaks, char* aOut,
+                      size_t& aTaken) {
+  const auto byte = static_cast<uint8_t>(aText[aAt]);
+  aTaken = 1;
+  if (kTerminal && byte < 0x80) {
+    if (aKeepLineBreaks && byte == '\r' && aAt + 1 < aText.size() && aText[aAt + 1] == '\n') {
+      aTaken = 2;
+      aOut[0] = '\n';  // the line break the program writes
+      return 1;
+    }
+    return WriteControlEscape(aOut, byte);
   }
-}
-
-// The shown form of the byte of 0x80 or above at aAt: the whole valid UTF-8
-// sequence it starts, or the byte read as Windows-1252; with aEscapeC1 a C1
-// character either way is escaped. Gives the number of bytes taken.
-size_t AppendHighBytes(std::string& aOut, std::string_view aText, size_t aAt, bool aEscapeC1) {
-  if (const size_t length = Utf8SequenceAt(aText, aAt); length > 0) {
+  if (const size_t length = kUtf8Runs ? Utf8SequenceAt(aText, aAt) : 0; length > 0) {
+    aTaken = length;
     const auto second = static_cast<uint8_t>(aText[aAt + 1]);
-    if (aEscapeC1 && static_cast<uint8_t>(aText[aAt]) == 0xC2 && second < 0xA0)
-      AppendC1Escape(aOut, second);
-    else
-      aOut.append(aText.substr(aAt, length));
+    if (kTerminal && byte == 0xC2 && second < 0xA0) return WriteC1Escape(aOut, second);
+    std::memcpy(aOut, aText.data() + aAt, length);
     return length;
   }
-  const auto byte = static_cast<uint8_t>(aText[aAt]);
   const uint32_t code = byte < 0xA0 ? kHigh[byte - 0x80] : byte;
-  if (aEscapeC1 && code < 0xA0) AppendC1Escape(aOut, code);  // a hole of the code page
-  else AppendUtf8(aOut, code);
-  return 1;
+  if (kTerminal && code < 0xA0) return WriteC1Escape(aOut, code);  // a hole of the code page
+  return WriteUtf8(aOut, code);
 }
 
-// The one pass behind ShownAsUtf8 (kTerminal false) and the terminal forms:
-// each run of bytes that need no work is appended whole.
-template <bool kTerminal>
-void AppendShown(std::string& aOut, std::string_view aText, bool aKeepLineBreaks) {
-  aOut.reserve(aOut.size() + aText.size() + aText.size() / 8);
-  size_t i = 0;
-  while (i < aText.size()) {
-    const size_t next = NextByteNeedingWork<kTerminal>(aText, i);
-    aOut.append(aText.data() + i, next - i);
-    if (next == aText.size()) break;
-    const auto byte = static_cast<uint8_t>(aText[next]);
-    if (byte >= 0x80) {
-      i = next + AppendHighBytes(aOut, aText, next, kTerminal);
-    } else if (aKeepLineBreaks && byte == '\r' && next + 1 < aText.size() &&
-               aText[next + 1] == '\n') {
-      aOut += '\n';  // the line break the program writes
-      i = next + 2;
-    } else {
-      AppendControlEscape(aOut, byte);
-      i = next + 1;
+// The shown text on its way into a string: gathered in a buffer of its own
+// and appended a few kilobytes at a time, so that a run of a few dozen bytes
+// costs one copy.
+class tShownText {
+ public:
+  explicit tShownText(std::string& aOut) : fOut(aOut) {}
+  void Put(const char* aBytes, size_t aCount) {
+    if (aCount > sizeof fBuffer - fUsed) {
+      Flush();
+      if (aCount > sizeof fBuffer) return static_cast<void>(fOut.append(aBytes, aCount));
     }
+    std::memcpy(fBuffer + fUsed, aBytes, aCount);
+    fUsed += aCount;
   }
+  // Room for aCount (at most kLongestForm) bytes, to be written there and
+  // then taken with Took.
+  char* Room(size_t aCount) {
+    if (aCount > sizeof fBuffer - fUsed) Flush();
+    return fBuffer + fUsed;
+  }
+  void Took(size_t aCount) { fUsed += aCount; }
+  // Hands what is gathered to the string; once more at the end.
+  void Flush() {
+    fOut.append(fBuffer, fUsed);
+    fUsed = 0;
+  }
+
+ private:
+  std::string& fOut;
+  char fBuffer[4096];
+  size_t fUsed = 0;
+};
+
+// The one pass behind every conversion here: each run of bytes that need no
+// work is copied whole.
+template <bool kUtf8Runs, bool kTerminal>
+void AppendShown(std::string& aOut, std::string_view aText, bool aKeepLineBreaks) {
+  aOut.reserve(aOut.size() + aText.size());
+  tShownText shown(aOut);
+  for (size_t i = 0; i < aText.size();) {
+    const size_t next = NextByteNeedingWork<kTerminal>(aText, i);
+    shown.Put(aText.data() + i, next - i);
+    if (next == aText.size()) break;
+    size_t taken = 1;
+    shown.Took(WriteShownForm<kUtf8Runs, kTerminal>(aText, next, aKeepLineBreaks,
+                                                    shown.Room(kLongestForm), taken));
+    i = next + taken;
+  }
+  shown.Flush();
 }
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view aText) {
   std::string out;
-  out.reserve(aText.size() + aText.size() / 8);
-  for (size_t i = 0; i < aText.size();) {
-    const size_t next = NextByteNeedingWork<false>(aText, i);
-    out.append(aText.data() + i, next - i);
-    if (next == aText.size()) break;
-    AppendCp1252Byte(out, aText[next]);
-    i = next + 1;
-  }
+  AppendShown<false, false>(out, aText, false);
   return out;
 }
 
 std::string ShownAsUtf8(std::string_view aText) {
   std::string out;
-  AppendShown<false>(out, aText, false);
+  AppendShown<true, false>(out, aText, false);
   return out;
 }
 
@@ -223,20 +270,19 @@ std::string Utf8ToCp1252(std::string_view aText) {
 
 std::string ShownOnTerminal(std::string_view aText) {
   std::string out;
-  AppendShown<true>(out, aText, true);
+  AppendShown<true, true>(out, aText, true);
   return out;
 }
 
 void AppendShownOnTerminal(std::string& aOut, std::string_view aText) {
-  AppendShown<true>(aOut, aText, true);
+  AppendShown<true, true>(aOut, aText, true);
 }
 
 std::string ShownOnOneLine(std::string_view aText) {
   std::string out;
-  AppendShown<true>(out, aText, false);
+  AppendShown<true, true>(out, aText, false);
   return out;
 }
-
 std::string CarriageReturnsAsText(std::string_view aText) {
   std::string out;
   out.reserve(aText.size());
