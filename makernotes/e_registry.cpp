@@ -368,14 +368,16 @@ bool gTagTableNamesFilled = false;
 bool gSplitWords = true;
 
 // The registered tables, grouped by the rows they hold: tables whose rows
-// overlap share a group, so that a group named on demand gets the names the
-// fill of every table would give it, table by table in registry order.
+// overlap share a group, so that a row named on demand gets the name the fill
+// of every table would give it, table by table in registry order.
 struct tRowGroup {
   uintptr_t Begin = 0;  // the group's first row and one past its last
   uintptr_t End = 0;
   std::vector<uint16_t> Entries;  // registry indexes, ascending
-  bool Named = false;
-  std::vector<const char*> Keys;  // per row of the group, once named; nullptr for none
+  // Per row of the group, made when its first row is asked for: the row's
+  // display name once it was asked for (nullptr for none), and whether it was.
+  std::vector<const char*> Keys;
+  std::vector<bool> Named;
 };
 
 std::vector<tRowGroup>& RowGroups() {
@@ -418,24 +420,21 @@ std::string DisplayNameOf(bool bSplitWords, std::string_view aRegistryName, cons
 
 bool HasOwnKey(const tTagRow& aRow) { return aRow.sKey != nullptr && *aRow.sKey != '\0'; }
 
-// Names the rows of a group as FillTagDisplayNames names them, table by table
-// in registry order, but into the group's own list instead of the rows.
-void NameGroup(tRowGroup& aGroup) {
-  aGroup.Named = true;
-  aGroup.Keys.assign((aGroup.End - aGroup.Begin) / sizeof(tTagRow), nullptr);
+// The display name FillTagDisplayNames gives row aIndex of aGroup (aRow):
+// the first that a table holding the row gives it, in registry order;
+// nullptr for none.
+const char* NameOfRow(const tRowGroup& aGroup, size_t aIndex, const tTagRow& aRow) {
+  if (HasOwnKey(aRow)) return nullptr;
   for (const uint16_t i : aGroup.Entries) {
     const tRegisteredTable& entry = kRegistry[i];
     const tTagTable& table = *entry.Table;
     const size_t first = (reinterpret_cast<uintptr_t>(table.Rows) - aGroup.Begin) / sizeof(tTagRow);
     const int32_t last = std::min(entry.LastIndex, table.LastIndex);
-    for (int32_t r = 0; r <= last; ++r) {
-      const tTagRow& row = table.Rows[r];
-      const char*& key = aGroup.Keys[first + static_cast<size_t>(r)];
-      if (HasOwnKey(row) || key != nullptr) continue;
-      const std::string name = DisplayNameOf(gSplitWords, entry.Name, row);
-      if (!name.empty()) key = InternRowKey(name);
-    }
+    if (last < 0 || aIndex < first || aIndex - first > static_cast<size_t>(last)) continue;
+    const std::string name = DisplayNameOf(gSplitWords, entry.Name, aRow);
+    if (!name.empty()) return InternRowKey(name);
   }
+  return nullptr;
 }
 
 // The group that holds the row at address aAt, or nullptr. Entries come in
@@ -451,13 +450,22 @@ tRowGroup* GroupAt(uintptr_t aAt) {
   return last;
 }
 
-// The row-key hook: the name kept for the row, its group named first.
+// The row-key hook: the name kept for the row, given when it is first asked for.
 const char* KeyOfRow(const tTagRow& aRow) {
   const auto at = reinterpret_cast<uintptr_t>(&aRow);
   tRowGroup* group = GroupAt(at);
   if (group == nullptr) return nullptr;
-  if (!group->Named) NameGroup(*group);
-  return group->Keys[(at - group->Begin) / sizeof(tTagRow)];
+  if (group->Keys.empty()) {
+    const size_t rows = (group->End - group->Begin) / sizeof(tTagRow);
+    group->Keys.assign(rows, nullptr);
+    group->Named.assign(rows, false);
+  }
+  const size_t index = (at - group->Begin) / sizeof(tTagRow);
+  if (!group->Named[index]) {
+    group->Keys[index] = NameOfRow(*group, index, aRow);
+    group->Named[index] = true;
+  }
+  return group->Keys[index];
 }
 }  // namespace
 
