@@ -156,7 +156,7 @@ void TFormMain::AddTagGridRow(TStringGrid& aGrid, const tTagEntry& aEntry) {
   else tag = Format("0x%.4x-0x%.2x", {int64_t{aEntry.Tag}, int64_t{aEntry.SubTag}});
   const std::string format =
       aEntry.TypeCode < kFieldTypeCount ? TypeLongNames[aEntry.TypeCode] : std::string();
-  const std::string cells[10] = {aEntry.sGroup,
+  const std::string cells[10] = {std::string(aEntry.sGroup),
                                  aEntry.sKey,
                                  tag,
                                  aEntry.Value().empty() ? " " : aEntry.Value(),

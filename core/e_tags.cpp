@@ -177,6 +177,19 @@ std::string RowKeyText(const tTagRow& aRow) {
 
 void SetRowKeyHook(tRowKeyHook aHook) { gRowKeyHook = aHook; }
 
+tSharedText& tSharedText::assign(std::string_view aText) {
+  if (aText.size() <= kInside) {
+    if (!aText.empty()) std::memmove(fInside, aText.data(), aText.size());  // it may be this text
+    fLong.reset();
+  } else {
+    std::shared_ptr<char[]> chars = std::make_shared<char[]>(aText.size());
+    std::memcpy(chars.get(), aText.data(), aText.size());
+    fLong = std::move(chars);
+  }
+  fSize = aText.size();
+  return *this;
+}
+
 void tRawHex::SetBytes(std::string_view aBytes, bool aSpaced) {
   fCut = aBytes.size() > kShownBytes;
   fCount = static_cast<uint8_t>(fCut ? kShownBytes : aBytes.size());

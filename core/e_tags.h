@@ -23,6 +23,7 @@
 // run both kinds through the runners of core/e_routines.h.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -218,11 +219,41 @@ class tRawHex {
   bool fSpaced = false;
 };
 
+// A text that copies share. Every entry of one walk carries the walk's group:
+// a text assigned from another tSharedText (the walk's own, another
+// entry's) reads that one's characters instead of copying them, and a text
+// short enough to be kept inside the object, as a string keeps one, never
+// allocates. A shared text is never changed, only replaced.
+class tSharedText {
+ public:
+  tSharedText() = default;
+  tSharedText(std::string_view aText) { assign(aText); }
+  tSharedText& operator=(std::string_view aText) { return assign(aText); }
+  tSharedText& assign(std::string_view aText);
+
+  std::string_view view() const {
+    return std::string_view(fLong ? fLong.get() : fInside, fSize);
+  }
+  operator std::string_view() const { return view(); }
+  bool empty() const { return fSize == 0; }
+  size_t size() const { return fSize; }
+  friend bool operator==(const tSharedText& aA, const tSharedText& aB) {
+    return aA.view() == aB.view();
+  }
+  friend bool operator==(const tSharedText& aA, std::string_view aB) { return aA.view() == aB; }
+
+ private:
+  static constexpr size_t kInside = 16;
+  std::shared_ptr<const char[]> fLong;  // the characters of a longer text
+  size_t fSize = 0;
+  char fInside[kInside] = {};
+};
+
 // One decoded tag (a filled-in row); its value texts are the tValueTexts.
 struct tTagEntry : tValueTexts {
   uint16_t Index = 0;
   TagSectionCode SectionCode = scUndefined;
-  std::string sGroup;
+  tSharedText sGroup;
   uint16_t IptcRecord = 0;
   int32_t Tag = TagNone;
   int32_t SubTag = 0;

@@ -457,7 +457,7 @@ void AppendValueColumns(std::string& aLine, const tTagEntry& e) {
 // The long form (DebugFullTrace): group, tag, size and start, the raw bytes.
 void AppendLongTraceLine(std::string& aLine, std::string_view aLead, const tTagEntry& e) {
   aLine.append(aLead);
-  AppendFormat(aLine, "[%-16.16s ", {e.sGroup});
+  AppendFormat(aLine, "[%-16.16s ", {e.sGroup.view()});
   aLine += TagColumn(e);
   const int64_t size = e.ByteSize > 0
                            ? e.ByteSize

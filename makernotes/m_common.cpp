@@ -145,7 +145,7 @@ bool RunSubRecordRoutine(tImageInfo& aInfo, const tTagEntry& aEntry, const std::
   return RunSubRecordRoutine(ctx, aEntry, aName, aValue, aPos, aBase, aTag, aCount, aResult);
 }
 
-tTagEntry NoNextIfdEntry(int32_t aTag, int32_t aSubTag, int32_t aStart, const std::string& aGroup) {
+tTagEntry NoNextIfdEntry(int32_t aTag, int32_t aSubTag, int32_t aStart, std::string_view aGroup) {
   tTagEntry e = DefaultTagEntry();
   e.Tag = aTag;
   e.SubTag = aSubTag;

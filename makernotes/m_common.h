@@ -278,4 +278,4 @@ bool RunSubRecordRoutine(tImageInfo& aInfo, const tTagEntry& aEntry, const std::
                          int64_t aCount, std::string& aResult);
 
 // The "Next IFD" entry of a makernote directory whose link is 0 ("no next").
-tTagEntry NoNextIfdEntry(int32_t aTag, int32_t aSubTag, int32_t aStart, const std::string& aGroup);
+tTagEntry NoNextIfdEntry(int32_t aTag, int32_t aSubTag, int32_t aStart, std::string_view aGroup);

@@ -161,7 +161,7 @@ class tMakernoteWalk {
   tCamera fCam;
   tTagTable fTable;
   std::string fType;
-  std::string fGroup;
+  tSharedText fGroup;  // shared by the walk's entries
   const int64_t M;  // makernote offset from the TIFF header
   const int64_t H;  // header length
   int64_t B;        // offset base; some corrections change it for later entries

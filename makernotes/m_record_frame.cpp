@@ -107,7 +107,7 @@ void FillRecordEntry(tTagEntry& e, const tDecodeRequest& aReq, std::string_view 
   if (aWalk != nullptr)
     e.sGroup = aWalk->Group;
   else
-    SetMakernoteGroup(e.sGroup, aReq.Label);
+    e.sGroup = MakernoteGroup(aReq.Label);
   e.BigEndian = aBufferRules ? ResolveByteOrder(e.ByteOrderOverride, aReq.BigEndian)
                              : aReq.BigEndian;
   e.FieldType = aReq.ItemType;

@@ -81,7 +81,7 @@ struct tRecordWalk {
   tRecordWalk(const tDecodeRequest& aReq, std::string_view aParentText);
 
   std::string_view ParentText;  // the caller's text, which outlives the walk
-  std::string Group;            // MakernoteGroup(Label)
+  tSharedText Group;            // MakernoteGroup(Label), shared by the walk's entries
   std::string KeyPrefix;        // UnknownRowKey up to the tag's hex text
   tTagCursor Cursor;
 };

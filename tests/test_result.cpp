@@ -239,8 +239,48 @@ TEST(ResultArray, LongTextBuffersAreNotKept) {
     tTagEntry* e = a.NewTagFrom([] { return tTagEntry(); });
     ASSERT_NE(e, nullptr);
     EXPECT_LE(e->sKey.capacity(), 128u);
-    EXPECT_LE(e->sGroup.capacity(), 128u);
+    EXPECT_TRUE(e->sGroup.empty());
   }
+}
+
+// A group assigned from another shared text reads that text's characters; a
+// short one is kept inside; any text, its own included, can replace it.
+TEST(SharedText, CopiesShareLongTextsAndKeepShortOnesInside) {
+  const std::string longText = "Olympus-1 Makernote and more";
+  tSharedText walkGroup(longText);
+  tTagEntry first, second;
+  first.sGroup = walkGroup;
+  second = first;
+  EXPECT_EQ(second.sGroup, longText);
+  EXPECT_EQ(first.sGroup.view().data(), walkGroup.view().data());
+  EXPECT_EQ(second.sGroup.view().data(), walkGroup.view().data());
+  EXPECT_NE(walkGroup.view().data(), longText.data());  // a copy of its own
+
+  tSharedText small("Canon Makernote!");  // 16 characters: kept inside
+  const tSharedText copy = small;
+  EXPECT_NE(copy.view().data(), small.view().data());
+  EXPECT_EQ(copy, small);
+
+  struct {
+    const char* Name;
+    std::string Text;
+  } cases[] = {{"empty", ""}, {"short", "APP12"}, {"sixteen", std::string(16, 's')},
+               {"long", std::string(300, 'l')}};
+  for (const auto& from : cases) {
+    for (const auto& to : cases) {
+      SCOPED_TRACE(std::string(from.Name) + " to " + to.Name);
+      tSharedText t(from.Text);
+      t = to.Text;
+      EXPECT_EQ(t, to.Text);
+      EXPECT_EQ(t.size(), to.Text.size());
+      t = t.view();  // its own characters
+      EXPECT_EQ(t, to.Text);
+      t = t.view().substr(t.size() / 2);
+      EXPECT_EQ(t, to.Text.substr(to.Text.size() / 2));
+    }
+  }
+  walkGroup = "replaced";
+  EXPECT_EQ(first.sGroup, longText);  // the entries keep the text they had
 }
 
 TEST(SectionScope, RestoresOnException) {
