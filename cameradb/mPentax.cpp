@@ -44,7 +44,7 @@ constexpr tCameraRow kPentaxRows[] = {
     {3, "Pentax-K-x", "PENTAX", "PENTAX K-x", "Pentax-3", "", "", "", "AOC.", "41 4f 43 00 ..", "", "", "Genoeg-Pentax"},
     {3, "Pentax-K100D", "PENTAX Corporation", "PENTAX K100D", "Pentax-3", "", "", "", "AOC.", "41 4f 43 00 ..", "", "", "Genoeg-Pentax"},
     {3, "Pentax-K100D-Super", "PENTAX Corporation", "PENTAX K100D Super", "Pentax-3", "", "", "", "AOC.", "41 4f 43 00 ..", "", "", ""},
-    {3, "Pentax-K10D", "PENTAX Corporation", "PENTAX K10D", "Pentax-3", "", "", "", "AOC.", "41 4f 43 00 ..", "", "", "Genoeg-Pentax"},
+    {3, "Pentax-K10D", "PENTAX Corporation", "PENTAX K10D", "Pentax-3", "0221", "MM", "   1230 ", "AOC.MM.H............ ", "41 4f 43 00 4d 4d 00 48 00 00 00 01 00 00 00 04 03 00 00 00 .. ", "", "", "Genoeg-Pentax"},
     {3, "Pentax-K110D", "PENTAX Corporation", "PENTAX K110D", "Pentax-3", "", "", "", "AOC.", "41 4f 43 00 ..", "", "", "Genoeg-Pentax"},
     {3, "Pentax-K2000", "PENTAX", "PENTAX K2000", "Pentax-3", "", "", "", "AOC.", "41 4f 43 00 ..", "", "", ""},
     {3, "Pentax-K200D", "PENTAX", "PENTAX K200D", "Pentax-3", "", "", "", "AOC.", "41 4f 43 00 ..", "", "2009:01:--", ""},

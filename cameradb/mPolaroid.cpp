@@ -45,7 +45,7 @@ constexpr tCameraRow kPolaroidRows[] = {
     {24, "Polaroid-i834", "Polaroid", "i834", "Polaroid-24", "", "", "", "VQ", "56 51 ..", "", "", "Genoeg-Polaroid"},
     {99, "Polaroid-i835", "Polaroid", "Speed star i835", "Polaroid-99", "", "", "", ".....................", "", "", "", ""},
     {24, "Polaroid-i1032", "Polaroid", "Polaroid i1032", "Polaroid-24", "", "", "", "VQ", "56 51 ..", "", "", "Genoeg-Polaroid"},
-    {10, "Polaroid-ION230", "WWL", "ION230", "Polaroid-10", "", "II", "", "....................", "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 ..", "", "", "Genoeg-Polaroid"},
+    {10, "Polaroid-ION230", "WWL", "ION230", "Polaroid-10", "0210", "II", "", "....................", "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 ..", "", "", "Genoeg-Polaroid"},
     {0, "Polaroid-ION300", "WWL", "ION300", "", "", "", "      0", "", "", "", "", ""},
     {0, "Polaroid-izone300", "made by Polaroid", "izone300", "", "", "", "      0", "", "", "", "", ""},
     {0, "Polaroid-izone310", "made by Polaroid", "izone310", "", "", "", "      0", "", "", "", "", ""},

@@ -119,7 +119,7 @@ constexpr tCameraRow kSamsungRowsPart1[] = {
     {12, "Samsung-Digimax-A7", "Samsung Techwin", "Digimax A7/Kenox D7", "Samsung-12", "", "", "", "", "", "", "", "Genoeg-Samsung"},
     {1, "Samsung-Digimax-D53", "Samsung Techwin", "Digimax D53", "Samsung-1", "", "", "", "....", "ff d8 ff db ..", "", "", "Genoeg-Samsung"},
     {1, "Samsung-Digimax-i5", "Samsung Techwin", "Digimax i5", "Samsung-1", "", "", "", "....", "ff d8 ff db ..", "", "", "Genoeg-Samsung"},
-    {1, "Samsung-Digimax-i50-MP3", "Samsung Techwin", "<Digimax i50 MP3, Samsung #1 MP3>", "Samsung-1", "", "", "", "....", "ff d8 ff db ..", "", "", ""},
+    {1, "Samsung-Digimax-i50-MP3", "Samsung Techwin", "<Digimax i50 MP3, Samsung #1 MP3>", "Samsung-1", "0220", "II", " 40960 ", "....................", "ff d8 ff db 00 84 00 03 02 02 03 02 02 03 03 02 03 04 03 03 ..", "", "", ""},
     {1, "Samsung-Digimax-i6-PMP", "Samsung Techwin", "Digimax i6 PMP", "Samsung-1", "", "", "", "....", "ff d8 ff db ..", "", "", "Genoeg-Samsung"},
     {1, "Samsung-Digimax-L50", "Samsung Techwin", "Digimax L50", "Samsung-1", "", "", "", "....", "ff d8 ff db ..", "", "", "Genoeg-Samsung"},
     {6, "Samsung-Digimax-L55W", "Samsung Techwin", "Digimax L55W / Kenox X15 WIDE", "Samsung-6", "", "", "", "", "", "", "", "Genoeg-Samsung"},
