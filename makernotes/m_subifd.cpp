@@ -114,7 +114,27 @@ class tSubIfdWalk {
                        int64_t aPos, int32_t aIndex, uint16_t aType, bool& aFound,
                        bool& aPreset);
   void Walk();
+  // One entry's walk, step by step.
+  struct tEntryStep {
+    int32_t i = 0;
+    int64_t p = 0;  // entry position in the directory's bytes
+    int64_t Tag = 0;
+    int64_t Type = 0;
+    int64_t Count = 0;
+    bool Found = false;   // the table knows the tag
+    bool Preset = false;  // the row fixes the type code
+    tTagEntry E;
+    int64_t Z = 0;  // value byte count
+    int64_t Q = 0;  // value position in the directory's bytes
+  };
   void WalkEntry(int32_t i);
+  void ReadEntryFields(tEntryStep& s);
+  void CheckEntry(tEntryStep& s);
+  bool ErrorLimitReached();
+  void ReadEntryValue(tEntryStep& s);
+  void ReadValueInField(tEntryStep& s);
+  void ReadValueAtOffset(tEntryStep& s);
+  void FinishEntry(tEntryStep& s);
   void PositionRule(int64_t& P, int64_t& Q, int64_t& aStart);
   void NextDirectory();
 
@@ -213,78 +233,115 @@ void tSubIfdWalk::PositionRule(int64_t& P, int64_t& Q, int64_t& aStart) {
   }
 }
 
+// One entry's walk: its fields, their checks, the error limit, its value
+// bytes, and last its texts, routines and lines.
 void tSubIfdWalk::WalkEntry(int32_t i) {
-  const int64_t p = fIfdStart + 2 + 12 * int64_t{i};
-  const int64_t tag = Size() >= p + 2 ? int64_t{fInfo.Get16u(p)} : Fallback(p, 2);
-  bool found = false;
-  bool preset = false;
-  tTagEntry e = PrepareRow(tag, "Unknown", "", p, i, 0, found, preset);
-  const int64_t type = Size() >= p + 4 ? int64_t{fInfo.Get16u(p + 2)} : Fallback(p + 2, 2);
-  e.FieldType = static_cast<uint16_t>(type);
-  if (!preset) e.TypeCode = TypeCodeOf(static_cast<int32_t>(type));
-  Mark(i, 2, p + 2, '-');
-  int64_t count = Size() > p + 12 ? int64_t{fInfo.Get32u(p + 4)} : Fallback(p + 4, 4);
-  Mark(i, 4, p + 4, '-');
-  e.sRawHex.SetBytes(SliceAt(fInfo.sSectionData, p + 8, 4));
-  e.Start = ToInt32(B0 + p + 8);
-  e.ClearDecoded();
+  tEntryStep s;
+  s.i = i;
+  s.p = fIfdStart + 2 + 12 * int64_t{i};
+  ReadEntryFields(s);
+  CheckEntry(s);
+  if (ErrorLimitReached()) return;
+  ReadEntryValue(s);
+  FinishEntry(s);
+}
 
-  const std::string ids = Format("0x%.4x-0x%.4x", {fTag, tag});
-  if (tag == 0 && (e.TypeCode == 0 || e.TypeCode == 18) && count == 0) {
+// Tag, type and count, from the directory's bytes or, past their end, from
+// the owner's data; the row prepared for the tag.
+void tSubIfdWalk::ReadEntryFields(tEntryStep& s) {
+  const int64_t p = s.p;
+  s.Tag = Size() >= p + 2 ? int64_t{fInfo.Get16u(p)} : Fallback(p, 2);
+  s.E = PrepareRow(s.Tag, "Unknown", "", p, s.i, 0, s.Found, s.Preset);
+  s.Type = Size() >= p + 4 ? int64_t{fInfo.Get16u(p + 2)} : Fallback(p + 2, 2);
+  s.E.FieldType = static_cast<uint16_t>(s.Type);
+  if (!s.Preset) s.E.TypeCode = TypeCodeOf(static_cast<int32_t>(s.Type));
+  Mark(s.i, 2, p + 2, '-');
+  s.Count = Size() > p + 12 ? int64_t{fInfo.Get32u(p + 4)} : Fallback(p + 4, 4);
+  Mark(s.i, 4, p + 4, '-');
+  s.E.sRawHex.SetBytes(SliceAt(fInfo.sSectionData, p + 8, 4));
+  s.E.Start = ToInt32(B0 + p + 8);
+  s.E.ClearDecoded();
+}
+
+// A corrupt zero entry is hidden; an illegal type or a count below 1 gives
+// a value of 4 bytes; a count beyond reason is cut.
+void tSubIfdWalk::CheckEntry(tEntryStep& s) {
+  tTagEntry& e = s.E;
+  const std::string ids = Format("0x%.4x-0x%.4x", {fTag, s.Tag});
+  if (s.Tag == 0 && (e.TypeCode == 0 || e.TypeCode == 18) && s.Count == 0) {
     e.sKey = "NoPrint";
     e.ByteSize = 4;
     AddImageError("Error: Exif sub-tag-0x0000 corrupt, skipped", 1);
   }
   if (e.ByteSize == 0) {
-    if (type >= 18) {
+    if (s.Type >= 18) {
       e.ByteSize = 4;
-      if (!preset) e.TypeCode = ftUndefined;
+      if (!s.Preset) e.TypeCode = ftUndefined;
       AddImageError("Error: Exif sub-tag-" + ids + " has illegal number format, >14", 1);
-    } else if (count < 1) {
+    } else if (s.Count < 1) {
       e.ByteSize = 4;
       AddImageError("Error: Exif sub-tag-" + ids + " number of components = 0", 1);
     }
   }
-  if (count > 25000000) {
-    count = 0xFFFF;
+  if (s.Count > 25000000) {
+    s.Count = 0xFFFF;
     AddImageError("Error: Exif sub-tag-" + ids + " number of components > 25.000.000", 1);
   }
-  e.Count = static_cast<int32_t>(count);
+  e.Count = static_cast<int32_t>(s.Count);
+}
 
+// Past the image's error limit the walk ends, with one line that says so.
+bool tSubIfdWalk::ErrorLimitReached() {
   const int32_t errors = ImageState().ErrorCount;
-  if (errors > kSubIfdErrorLimit) {
-    AddImageError(Format("Error: Error count %d EXITING [ >100 ]", {int64_t{errors}}), 0);
-    fLimitReached = true;
-    return;
-  }
+  if (errors <= kSubIfdErrorLimit) return false;
+  AddImageError(Format("Error: Error count %d EXITING [ >100 ]", {int64_t{errors}}), 0);
+  fLimitReached = true;
+  return true;
+}
 
-  const int64_t Z = e.ByteSize != 0
-                        ? int64_t{e.ByteSize}
-                        : int64_t{TypeSizes[ClampFieldType(static_cast<int32_t>(type))]} * count;
-  int64_t Q;
-  if (Z <= 4) {
-    Q = p + 8;
-    Mark(i, 4, Q, '.');
-    Mark(i, Z, Q, '-');
-    e.sRaw = Size() > p + 12 ? SliceAt(fInfo.sSectionData, Q, Z)
-                             : SliceAt(fInfo.SegmentData(), Q + B0 + T(), Z);
+// The value's byte count and bytes: in the value field up to 4 bytes, else
+// at the stored offset as table F places it.
+void tSubIfdWalk::ReadEntryValue(tEntryStep& s) {
+  s.Z = s.E.ByteSize != 0
+            ? int64_t{s.E.ByteSize}
+            : int64_t{TypeSizes[ClampFieldType(static_cast<int32_t>(s.Type))]} * s.Count;
+  if (s.Z <= 4) ReadValueInField(s);
+  else ReadValueAtOffset(s);
+}
+
+void tSubIfdWalk::ReadValueInField(tEntryStep& s) {
+  const int64_t p = s.p;
+  s.Q = p + 8;
+  Mark(s.i, 4, s.Q, '.');
+  Mark(s.i, s.Z, s.Q, '-');
+  s.E.sRaw = Size() > p + 12 ? SliceAt(fInfo.sSectionData, s.Q, s.Z)
+                             : SliceAt(fInfo.SegmentData(), s.Q + B0 + T(), s.Z);
+}
+
+// A value past the end of the directory's bytes is read from the owner's
+// data at its TIFF-relative position.
+void tSubIfdWalk::ReadValueAtOffset(tEntryStep& s) {
+  const int64_t p = s.p;
+  int64_t P = Size() > p + 12 ? int64_t{fInfo.Get32u(p + 8)} : Fallback(p + 8, 4);
+  Mark(s.i, 4, p + 8, '-');
+  int64_t start = s.E.Start;
+  PositionRule(P, s.Q, start);
+  s.E.Start = ToInt32(start);
+  const std::string label = "Sub-" + X + " field-" + IntToStr(s.i + 1);
+  if (s.Q + s.Z > Size()) {
+    s.E.sRaw = SliceAt(fInfo.SegmentData(), T() + P, s.Z);
+    Mark(s.i, s.Z, s.Q, '-', label);
+    s.Q = P;
   } else {
-    int64_t P = Size() > p + 12 ? int64_t{fInfo.Get32u(p + 8)} : Fallback(p + 8, 4);
-    Mark(i, 4, p + 8, '-');
-    int64_t start = e.Start;
-    PositionRule(P, Q, start);
-    e.Start = ToInt32(start);
-    const std::string label = "Sub-" + X + " field-" + IntToStr(i + 1);
-    if (Q + Z > Size()) {
-      e.sRaw = SliceAt(fInfo.SegmentData(), T() + P, Z);
-      Mark(i, Z, Q, '-', label);
-      Q = P;
-    } else {
-      e.sRaw = SliceAt(fInfo.sSectionData, Q, Z);
-      Mark(i, Z, Q, '-', label);
-    }
+    s.E.sRaw = SliceAt(fInfo.sSectionData, s.Q, s.Z);
+    Mark(s.i, s.Z, s.Q, '-', label);
   }
+}
 
+// Formats the value, runs the row's routines, stores and lists the entry and
+// appends its report line.
+void tSubIfdWalk::FinishEntry(tEntryStep& s) {
+  tTagEntry& e = s.E;
   e.ByteSize = static_cast<int32_t>(e.sRaw.size());
   e.ClearValue();
   e.SetData(FormatTagValue(e));
@@ -296,9 +353,9 @@ void tSubIfdWalk::WalkEntry(int32_t i) {
   // formatted text.
   std::string valueText = e.Data();
   bool explained = false;
-  if (found && e.TransProc != nullptr && Decode) {
+  if (s.Found && e.TransProc != nullptr && Decode) {
     std::string result;
-    explained = RunValueRoutine(fInfo, e, valueText, Q + fIfdStart, tag, result);
+    explained = RunValueRoutine(fInfo, e, valueText, s.Q + fIfdStart, s.Tag, result);
     if (explained) {
       e.SetDecoded(result);
       valueText = std::move(result);
@@ -310,10 +367,10 @@ void tSubIfdWalk::WalkEntry(int32_t i) {
     fInfo.AddTag(e);
     ExifViewList.AddTagRecord(2, e);
   }
-  if (found && e.SubDecodeProc != nullptr) {
+  if (s.Found && e.SubDecodeProc != nullptr) {
     std::string result;
-    if (RunSubRecordRoutine(fInfo, e, fGroup + Format("0x%.4x", {tag}), valueText, Q + fIfdStart,
-                            F, tag, e.Count, result))
+    if (RunSubRecordRoutine(fInfo, e, fGroup + Format("0x%.4x", {s.Tag}), valueText,
+                            s.Q + fIfdStart, F, s.Tag, e.Count, result))
       e.SetDecoded(result);
   }
   if (shown) {
