@@ -123,6 +123,18 @@ class tStandardOutput {
   void Write(std::string_view aText) {
     if (std::fwrite(aText.data(), 1, aText.size(), stdout) != aText.size()) Failed(errno);
   }
+  // A whole report, after what is buffered: straight from its own buffer to
+  // the system, in as few writes as the system takes, without a copy into
+  // the stream's buffer.
+  void WriteWhole(std::string_view aText) {
+    Flush();
+    while (!aText.empty()) {
+      const ssize_t written = ::write(STDOUT_FILENO, aText.data(), aText.size());
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) return Failed(written < 0 ? errno : EIO);
+      aText.remove_prefix(static_cast<size_t>(written));
+    }
+  }
   // Hands what is buffered to the system: a file's report is not lost when a
   // later file ends the run.
   void Flush() {
@@ -149,17 +161,17 @@ tStandardOutput gOut;
 
 // Standard output shows the program's bytes as UTF-8 with LF line ends (the
 // files it writes keep their CR LF); --raw writes the bytes as they are. The
-// shown text of each report goes through one buffer kept for the whole run.
-void WriteOut(std::string_view aText, bool aRaw) {
-  if (aRaw) {
-    gOut.Write(aText);
-    return;
-  }
+// shown text goes through one buffer kept for the whole run.
+std::string_view ShownOut(std::string_view aText, bool aRaw) {
+  if (aRaw) return aText;
   static std::string shown;
   shown.clear();
   AppendShownOnTerminal(shown, aText);
-  gOut.Write(shown);
+  return shown;
 }
+void WriteOut(std::string_view aText, bool aRaw) { gOut.Write(ShownOut(aText, aRaw)); }
+// A file's report, written whole.
+void WriteReportOut(std::string_view aText, bool aRaw) { gOut.WriteWhole(ShownOut(aText, aRaw)); }
 // One line of the driver's own on standard output: its line end is the
 // program's, never escaped.
 void WriteLineOut(std::string_view aText, bool aRaw) {
@@ -483,9 +495,10 @@ void ApplyOptions(const tCliArgs& aArgs) {
   // alone writes none beside the user's photos.
   DumpFilesAllowed = aArgs.Dumps;
   if (aArgs.Dumps) SetAllDumps();
-  // Reports are tens of kilobytes each: into a file or a pipe they go in large
-  // writes. A terminal keeps its usual buffering, so that the lines on
-  // standard error stay in their place between the reports.
+  // Each report is written whole (WriteReportOut); the driver's own lines
+  // (the sort test's moves, the Html DB's progress) go into a file or a pipe
+  // in large writes. A terminal keeps its usual buffering, so that the lines
+  // on standard error stay in their place between them.
   static char outBuffer[1 << 16];
   if (isatty(STDOUT_FILENO) == 0) std::setvbuf(stdout, outBuffer, _IOFBF, sizeof outBuffer);
 }
@@ -533,7 +546,7 @@ bool ReadAndReport(TFormMain& aForm, tRunFiles& aRun, const tCliArgs& aArgs, con
   // Every output of the file that could not be written fails it.
   if (aRun.OutputsNotWritten() != notWritten) ok = false;
   // A file that was not read has its line on standard error and no report.
-  if (ImgData->ImageRead) WriteOut(aForm.MemoReport.Lines.Text(), aArgs.Raw);
+  if (ImgData->ImageRead) WriteReportOut(aForm.MemoReport.Lines.Text(), aArgs.Raw);
   return ok;
 }
 
