@@ -244,6 +244,9 @@ class TFormMain : public TForm, public tDisplay {
   int32_t FileCount = 0;  // image files counted by the first pass
   int32_t DoneCount = 0;  // image files handled so far
   int64_t StartTicks = 0;
+  // The name the last report file was written under (empty when none was):
+  // a numbered one when another file of the run had written the plain name.
+  std::string ReportFileWritten;
 
  protected:
   void FormClose() override;

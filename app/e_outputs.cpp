@@ -1,8 +1,18 @@
 #include "app/e_outputs.h"
 
 #include "core/e_files.h"
+#include "core/e_run_files.h"
 
 std::string OutputBesideImage(const std::string& aImagePath, std::string_view aExt) {
   if (aImagePath.empty()) return {};
   return ChangeFileExt(aImagePath, aExt);
+}
+
+std::string RunOutputBesideImage(const std::string& aImagePath, std::string_view aExt) {
+  const std::string plain = OutputBesideImage(aImagePath, aExt);
+  tRunFiles* run = CurrentRunFiles();
+  // An input's name is refused by the writer as it stands: a number would
+  // write beside the input what the run was never asked for.
+  if (plain.empty() || run == nullptr || run->IsInput(plain)) return plain;
+  return run->OutputNames().Claim(plain);
 }

@@ -428,6 +428,7 @@ void TFormMain::ProcessHandedFile(const std::string& aPath) {
 void TFormMain::ProcessFile(const std::string& aPath, bool aDisplay, const struct stat* aKnown) {
   if (ImgData != nullptr) ImgData->Clear();
   else ImgData = new tImgData();
+  ReportFileWritten.clear();
   if (aPath.empty()) return;
   // No output of this file replaces it: the window's run is this one file,
   // unless a driver's run (that holds every input) is in force already; then
@@ -578,11 +579,15 @@ void TFormMain::ReportImage(bool aDisplay) {
   MemoReport.TopLine = 0;
 
   if (FileOutputRPT && !img.sFileName.empty()) {
-    const std::string rpt = OutputBesideImage(img.sFileName, ".rpt");
+    const std::string rpt = RunOutputBesideImage(img.sFileName, ".rpt");
+    const tRunFiles* run = CurrentRunFiles();
+    const int32_t notWritten = run != nullptr ? run->OutputsNotWritten() : 0;
     const int error = rpt.empty() ? EINVAL : WriteWholeFileError(rpt, MemoReport.Lines.Text());
+    // A report refused (it would replace an input) is said by the writer.
+    if (error == 0 && (run == nullptr || run->OutputsNotWritten() == notWritten))
+      ReportFileWritten = rpt;
     if (error != 0) {
-      ShowMessageBox("Unable to write the report file " + ChangeFileExt(img.sFileName, ".rpt") +
-                         ": " + FileErrorText(error),
+      ShowMessageBox("Unable to write the report file " + rpt + ": " + FileErrorText(error),
                      "Quarzlens", TMsgDlgType::mtError);
       // One box, not one per file: a walk ends after the first report it
       // could not write.

@@ -14,6 +14,7 @@
 #include "core/e_format.h"
 #include "core/e_options.h"
 #include "core/e_revazezo.h"
+#include "core/e_run_files.h"
 #include "core/e_strings.h"
 #include "core/e_trace.h"
 #include "reader/e_imageinfo.h"
@@ -179,13 +180,20 @@ void TFormMain::ScanDirectory(const std::string& aFolder, bool aCountOnly) {
   // after each file: a whole repaint at every folder would cost more than
   // reading the folder's files.
   walk.EnterFolder = [] { Application().ProcessMessages(); };
+  // The walk is one run: a report whose name an earlier file of the walk
+  // wrote (a/x.jpg and a/x.nef) gets a number instead of replacing it. Each
+  // file joins its inputs before it is read, as a file read alone does.
+  tRunFiles run;
+  const tRunFilesScope runScope(run);
   // A Stop takes effect between files.
   walk.Image = [&](const std::string& aPath, const std::string& aName) {
     if (!Running) return false;
-    if (aCountOnly)
+    if (aCountOnly) {
       ++FileCount;
-    else
+    } else {
+      if (CurrentRunFiles() == &run) run.AddInput(aPath, &walk.Entry());
       WalkFile(aPath, aName, &walk.Entry());
+    }
     return Running;
   };
   walk.Walk(aFolder);

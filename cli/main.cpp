@@ -18,6 +18,7 @@
 
 #include "app/e_main.h"
 #include "app/e_options_ini.h"
+#include "app/e_outputs.h"
 #include "app/e_walk.h"
 #include "core/e_trace.h"
 #include "cameradb/e_camera_list.h"
@@ -528,10 +529,20 @@ bool ActOnReadFile(TFormMain& aForm, tRunFiles& aRun, const tCliArgs& aArgs,
   return ok;
 }
 
+// A report whose plain name an earlier file of the run wrote (a/x.jpg and
+// a/x.nef) went under a numbered name: one line says which.
+void SayNumberedReport(const TFormMain& aForm, const std::string& aFile) {
+  const std::string plain = OutputBesideImage(aFile, ".rpt");
+  if (aForm.ReportFileWritten.empty() || aForm.ReportFileWritten == plain) return;
+  std::fprintf(stderr, "quarzlens: report saved to %s (%s is another file's of this run)\n",
+               Shown(aForm.ReportFileWritten).c_str(), Shown(plain).c_str());
+}
+
 // Reads one file, acts on it and writes its report; false when it failed.
 bool ReadAndReport(TFormMain& aForm, tRunFiles& aRun, const tCliArgs& aArgs, const std::string& aFile) {
   const int32_t notWritten = aRun.OutputsNotWritten();
   aForm.ProcessFile(aFile, false);
+  SayNumberedReport(aForm, aFile);
   // A file that was read is a success whatever metadata it holds; one that
   // was not gets one line that says why, and nothing more is done with it.
   bool ok = ImgData->ImageRead;

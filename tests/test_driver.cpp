@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -250,6 +251,61 @@ TEST(DriverRuns, StatusErrorLinesAndInputsKept) {
     for (const std::string& line : SplitTextLines(run.Out))
       if (line.rfind("File = ", 0) == 0) reported.push_back(line.substr(7));
     EXPECT_EQ(reported, c.Reported);
+  }
+}
+
+// Reports of one run whose names meet (a JPEG and its raw file side by side)
+// each get a file of their own, whole: a name the run wrote gets a number and
+// a line; a rerun replaces the reports of the run before.
+TEST(DriverReports, AReportNameTheRunWroteGetsANumber) {
+  const std::string jpeg = MakeDecodableExifJpeg(MinimalExifTiff(false), 16, 16);
+  const std::string raw = MinimalExifTiff(true);
+  auto taken = [](const std::string& aOut, const std::string& aPlain) {
+    return "quarzlens: report saved to " + aOut + " (" + aPlain + " is another file's of this run)";
+  };
+  struct {
+    const char* Name;
+    std::map<std::string, std::string> Files;
+    std::vector<std::string> Images;          // in the order given
+    std::vector<std::string> Reports;         // the report file of each image
+    std::vector<std::string> Err;
+  } cases[] = {
+      {"a JPEG and its raw file", {{"a/x.jpg", jpeg}, {"a/x.nef", raw}}, {"a/x.jpg", "a/x.nef"},
+       {"a/x.rpt", "a/x-2.rpt"}, {taken("a/x-2.rpt", "a/x.rpt")}},
+      {"a numbered name that is another image's", {{"a/x.jpg", jpeg}, {"a/x.nef", raw}, {"a/x-2.jpg", jpeg}},
+       {"a/x.jpg", "a/x.nef", "a/x-2.jpg"}, {"a/x.rpt", "a/x-2.rpt", "a/x-2-2.rpt"},
+       {taken("a/x-2.rpt", "a/x.rpt"), taken("a/x-2-2.rpt", "a/x-2.rpt")}},
+      {"one image named twice", {{"a/x.jpg", jpeg}}, {"a/x.jpg", "./a/x.jpg"}, {"a/x.rpt", "./a/x-2.rpt"},
+       {taken("./a/x-2.rpt", "./a/x.rpt")}},
+      {"names that do not meet", {{"a/x.jpg", jpeg}, {"b/x.nef", raw}}, {"a/x.jpg", "b/x.nef"},
+       {"a/x.rpt", "b/x.rpt"}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const tTempHome home;
+    mkdir((home.Dir / "a").c_str(), 0755);
+    mkdir((home.Dir / "b").c_str(), 0755);
+    for (const auto& [name, bytes] : c.Files) home.Dir.Write(name, bytes);
+    std::vector<std::string> args = {"--rpt"};
+    args.insert(args.end(), c.Images.begin(), c.Images.end());
+    // A rerun numbers as the first run did and replaces its files.
+    for (int pass = 0; pass < 2; ++pass) {
+      const tDriverRun run = RunDriver(args, home.Dir.Path());
+      EXPECT_EQ(run.Status, 0);
+      EXPECT_EQ(SplitTextLines(run.Err), c.Err) << run.Err;
+    }
+    // Each report file is that image's report, whole: the report of a run of
+    // the image alone.
+    for (size_t i = 0; i < c.Images.size(); ++i) {
+      const tDriverRun alone = RunDriver({"--raw", c.Images[i]}, home.Dir.Path());
+      EXPECT_EQ(ReadFileBytes(home.Dir / c.Reports[i]).value_or("(none)"), alone.Out) << c.Reports[i];
+    }
+    // No third file: the rerun replaced the first run's reports.
+    size_t reports = 0;
+    for (const char* folder : {"a", "b"})
+      for (const auto& entry : std::filesystem::directory_iterator(home.Dir / folder))
+        if (entry.path().extension() == ".rpt") ++reports;
+    EXPECT_EQ(reports, std::set<std::string>(c.Reports.begin(), c.Reports.end()).size());
   }
 }
 

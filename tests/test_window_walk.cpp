@@ -212,3 +212,23 @@ TEST_F(WalkTest, TheFirstReportThatCannotBeWrittenEndsTheWalk) {
   EXPECT_EQ(Form.DoneCount, 6);
   EXPECT_EQ(Gui.Errors.size(), 1u);
 }
+
+// A walk is one run: the raw file beside a JPEG of its name (a.jpg, a.nef)
+// gets a numbered report instead of replacing the JPEG's; the next walk, a
+// run of its own, replaces both.
+TEST_F(WalkTest, AReportNameTheWalkWroteGetsANumber) {
+  FullTrace = true;
+  FileOutputRPT = true;
+  Tree.Write("a.nef", MinimalExifTiff(true));
+  for (int walk = 0; walk < 2; ++walk) {
+    SCOPED_TRACE(walk);
+    Form.MenuItemDirectory.Click();
+    EXPECT_EQ(Form.DoneCount, 7);
+    EXPECT_TRUE(Gui.Errors.empty());
+    const std::string jpeg = ReadFileBytes(Tree / "a.rpt").value_or("");
+    const std::string raw = ReadFileBytes(Tree / "a-2.rpt").value_or("");
+    EXPECT_NE(jpeg.find("File = " + Tree.Path() + "/a.jpg\r\n"), std::string::npos) << jpeg;
+    EXPECT_NE(raw.find("File = " + Tree.Path() + "/a.nef\r\n"), std::string::npos) << raw;
+    EXPECT_FALSE(std::filesystem::exists(Tree / "a-3.rpt"));
+  }
+}
