@@ -95,7 +95,7 @@ TEST_F(WindowTest, HtmlDbSortsDumpLinesIntoPagesThatStayInTheDatedFolder) {
 
   const std::string out = r.OutputFolder;
   const std::set<std::string> pages = FilesBelow(out);
-  EXPECT_EQ(pages, (std::set<std::string>{"exif/exif-ifd0-0x010f.html", "Unknown/.._escape.html",
+  EXPECT_EQ(pages, (std::set<std::string>{"exif/exif-ifd0-0x010f.html", "Unknown/___escape.html",
                                           "_abs_<b>page&.html"}));
   const std::string makePage = tTempDir::ReadFile(out + "exif/exif-ifd0-0x010f.html");
   EXPECT_NE(makePage.find("<title>EXIF fields: exif\\exif-ifd0-0x010f by Plimso</title>"),
@@ -103,7 +103,7 @@ TEST_F(WindowTest, HtmlDbSortsDumpLinesIntoPagesThatStayInTheDatedFolder) {
   EXPECT_NE(makePage.find("<h1>EXIF: Exif-ifd0-0x010f </h1>"), std::string::npos);
   EXPECT_EQ(Count(makePage, "<tr><td class=TopSect"), 2u);  // one line of each dump
   EXPECT_NE(makePage.find("<td class=TopSect1>"), std::string::npos);
-  const std::string modelPage = tTempDir::ReadFile(out + "Unknown/.._escape.html");
+  const std::string modelPage = tTempDir::ReadFile(out + "Unknown/___escape.html");
   EXPECT_NE(modelPage.find("&lt;b&gt;&amp;&quot;x&quot; "), std::string::npos);
   EXPECT_NE(modelPage.find("&lt;script&gt;"), std::string::npos);
   EXPECT_EQ(modelPage.find("<script>"), std::string::npos);
