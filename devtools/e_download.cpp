@@ -60,10 +60,12 @@ std::string SafeFileName(const std::string& aName) {
   return SafePathComponent(stem + ext);
 }
 
-// The model prefix: the model at the start of the name, joined by "_".
+// The model prefix: the model at the start of the name, joined by "_". A
+// name that is only its extension gets the prefix whatever it holds, so that
+// it never begins with a dot.
 void ApplyModelPrefix(std::string& aTarget) {
   const size_t at = aTarget.find(SortModel);
-  if (SortModel.empty() || at == std::string::npos) {
+  if (SortModel.empty() || at == std::string::npos || StartsWith(aTarget, ".")) {
     aTarget = SortModel + "_" + aTarget;
     return;
   }
@@ -75,7 +77,7 @@ void ApplyModelPrefix(std::string& aTarget) {
 void NamesOfRecognised(std::string& aTarget, const std::string& aMake, const std::string& aModel) {
   aTarget = RemoveMakerModelFromName(aTarget, SortMaker, SortModel);
   aTarget = RemoveMakerModelFromName(aTarget, aMake, aModel);
-  aTarget = SanitizeFileName(aTarget);
+  aTarget = SanitizedKeepingExtension(aTarget);
   SortModel = SanitizeFileName(SortModel);
   SortFolder = SanitizeFileName(SortFolder);
   ApplyModelPrefix(aTarget);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "cameradb/e_camera_list.h"
+#include "core/e_files.h"
 #include "core/e_strings.h"
 
 std::string SortMaker;
@@ -276,9 +277,15 @@ std::string SanitizeFileName(std::string_view sName) {
   return s;
 }
 
+std::string SanitizedKeepingExtension(std::string_view sName) {
+  const std::string ext = ExtractFileExt(sName);
+  if (ext.size() > 1 && ext.size() == sName.size()) return "." + SanitizeFileName(ext.substr(1));
+  return SanitizeFileName(sName);
+}
+
 std::string RemoveMakerModelFromName(std::string_view sName, std::string_view sMaker,
                                      std::string_view sModel) {
-  std::string name = SanitizeFileName(sName);
+  std::string name = SanitizedKeepingExtension(sName);
   for (const std::string& part : {SanitizeFileName(sModel), SanitizeFileName(sMaker)}) {
     if (part.empty()) continue;
     const size_t at = UpperCase(name).find(UpperCase(part));

@@ -25,7 +25,10 @@ bool NormaliseMakerModel();
 // letters, digits and "." becomes "-" (control bytes included), no "..", no
 // "--", no leading "-" or ".", no trailing "-", "." or "_".
 std::string SanitizeFileName(std::string_view sName);
-// sName (sanitised) without the sanitised model and then maker, found in any
-// letter case, and without one leading "-" after that.
+// SanitizeFileName, except that a name which is only its extension (".jpg",
+// what is left of a name that held nothing but the camera) keeps its dot.
+std::string SanitizedKeepingExtension(std::string_view sName);
+// sName (sanitised, keeping its extension) without the sanitised model and
+// then maker, found in any letter case, and without one leading "-" after that.
 std::string RemoveMakerModelFromName(std::string_view sName, std::string_view sMaker,
                                      std::string_view sModel);

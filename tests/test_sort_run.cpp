@@ -195,6 +195,29 @@ TEST_F(SortRun, ThePassLimitAndTheFolderDecideWhetherAndHowLongItRuns) {
   EXPECT_EQ(host.Starts, starts);  // an empty folder name starts nothing
 }
 
+TEST_F(SortRun, ANameThatHeldOnlyTheCameraKeepsItsExtension) {
+  struct tCase {
+    const char* Name;
+    const char* Make;
+    const char* Model;
+    const char* Moved;
+  };
+  const tCase cases[] = {
+      {"Nikon_D70.jpg", "NIKON CORPORATION", "NIKON D70", "_Genoeg/_Genoeg-Nikon/Nikon-D70_.jpg"},
+      {"PENTAX K10D.JPG", "PENTAX Corporation", "PENTAX K10D",
+       "_Genoeg/_Genoeg-Pentax/Pentax-K10D_.jpg"},
+      {"Nikon_D70_0001.jpg", "NIKON CORPORATION", "NIKON D70",
+       "_Genoeg/_Genoeg-Nikon/Nikon-D70_0001.jpg"},
+  };
+  for (const tCase& c : cases) Put(c.Name, CameraJpeg(c.Make, c.Model));
+  tTestHost host(Form);
+  const tSortTestResult r = RunDownloadSortTest(host, Download.Path());
+  EXPECT_EQ(r.FilesMoved, static_cast<int>(std::size(cases)));
+  std::string moves;
+  for (const auto& [from, to] : r.Moves) moves += from + " -> " + to + "\n";
+  for (const tCase& c : cases) EXPECT_TRUE(Exists(c.Moved)) << c.Moved << " among\n" << moves;
+}
+
 TEST_F(SortRun, HostileMakesAndModelsGiveSafeNamesInsideTheFolder) {
   const std::pair<std::string, std::string> cameras[] = {
       {"../x", "A/B"},        {"..", ".."}, {"\x01\x02", "\x03."},
