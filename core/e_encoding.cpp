@@ -33,6 +33,29 @@ size_t WriteUtf8(char* aOut, uint32_t aCode) {
   return 3;
 }
 
+}  // namespace
+
+void AppendUtf8(std::string& aOut, uint32_t aCode) {
+  char bytes[4];
+  if (aCode < 0x10000) {
+    aOut.append(bytes, WriteUtf8(bytes, aCode));
+    return;
+  }
+  bytes[0] = static_cast<char>(0xF0 | (aCode >> 18));
+  bytes[1] = static_cast<char>(0x80 | ((aCode >> 12) & 0x3F));
+  bytes[2] = static_cast<char>(0x80 | ((aCode >> 6) & 0x3F));
+  bytes[3] = static_cast<char>(0x80 | (aCode & 0x3F));
+  aOut.append(bytes, 4);
+}
+
+int Cp1252ByteOf(uint32_t aCode) {
+  if (aCode < 0x80 || (aCode >= 0xA0 && aCode <= 0xFF)) return static_cast<int>(aCode);
+  for (int b = 0; b < 32; ++b)
+    if (kHigh[b] == aCode) return 0x80 + b;
+  return -1;
+}
+
+namespace {
 // A C1 character (U+0080 to U+009F) as the six characters "\u00hh".
 size_t WriteC1Escape(char* aOut, uint32_t aCode) {
   const char escape[kLongestForm] = {'\\', 'u', '0', '0', kHexDigits[aCode >> 4],
@@ -256,12 +279,7 @@ std::string Utf8ToCp1252(std::string_view aText) {
         code = (code << 6) | (c & 0x3F);
       }
     }
-    int byte = -1;
-    if (whole) {
-      if (code >= 0xA0 && code <= 0xFF) byte = static_cast<int>(code);
-      for (int b = 0; b < 32 && byte < 0; ++b)
-        if (kHigh[b] == code) byte = 0x80 + b;
-    }
+    const int byte = whole && code >= 0x80 ? Cp1252ByteOf(code) : -1;
     if (byte >= 0) out += static_cast<char>(byte);
     else out.append(seq);
   }

@@ -3,6 +3,7 @@
 // and the other way for a text the file itself declares as UTF-8, which the
 // report carries in its own encoding.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -36,3 +37,7 @@ std::string CarriageReturnsAsText(std::string_view aText);
 // byte; anything else (and every byte that is no whole UTF-8 sequence) stays
 // as it came (ShownAsUtf8 passes such a run as it is).
 std::string Utf8ToCp1252(std::string_view aText);
+// aCode appended to aOut as UTF-8.
+void AppendUtf8(std::string& aOut, uint32_t aCode);
+// The Windows-1252 byte of the code point aCode, or -1 where it has none.
+int Cp1252ByteOf(uint32_t aCode);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/e_encoding.h"
 #include "core/e_options.h"
 #include "core/e_strings.h"
 #include "reader/e_imgdata.h"

@@ -47,37 +47,11 @@ uint32_t NextWideChar(std::string_view aText, size_t& aPos, tWideEncoding aEncod
   return 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
 }
 
-void AppendUtf8(std::string& aOut, uint32_t aCode) {
-  if (aCode < 0x80) {
-    aOut += static_cast<char>(aCode);
-  } else if (aCode < 0x800) {
-    aOut += static_cast<char>(0xC0 | aCode >> 6);
-    aOut += static_cast<char>(0x80 | (aCode & 0x3F));
-  } else if (aCode < 0x10000) {
-    aOut += static_cast<char>(0xE0 | aCode >> 12);
-    aOut += static_cast<char>(0x80 | ((aCode >> 6) & 0x3F));
-    aOut += static_cast<char>(0x80 | (aCode & 0x3F));
-  } else {
-    aOut += static_cast<char>(0xF0 | aCode >> 18);
-    aOut += static_cast<char>(0x80 | ((aCode >> 12) & 0x3F));
-    aOut += static_cast<char>(0x80 | ((aCode >> 6) & 0x3F));
-    aOut += static_cast<char>(0x80 | (aCode & 0x3F));
-  }
-}
-
 std::string Utf16ToCp1252(std::string_view aText, bool aBigEndian) {
   std::string out;
-  std::string one;
   for (size_t pos = 0; pos < aText.size();) {
-    const uint32_t code = NextWideChar(aText, pos, {2, aBigEndian});
-    if (code < 0x80) {
-      out += static_cast<char>(code);
-      continue;
-    }
-    one.clear();
-    AppendUtf8(one, code);
-    const std::string byte = Utf8ToCp1252(one);
-    out += byte.size() == 1 ? byte[0] : '?';
+    const int byte = Cp1252ByteOf(NextWideChar(aText, pos, {2, aBigEndian}));
+    out += byte >= 0 ? static_cast<char>(byte) : '?';
   }
   return out;
 }

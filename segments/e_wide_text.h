@@ -25,9 +25,6 @@ tWideEncoding XmpPacketEncoding(std::string_view aPacket);
 // aPos < aText.size().
 uint32_t NextWideChar(std::string_view aText, size_t& aPos, tWideEncoding aEncoding);
 
-// aCode appended to aOut as UTF-8.
-void AppendUtf8(std::string& aOut, uint32_t aCode);
-
 // The UTF-16 text as the report carries it: each character that has a
 // Windows-1252 byte becomes that byte, any other "?".
 std::string Utf16ToCp1252(std::string_view aText, bool aBigEndian);
