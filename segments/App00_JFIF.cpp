@@ -78,6 +78,10 @@ void ReadText(const tSubRecordCall& aCall, std::string& aResult, bool aMakeModel
   tApp00obj* obj = App00Of(aCall.Ctx);
   if (obj == nullptr) return;
   const tHeapRef ref = HeapRefOf(aCall.Raw);
+  if (!obj->FirstReadOfData(aCall.Base + ref.Offset, ref.Size)) {
+    aResult = ReferencedAgainText("record");
+    return;
+  }
   const std::string data = HeapData(*obj, aCall.Raw, aCall.Base);
   if (obj->SectionMarker)
     Mark(*obj->SectionMarker, 255, ref.Size, aCall.Base + ref.Offset, aCall.Name);
@@ -99,6 +103,10 @@ void CiffHeapDirectory(const tSubRecordCall& aCall, const tTagTable& aTable,
   tApp00obj* obj = App00Of(aCall.Ctx);
   if (obj == nullptr) return;
   const tHeapRef ref = HeapRefOf(aCall.Raw);
+  if (!obj->FirstReadOfData(aCall.Base + ref.Offset, ref.Size)) {
+    aResult = ReferencedAgainText("record");
+    return;
+  }
   aResult = obj->DecodeDirectory(HeapData(*obj, aCall.Raw, aCall.Base), aCall.Name, aCall.Tag,
                                  aItemType, aCall.Base + ref.Offset, aTable);
 }
@@ -168,6 +176,9 @@ std::string tApp00obj::DecodeSegment() {
   SetData(pSection->sData);
   tBufferMarker& map = EnsureSectionMarker("App00Obj");
   HeaderLength = 0;
+  fWalkedHeaps.clear();
+  fMarkedData.clear();
+  fReadData.clear();
   try {
     const int32_t length = Get16u(0);
     map.DoneExpl(255, 2, 0, "Length", '-');
@@ -344,8 +355,9 @@ void tApp00obj::DecodeHeapRecord(int32_t aParentTag, int64_t aStart, int64_t aRe
   mark(4, r + 6, "");
   const std::string data = GetBytes(r + 2, 8);
   if ((word & 0xC000) == 0) {
+    // Data that several records share is marked for the first of them.
     const tHeapRef ref = HeapRefOf(data);
-    mark(ref.Size, aStart + ref.Offset, "");
+    if (fMarkedData.FirstVisit(aStart + ref.Offset, ref.Size)) mark(ref.Size, aStart + ref.Offset, "");
   }
 
   tRoutineContext ctx{Owner, Owner != nullptr ? Owner->ExifObj.get() : nullptr, this};
@@ -382,6 +394,9 @@ std::string tApp00obj::DecodeSubHeap(int32_t aTag, int64_t aStart, int64_t aEnd)
       Owner->AddError(Format("Error: App00-CIF sub-heap 0x%.4x nested too deep, skipped", {aTag}), 1);
     return std::string();
   }
+  // Siblings that share a child, or a child that names its parent's range
+  // again, would walk the same heap once per pointer, and its children with it.
+  if (!fWalkedHeaps.FirstVisit(aStart, aEnd - aStart)) return ReferencedAgainText("heap");
   Mark(*SectionMarker, aTag, aEnd - aStart, aStart, "");
   return "\r\n" + DecodeCiffHeap(aTag, aStart, aEnd);
 }

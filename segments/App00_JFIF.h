@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/e_result.h"
+#include "core/e_walked.h"
 #include "makers/mCanon.h"
 
 class tImgData;
@@ -103,6 +104,10 @@ class tApp00obj : public tAppSectionBaseClass {
   // The walk of a sub-heap [aStart, aEnd) named by record aTag, refused with an
   // error line unless it lies strictly inside the heap being walked.
   std::string DecodeSubHeap(int32_t aTag, int64_t aStart, int64_t aEnd);
+  // Whether the heap data of aSize bytes at aPos is read by a record routine
+  // for the first time in this segment; a later record that points at the
+  // same data shows that it is referenced again instead.
+  bool FirstReadOfData(int64_t aPos, int64_t aSize) { return fReadData.FirstVisit(aPos, aSize); }
 
  private:
   void DecodeJfif(int64_t aPos);
@@ -114,4 +119,9 @@ class tApp00obj : public tAppSectionBaseClass {
   int64_t fHeapStart = 0;
   int64_t fHeapEnd = 0;
   int32_t fHeapDepth = 0;
+  // What this segment's walk has met so far: the sub-heaps walked, the heap
+  // data marked by its records and the heap data read by record routines.
+  tWalkedParts fWalkedHeaps;
+  tWalkedParts fMarkedData;
+  tWalkedParts fReadData;
 };

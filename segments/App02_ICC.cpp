@@ -9,6 +9,7 @@
 #include "core/e_routines.h"
 #include "core/e_strings.h"
 #include "core/e_tagvalue.h"
+#include "core/e_walked.h"
 #include "reader/e_imageinfo.h"
 #include "reader/e_imgdata.h"
 #include "reader/e_lookup.h"
@@ -32,9 +33,12 @@ std::string DeviceClassText(const std::string& aSignature) {
   return std::string();
 }
 
-// An entry's report line appended to the directory text, after CR LF unless it is the first.
+// An entry's report line appended to the directory text, after CR LF unless
+// it is the first. The report keeps only the text's first kMaxDirText
+// characters, so lines past them are not built.
 void AppendDirLine(std::string& aDirText, const tTagEntry& aEntry) {
   using namespace std::string_view_literals;
+  if (aDirText.size() > kMaxDirText) return;
   AppendTraceLine(aDirText, aDirText.empty() ? ""sv : "\r\n"sv, aEntry);
 }
 
@@ -149,6 +153,7 @@ void tApp02obj::DecodeTagDirectory(tSegmentDecode& aSeg, std::string& aDirText) 
   }
 
   tRoutineContext ctx{Owner, Owner != nullptr ? Owner->ExifObj.get() : nullptr, this};
+  tWalkedParts walked;
   for (int32_t i = 0; i < count; ++i) {
     const int64_t at = kDirectoryStart + 4 + 12 * int64_t{i};
     const std::string signature = GetBytes(at, 4);
@@ -159,8 +164,6 @@ void tApp02obj::DecodeTagDirectory(tSegmentDecode& aSeg, std::string& aDirText) 
     aSeg.Mark(i, 4, at + 8, "Length ");
     const int64_t dataPos = offset + kProfileStart;
     const bool inside = offset >= 0 && size >= 0;
-    if (inside) aSeg.Mark(i, size, dataPos, Format("Tag-%d ", {i + 1}));
-    std::string element = inside ? GetBytes(dataPos, size) : std::string();
 
     tTagEntry e = LookupTagByNameInKind(signature, dkIccTag);
     e.Tag = TagEndOfTable;
@@ -170,11 +173,22 @@ void tApp02obj::DecodeTagDirectory(tSegmentDecode& aSeg, std::string& aDirText) 
     e.SectionCode = scApp02;
     e.ByteSize = static_cast<int32_t>(size);
     e.Start = static_cast<int32_t>(offset);
+    e.FieldType = ftAscii;
+    e.TypeCode = ftAscii;
+    // Tags may share one element: the first of them holds and explains its
+    // bytes, a later one only says that it points there again.
+    if (inside && !walked.FirstVisit(dataPos, size)) {
+      e.sRawHex.SetBytes(GetBytes(dataPos, tRawHex::kShownBytes + 1), true);
+      e.SetValue(ReferencedAgainText("element"));
+      e.SetDecoded(e.Value());
+      AppendDirLine(aDirText, aSeg.Keep(std::move(e)));
+      continue;
+    }
+    if (inside) aSeg.Mark(i, size, dataPos, Format("Tag-%d ", {i + 1}));
+    std::string element = inside ? GetBytes(dataPos, size) : std::string();
     e.sRawHex.SetBytes(element, true);
     e.sRaw = element;
     e.SetValue(std::move(element));
-    e.FieldType = ftAscii;
-    e.TypeCode = ftAscii;
     if (e.TransProc != nullptr) {
       // The element routines explain the element itself, so they run whatever
       // the Decode option says.

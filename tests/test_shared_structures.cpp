@@ -1,0 +1,110 @@
+// Structures that share their parts: every walker that follows an offset walks
+// a part once and says so for every later pointer to it.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "fixtures/shared_structures.h"
+#include "test_seg_b_fixture.h"
+
+namespace {
+std::string LE16(uint32_t v) { return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)}; }
+std::string LE32(uint32_t v) { return LE16(v & 0xFFFF) + LE16(v >> 16); }
+
+// A little-endian camera-image-file APP0 around aHeap.
+std::string CiffSegment(const std::string& aHeap) {
+  return Segment(0xE0, "II" + LE32(26) + "HEAPJPGM" + std::string(12, '\0') + aHeap);
+}
+
+// A heap of aData followed by the table of aRecords (tag word, size, offset
+// into aData) and the table's offset.
+struct tHeapRecord {
+  uint16_t Word;
+  uint32_t Size, Offset;
+};
+std::string Heap(const std::string& aData, const std::vector<tHeapRecord>& aRecords) {
+  std::string table = LE16(static_cast<uint32_t>(aRecords.size()));
+  for (const tHeapRecord& r : aRecords) table += LE16(r.Word) + LE32(r.Size) + LE32(r.Offset);
+  return aData + table + LE32(static_cast<uint32_t>(aData.size()));
+}
+
+// An ICC profile whose aEntries tags all point at one "desc" element.
+std::string SharedDescProfile(int aEntries) {
+  const std::string element("desc\0\0\0\0\0\0\0\x05sRGB\0", 17);
+  std::string p = BE32(0) + "Lino" + std::string("\x02\x10\x00\x00", 4) + "mntrRGB XYZ ";
+  p += std::string(12, '\0') + "acspMSFT";
+  p += std::string(128 - p.size(), '\0');
+  p += BE32(static_cast<uint32_t>(aEntries));
+  const uint32_t at = 132 + 12 * static_cast<uint32_t>(aEntries);
+  for (int i = 0; i < aEntries; ++i) p += "desc" + BE32(at) + BE32(17);
+  p += element;
+  p.replace(0, 4, BE32(static_cast<uint32_t>(p.size())));
+  return Segment(0xE2, std::string("ICC_PROFILE\0\x01\x01", 14) + p);
+}
+
+struct tSharedCase {
+  const char* Name;
+  std::function<std::string()> File;  // the whole file, or the segments after an EXIF block
+  bool WholeFile;
+  const char* Walked;  // a text that each walk of the shared part shows once
+  int Walks;
+  const char* Repeat;  // the line that a later pointer shows
+  int Repeats;
+};
+
+const tSharedCase kCases[] = {
+    {"sibling records naming one sub-heap",
+     [] {
+       const std::string inner = Heap(std::string("Quarz Owner\0", 12), {{0x0810, 12, 0}});
+       const auto size = static_cast<uint32_t>(inner.size());
+       return CiffSegment(Heap(inner, {{0x2807, size, 0}, {0x2804, size, 0}}));
+     },
+     false, "=Quarz Owner.", 1, "already processed heap", 1},
+    {"sub-heaps that re-list their parent's table",
+     [] { return SharedCiffHeapJpeg(4); },
+     true, "Count  ", 5, "already processed heap", 6},
+    {"records pointing at one directory",
+     [] {
+       const std::string info = LE32(640) + LE32(480) + std::string(20, '\0');
+       return CiffSegment(Heap(info, {{0x1810, 28, 0}, {0x1810, 28, 0}, {0x1810, 28, 0}}));
+     },
+     false, "Directory 7 entries (uLong_32)", 1, "already processed record", 2},
+    {"records pointing at one text",
+     [] {
+       return CiffSegment(Heap(std::string("Quarz Owner\0", 12), {{0x0810, 12, 0}, {0x0805, 12, 0}}));
+     },
+     false, "=Quarz Owner.", 1, "already processed record", 1},
+    {"colour profile tags sharing one element",
+     [] { return SharedDescProfile(3); },
+     false, "desc : sRGB", 1, "already processed element", 2},
+};
+
+class SharedStructures : public SegBTest, public ::testing::WithParamInterface<tSharedCase> {
+ protected:
+  int LinesWith(const std::string& aText) const {
+    int n = 0;
+    for (const std::string& l : form.MemoReport.Lines.Lines()) n += l.find(aText) != std::string::npos;
+    return n;
+  }
+};
+
+TEST_P(SharedStructures, ASharedPartIsWalkedOnceAndEveryLaterPointerSaysSo) {
+  const tSharedCase& c = GetParam();
+  const std::string file = c.WholeFile ? c.File() : Jpeg(c.File());
+  Process(file);
+  EXPECT_EQ(LinesWith(c.Walked), c.Walks);
+  EXPECT_EQ(LinesWith(std::string("Warning : pointer references an ") + c.Repeat), c.Repeats);
+  // A second read of the same file gives the same report.
+  const std::vector<std::string> first = form.MemoReport.Lines.Lines();
+  Process(file);
+  EXPECT_EQ(form.MemoReport.Lines.Lines(), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walkers, SharedStructures, ::testing::ValuesIn(kCases),
+                         [](const auto& aInfo) {
+                           std::string name;
+                           for (const char* p = aInfo.param.Name; *p != '\0'; ++p)
+                             if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+                           return name;
+                         });
+}  // namespace
