@@ -21,8 +21,11 @@
 // tCameraShortColumns value gives the list's column widths, and the add
 // routines fill each text with blanks to that width on the way in, so every
 // record holds the padded literal the list is defined with. A cell the list
-// leaves to us that is not pinned and not derivable by a stated rule stays
-// "". Above each array one short comment names the rule used per column.
+// leaves to us holds what is true: a fact a file or the camera's
+// identification shows, or a value a stated rule derives. A value no source
+// shows takes the form the list gives for a value not recorded ("?,?Mpix",
+// "----:---") within the counts the list pins, else blanks. Above each array one
+// short comment names the rule used per column.
 //
 //   namespace {
 //   // model: the key without "Agfa-" ... ; type label: one label per type ...

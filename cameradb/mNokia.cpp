@@ -7,7 +7,7 @@ namespace {
 
 // make: "Nokia", "    ???" where the phone wrote none; model: the key without "Nokia-",
 // a hyphen standing for a blank except before a variant number ("5220 XpressMusic",
-// "N70-1"), the known texts elsewhere, empty where the phone wrote none; type label "Nokia-99" for type 99; EXIF version "0220" and, for type 0,
+// "N70-1"), "Nokia " before the Lumia names, the known texts elsewhere, empty where the phone wrote none; type label "Nokia-99" for type 99; EXIF version "0220" and, for type 0,
 // maker size "0" in every row with data; date "----:---" where the phone wrote none;
 // sort folder per phone; the other cells: known values only, else blank.
 constexpr tCameraColumns kNokiaColumns{.Key{29}, .Make{7}, .Model{25}, .TypeLabel{9},
@@ -115,9 +115,9 @@ constexpr tCameraRow kNokiaRows[] = {
     {0, "Nokia-E71", "Nokia", "E71", "", "0220", "", "     0", "", "", "", "", "Genoeg-Nokia"},
     {99, "Nokia-E75-1", "Nokia", "E75-1", "Nokia-99", "0220", "", "", "", "", "", "", "Genoeg-Nokia"},
     {99, "Nokia-E90", "Nokia", "E90", "Nokia-99", "0220", "", "", "", "", "", "", "Genoeg-Nokia"},
-    {0, "Nokia-Lumia-710", "Nokia", "Lumia 710", "", "", "", "", "", "", "", "", ""},
-    {0, "Nokia-Lumia-800", "Nokia", "Lumia 800", "", "", "", "", "", "", "", "", ""},
-    {0, "Nokia-Lumia-900", "Nokia", "Lumia 900", "", "", "", "", "", "", "", "", ""},
+    {0, "Nokia-Lumia-710", "Nokia", "Nokia Lumia 710", "", "", "", "", "", "", "", "", ""},
+    {0, "Nokia-Lumia-800", "Nokia", "Nokia Lumia 800", "", "", "", "", "", "", "", "", ""},
+    {0, "Nokia-Lumia-900", "Nokia", "Nokia Lumia 900", "", "", "", "", "", "", "", "", ""},
     {99, "Nokia-N00", "Nokia", "N00", "Nokia-99", "0220", "", "", "", "", "", "", ""},
     {0, "Nokia-N70-1", "Nokia", "N70-1", "", "0220", "", "     0", "", "", "", "", "Genoeg-Nokia"},
     {0, "Nokia-N70-5", "Nokia", "N70-5", "", "0220", "", "     0", "", "", "", "", ""},

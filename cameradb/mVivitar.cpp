@@ -58,7 +58,7 @@ constexpr tCameraShortRow kVivitarRows[] = {
     {6, "Vivitar-ViviCam-3835", "ViviCam 3835", "", "#20+00+..", "Vivitar-6", "", "", ""},
     {6, "Vivitar-ViviCam-3915", "ViviCam 3915", "", "#20+00+..", "Vivitar-6", "", "", ""},
     {9, "Vivitar-ViviCam-3930", "ViviCam 3930", "", "?", "Vivitar-9", "", "", ""},
-    {1, "Vivitar-ViviCam-3945s", "ViviCam 3945s", "", "?", "Vivitar-1", "", "", ""},
+    {1, "Vivitar-ViviCam-3945s", "VIVICAM 3945S", "", "?", "Vivitar-1", "", "", ""},
     {9, "Vivitar-ViviCam-3945s", "ViviCam 3945s", "", "?", "Vivitar-9", "", "", ""},
     {9, "Vivitar-ViviCam-4000", "ViviCam 4000", "", "?", "Vivitar-9", "", "", ""},
     {9, "Vivitar-ViviCam-4100", "ViviCam 4100", "", "?", "Vivitar-9", "", "", ""},

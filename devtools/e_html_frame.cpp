@@ -65,35 +65,6 @@ std::string HtmlEscapeKeepBreaks(std::string_view aText) {
   return ReplaceEvery("&lt;br&gt;", "<br>", HtmlEscape(aText));
 }
 
-namespace {
-// Whether aText at aPos starts an entity: "&name;" or "&#digits;".
-bool StartsEntity(std::string_view aText, size_t aPos) {
-  size_t i = aPos + 1;
-  if (i < aText.size() && aText[i] == '#') ++i;
-  const size_t first = i;
-  while (i < aText.size() && i - first < 10 &&
-         ((aText[i] >= 'a' && aText[i] <= 'z') || (aText[i] >= 'A' && aText[i] <= 'Z') ||
-          (aText[i] >= '0' && aText[i] <= '9')))
-    ++i;
-  return i > first && i < aText.size() && aText[i] == ';';
-}
-}  // namespace
-
-std::string SanitizeHtmlFragment(std::string_view aHtml) {
-  std::string out;
-  out.reserve(aHtml.size());
-  for (size_t i = 0; i < aHtml.size(); ++i) {
-    const auto c = static_cast<unsigned char>(aHtml[i]);
-    if ((c < 0x20 && c != '\r' && c != '\n' && c != '\t') || c == 0x7F)
-      out += '.';
-    else if (c == '&' && !StartsEntity(aHtml, i))
-      out += "&amp;";
-    else
-      out += static_cast<char>(c);
-  }
-  return out;
-}
-
 std::string PadRightTo(std::string_view aText, size_t aWidth) {
   std::string out(aText);
   if (out.size() < aWidth) out.append(aWidth - out.size(), ' ');

@@ -17,12 +17,6 @@ std::string HtmlEscape(std::string_view aText);
 // given as fragments (descriptions, intros) use it and no other markup.
 std::string HtmlEscapeKeepBreaks(std::string_view aText);
 
-// A fragment that another unit rendered (camera table rows): its markup
-// stays, but a control byte (other than CR, LF and TAB) becomes "." and an
-// "&" that starts no entity becomes "&amp;", so raw bytes from camera data
-// show as text.
-std::string SanitizeHtmlFragment(std::string_view aHtml);
-
 // aText left-aligned in aWidth characters (blanks after it), never cut.
 std::string PadRightTo(std::string_view aText, size_t aWidth);
 // aText right-aligned in aWidth characters (blanks before it), never cut.

@@ -178,7 +178,7 @@ bool WriteCameraInformationPage(const std::string& aDir) {
     page.Line("  <table border=\"1\" cellspacing=0 cellpadding=0 width=\"100%\">\r\n");
     for (tCameraTableProc maker : block.Makers) {
       maker(kAllCameraTypes, rows);
-      page.Line(SanitizeHtmlFragment(rows));
+      page.Line(rows);
     }
     page.Line("  </table>");
   }
@@ -254,7 +254,6 @@ tTagPageArgs TagPageArgs(const tPageEntry& aPage) {
   if (aPage.Kind == tPageKind::MakerType && aPage.Doc != nullptr) {
     aPage.Doc->TypeHtml(aPage.TypeNr, args.TypeHtml);
     aPage.Doc->CameraHtml(aPage.TypeNr, args.CameraHtml);
-    args.CameraHtml = SanitizeHtmlFragment(args.CameraHtml);
   }
   args.Intro = aPage.IntroRef != nullptr ? std::string_view(*aPage.IntroRef) : aPage.Intro;
   args.FoundValues = aPage.FoundValues;

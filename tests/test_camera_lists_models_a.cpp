@@ -1,6 +1,6 @@
 // Model texts that real cameras write, taken through the camera lists of
 // Agfa, Apple, BenQ, Canon, Casio, DoCoMo, Epson, FujiFilm, Kodak, Olympus,
-// Pentax, Polaroid, Samsung and Vivitar: each must find its camera's row, as
+// Pentax, Polaroid, Samsung, Vivitar and Minolta: each must find its camera's row, as
 // the sort test looks it up, with that row's key and sort folder. The first
 // texts of each maker are those of the sample images in the corpus.
 #include <gtest/gtest.h>
@@ -32,6 +32,7 @@ const tList kPentax{FillPentaxCameraList, &PentaxCameraList, "Pentax-"};
 const tList kPolaroid{FillPolaroidCameraList, &PolaroidCameraList, "Polaroid-"};
 const tList kSamsung{FillSamsungCameraList, &SamsungCameraList, "Samsung-"};
 const tList kVivitar{FillVivitarCameraList, &VivitarCameraList, "Vivitar-"};
+const tList kMinolta{FillMinoltaCameraList, &MinoltaCameraList, "Minolta-"};
 
 struct tRealModel {
   const tList* List;
@@ -87,6 +88,14 @@ const tRealModel kRealModels[] = {
     {&kOlympus, "C960Z,D460Z", "Olympus-C960Z-D460Z", ""},
     {&kOlympus, "E-300", "Olympus-E300", ""},
     {&kOlympus, "SP550UZ", "Olympus-SP550UZ", ""},
+    {&kOlympus, "u1020,S1020", "Olympus-u1020-S1020", ""},
+    // Olympus texts of the makernote's camera-type table: hyphens and slashes
+    // as each camera writes them.
+    {&kOlympus, "X-2,C-50Z", "Olympus-X2-C50Z", ""},
+    {&kOlympus, "u810/S810", "Olympus-u810-S810", ""},
+    {&kOlympus, "FE180/X745", "Olympus-FE180-X745", ""},
+    {&kOlympus, "FerrariMODEL2003", "Olympus-Ferrari2003", ""},
+    {&kOlympus, "E100RS", "Olympus-E100RS", ""},
     // Pentax: the maker's name in capitals before the model.
     {&kPentax, "PENTAX K10D", "Pentax-K10D", "Genoeg-Pentax"},
     {&kPentax, "PENTAX *ist DS", "Pentax-ist-DS", "Genoeg-Pentax"},
@@ -109,6 +118,15 @@ const tRealModel kRealModels[] = {
     {&kSamsung, "Digimax L55W / Kenox X15 WIDE", "Samsung-Digimax-L55W", "Genoeg-Samsung"},
     {&kSamsung, "D250 DigitalCAM", "Samsung-D250-DigitalCAM", "Genoeg-Samsung"},
     {&kSamsung, "GT-I9100", "Samsung-GT-I9100", "Genoeg-Samsung"},
+    {&kSamsung, "I330", "Samsung-i330", ""},
+    // The later compacts join their sales names, blanks and commas as written.
+    {&kSamsung, "NX10", "Samsung-NX10", "Genoeg-Samsung"},
+    {&kSamsung, "ST550 / VLUU ST550 / TL225", "Samsung-ST550", "Genoeg-Samsung"},
+    {&kSamsung, "PL170,PL171 / VLUUPL170,PL171", "Samsung-PL170", "Genoeg-Samsung"},
+    {&kSamsung, "VLUU ST5000, ST5000, TL240", "Samsung-ST5000", "Genoeg-Samsung"},
+    {&kFujiFilm, "FinePixS2Pro", "FujiFilm-FinePix-S2Pro", "Genoeg-FujiFilm"},
+    {&kMinolta, "DiMAGE 7Hi", "Minolta-DiMAGE-7Hi", "Genoeg-Minolta"},
+    {&kMinolta, "Konica Digital Camera Q-M100", "Konica-Q-M100", ""},
     {&kVivitar, "DVR310", "Vivitar-DVR-310", ""},
     {&kVivitar, "Vivi cam3730", "Vivitar-ViviCam-3730", ""},
     {&kVivitar, "ViviCam 3765", "Vivitar-ViviCam-3765", ""},

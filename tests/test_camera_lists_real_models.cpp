@@ -3,7 +3,9 @@
 // row, hand back that row's key and sort folder, and file the image there.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "cameradb/e_camera_list.h"
@@ -68,6 +70,7 @@ const tRealCamera kCameras[] = {
     // Phones.
     {"Nokia", "N95", FillNokiaCameraList, &NokiaCameraList, "Nokia-N95", "Genoeg-Nokia"},
     {"Nokia", "N70-1", FillNokiaCameraList, &NokiaCameraList, "Nokia-N70-1", "Genoeg-Nokia"},
+    {"Nokia", "Nokia Lumia 800", FillNokiaCameraList, &NokiaCameraList, "Nokia-Lumia-800", ""},
     {"HTC", "HTC Touch Diamond P3700", FillHtcCameraList, &HtcCameraList, "HTC-Touch-Diamond-P3700", "Genoeg-HTC"},
     {"HTC", "HTC Hero", FillHtcCameraList, &HtcCameraList, "HTC-Hero", "Genoeg-HTC"},
     {"LG Electronics", "KC910", FillLGCameraList, &LGCameraList, "LG-KC910", "Genoeg-LG"},
@@ -83,6 +86,7 @@ const tRealCamera kCameras[] = {
     {"Phase One", "P 45+", FillPhaseOneCameraList, &PhaseOneCameraList, "PhaseOne-P-45+", ""},
     {"NORITSU KOKI", "QSS-29_31", FillNoritsuCameraList, &NoritsuCameraList, "Noritsu-Koki-QSS-29-31", ""},
     {"Hewlett-Packard", "HP PhotoSmart R717 (V01.00)", FillHPCameraList, &HPCameraList, "HP-PhotoSmart-R717", ""},
+    {"Hewlett-Packard", "hp photosmart 735", FillHPCameraList, &HPCameraList, "HP-PhotoSmart-735", ""},
 };
 
 }  // namespace
@@ -112,4 +116,53 @@ TEST(CameraListsRealModels, SortTestFilesTheImageUnderItsRow) {
     EXPECT_EQ(SortModel, c.Key);
     EXPECT_EQ(Trim(SortFolder), *c.Folder ? std::string(c.Folder) : std::string(c.Key));
   }
+}
+
+// A model text that stands under two camera keys files one camera's images
+// under the other's key. Only the texts the lists name for that stand so; a
+// text made from a pattern must not collide with another camera's own.
+TEST(CameraListsRealModels, ModelsSharedByTwoKeysAreOnlyTheNamedOnes) {
+  struct tSharing {
+    const char* Maker;
+    void (*Fill)();
+    const std::unique_ptr<tCameraList>* Slot;
+    std::set<std::string> Shared;  // non-blank models standing under more than one key
+  };
+  const tSharing kLists[] = {
+      {"Olympus", FillOlympusCameraList, &OlympusCameraList, {"FE5010,X915"}},
+      {"Samsung", FillSamsungCameraList, &SamsungCameraList,
+       {"???", "A707", "Micron-Mt9m112-1.3Mega", "SAMSUNG SGH-D600", "SAMSUNG SGH-T809",
+        "Unknown Sensor"}},
+      {"Vivitar", FillVivitarCameraList, &VivitarCameraList, {}},
+      {"FujiFilm", FillFujiFilmCameraList, &FujiFilmCameraList,
+       {"A100", "FinePix S5700 S700", "FinePix S5800 S800"}},
+      {"Kodak", FillKodakCameraList, &KodakCameraList, {}},
+      {"HP", FillHPCameraList, &HPCameraList, {"hp 635 Digital Camera"}},
+      {"HTC", FillHtcCameraList, &HtcCameraList, {}},
+      {"Medion", FillMedionCameraList, &MedionCameraList, {"MD511Z3"}},
+      {"Minolta", FillMinoltaCameraList, &MinoltaCameraList, {}},
+      {"Nokia", FillNokiaCameraList, &NokiaCameraList, {}},
+  };
+  for (const tSharing& l : kLists) {
+    SCOPED_TRACE(l.Maker);
+    l.Fill();
+    std::map<std::string, std::set<std::string>> keysOfModel;
+    for (const tCameraRecord& r : (*l.Slot)->Records())
+      if (!r.sModel.empty()) keysOfModel[r.sModel].insert(r.sCameraKey);
+    std::set<std::string> shared;
+    for (const auto& [model, keys] : keysOfModel)
+      if (keys.size() > 1) shared.insert(model);
+    EXPECT_EQ(shared, l.Shared);
+  }
+}
+
+// Of the Vivitar models only "VIVICAM 5340S" stands in two rows, both of its key.
+TEST(CameraListsRealModels, VivitarRepeatsOnlyTheOneModelItNames) {
+  FillVivitarCameraList();
+  std::map<std::string, int> rowsOfModel;
+  for (const tCameraRecord& r : VivitarCameraList->Records())
+    if (!r.sModel.empty()) ++rowsOfModel[r.sModel];
+  for (const auto& [model, rows] : rowsOfModel)
+    EXPECT_TRUE(rows == 1 || model == "VIVICAM 5340S") << model << " in " << rows << " rows";
+  EXPECT_EQ(rowsOfModel["VIVICAM 5340S"], 2);
 }
