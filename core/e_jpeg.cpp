@@ -141,17 +141,38 @@ struct tCompressState {
   }
 };
 
+// Says why in aMgr's message, for a failure the decoder did not report itself.
+void SetMessage(tJpegErrorMgr& aMgr, const char* aText) {
+  std::snprintf(aMgr.Message, sizeof aMgr.Message, "%s", aText);
+}
+
+// Has the decoder read, in place of the rest of the stream after the first
+// scan header, only its markers (MarkersAfterFirstScan); false when there is
+// no memory for them. Kept out of line so that none of the strings it builds
+// lives in the frame that calls setjmp.
+[[gnu::noinline]] bool ReadMarkersOnly(tDecompressState& aState, std::string_view aJpeg) {
+  jpeg_source_mgr& src = *aState.Info.src;
+  try {
+    aState.Markers = MarkersAfterFirstScan(aJpeg, aJpeg.size() - src.bytes_in_buffer);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  src.next_input_byte = reinterpret_cast<const JOCTET*>(aState.Markers.data());
+  src.bytes_in_buffer = aState.Markers.size();
+  return true;
+}
+
 // No C++ object with a destructor lives in the frames between setjmp and the
-// libjpeg calls, so the jump back skips nothing.
+// libjpeg calls, so the jump back skips nothing; nor is a string built in this
+// frame (its inlined locals would change between setjmp and the jump): a
+// failure leaves its text in the state's message, which the caller takes.
 // aFullWidth and aFullHeight get the size of the frame itself.
 bool DecodeWith(tDecompressState& aState, std::string_view aJpeg, tBitmap& aOut,
-                std::string& aError, int aScaleDenom, int32_t& aFullWidth,
-                int32_t& aFullHeight) {
+                int aScaleDenom, int32_t& aFullWidth, int32_t& aFullHeight) {
   jpeg_decompress_struct& info = aState.Info;
   tJpegErrorMgr& mgr = aState.Mgr;
   if (setjmp(mgr.Jump) != 0) {
     jpeg_destroy_decompress(&info);
-    aError = mgr.Message;
     return false;
   }
   jpeg_create_decompress(&info);
@@ -163,21 +184,14 @@ bool DecodeWith(tDecompressState& aState, std::string_view aJpeg, tBitmap& aOut,
     std::snprintf(mgr.Message, sizeof mgr.Message, "JPEG image too large (%u x %u)",
                   info.image_width, info.image_height);
     jpeg_destroy_decompress(&info);
-    aError = mgr.Message;
     return false;
   }
   aFullWidth = static_cast<int32_t>(info.image_width);
   aFullHeight = static_cast<int32_t>(info.image_height);
-  if (aState.CheckOnly) {
-    try {
-      aState.Markers = MarkersAfterFirstScan(aJpeg, aJpeg.size() - info.src->bytes_in_buffer);
-    } catch (const std::bad_alloc&) {
-      jpeg_destroy_decompress(&info);
-      aError = "Out of memory for the JPEG image";
-      return false;
-    }
-    info.src->next_input_byte = reinterpret_cast<const JOCTET*>(aState.Markers.data());
-    info.src->bytes_in_buffer = aState.Markers.size();
+  if (aState.CheckOnly && !ReadMarkersOnly(aState, aJpeg)) {
+    jpeg_destroy_decompress(&info);
+    SetMessage(mgr, "Out of memory for the JPEG image");
+    return false;
   }
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
@@ -191,7 +205,7 @@ bool DecodeWith(tDecompressState& aState, std::string_view aJpeg, tBitmap& aOut,
     aOut.Pixels.assign(stride * static_cast<size_t>(h), 0);
   } catch (const std::bad_alloc&) {
     jpeg_destroy_decompress(&info);
-    aError = "Out of memory for the JPEG image";
+    SetMessage(mgr, "Out of memory for the JPEG image");
     return false;
   }
   aOut.Width = w;
@@ -219,7 +233,9 @@ bool DecodeInto(std::string_view aJpeg, tBitmap& aOut, std::string& aError, int 
                 int32_t& aFullWidth, int32_t& aFullHeight, bool aCheckOnly) {
   tDecompressState state;
   state.CheckOnly = aCheckOnly;
-  return DecodeWith(state, aJpeg, aOut, aError, aScaleDenom, aFullWidth, aFullHeight);
+  if (DecodeWith(state, aJpeg, aOut, aScaleDenom, aFullWidth, aFullHeight)) return true;
+  aError = state.Mgr.Message;
+  return false;
 }
 
 bool EncodeWith(tCompressState& aState, const tBitmap& aBitmap, int aQuality, std::string& aOut,

@@ -593,15 +593,15 @@ tAboutView::tAboutView(TAboutBox& aForm) : fForm(aForm) {
   label(aForm.Comments, 2, 1, 2);
   label(aForm.WebPageCaption, 3, 1, 1);
   label(aForm.EMailCaption, 4, 1, 1);
-  auto link = [&](TLabel& aLabel, int aRow, void (TAboutBox::*aClick)()) {
+  auto link = [&](TLabel& aLabel, int aRow, std::function<void()> aClick) {
     auto* v = new tClickLabel(dialog);
     v->setStyleSheet("color: blue; text-decoration: underline;");
-    v->OnClick = [this, aClick] { RunUserCommand([this, aClick] { (fForm.*aClick)(); }); };
+    v->OnClick = [aClick = std::move(aClick)] { RunUserCommand(aClick); };
     fBindings.Label(aLabel, v);
     l->addWidget(v, aRow, 2);
   };
-  link(aForm.Label3, 3, &TAboutBox::Label3Click);
-  link(aForm.Label4, 4, &TAboutBox::Label4Click);
+  link(aForm.Label3, 3, [this] { fForm.Label3Click(); });
+  link(aForm.Label4, 4, [this] { fForm.Label4Click(); });
   auto* ok = new QPushButton(dialog);
   ok->setDefault(true);
   fBindings.Button(aForm.OKButton, ok);

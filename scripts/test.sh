@@ -3,7 +3,8 @@
 # with AddressSanitizer and UndefinedBehaviorSanitizer. Fails on any test
 # failure or sanitizer report, and when a build holds no test at all.
 # build/release is configured as scripts/run.sh configures it, so the two
-# share it without undoing each other's options.
+# share it without undoing each other's options. Both builds fail on a warning
+# in the project's own code.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bash scripts/setup.sh
@@ -31,8 +32,8 @@ run_suite() {
   fi
   ctest --test-dir "$dir" -j "$jobs" --output-on-failure --no-tests=error
 }
-run_suite build/release all -DCMAKE_BUILD_TYPE=Release
+run_suite build/release all -DCMAKE_BUILD_TYPE=Release -DQL_WERROR=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-run_suite build/sanitize tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQL_SANITIZE=ON
+run_suite build/sanitize tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQL_SANITIZE=ON -DQL_WERROR=ON
 echo "All tests passed (Release and sanitizers)."

@@ -128,7 +128,9 @@ TEST_F(CameraListsA, Canon) {
             (tHistogram{{"Canon", 585}, {"Canon Inc.", 13}, {"Kodak", 2}, {"", 2}}));
   EXPECT_EQ(ValueMix(l, &tCameraRecord::sMakernoteType), (tHistogram{{"Canon", 445}, {"", 157}}));
   for (const tCameraRecord& r : l.Records())
-    if (Trim(r.sMakernoteType) == "Canon") EXPECT_EQ(r.TypeNr, 1) << r.sCameraKey;
+    if (Trim(r.sMakernoteType) == "Canon") {
+      EXPECT_EQ(r.TypeNr, 1) << r.sCameraKey;
+    }
   // Only the ZR60 row and the short row have no model text.
   EXPECT_EQ(KeysWith(l, &tCameraRecord::sModel, ""),
             (std::set<std::string>{"Canon-ZR60",
@@ -256,8 +258,12 @@ TEST_F(CameraListsA, Olympus) {
   // the bytes that tell the two types apart.
   for (const tCameraRecord& r : l.Records()) {
     EXPECT_EQ(r.sModel.empty(), r.TypeNr == 0) << r.sCameraKey;
-    if (r.TypeNr == 1) EXPECT_TRUE(StartsWith(r.sHeaderText, "OLYMP.")) << r.sCameraKey;
-    if (r.TypeNr == 2) EXPECT_TRUE(StartsWith(r.sHeaderText, "OLYMPUS.II")) << r.sCameraKey;
+    if (r.TypeNr == 1) {
+      EXPECT_TRUE(StartsWith(r.sHeaderText, "OLYMP.")) << r.sCameraKey;
+    }
+    if (r.TypeNr == 2) {
+      EXPECT_TRUE(StartsWith(r.sHeaderText, "OLYMPUS.II")) << r.sCameraKey;
+    }
   }
   EXPECT_EQ(KeysStandingTwice(l),
             (std::set<std::string>{"Olympus-IR-300", "Olympus-SP565UZ",

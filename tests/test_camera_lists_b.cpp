@@ -255,9 +255,13 @@ TEST(CameraListsB, SamsungMakesAsStated) {
   // Typed rows carry a header: where the identification fixes the first bytes,
   // those bytes.
   for (const tCameraRecord& r : list.Records()) {
-    if (r.TypeNr == 23) EXPECT_TRUE(StartsWith(r.sHeaderText, "STMN0102")) << r.sCameraKey;
-    if (r.TypeNr == 13) EXPECT_TRUE(StartsWith(r.sHeaderHex, "00 00 00 00 00 00 00 00"))
-        << r.sCameraKey;
+    if (r.TypeNr == 23) {
+      EXPECT_TRUE(StartsWith(r.sHeaderText, "STMN0102")) << r.sCameraKey;
+    }
+    if (r.TypeNr == 13) {
+      EXPECT_TRUE(StartsWith(r.sHeaderHex, "00 00 00 00 00 00 00 00"))
+          << r.sCameraKey;
+    }
   }
 }
 

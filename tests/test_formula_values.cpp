@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -46,9 +45,14 @@ bool HasLine(const std::vector<std::string>& aLines, const std::string& aLine) {
 // Text that only a formula or a failed evaluation leaves: the calculator's
 // functions, the exposure rule, or a run of 40 digits.
 bool LooksLikeFormulaText(const std::string& aText) {
-  static const std::regex kDigits("[0-9]{40}");
+  size_t digitRun = 0;
+  bool longRun = false;
+  for (const char c : aText) {
+    digitRun = c >= '0' && c <= '9' ? digitRun + 1 : 0;
+    longRun = longRun || digitRun >= 40;
+  }
   return aText.find("exp(") != std::string::npos || aText.find("ln(") != std::string::npos ||
-         aText.find("|expotimeround") != std::string::npos || std::regex_search(aText, kDigits);
+         aText.find("|expotimeround") != std::string::npos || longRun;
 }
 
 class FormulaValues : public WindowTest {

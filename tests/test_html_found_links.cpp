@@ -285,7 +285,9 @@ TEST(HtmlFoundLinks, TheDocumentationLinksTheFoundValuesPagesTheHtmlDbWrites) {
     ASSERT_NE(folder, prefix) << "no folder";
     bool tableHadLines = false;
     for (const auto& [page, key] : keyOfPage) tableHadLines |= page.starts_with(prefix);
-    if (tableHadLines) EXPECT_EQ(writtenFolders.count(folder), 1u) << folder;
+    if (tableHadLines) {
+      EXPECT_EQ(writtenFolders.count(folder), 1u) << folder;
+    }
   }
 }
 

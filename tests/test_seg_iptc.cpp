@@ -135,8 +135,12 @@ TEST_F(IptcTest, ABlockThatBeginsWithItsEnvelopeIsReadAndItsDeclaredUtf8Passes) 
     ASSERT_NE(at, o.Tags.end());
     const size_t index = static_cast<size_t>(at - o.Tags.begin());
     ASSERT_LT(index, lines.size());
-    if (!c.Line.empty()) EXPECT_EQ(lines[index], c.Line);
-    if (!c.Data.empty()) EXPECT_EQ(at->Data(), c.Data);
+    if (!c.Line.empty()) {
+      EXPECT_EQ(lines[index], c.Line);
+    }
+    if (!c.Data.empty()) {
+      EXPECT_EQ(at->Data(), c.Data);
+    }
     if (!c.Shown.empty()) {
       EXPECT_EQ(at->Value(), c.Shown);
       EXPECT_EQ(at->Decoded(), c.Shown);

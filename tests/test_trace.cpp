@@ -179,8 +179,9 @@ TEST_F(Trace, AnErrorDumpLiesBesideItsImage) {
   };
   for (const tCase& c : cases) {
     HexDumpToFile("_MakerNote_error.a2", c.Image, "abc");
-    if (!c.Want.empty())
+    if (!c.Want.empty()) {
       EXPECT_EQ(ReadFileBytes(c.Want).value_or("").substr(0, 7 + c.Image.size()), "=====> " + c.Image);
+    }
   }
   EXPECT_FALSE(ReadFileBytes(Home.Dir / "_MakerNote_error.a2"));
   EXPECT_TRUE(Gui.Errors.empty());

@@ -139,7 +139,9 @@ TEST(DriverTrace, OnlyARegularFileTakesTheTraceAndNothingBlocks) {
     for (size_t at = run.Err.find(line); at != std::string::npos; at = run.Err.find(line, at + 1)) ++said;
     EXPECT_EQ(said, 1u) << run.Err;
     EXPECT_NE(run.Out.find("File = a.jpg"), std::string::npos);
-    if (std::string(c.Name) == "a symbolic link") EXPECT_EQ(ReadFileBytes(home.Dir / "target"), "keep");
+    if (std::string(c.Name) == "a symbolic link") {
+      EXPECT_EQ(ReadFileBytes(home.Dir / "target"), "keep");
+    }
   }
 }
 

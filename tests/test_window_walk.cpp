@@ -4,13 +4,28 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <regex>
-
 #include "fixtures/exif_fixtures.h"
 #include "fixtures/tiff_builder.h"
 #include "window_fixture.h"
 
 namespace {
+// Whether aText is the walk's closing line "Elapsed time (COUNT): S.SS sec"
+// followed by aTail, the seconds being any number with two decimals.
+bool IsElapsedLine(const std::string& aText, const std::string& aCount,
+                   const std::string& aTail = "") {
+  const std::string head = "Elapsed time (" + aCount + "): ", tail = " sec" + aTail;
+  if (aText.size() < head.size() + 4 + tail.size() || aText.compare(0, head.size(), head) != 0 ||
+      aText.compare(aText.size() - tail.size(), tail.size(), tail) != 0)
+    return false;
+  const std::string seconds = aText.substr(head.size(), aText.size() - head.size() - tail.size());
+  const size_t dot = seconds.find('.');
+  auto digits = [](std::string_view aPart) {
+    return !aPart.empty() && aPart.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  return dot != std::string::npos && digits(std::string_view(seconds).substr(0, dot)) &&
+         seconds.size() - dot - 1 == 2 && digits(std::string_view(seconds).substr(dot + 1));
+}
+
 class WalkTest : public WindowTest {
  protected:
   void SetUp() override {
@@ -67,8 +82,7 @@ TEST_F(WalkTest, CountsThenReadsTheImageFilesInNameOrder) {
   for (size_t i = 0; i < Progress.size(); ++i)
     EXPECT_EQ(Progress[i], std::make_pair(static_cast<int32_t>(i + 1), 6)) << i;
   EXPECT_EQ(Form.PBar.Position, 0);
-  EXPECT_TRUE(std::regex_match(Form.StatusBar.Panels[0].Text,
-                               std::regex(R"(Elapsed time \(6 jpegs\): \d+\.\d\d sec)")))
+  EXPECT_TRUE(IsElapsedLine(Form.StatusBar.Panels[0].Text, "6 jpegs"))
       << Form.StatusBar.Panels[0].Text;
 
   // One line per file without FullTrace: the short summary (" + IPTC" with an
@@ -120,8 +134,7 @@ TEST_F(WalkTest, StopAndTheDirectoryCommandEndTheWalkBetweenFiles) {
     EXPECT_FALSE(Form.Busy());
     // The elapsed time counts the files read of those the first pass found,
     // and says that the walk was stopped.
-    EXPECT_TRUE(std::regex_match(Form.StatusBar.Panels[0].Text,
-                                 std::regex(R"(Elapsed time \(2 of 6 jpegs\): \d+\.\d\d sec, walk stopped)")))
+    EXPECT_TRUE(IsElapsedLine(Form.StatusBar.Panels[0].Text, "2 of 6 jpegs", ", walk stopped"))
         << Form.StatusBar.Panels[0].Text;
     Status.clear();
   }
@@ -132,8 +145,7 @@ TEST_F(WalkTest, StopAndTheDirectoryCommandEndTheWalkBetweenFiles) {
     if (aDone == 6) Form.ButtonStopDir.Click();
   };
   Form.MenuItemDirectory.Click();
-  EXPECT_TRUE(std::regex_match(Form.StatusBar.Panels[0].Text,
-                               std::regex(R"(Elapsed time \(6 jpegs\): \d+\.\d\d sec)")))
+  EXPECT_TRUE(IsElapsedLine(Form.StatusBar.Panels[0].Text, "6 jpegs"))
       << Form.StatusBar.Panels[0].Text;
 
   // After a stopped walk the next Directory command walks again.
@@ -184,9 +196,7 @@ TEST_F(WalkTest, TheStatusBarCountsTheFoldersTheWalkCouldNotRead) {
   FullTrace = false;
   Form.MenuItemDirectory.Click();
   EXPECT_EQ(Form.DoneCount, 6);
-  EXPECT_TRUE(std::regex_match(
-      Form.StatusBar.Panels[0].Text,
-      std::regex(R"(Elapsed time \(6 jpegs\): \d+\.\d\d sec, 1 folders not read)")))
+  EXPECT_TRUE(IsElapsedLine(Form.StatusBar.Panels[0].Text, "6 jpegs", ", 1 folders not read"))
       << Form.StatusBar.Panels[0].Text;
 }
 
