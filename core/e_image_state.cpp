@@ -1,7 +1,11 @@
 #include "core/e_image_state.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
+
+#include "core/e_options.h"
+#include "core/e_walked.h"
 
 namespace {
 tImageState gSpareState;
@@ -16,6 +20,33 @@ void tImageState::StartFile() {
   CanonFocalUnits = 0;
   CanonFocalPlaneFits = true;
   Calc = tCalcState();
+  WorkUsed = 0;
+  WorkBound = INT64_MAX;
+  WorkBoundReported = false;
+}
+
+void tImageState::BoundWork(int64_t aFileSize) {
+  const int64_t size = std::clamp<int64_t>(aFileSize, 0, int64_t{1} << 40);
+  WorkBound = kWorkPerFileByte * size + kWorkPerFile;
+}
+
+bool ChargeWork(int64_t aBytes) {
+  tImageState& s = ImageState();
+  if (s.WorkUsed > s.WorkBound) return false;
+  s.WorkUsed += std::max<int64_t>(aBytes, 0);
+  if (s.WorkUsed <= s.WorkBound) return true;
+  if (!s.WorkBoundReported) {
+    s.WorkBoundReported = true;
+    AddImageError("Error: the file's entries and report reached their bound (" +
+                      std::to_string(kWorkPerFileByte) + " bytes per byte of the file), "
+                      "rest of the walk skipped and the report cut", 1);
+  }
+  return false;
+}
+
+bool WorkBoundReached() {
+  const tImageState& s = ImageState();
+  return s.WorkUsed > s.WorkBound;
 }
 
 tImageState& ImageState() { return gStates.empty() ? gSpareState : *gStates.back(); }
@@ -29,3 +60,14 @@ void ActivateImageState(tImageState& aState) {
 void ReleaseImageState(tImageState& aState) {
   gStates.erase(std::remove(gStates.begin(), gStates.end(), &aState), gStates.end());
 }
+
+tRecordWalkScope::tRecordWalkScope()
+    : fState(ImageState()), fOuter(fState.WalkedRecords == nullptr) {
+  if (fOuter) fState.WalkedRecords = &fOwn;
+}
+
+tRecordWalkScope::~tRecordWalkScope() {
+  if (fOuter) fState.WalkedRecords = nullptr;
+}
+
+tWalkedParts& tRecordWalkScope::Records() { return *ImageState().WalkedRecords; }

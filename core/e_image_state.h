@@ -38,6 +38,14 @@ struct tImageState {
   // read, and its size items are withheld when they do not.
   bool CanonFocalPlaneFits = true;
   tCalcState Calc;
+  // The work the file may still cost (see ChargeWork), in bytes: what its
+  // walkers have made of it so far, and the bound its size sets.
+  int64_t WorkUsed = 0;
+  int64_t WorkBound = INT64_MAX;
+  bool WorkBoundReported = false;
+  // The sub-records of the walk running now (tRecordWalkScope), or none;
+  // the scope that set it clears it.
+  class tWalkedParts* WalkedRecords = nullptr;
   // Where AddImageError sends the lines (the image object). Without a sink
   // they are kept in FallbackErrorText and counted here.
   void* SinkOwner = nullptr;
@@ -45,7 +53,27 @@ struct tImageState {
 
   // Everything except the sink back to its start value: a new file begins.
   void StartFile();
+  // The work bound for a file of aFileSize bytes. Without one (a decoder run
+  // on its own) the work is not bounded.
+  void BoundWork(int64_t aFileSize);
 };
+
+// A file's work is bounded by its size. The walkers charge here what they
+// make of a file: each entry of a result array with its texts, each report
+// line, each row kept for the grid, in bytes. Once the charge passes
+// kWorkPerFileByte bytes per byte of the file plus kWorkPerFile, nothing more
+// is made: the walks stop, one error line says that the report was cut there,
+// and the next file starts again from nothing. A camera's file costs a few
+// bytes per byte of it; a file whose structures point at one another many
+// times (sub-structures walked once each still add up) reaches the bound
+// within a fraction of a second and a few dozen megabytes.
+inline constexpr int64_t kWorkPerFileByte = 16;
+inline constexpr int64_t kWorkPerFile = int64_t{16} << 20;
+// Adds aBytes to the file's work; false (and from then on) once the bound is
+// passed, the first time with the error line.
+bool ChargeWork(int64_t aBytes);
+// Whether the file's work has passed its bound: a walker stops its loop.
+bool WorkBoundReached();
 
 // The state of the image being read, or the spare state.
 tImageState& ImageState();

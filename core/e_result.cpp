@@ -4,6 +4,7 @@
 
 #include "core/e_errors.h"
 #include "core/e_format.h"
+#include "core/e_image_state.h"
 #include "core/e_tagvalue.h"
 #include "core/e_options.h"
 #include "core/e_strings.h"
@@ -19,15 +20,23 @@ bool tResultTagArray::HasRoom() {
   return false;
 }
 
+namespace {
+// What an entry costs the file's work bound: the entry and its texts.
+int64_t EntryWork(const tTagEntry& aEntry) {
+  return static_cast<int64_t>(sizeof(tTagEntry) + aEntry.sRaw.size() + aEntry.Value().size() +
+                              aEntry.Decoded().size() + aEntry.Data().size());
+}
+}  // namespace
+
 bool tResultTagArray::AddTag(const tTagEntry& aEntry) {
-  if (!HasRoom()) return false;
+  if (!HasRoom() || !ChargeWork(EntryWork(aEntry))) return false;
   const auto index = static_cast<uint16_t>(Tags.size());
   Tags.emplace_back(aEntry).Index = index;
   return true;
 }
 
 bool tResultTagArray::AddTag(tTagEntry&& aEntry) {
-  if (!HasRoom()) return false;
+  if (!HasRoom() || !ChargeWork(EntryWork(aEntry))) return false;
   const auto index = static_cast<uint16_t>(Tags.size());
   Tags.emplace_back(std::move(aEntry)).Index = index;
   return true;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/e_chunked_array.h"
+#include "core/e_image_state.h"
 #include "core/e_marker.h"
 #include "core/e_tags.h"
 
@@ -25,7 +26,8 @@ class tResultTagArray {
   virtual ~tResultTagArray();
 
   // Appends the entry with its Index set. A full array keeps what it has, adds
-  // one error line (once) and returns false; the caller's walk goes on. The
+  // one error line (once) and returns false; the caller's walk goes on. So
+  // does a file whose work has passed its bound (core/e_image_state.h). The
   // rvalue form moves the entry in, and leaves it untouched when it returns false.
   bool AddTag(const tTagEntry& aEntry);
   bool AddTag(tTagEntry&& aEntry);
@@ -36,7 +38,7 @@ class tResultTagArray {
   tTagEntry* NewTag();
   template <class F>
   tTagEntry* NewTagFrom(F&& aMake) {
-    if (!HasRoom()) return nullptr;
+    if (!HasRoom() || !ChargeWork(sizeof(tTagEntry))) return nullptr;
     const auto index = static_cast<uint16_t>(Tags.size());
     tTagEntry& e = Tags.emplace_back_from(std::forward<F>(aMake));
     e.Index = index;

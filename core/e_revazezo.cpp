@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/e_format.h"
+#include "core/e_image_state.h"
 #include "core/e_options.h"
 #include "core/e_strings.h"
 #include "core/e_tagvalue.h"
@@ -96,6 +97,9 @@ void tZQexifViewList::AddTagRecord(int32_t aKind, const tTagEntry& aEntry) {
   if (!KeepRows) return;
 
   std::string_view value = RowValue(aEntry);
+  if (!ChargeWork(static_cast<int64_t>(key.size() + std::min<size_t>(value.size(), 256) +
+                                       section.size() + 40)))
+    return;
   // Decoded text is shown readable (a text with its letters); a blank value
   // as one blank.
   const bool readable = Decode && !value.empty();

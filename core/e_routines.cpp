@@ -1,12 +1,30 @@
 #include "core/e_routines.h"
 
+#include <functional>
 #include <limits>
+#include <string_view>
 #include <utility>
 
 #include "core/e_errors.h"
+#include "core/e_image_state.h"
 #include "core/e_options.h"
+#include "core/e_walked.h"
 
 namespace {
+// What tells apart the records one position may hold: the routine that reads
+// them, the section object they lie in, the base their offsets count from and
+// their first bytes (nested walks count positions in the bytes they swapped in).
+uint64_t RecordKind(const tRoutineContext& aCtx, const tTagEntry& aEntry, int64_t aBase) {
+  constexpr size_t kHashedBytes = 64;
+  const std::string_view raw = aEntry.sRaw;
+  uint64_t kind = std::hash<std::string_view>{}(raw.substr(0, kHashedBytes));
+  for (const uint64_t part : {reinterpret_cast<uint64_t>(aEntry.SubDecodeProc),
+                              reinterpret_cast<uint64_t>(aCtx.Section),
+                              reinterpret_cast<uint64_t>(aCtx.Info), static_cast<uint64_t>(aBase)})
+    kind = (kind ^ part) * 0x100000001B3ull;
+  return kind;
+}
+
 uint16_t ToWord(int64_t aValue) {
   if (aValue < 0 || aValue > 0xFFFF) throw ERangeError();
   return static_cast<uint16_t>(aValue);
@@ -48,6 +66,15 @@ bool RunSubRecordRoutine(tRoutineContext& aCtx, const tTagEntry& aEntry, const s
                          const std::string& aValue, int64_t aPos, int64_t aBase, int64_t aTag,
                          int64_t aCount, std::string& aResult) {
   if (aEntry.SubDecodeProc == nullptr) return false;
+  // A record that the walk has decoded already (the same routine over the
+  // same bytes at the same place: entries that share one value, or a record
+  // that names its parent's) is not decoded again, nor what it nests.
+  tRecordWalkScope scope;
+  if (!tRecordWalkScope::Records().FirstVisit(aPos, static_cast<int64_t>(aEntry.sRaw.size()),
+                                              RecordKind(aCtx, aEntry, aBase))) {
+    aResult = ReferencedAgainText("record");
+    return true;
+  }
   const tSubRecordCall call{.Ctx = aCtx,
                             .Name = aName,
                             .Value = aValue,

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/e_format.h"
+#include "core/e_image_state.h"
 #include "core/e_options.h"
 #include "core/e_strings.h"
 #include "core/e_trans.h"
@@ -475,13 +476,19 @@ void AppendTraceLine(std::string& aOut, std::string_view aLead, const tTagEntry&
   // The range check may raise; it runs first so that a failed line leaves
   // aOut as it was (building the line has no other effect).
   if (!e.sRange.empty()) CheckValueRange(e);
-  if (DebugFullTrace) return AppendLongTraceLine(aOut, aLead, e);
+  if (DebugFullTrace) {
+    const size_t before = aOut.size();
+    AppendLongTraceLine(aOut, aLead, e);
+    if (!ChargeWork(static_cast<int64_t>(aOut.size() - before))) aOut.resize(before);
+    return;
+  }
   // The whole line is laid out as blanks and the texts written over them:
   // the paddings of the name and the value cost nothing more.
   const tValueColumns columns(e);
   const std::string_view key = std::string_view(e.sKey).substr(0, kKeyWidth);
   const size_t at = aOut.size();
   const size_t length = aLead.size() + kKeyWidth + KeySeparator.size() + columns.Size();
+  if (!ChargeWork(static_cast<int64_t>(length))) return;
   // A report that grows line by line gets room for a few dozen lines at its
   // second line, and one that outgrows that room for most whole reports,
   // instead of doubling up from a handful of bytes, each time moved whole; a

@@ -28,11 +28,13 @@
 
 #include "core/e_errors.h"
 #include "core/e_format.h"
+#include "core/e_image_state.h"
 #include "core/e_options.h"
 #include "core/e_revazezo.h"
 #include "core/e_strings.h"
 #include "core/e_tagvalue.h"
 #include "core/e_trace.h"
+#include "core/e_walked.h"
 #include "makernotes/m_common.h"
 #include "reader/e_imageinfo.h"
 #include "reader/e_imgdata.h"
@@ -956,7 +958,7 @@ void tMakernoteWalk::Run() {
     if (MnSize() < N) {
       AddImageError("Error: Not enough datawords in MakerNote", 1);
     } else {
-      for (int32_t i = 0; i < N; ++i) WalkEntry(i);
+      for (int32_t i = 0; i < N && !WorkBoundReached(); ++i) WalkEntry(i);
     }
     NextDirectory();
   } catch (const std::exception& ex) {
@@ -974,5 +976,6 @@ void tMakernoteWalk::Run() {
 }  // namespace
 
 void tImageInfo::ProcessMakernoteDir(const tDecodeRequest& aReq) {
+  tRecordWalkScope records;  // its entries that share one record decode it once
   tMakernoteWalk(*this, aReq).Run();
 }

@@ -18,16 +18,18 @@
 #include "core/e_marker.h"
 #include "core/e_result.h"
 #include "core/e_tags.h"
+#include "core/e_image_state.h"
 #include "makernotes/m_common.h"
 
 class tImageInfo;
 
 // "Limit reached rest of tags skipped" after CR LF, appended once the text is
-// longer than the makernote report limit; true when it was appended. The walks
-// ask after every entry, so the check itself is inline.
+// longer than the makernote report limit or the file's work has passed its
+// bound; true when it was appended. The walks ask after every entry, so the
+// check itself is inline.
 void AppendReportLimitLine(std::string& aReport);
 inline bool ReportLimitReached(std::string& aReport) {
-  if (aReport.size() <= kMakernoteReportLimit) return false;
+  if (aReport.size() <= kMakernoteReportLimit && !WorkBoundReached()) return false;
   AppendReportLimitLine(aReport);
   return true;
 }

@@ -422,7 +422,7 @@ void tSubIfdWalk::Walk() {
   if (Size() < N) {
     AddImageError(Format("Error: Exif tag-0x%.4x has not enough datawords in datafield", {fTag}), 1);
   } else {
-    for (int32_t i = 0; i < N && !fLimitReached; ++i) WalkEntry(i);
+    for (int32_t i = 0; i < N && !fLimitReached && !WorkBoundReached(); ++i) WalkEntry(i);
   }
   if (!fLimitReached) NextDirectory();
 }

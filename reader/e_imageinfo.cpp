@@ -7,12 +7,14 @@
 
 #include "core/e_errors.h"
 #include "core/e_format.h"
+#include "core/e_image_state.h"
 #include "core/e_tagvalue.h"
 #include "core/e_options.h"
 #include "core/e_revazezo.h"
 #include "core/e_strings.h"
 #include "core/e_trace.h"
 #include "core/e_trans.h"
+#include "core/e_walked.h"
 #include "makernotes/e_registry.h"
 #include "reader/App01_EXIF_tables.h"
 #include "reader/e_imgdata.h"
@@ -150,7 +152,7 @@ void tImageInfo::EnqueueDirectory(int32_t aTag, int64_t aOffset, const std::stri
 }
 
 void tImageInfo::RunJobs() {
-  while (!fPending.empty()) {
+  while (!fPending.empty() && !WorkBoundReached()) {
     oJob job = std::move(fPending.front());
     fPending.pop_front();
     fProcessed.push_back(job);
@@ -167,6 +169,9 @@ void tImageInfo::RunJobs() {
 void tImageInfo::ProcessExifDir(int32_t aLevel, int64_t aDirStart, const std::string& aName,
                                 uint8_t aKind, int64_t aDirLength) {
   const bool topLevel = aLevel == 1 && !fWalking;
+  // The records of the whole walk, its queued directories and makernote
+  // included, are decoded once each.
+  tRecordWalkScope records;
   if (topLevel) BeginTopLevelWalk(aDirStart, aName, aKind, aDirLength);
   struct tListsGuard {
     tImageInfo& Info;
@@ -251,7 +256,7 @@ void tImageInfo::WalkDirectory(int64_t aDirStart, const std::string& aName, uint
   }
 
   ExifViewList.AddSubSect(aName, " ");
-  for (int32_t i = 0; i < n; ++i)
+  for (int32_t i = 0; i < n && !WorkBoundReached(); ++i)
     ProcessEntry(i, aDirStart + 2 + 12 * int64_t{i}, aKind, aName, kind.Caption,
                  kind.SectionCode, aDirLength);
   AddNextDirectoryRow(report, kind.Caption, kind.SectionCode, linkPos, map);

@@ -131,6 +131,7 @@ void tImgData::TakeFileInfo(const std::string& aFileName, const struct stat& aSt
   sFileName = aFileName;
   FileDate = aStat.st_mtime;
   FileSize = aStat.st_size;
+  State.BoundWork(FileSize);
 }
 
 namespace {

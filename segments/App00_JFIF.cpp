@@ -7,6 +7,7 @@
 
 #include "core/e_files.h"
 #include "core/e_format.h"
+#include "core/e_image_state.h"
 #include "core/e_options.h"
 #include "core/e_revazezo.h"
 #include "core/e_strings.h"
@@ -310,7 +311,7 @@ std::string tApp00obj::DecodeCiffHeap(int32_t aParentTag, int64_t aStart, int64_
   text += "\r\n" + AddEntry(tag, TagCountItem, ftShort, table, 2, "", IntToStr(count),
                              GetBytes(table, 2), "Count");
 
-  for (int32_t k = 0; k < std::min(count, kMaxHeapRecords); ++k) {
+  for (int32_t k = 0; k < std::min(count, kMaxHeapRecords) && !WorkBoundReached(); ++k) {
     try {
       DecodeHeapRecord(aParentTag, aStart, table + 2 + 10 * int64_t{k}, k, heapMap, text);
     } catch (const std::exception& ex) {
@@ -431,7 +432,7 @@ std::string tApp00obj::DecodeDirectory(const std::string& aData, const std::stri
       text = FormatTraceLine(dir);
 
       tRoutineContext ctx{Owner, Owner != nullptr ? Owner->ExifObj.get() : nullptr, this};
-      for (int64_t n = 0, i = 0; n < limit; ++i) {
+      for (int64_t n = 0, i = 0; n < limit && !WorkBoundReached(); ++i) {
         const int32_t row = FindTagIndex(static_cast<int32_t>(i), aTable);
         tTagEntry e;
         if (row >= 0) {

@@ -1,10 +1,12 @@
 #include "segments/App02_ICC.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "core/e_errors.h"
 #include "core/e_format.h"
+#include "core/e_image_state.h"
 #include "core/e_options.h"
 #include "core/e_routines.h"
 #include "core/e_strings.h"
@@ -153,8 +155,9 @@ void tApp02obj::DecodeTagDirectory(tSegmentDecode& aSeg, std::string& aDirText) 
   }
 
   tRoutineContext ctx{Owner, Owner != nullptr ? Owner->ExifObj.get() : nullptr, this};
-  tWalkedParts walked;
-  for (int32_t i = 0; i < count; ++i) {
+  // The elements met so far, by position and size, with the tag that showed each.
+  std::map<std::pair<int64_t, int64_t>, std::string> shown;
+  for (int32_t i = 0; i < count && !WorkBoundReached(); ++i) {
     const int64_t at = kDirectoryStart + 4 + 12 * int64_t{i};
     const std::string signature = GetBytes(at, 4);
     const int64_t offset = Get32s(at + 4);  // profile offset
@@ -175,14 +178,18 @@ void tApp02obj::DecodeTagDirectory(tSegmentDecode& aSeg, std::string& aDirText) 
     e.Start = static_cast<int32_t>(offset);
     e.FieldType = ftAscii;
     e.TypeCode = ftAscii;
-    // Tags may share one element: the first of them holds and explains its
-    // bytes, a later one only says that it points there again.
-    if (inside && !walked.FirstVisit(dataPos, size)) {
-      e.sRawHex.SetBytes(GetBytes(dataPos, tRawHex::kShownBytes + 1), true);
-      e.SetValue(ReferencedAgainText("element"));
-      e.SetDecoded(e.Value());
-      AppendDirLine(aDirText, aSeg.Keep(std::move(e)));
-      continue;
+    // Tags may share one element (the three tone curves of an sRGB profile
+    // often do): the first of them holds and explains its bytes, a later one
+    // says which tag shows them.
+    if (inside) {
+      const auto [first, isNew] = shown.try_emplace({dataPos, size}, signature);
+      if (!isNew) {
+        e.sRawHex.SetBytes(GetBytes(dataPos, tRawHex::kShownBytes + 1), true);
+        e.SetValue(ReferencedAgainText("element") + " (" + BytesToText(first->second, 4) + ")");
+        e.SetDecoded(e.Value());
+        AppendDirLine(aDirText, aSeg.Keep(std::move(e)));
+        continue;
+      }
     }
     if (inside) aSeg.Mark(i, size, dataPos, Format("Tag-%d ", {i + 1}));
     std::string element = inside ? GetBytes(dataPos, size) : std::string();

@@ -4,6 +4,7 @@
 #include "core/e_options.h"
 #include "core/e_revazezo.h"
 #include "core/e_strings.h"
+#include "core/e_walked.h"
 #include "makernotes/m_common.h"
 #include "reader/e_imgdata.h"
 #include "segments/App04.h"
@@ -45,6 +46,7 @@ std::string tApp03obj::DecodeSegment() {
   if (pSection == nullptr) return sExifReport;
   ExifViewList.AddSection(pSection->sName, pSection->sDescription);
   tImageStateGuard imageState(Owner);
+  tRecordWalkScope records;
   TiffOffset = kApp03TiffOffset;
   sSectionData = pSection->sData;
   SegmentFilePos = pSection->FilePos;

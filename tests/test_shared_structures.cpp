@@ -4,7 +4,9 @@
 
 #include <functional>
 
+#include "core/e_image_state.h"
 #include "fixtures/shared_structures.h"
+#include "segments/App02_ICC.h"
 #include "test_seg_b_fixture.h"
 
 namespace {
@@ -42,6 +44,23 @@ std::string SharedDescProfile(int aEntries) {
   return Segment(0xE2, std::string("ICC_PROFILE\0\x01\x01", 14) + p);
 }
 
+// A Nikon makernote (its own TIFF header, offsets counted from it) whose
+// directory has three preview entries that point at one preview directory.
+std::string SharedNikonPreviewJpeg() {
+  tTiffBuilder mn(false);
+  const int preview = mn.AddIfd();
+  mn.AddShort(preview, 0x0103, 6);
+  mn.AddLong(preview, 0x0201, 0);
+  for (int i = 0; i < 3; ++i) mn.AddPointer(0, 0x0011, preview);
+  tTiffBuilder b(false);
+  const int exif = b.AddIfd();
+  b.AddAscii(0, 0x010F, "NIKON");
+  b.AddAscii(0, 0x0110, "E5400");
+  b.AddPointer(0, 0x8769, exif);
+  b.AddUndefined(exif, 0x927C, std::string("Nikon\0\x02\x10\0\0", 10) + mn.Build());
+  return MakeExifJpeg(b.Build());
+}
+
 struct tSharedCase {
   const char* Name;
   std::function<std::string()> File;  // the whole file, or the segments after an EXIF block
@@ -74,13 +93,26 @@ const tSharedCase kCases[] = {
        return CiffSegment(Heap(std::string("Quarz Owner\0", 12), {{0x0810, 12, 0}, {0x0805, 12, 0}}));
      },
      false, "=Quarz Owner.", 1, "already processed record", 1},
+    {"makernote entries pointing at one sub-directory",
+     [] { return SharedNikonPreviewJpeg(); },
+     true, "Compression", 1, "already processed record", 2},
     {"colour profile tags sharing one element",
      [] { return SharedDescProfile(3); },
      false, "desc : sRGB", 1, "already processed element", 2},
 };
 
+// The work bound of a file (core/e_image_state.h), which also bounds its report.
+int64_t WorkBound(const std::string& aFile) {
+  return kWorkPerFileByte * static_cast<int64_t>(aFile.size()) + kWorkPerFile;
+}
+
 class SharedStructures : public SegBTest, public ::testing::WithParamInterface<tSharedCase> {
  protected:
+  int64_t ReportSize() const {
+    int64_t n = 0;
+    for (const std::string& l : form.MemoReport.Lines.Lines()) n += static_cast<int64_t>(l.size()) + 2;
+    return n;
+  }
   int LinesWith(const std::string& aText) const {
     int n = 0;
     for (const std::string& l : form.MemoReport.Lines.Lines()) n += l.find(aText) != std::string::npos;
@@ -94,6 +126,7 @@ TEST_P(SharedStructures, ASharedPartIsWalkedOnceAndEveryLaterPointerSaysSo) {
   Process(file);
   EXPECT_EQ(LinesWith(c.Walked), c.Walks);
   EXPECT_EQ(LinesWith(std::string("Warning : pointer references an ") + c.Repeat), c.Repeats);
+  EXPECT_LE(ReportSize(), WorkBound(file));
   // A second read of the same file gives the same report.
   const std::vector<std::string> first = form.MemoReport.Lines.Lines();
   Process(file);
@@ -107,4 +140,24 @@ INSTANTIATE_TEST_SUITE_P(Walkers, SharedStructures, ::testing::ValuesIn(kCases),
                              if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
                            return name;
                          });
+
+using WorkBoundTest = SharedStructures;
+
+TEST_F(WorkBoundTest, AFileWhoseWorkPassesItsBoundIsCutWithOneLineAndTheNextReadsAsUsual) {
+  // Tags whose elements overlap are no repeats: each copies its own element,
+  // 1,000 times some 50 KB from a file of 64 KB.
+  const std::string hostile = OverlappingIccElementsJpeg();
+  Process(hostile);
+  const std::string line = "Error: the file's entries and report reached their bound";
+  EXPECT_TRUE(Contains(Block("-- Segment Errors -"), line));
+  EXPECT_EQ(ImgData->sErrorText.find(line), ImgData->sErrorText.rfind(line));
+  ASSERT_TRUE(ImgData->App02obj[1]);
+  EXPECT_LT(ImgData->App02obj[1]->Count(), 1000);
+  EXPECT_LE(ReportSize(), WorkBound(hostile));
+
+  const std::string plain = Jpeg(SharedDescProfile(1));
+  Process(plain);
+  EXPECT_EQ(LinesWith("reached their bound"), 0);
+  EXPECT_EQ(LinesWith("desc : sRGB"), 1);
+}
 }  // namespace
