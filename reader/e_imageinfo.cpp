@@ -567,6 +567,7 @@ void tImageInfo::KeepSpecialTag(const tEntryWalk& w, const tTagEntry& item) {
   };
   // IFD1's sizes are the thumbnail's, never the image's.
   const bool imageSize = w.Kind != dkThumbTag;
+  const bool photoDate = w.Kind == dkExifTag || w.Kind == dkExifOffset;
   switch (tag) {
     case 0x0100: case 0xA002:
       if (imageSize && ImageWidth == 0) {
@@ -591,8 +592,11 @@ void tImageInfo::KeepSpecialTag(const tEntryWalk& w, const tTagEntry& item) {
       EnqueueDirectory(tag, item.Start, item.sName, dkMakerNoteTag, w.DirLength);
       break;
     case 0x0132:
+      // IFD1's DateTime dates the thumbnail; the photo's dates are IFD0's and
+      // the Exif directory's, walked before it.
+      if (!photoDate) break;
       DateTimePos = item.Start;
-      sPhotoDate = PCopy(item.Data(), 1, 20);
+      if (DateTimeOriginalPos == 0) sPhotoDate = PCopy(item.Data(), 1, 20);
       break;
     case 0x83BB:
       // The block is the value's bytes, count times the type's size (writers
@@ -602,10 +606,12 @@ void tImageInfo::KeepSpecialTag(const tEntryWalk& w, const tTagEntry& item) {
     case 0x8825: HasGps = 1; break;
     case 0x9000: sExifVersion = PCopy(item.sRaw, 1, 6); break;
     case 0x9003:
+      if (!photoDate) break;
       DateTimeOriginalPos = item.Start;
       sPhotoDate = PCopy(item.Data(), 1, 20);
       break;
     case 0x9004:
+      if (!photoDate) break;
       DateTimeDigitizedPos = item.Start;
       if (sPhotoDate.empty()) sPhotoDate = PCopy(item.Data(), 1, 20);
       break;

@@ -67,6 +67,52 @@ TEST_F(ReaderTest, MinimalExifJpegInBothByteOrders) {
   }
 }
 
+// IFD1 dates the thumbnail: the photo's date is DateTimeOriginal, else IFD0's
+// DateTime, else DateTimeDigitized, and the dates the small copy moves are
+// IFD0's and the Exif directory's, never IFD1's, which is walked last.
+TEST_F(ReaderTest, PhotoDatesAreIfd0sAndTheExifDirectorysNotTheThumbnails) {
+  const std::string ifd0Date = "2001:01:01 01:01:01", original = "2002:02:02 02:02:02",
+                    digitized = "2003:03:03 03:03:03", thumbDate = "2009:09:09 09:09:09";
+  const struct {
+    bool Original, Digitized;
+    const std::string& Photo;
+  } cases[] = {
+      {true, true, original},
+      {false, true, ifd0Date},
+      {false, false, ifd0Date},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Photo);
+    tTiffBuilder b(false);
+    const int exif = b.AddIfd(), ifd1 = b.AddIfd();
+    b.AddAscii(0, 0x0132, ifd0Date);
+    b.AddPointer(0, 0x8769, exif);
+    if (c.Original) b.AddAscii(exif, 0x9003, original);
+    if (c.Digitized) b.AddAscii(exif, 0x9004, digitized);
+    b.SetNext(0, ifd1);
+    b.AddShort(ifd1, 0x0103, 6);
+    b.AddAscii(ifd1, 0x0132, thumbDate);
+    b.SetThumbnail(ifd1, MakeTinyJpeg(16, 8));
+    SetUp();
+    ASSERT_TRUE(Read("dates.jpg", MakeExifJpeg(b.Build())));
+    tImageInfo& x = *img->ExifObj;
+    EXPECT_EQ(x.sPhotoDate.substr(0, 19), c.Photo);
+    const int32_t thumbPos = [&] {
+      for (const tTagEntry& e : x.Tags)
+        if (e.Tag == 0x0132 && e.SectionCode == scIfd1) return e.Start;
+      return 0;
+    }();
+    ASSERT_GT(thumbPos, 0);
+    x.ShiftDates(-1, 0, 0, 0);
+    auto at = [&](int32_t aPos) { return x.GetBytes(int64_t{x.TiffOffset} + aPos, 19); };
+    EXPECT_EQ(at(x.DateTimePos), "2000:12:31 01:01:01");
+    EXPECT_EQ(at(thumbPos), thumbDate);
+    if (c.Original) {
+      EXPECT_EQ(at(x.DateTimeOriginalPos), "2002:02:01 02:02:02");
+    }
+  }
+}
+
 TEST_F(ReaderTest, TiffFileIsWalkedFromPositionEight) {
   ASSERT_TRUE(Read("min.TIF", MinimalExifTiff(true)));
   ASSERT_TRUE(img->ExifObj);
