@@ -102,6 +102,15 @@ std::string CutEmbeddedJpeg(std::string aBytes, int32_t aWhich, tThumbRules aRul
   return aBytes;
 }
 
+namespace {
+// IFD1's stream begins with a start of image where its offset points: a JPEG
+// whatever the compression entry says (some cameras write 1, some none).
+bool Ifd1StreamIsJpeg(const tImageInfo& x) {
+  const int64_t at = int64_t{x.TiffOffset} + x.Ifd1ThumbOffset;
+  return at >= 0 && x.GetBytes(at, 2) == kSoi;
+}
+}  // namespace
+
 std::string ExtractIfd1Thumbnail(tImgData& aImg, int32_t aWhich) {
   if (!aImg.HasIfd1Thumbnail()) return std::string();
   try {
@@ -111,7 +120,12 @@ std::string ExtractIfd1Thumbnail(tImgData& aImg, int32_t aWhich) {
     const int64_t start = int64_t{x.TiffOffset} + x.Ifd1ThumbOffset;
     std::string bytes = x.GetBytes(start, x.Ifd1ThumbLength);
     tBufferMarker* map = x.SectionMarker.get();
-    return CutEmbeddedJpeg(std::move(bytes), aWhich, tThumbRules::Ifd1,
+    // A stream that is the JPEG itself needs no search rules: its own tables,
+    // however far in, and its end are the image; the decoder judges the rest.
+    // A range searched for an image needs the tables near its start.
+    const tThumbRules rules =
+        aWhich == 1 && Ifd1StreamIsJpeg(x) ? tThumbRules::Preview : tThumbRules::Ifd1;
+    return CutEmbeddedJpeg(std::move(bytes), aWhich, rules,
                            [&](int32_t aCount, int64_t aPos, std::string_view aName, char aFill) {
                              MarkAt(map, 255, aCount, start + aPos, aName, aFill);
                            });
@@ -176,8 +190,12 @@ std::string ExtractMakernoteThumbnail(tImgData& aImg, int32_t aWhich) {
 std::unique_ptr<tJpegImage> tImgData::ThumbnailImage(int32_t aWhich) {
   std::string bytes;
   if (aWhich == 1 || aWhich == 2) {
-    if (HasIfd1Thumbnail() && ExifObj->Ifd1Compression == 6)
-      bytes = ExtractIfd1Thumbnail(*this, aWhich);
+    if (!HasIfd1Thumbnail()) return nullptr;
+    const bool declared = ExifObj->Ifd1Compression == 6;
+    if (declared || Ifd1StreamIsJpeg(*ExifObj)) bytes = ExtractIfd1Thumbnail(*this, aWhich);
+    // A thumbnail IFD1 declares as JPEG that yields no image is said so once.
+    if (bytes.empty() && declared && aWhich == 1)
+      AddError("Error: IFD1 thumbnail holds no whole JPEG image (start, tables and end)", 1);
   } else if (aWhich == 3) {
     // The preview's own first image; disabling its first markers would lose it.
     if (HasMakernoteThumbnail()) bytes = ExtractMakernoteThumbnail(*this, 1);

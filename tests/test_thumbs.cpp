@@ -204,10 +204,46 @@ TEST_F(ThumbTest, Ifd1ThumbnailWhereverTheBlockHoldsIt) {
   EXPECT_EQ(img->sErrorText, "<none>");
 }
 
-TEST_F(ThumbTest, Ifd1ThumbnailNeedsJpegCompression) {
-  Read(MinimalExifJpeg(true));
-  img->ExifObj->Ifd1Compression = 1;
-  EXPECT_FALSE(img->ThumbnailImage(1));
+// IFD1's stream is taken when it is a JPEG that decodes, whatever the
+// compression entry says and however far in its tables lie; a thumbnail IFD1
+// declares as JPEG that gives no image is said so in one error line.
+TEST_F(ThumbTest, Ifd1StreamThatIsAJpegIsTheThumbnail) {
+  const std::string jpeg = MakeTinyJpeg(72, 51);
+  const std::string noJpeg(300, 'x');
+  const struct {
+    const char* Name;
+    int Compression;  // 0: no entry
+    std::string Stream;
+    bool Image;
+    bool ErrorLine;
+  } cases[] = {
+      {"JPEG compression", 6, jpeg, true, false},
+      {"compression 1 over a JPEG stream", 1, jpeg, true, false},
+      {"no compression entry", 0, jpeg, true, false},
+      {"tables past the first 100 bytes", 6, WithLeadingComment(jpeg, 120), true, false},
+      {"uncompressed bytes", 1, noJpeg, false, false},
+      {"a JPEG without its end", 6, jpeg.substr(0, jpeg.size() - 2), false, true},
+      {"JPEG declared over other bytes", 6, noJpeg, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    tTiffBuilder b(false);
+    const int ifd1 = b.AddIfd();
+    b.AddAscii(0, 0x010F, "Quarz");
+    b.SetNext(0, ifd1);
+    if (c.Compression != 0) b.AddShort(ifd1, 0x0103, static_cast<uint16_t>(c.Compression));
+    b.SetThumbnail(ifd1, c.Stream);
+    SetUp();
+    Read(MakeExifJpeg(b.Build()));
+    ASSERT_TRUE(img->HasIfd1Thumbnail());
+    const std::unique_ptr<tJpegImage> image = img->ThumbnailImage(1);
+    EXPECT_EQ(image != nullptr, c.Image);
+    if (image) {
+      EXPECT_EQ(image->Width, 72);
+    }
+    EXPECT_EQ(img->sErrorText.find("Error: IFD1 thumbnail") != std::string::npos, c.ErrorLine)
+        << img->sErrorText;
+  }
 }
 
 TEST_F(ThumbTest, MakernotePreviewWithAndWithoutRepairs) {
