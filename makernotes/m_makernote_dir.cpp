@@ -603,12 +603,14 @@ std::string tMakernoteWalk::ReadPastMakernote(int64_t aTag, int64_t& P, int64_t&
   // The value lies where it would in a longer makernote: Q keeps its
   // makernote position, so the routines are told the same place (M + Q) that
   // the bytes are read from, as for a value inside the makernote.
+  // The notes below tell the developer which road a value past the makernote
+  // took; the value itself is read right, so they are no error of the file.
   if (static_cast<int64_t>(seg.size()) > T() + P + B) {
-    AddImageError("Needed for debugging, solve problem #10014-" + IntToStr(aTag), 1);
+    if (DebugMode) AddImageError("Needed for debugging, solve problem #10014-" + IntToStr(aTag), 1);
     Mark(i, Z, Q, '-', label);
     return SliceAt(seg, T() + M + Q, Z);
   }
-  AddImageError("Needed for debugging, solve problem #10015-" + IntToStr(aTag), 1);
+  if (DebugMode) AddImageError("Needed for debugging, solve problem #10015-" + IntToStr(aTag), 1);
   return ReadImageFileSlice(fInfo.Owner, int64_t{fInfo.SegmentFilePos} + T() + M + Q, Z);
 }
 

@@ -108,6 +108,27 @@ TEST_F(NikonDigitalZoom, RatioIsShownAsAFactor) {
   EXPECT_EQ(Shown(0, 100), "0/100=No zoom");  // exif-org_nikon-e950.jpg
 }
 
+// The Olympus digital zoom is a rational shown to one decimal: the value is
+// not rounded to a whole number before that.
+TEST_F(NikonDigitalZoom, OlympusRatioKeepsItsDecimal) {
+  auto shown = [&](uint32_t aNumerator, uint32_t aDenominator) {
+    SetUp();
+    Camera("OLYMPUS OPTICAL CO.,LTD", "C8080WZ");
+    const uint32_t valueAt = static_cast<uint32_t>(kMnOffset) + 8 + 2 + 12 + 4;
+    Place(std::string("OLYMP\x00\x01\x00", 8) +
+          Ifd({{0x0204, 5, 1, Le32(valueAt)}}, 0, Le32(aNumerator) + Le32(aDenominator)));
+    EXPECT_TRUE(RunMakernoteJob(*Info));
+    const tTagEntry* e = Find("Digital Zoom");
+    std::string text = e == nullptr ? "<none>" : e->Decoded();
+    TearDown();
+    return text;
+  };
+  EXPECT_EQ(shown(5, 3), "1.7x");
+  EXPECT_EQ(shown(2, 1), "2.0x");
+  EXPECT_EQ(shown(0, 1), "No zoom");
+  EXPECT_EQ(shown(0, 0), "No zoom");
+}
+
 // The computed 35 mm focal length of an EXIF block built here: make, image
 // size, focal length, focal plane resolutions (per unit) and, where given,
 // the related image size of the interoperability directory.
@@ -294,14 +315,11 @@ TEST(FocalZoomCorpus, ErrorLinesAreThoseTheDataCauses) {
       {"bad/tests_87_OSError.jpg", "<none>"},
       // The preview directory's offset points past the makernote's end,
       // where a copy kept no directory (the preview was cut away).
-      {"bad/tests_32-lens_data.jpeg",
-       "Needed for debugging, solve problem #10014-17\r\n"
-       "Error: Exif tag-0x0011 has not enough datawords in datafield"},
-      {"camera/Nikon_COOLPIX_P1.jpg",
-       "Needed for debugging, solve problem #10014-17\r\n"
-       "Error: Exif tag-0x0011 has not enough datawords in datafield"},
-      // The NEF bit depth (tag 0x0e22) ends 4 bytes past the makernote.
-      {"camera/DSCN0010.jpg", "Needed for debugging, solve problem #10014-3618"},
+      {"bad/tests_32-lens_data.jpeg", "Error: Exif tag-0x0011 has not enough datawords in datafield"},
+      {"camera/Nikon_COOLPIX_P1.jpg", "Error: Exif tag-0x0011 has not enough datawords in datafield"},
+      // The NEF bit depth (tag 0x0e22) ends 4 bytes past the makernote and is
+      // read there: no error of the file.
+      {"camera/DSCN0010.jpg", "<none>"},
   };
   for (const auto& [file, errors] : cases) {
     SCOPED_TRACE(file);

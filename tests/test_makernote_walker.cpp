@@ -212,7 +212,6 @@ TEST_F(MakernoteWalker, HugeCountsAndOffsetsStayBounded) {
             std::string::npos);
   EXPECT_EQ(Find("Test-1-0x0099")->sRaw.size(), 4u);
   EXPECT_EQ(Find("Text Value")->sRaw.size(), 4u);  // 10,000,000 or more components: 4 bytes
-  EXPECT_NE(Errors().find("Needed for debugging, solve problem #10015-4"), std::string::npos);
   EXPECT_TRUE(Find("Record")->sRaw.empty());
 }
 
@@ -229,9 +228,13 @@ TEST_F(MakernoteWalker, EntryPastTheCopyIsReadFromTheSegmentAndANegativeCountGiv
             std::string::npos);
 }
 
+// The road a value past the copy took is a note for the developer, shown in
+// debug mode only: the value is read right, so it is no error of the file.
 TEST_F(MakernoteWalker, ValuePastTheCopyIsReadAtItsTiffPositionInSegmentsAndTiffFiles) {
-  for (int32_t tiffOffset : {8, 0}) {
+  for (const auto& [tiffOffset, debug] : {std::pair{8, false}, {0, false}, {8, true}}) {
     SCOPED_TRACE(tiffOffset);
+    DebugMode = debug;
+    Img->sErrorText = "<none>";
     Info->ClearTags();
     // The value lies 40 bytes into the makernote, beyond the 20-byte copy;
     // offsets count from the TIFF header (base 0).
@@ -242,7 +245,8 @@ TEST_F(MakernoteWalker, ValuePastTheCopyIsReadAtItsTiffPositionInSegmentsAndTiff
     Walk(0, 0);
     ASSERT_NE(Find("Text Value"), nullptr);
     EXPECT_EQ(Find("Text Value")->sRaw, std::string("Hello\0", 6));
-    EXPECT_NE(Errors().find("Needed for debugging, solve problem #10014-3"), std::string::npos);
+    EXPECT_EQ(Errors().find("Needed for debugging, solve problem #10014-3") != std::string::npos,
+              debug);
   }
 }
 
