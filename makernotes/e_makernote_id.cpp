@@ -124,11 +124,14 @@ class tMnProbe {
   }
   bool ModelEmpty() const { return Model_.empty(); }
 
-  // The make is compared without regard to case: a maker writes its name in
-  // capitals on one model and in mixed case on the next ("LEICA CAMERA AG",
-  // "Leica Camera AG"), and no two makers' names differ only in case.
-  bool MakeIs(std::string_view aText) const { return SameText(Make_, aText); }
-  bool MakeAt(const tRange& r) const { return RangeIsAnyCase(Make_, r); }
+  bool MakeIs(std::string_view aText) const { return Make_ == aText; }
+  bool MakeAt(const tRange& r) const { return RangeIs(Make_, r); }
+  bool UpperMakeAt(const tRange& r) const { return RangeIsAnyCase(Make_, r); }
+  // A maker writes its name in capitals on one model and in mixed case on the
+  // next ("LEICA CAMERA AG", "Leica Camera AG"). Case is ignored only in a
+  // rule that also tests the makernote's own header: the make alone in other
+  // capitals says nothing of the layout, and a wrong table is worse than none.
+  bool MakeIsAnyCase(std::string_view aText) const { return SameText(Make_, aText); }
 
   bool KeyIs(std::initializer_list<std::string_view> aTexts) const { return Any(Key_, aTexts); }
   bool KeyAt(const tRange& r) const { return RangeIs(Key_, r); }
@@ -530,7 +533,11 @@ constexpr tMnRule kKyoceraRules[] = {
 
 constexpr tMnRule kLeicaRules[] = {
     {"Leica-1",
-     [](const P& m) { return m.MakeIs("Leica Camera AG") && m.Mn({1, 6, "LEICA\x00"sv}); },
+     [](const P& m) {
+       // The M8's whole header shows its layout whatever the make's case.
+       return (m.MakeIs("Leica Camera AG") && m.Mn({1, 6, "LEICA\x00"sv})) ||
+              (m.MakeIsAnyCase("Leica Camera AG") && m.Mn({1, 8, "LEICA\x00\x00\x00"sv}));
+     },
      Walk(TagTable_Leica_1, 8, Base0)},
     {"Leica-2", [](const P& m) { return m.MakeIs("Leica Camera AG"); },
      Walk(TagTable_Leica_2, 0, Base0)},
@@ -538,7 +545,7 @@ constexpr tMnRule kLeicaRules[] = {
      Walk(TagTable_Panasonic_1, 8, Base0)},
     {"Leica-4",
      [](const P& m) {
-       return m.MakeIs("LEICA") && m.Mn({1, 12, "FUJIFILM\x0c\x00\x00\x00"sv});
+       return m.MakeIsAnyCase("LEICA") && m.Mn({1, 12, "FUJIFILM\x0c\x00\x00\x00"sv});
      },
      Walk(TagTable_Fujifilm_1, 12, BaseMn)},
     {"", nullptr, Nothing(), nullptr, "no makernote layout known for this Leica make and header"},
@@ -1001,7 +1008,7 @@ constexpr tMnBlock kBlocks[] = {
      [](const P& m) {
        return m.KeyIs({"POLAR", "PLA10"}) || m.KeyAt({1, 3, "WWL"sv}) ||
               m.MakeAt({1, 16, "made by Polaroid"sv}) ||
-              (m.MakeAt({1, 14, "DIGITAL CAMERA"sv}) && m.UpperModelContains("6MP-9FW")) ||
+              (m.UpperMakeAt({1, 14, "DIGITAL CAMERA"sv}) && m.UpperModelContains("6MP-9FW")) ||
               (m.KeyAt({1, 3, "TCG"sv}) && m.UpperModelContains("PDC2150"));
      },
      kPolaroidRules},

@@ -555,23 +555,27 @@ TEST(MakernoteId, RuleDataIsConsistent) {
   }
 }
 
-// The make tests of the rules ignore case, as the maker key does: the same
-// maker writes "LEICA CAMERA AG" on one model and "Leica Camera AG" on the
-// next. No two makers' names differ only in case, so no rule needs case.
-TEST(MakernoteId, MakeTestsIgnoreCase) {
+// A maker writes "LEICA CAMERA AG" on one model and "Leica Camera AG" on the
+// next, with other makernote layouts behind them. A make in other capitals
+// picks a layout only where the makernote's own header shows it; a make alone
+// is compared as stored, and an unknown layout is left undecoded.
+TEST(MakernoteId, MakeInOtherCapitalsNeedsTheLayoutsOwnHeader) {
   struct CaseBlind { std::string make, model, mn, type; };
   const CaseBlind cases[] = {
-      {"LEICA CAMERA AG", "LEICA X1", "LEICA\x00\x01\x00"s, "Leica-1"},
-      {"leica camera ag", "", "zzzz", "Leica-2"},
-      {"LEICA CAMERA AG ", "", "zzzz", ""},  // a blank more is another text
-      {"Leica", "", "LEICA\x00"s, "Leica-3"},
-      {"Leica", "", "FUJIFILM\x0c\x00\x00\x00"s, "Leica-4"},
-      {"Medion AG", "", "zzzz", "Medion-70"},
-      {"POLAROID PDC 1050", "", "zzzz", "Polaroid-12"},
-      {"Made By Polaroid", "", "zzzz", "Polaroid-99"},
+      {"Leica Camera AG", "M8", "LEICA\x00\x00\x00"s, "Leica-1"},
+      {"LEICA CAMERA AG", "M8", "LEICA\x00\x00\x00"s, "Leica-1"},  // the M8's whole header
+      {"Leica Camera AG", "", "LEICA\x00\x01\x00"s, "Leica-1"},    // the stored make's rule
+      {"LEICA CAMERA AG", "LEICA X1", "LEICA\x00\x01\x00"s, ""},   // another layout
+      {"Leica Camera AG", "", "zzzz", "Leica-2"},
+      {"leica camera ag", "", "zzzz", ""},
+      {"Leica", "", "LEICA\x00"s, ""},
+      {"Leica", "", "FUJIFILM\x0c\x00\x00\x00"s, "Leica-4"},      // a Fujifilm header
+      {"Medion AG", "", "zzzz", "Medion-99"},
+      {"POLAROID PDC 1050", "", "zzzz", "Polaroid-99"},
+      {"DIGITAL CAMERA", "6MP-9FW", "zzzz", "Polaroid-99"},
   };
   for (const CaseBlind& c : cases)
-    EXPECT_EQ(Identify(c.make, c.model, c.mn).TypeName, c.type) << c.make;
+    EXPECT_EQ(Identify(c.make, c.model, c.mn).TypeName, c.type) << c.make << " " << c.model;
 }
 
 TEST(MakernoteId, MakerKey) {
@@ -671,19 +675,22 @@ std::string MakernoteReportOf(const std::string& aMake, const std::string& aMode
 
 }  // namespace
 
-TEST_F(MakeCaseRoad, ALeicaWhoseMakeIsInCapitalsIsDecoded) {
+TEST_F(MakeCaseRoad, ALeicaInCapitalsIsDecodedOnlyWithItsOwnHeader) {
   using namespace mntest;
-  // A Leica header and a directory of two entries: quality Fine, white balance Flash.
-  const std::string mn = "LEICA\x00\x01\x00"s + Ifd({{0x0300, 3, 1, Le16(1)}, {0x0304, 3, 1, Le16(4)}}, 0);
-  struct tCase { const char* Make; const char* Line; } cases[] = {
-      {"LEICA CAMERA AG", "-- Maker Specific Data: Leica-1 --------"},
-      {"LEICA CAMERA AG", "Quality                      :        1=Fine"},
-      {"LEICA CAMERA AG", "White Balance                :        4=Flash"},
-      {"Leica Camera AG", "White Balance                :        4=Flash"},
+  // A directory of two entries: quality Fine, white balance Flash.
+  const std::string dir = Ifd({{0x0300, 3, 1, Le16(1)}, {0x0304, 3, 1, Le16(4)}}, 0);
+  const std::string m8 = "LEICA\x00\x00\x00"s + dir, x1 = "LEICA\x00\x01\x00"s + dir;
+  struct tCase { const char* Make; std::string Mn; const char* Line; bool Shown; } cases[] = {
+      {"LEICA CAMERA AG", m8, "-- Maker Specific Data: Leica-1 --------", true},
+      {"LEICA CAMERA AG", m8, "Quality                      :        1=Fine", true},
+      {"LEICA CAMERA AG", m8, "White Balance                :        4=Flash", true},
+      {"Leica Camera AG", x1, "White Balance                :        4=Flash", true},
+      // Another layout behind the make in capitals: no table's names on its values.
+      {"LEICA CAMERA AG", x1, "Quality", false},
   };
   for (const tCase& c : cases) {
-    const std::string report = MakernoteReportOf(c.Make, "LEICA X1", mn);
-    EXPECT_NE(report.find(c.Line), std::string::npos) << c.Make << "\n" << report;
+    const std::string report = MakernoteReportOf(c.Make, "LEICA X1", c.Mn);
+    EXPECT_EQ(report.find(c.Line) != std::string::npos, c.Shown) << c.Make << "\n" << report;
   }
 }
 
