@@ -169,11 +169,25 @@ tTagEntry ReadTextLine(tRecordFrame& f, int64_t aNumber, int64_t aOffset, int64_
   return e;
 }
 
-// Leading NUL bytes go; tabs become blanks up to fixed columns; the line end
-// becomes two blanks.
+// A line of text with the zero bytes that pad or split it left out. The
+// value formatter would end an ASCII text at its first zero byte and lose
+// the rest of the line.
+std::string LineText(tTagEntry& e) {
+  std::string text = FormatTagValue(e);
+  if (e.TypeCode != ftAscii || e.sRaw.find('\0') == std::string::npos) return text;
+  text = e.sRaw;
+  std::erase(text, '\0');
+  return text;
+}
+
+// Characters that stand for leading NUL bytes go (an ASCII line has none
+// left); tabs become blanks up to fixed columns; the line end becomes two
+// blanks.
 void TidyLineText(const tTagEntry& e, std::string& aText) {
-  const size_t leading = std::min(e.sRaw.find_first_not_of('\0'), e.sRaw.size());
-  PDelete(aText, 1, static_cast<int64_t>(leading));
+  if (e.TypeCode != ftAscii) {
+    const size_t leading = std::min(e.sRaw.find_first_not_of('\0'), e.sRaw.size());
+    PDelete(aText, 1, static_cast<int64_t>(leading));
+  }
   for (int64_t round = 1; round <= 16; ++round) {
     int64_t tab = PPos("\t", aText);
     if (tab == 0) break;
@@ -226,7 +240,7 @@ void WalkTextLines(tRecordFrame& f) {
     const int64_t pos = h + offset;
     int64_t size = std::max(terminator, end - pos);  // the line with its terminator
     tTagEntry e = ReadTextLine(f, number, offset, pos, size);
-    std::string text = FormatTagValue(e);
+    std::string text = LineText(e);
     e.SetData(text);
     TidyLineText(e, text);
     e.SetValue(text);

@@ -112,10 +112,14 @@ void TranslateNikonLensData(tRoutineContext&, const std::string& aValue, const s
                             int32_t, uint16_t, uint8_t, std::string& aResult) {
   std::string value = aValue;
   if (value.size() == 7) PInsert("-", value, 4);
+  // From version 0201 on the camera enciphers what follows the version: it
+  // holds no lens identifier to look up and no text, so its bytes show as hex.
+  if (value.size() > 4 && StartsWith(value, "0") && value.compare(0, 4, "0201") >= 0 &&
+      std::all_of(value.begin(), value.begin() + 4, [](char c) { return c >= '0' && c <= '9'; }))
+    return void(aResult = PCopy(value, 1, 4) + " " + BytesToHex(PCopyFrom(value, 5), "", 255));
   int64_t pos = 0;  // 1-based position of the lens identifier
   if (StartsWith(value, "0100")) pos = 7;
-  else if (StartsWith(value, "0101") || StartsWith(value, "0201") || StartsWith(value, "0202"))
-    pos = 12;
+  else if (StartsWith(value, "0101")) pos = 12;
   else return void(aResult = BytesToText(value, 255));
   if (static_cast<int64_t>(value.size()) < pos + 7) return void(aResult = value);
   const std::string id = BytesToHex(PCopy(value, pos, 7), "", 7);

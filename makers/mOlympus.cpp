@@ -148,7 +148,7 @@ constinit auto Rows_Olympus_1 = JoinRows({
                "36:TIFF|"},
     {.Tag = 0x0202, .sName = "Macro", .sTrans = "0:Off|1:Macro|2:Super Macro|"},
     {.Tag = 0x0203, .sName = "BlackAndWhiteMode", .sTrans = "0:Off|1:On |6: ? Sometimes 0x0600|"},
-    {.Tag = 0x0204, .sName = "DigitalZoom", .sFormat = "%0.0f|if 0 then No zoom else #0.1f | #0.1fx |", .TransProc = TranslateFormula},
+    {.Tag = 0x0204, .sName = "DigitalZoom", .sFormat = "%0.3f|if 0 then No zoom else #0.1f | #0.1fx |", .TransProc = TranslateFormula},
     {.Tag = 0x0205, .sName = "FocalPlaneDiagonal", .sFormat = "%0.2f mm"},
     {.Tag = 0x0206, .sName = "LensDistortionParams"},
     {.Tag = 0x0207, .sName = "CameraType"},

@@ -14,6 +14,9 @@ extern tTagTable TagTable_Panasonic_2;
 // The internal production number ("ABC0810150123": code, date, serial) as
 // "(ABC) 2008:10:15 no. 0123"; bytes that are no text show as hex.
 QL_VALUE_ROUTINE(TranslatePanasonicProductionNumber);
+// The age (a "yyyy:mm:dd hh:nn:ss" text) or "Not set" for the nines a camera
+// stores when none was set, also when it stored them two bytes further in.
+QL_VALUE_ROUTINE(TranslatePanasonicAge);
 // The face records: byte-keyed value arrays of the entry's own item type.
 // Leica makernotes of the same layout label their rows as Panasonic ones too.
 inline constexpr tRecordBinding kPanasonicFaceDetect{

@@ -1,4 +1,4 @@
-// Routines of the Panasonic tables: the production number.
+// Routines of the Panasonic tables: the production number and the age.
 #include <algorithm>
 
 #include "core/e_format.h"
@@ -28,4 +28,14 @@ void TranslatePanasonicProductionNumber(tRoutineContext&, const std::string&,
   const std::string year = part(4, 2);
   aResult = "(" + part(1, 3) + (year < "70" ? ") 20" : ") 19") + year + ":" + part(6, 2) + ":" +
             part(8, 2) + " no. " + part(10, 4);
+}
+
+void TranslatePanasonicAge(tRoutineContext&, const std::string&, const std::string& aRaw, int32_t,
+                           uint16_t, uint8_t, std::string& aResult) {
+  // Some cameras put two zero bytes in front of the text and lose its last
+  // character: the text is what follows them, up to the next zero byte.
+  const size_t from = std::min(aRaw.find_first_not_of('\0'), aRaw.size());
+  const std::string_view rest = std::string_view(aRaw).substr(from);
+  const std::string_view text = rest.substr(0, rest.find('\0'));
+  aResult = text.starts_with("9999:99:99") ? std::string("Not set") : std::string(text);
 }

@@ -98,6 +98,10 @@ void tApp02obj::DecodeProfileHeader(tSegmentDecode& aSeg) {
     return GetBytes(kProfileStart + aProfileOffset, aSize);
   };
   auto s32 = [&](int64_t aProfileOffset) { return int64_t{Get32s(kProfileStart + aProfileOffset)}; };
+  // Flags, attributes, intent and the XYZ words are bit patterns: unsigned.
+  auto u32 = [&](int64_t aProfileOffset) {
+    return static_cast<int64_t>(BytesToCardinal(bytes(aProfileOffset, 4), true));
+  };
   auto u16 = [&](int64_t aProfileOffset) { return int64_t{Get16u(kProfileStart + aProfileOffset)}; };
 
   field("Length", "", 0, 4, IntToStr(s32(0)), "");
@@ -117,13 +121,13 @@ void tApp02obj::DecodeProfileHeader(tSegmentDecode& aSeg) {
   field("Primairy Platform Signature", "Primairy Platform signature", 40, 4, chars(40), "");
   if (static_cast<int64_t>(sSectionData.size()) <= kDirectoryStart) return;
 
-  field("Flags", "", 44, 4, bytes(44, 4), Format("0x%.8x", {s32(44)}));
+  field("Flags", "", 44, 4, bytes(44, 4), Format("0x%.8x", {u32(44)}));
   field("Device Manufacturer", "", 48, 4, chars(48), "");
   field("Device Model", "", 52, 4, bytes(52, 4), Format("%d.%d", {u16(52), u16(54)}));
-  field("Attributes", "", 56, 8, bytes(56, 8), Format("0x%.8x%.8x", {s32(56), s32(60)}));
-  field("Rendering Intent", "", 64, 4, bytes(64, 4), Format("0x%.8x", {s32(64)}));
+  field("Attributes", "", 56, 8, bytes(56, 8), Format("0x%.8x%.8x", {u32(56), u32(60)}));
+  field("Rendering Intent", "", 64, 4, bytes(64, 4), Format("0x%.8x", {u32(64)}));
   field("XYZ Values", "", 68, 12, bytes(68, 12),
-        Format("0x%.8x-%.8x-%.8x", {s32(68), s32(72), s32(76)}));
+        Format("0x%.8x-%.8x-%.8x", {u32(68), u32(72), u32(76)}));
   field("Profile Creator Signature", "", 80, 4, chars(80), "");
   field("Profile ID", "", 84, 16, bytes(84, 16), BytesToHex(bytes(84, 16), " ", 16));
   field("Reserved For Expansion", "", 100, 28, bytes(100, 28), BytesToHex(bytes(100, 28), " ", 28));

@@ -139,8 +139,8 @@ TEST(NikonLensTable, NamesTheLensOfEachLensDataVersion) {
     std::string Value;
     const char* Shown;
   };
-  // Version 0100 holds the seven identifying bytes from byte 6, the later
-  // versions from byte 11; the records go on past them.
+  // Version 0100 holds the seven identifying bytes from byte 6, version 0101
+  // from byte 11; the records go on past them.
   const std::string v0100 = "0100\x00\x00"s;
   const std::string v0101 = "0101\x17\x35\x0E\x00\x21\x48\x54"s;
   const tCase cases[] = {
@@ -153,8 +153,7 @@ TEST(NikonLensTable, NamesTheLensOfEachLensDataVersion) {
       {v0101 + "\x12\x3B\x98\x98\x3D\x3D\x09\x00"s, "Tokina   AT-X 400 AF SD (AF 400mm f/5.6)"},
       {v0101 + "\x00\x54\x50\x50\x0C\x0C\x00\x00"s, "Carl Zeiss Planar T* 1.4/50 ZF.2"},
       {v0100 + "\x00\x00\x00\x00\x00\x00\x00\x00"s, "Manual Lens No CPU"},
-      {"0202" + v0101.substr(4) + "\x00\x58\x64\x64\x20\x20\x00\x00"s,
-       "Soligor  C/D Macro MC 90mm f/2.5"},  // last row
+      {v0101 + "\x00\x58\x64\x64\x20\x20\x00\x00"s, "Soligor  C/D Macro MC 90mm f/2.5"},  // last row
       // A lens the table does not know: the version and the identifier digits.
       {v0101 + "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x00"s, "0101 ffffffffffffff"},
   };

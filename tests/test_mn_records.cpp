@@ -455,6 +455,26 @@ TEST_F(MnRecords, TextLinesPadTabsAndShowOnlyInDebugMode) {
   EXPECT_EQ(quiet.find("\r\n", 2), std::string::npos);  // the directory line only
 }
 
+// Zero bytes in a line are dropped once: the text keeps every other character.
+TEST_F(MnRecords, TextLinesKeepTheCharactersAroundZeroBytes) {
+  DebugMode = true;
+  const struct {
+    std::string Data;
+    const char* Shown;
+  } cases[] = {
+      {"\x00\x00" "ABCDEF"s, "ABCDEF"},
+      {"AB\x00" "CD"s, "ABCD"},
+      {"\x00" "A\x00\x00" "B\r\n"s, "AB  "},
+      {"ABC"s, "ABC"},
+  };
+  for (const auto& c : cases) {
+    info.Tags.clear();
+    DecodeTextLines(info, {.Label = "Txt", .Data = c.Data, .ParentTag = -1, .ItemType = ftAscii});
+    ASSERT_EQ(info.Tags.size(), 2u) << c.Shown;
+    EXPECT_EQ(info.Tags[1].Value(), c.Shown);
+  }
+}
+
 TEST_F(MnRecords, TextLinesOfManyShortLinesStayLinear) {
   DebugMode = true;
   std::string text;

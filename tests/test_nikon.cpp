@@ -58,7 +58,10 @@ TEST(NikonValues, TranslateAsTheirRowsSay) {
        "Nikon    AF Nikkor 50mm f/1.8"},
       {TranslateNikonLensData, "0101\x17\x35\x0E\x00\x21\x48\x54\x7F\x40\x2D\x5C\x2C\x34\x84\x34"s,
        "Nikon    AF-S DX Zoom-Nikkor 18-70mm f/3.5-4.5G IF-ED"},
-      {TranslateNikonLensData, "0204\x01\x02"s, "0204.."},  // enciphered: its readable text
+      // Enciphered from version 0201 on: the version and the stored bytes in hex.
+      {TranslateNikonLensData, "0204\x01\x2A\xBD\x00"s, "0204 012abd00"},
+      {TranslateNikonLensData, "0201\x17\x35\x0E\x00\x21\x48\x54\x7F\x40\x2D\x5C\x2C\x34\x84\x34"s,
+       "0201 17350e002148547f402d5c2c348434"},
       {TranslateNikonLensData, "0100\x00\x00\x02\x42"s, "0100\x00\x00\x02\x42"s},  // too short
       // Seven characters get a "-" before the fourth and so name no version.
       {TranslateNikonLensData, "0100\x00\x00\x02"s, "010-0..."},

@@ -61,3 +61,32 @@ TEST(PanasonicCorpus, FilesReadWhole) {
 }
 
 }  // namespace
+
+namespace {
+class PanasonicAge : public MakernoteFixture {};
+
+// The age is a date text; a camera that never had one set stores nines, some
+// two bytes further in, behind two zero bytes.
+TEST_F(PanasonicAge, NinesAreNotSetWhereverTheyStart) {
+  const struct {
+    std::string Stored;
+    const char* Shown;
+  } cases[] = {
+      {"9999:99:99 00:00:00\x00"s, "Not set"},
+      {"0001:02:03 00:00:00\x00"s, "0001:02:03 00:00:00"},
+      {std::string(20, '\0'), ""},
+      {"\x00\x00" "9999:99:99 00:00:0"s, "Not set"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Shown);
+    Info->Tags.clear();
+    Camera("Panasonic", "DMC-FZ30");
+    const uint32_t ageAt = 12 + 2 + 12 + 4;
+    Place("Panasonic\x00\x00\x00"s + Ifd({{0x0033, 2, 20, Le32(ageAt)}}, 0, c.Stored));
+    ASSERT_TRUE(RunMakernoteJob(*Info));
+    const tTagEntry* age = Find("Age");
+    ASSERT_NE(age, nullptr);
+    EXPECT_EQ(age->Decoded(), c.Shown) << "[" << age->Value() << "]";
+  }
+}
+}  // namespace

@@ -102,6 +102,24 @@ TEST_F(IccTest, ProfileVersionHasMajorMinorAndBugFixDigits) {
   }
 }
 
+// The flags, attributes and intent are bit patterns: a top bit set is no sign.
+TEST_F(IccTest, HeaderBitFieldsWithTheTopBitSetAreUnsigned) {
+  std::string profile = Profile("mntr", kTwoTags);
+  profile.replace(44, 4, BE32(0x80000003));
+  profile.replace(56, 8, BE32(0xFFFFFFFF) + BE32(0x80000000));
+  profile.replace(64, 4, BE32(0x80000001));
+  Process(Jpeg(IccSegment(1, 1, profile)));
+  const std::vector<std::string> b = Block("-- APP02 Segment Data -");
+  auto line = [&](const std::string& aLabel) {
+    for (const std::string& l : b)
+      if (l.starts_with(aLabel)) return l.substr(l.find('=') + 1);
+    return std::string("<none>");
+  };
+  EXPECT_EQ(line("Flags "), "0x80000003");
+  EXPECT_EQ(line("Attributes "), "0xFFFFFFFF80000000");
+  EXPECT_EQ(line("Rendering Intent "), "0x80000001");
+}
+
 TEST_F(IccTest, OnlyTheFirstChunkCarriesTheProfileHeader) {
   const std::string profile = Profile("prtr", kTwoTags);
   const std::string half = profile.substr(0, 100);
