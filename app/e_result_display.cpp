@@ -151,7 +151,8 @@ void TFormMain::AddTagGridRow(TStringGrid& aGrid, const tTagEntry& aEntry) {
   if (TagGridHasRows(aGrid)) aGrid.SetRowCount(aGrid.RowCount() + 1);
   const int32_t r = aGrid.RowCount() - 1;
   std::string tag;
-  if (aEntry.Tag >= 0x10000) tag = "-";
+  // The pseudo tags (header, directory, end of table) have no number to show.
+  if (aEntry.Tag >= 0x10000 || aEntry.Tag < 0) tag = "-";
   else if (aEntry.SubTag < 0) tag = Format("0x%.4x", {int64_t{aEntry.Tag}});
   else tag = Format("0x%.4x-0x%.2x", {int64_t{aEntry.Tag}, int64_t{aEntry.SubTag}});
   const std::string format =

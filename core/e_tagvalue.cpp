@@ -460,9 +460,11 @@ void AppendLongTraceLine(std::string& aLine, std::string_view aLead, const tTagE
   aLine.append(aLead);
   AppendFormat(aLine, "[%-16.16s ", {e.sGroup.view()});
   aLine += TagColumn(e);
-  const int64_t size = e.ByteSize > 0
-                           ? e.ByteSize
-                           : int64_t{TypeSizes[SafeCode(e.TypeCode)]} * e.Count;
+  // An entry without bytes (an empty block of a data dump) holds none,
+  // whatever its count says.
+  const int64_t size = e.ByteSize > 0 ? e.ByteSize
+                       : e.sRaw.empty() ? 0
+                                        : int64_t{TypeSizes[SafeCode(e.TypeCode)]} * e.Count;
   AppendFormat(aLine, "Size:%6d Start:%7d] ", {size, e.Start});
   AppendFormat(aLine, "%-29.29s", {e.sKey});
   aLine += KeySeparator;

@@ -614,6 +614,14 @@ TEST_F(TagValue, TraceLineLongFormTagColumns) {
   EXPECT_EQ(FormatTraceLine(sized),
             "[                 0x0001         Size:    12 Start:      0] "
             "Key                          : -                   =        ");
+  // An entry of no bytes (the empty first block of a data dump) is no byte of
+  // its type: its count says one item, its bytes say none.
+  tTagEntry empty = Entry(1, "");
+  empty.Tag = 1;
+  empty.SubTag = -1;
+  empty.Count = 1;
+  empty.ClearValue();
+  EXPECT_EQ(FormatTraceLine(empty).substr(0, 45), "[                 0x0001         Size:     0 ");
 }
 
 TEST_F(TagValue, RangeCheck) {

@@ -103,6 +103,8 @@ TEST_F(CorpusCopyTest, DebugModeShowsTheSegmentsAndTablesAndTheResetHidesThem) {
   EXPECT_EQ(Form.StringGridApp01ExifIFD0.Cell(1, 0), "Entry");
   EXPECT_EQ(Form.StringGridApp01ExifIFD0.Cell(1, 2), "Make");
   EXPECT_EQ(Form.StringGridApp01ExifIFD0.Cell(3, 2), "Canon");
+  // The directory row has no tag number: its Tag cell is "-".
+  EXPECT_EQ(Form.StringGridApp01ExifIFD0.Cell(2, 1), "-");
   EXPECT_FALSE(Form.RichEditApp01EXIFtext.Lines.Lines().empty());
 
   Form.ResetResultDisplay();
