@@ -8,6 +8,8 @@
 #include <utility>
 
 #include <jpeglib.h>
+// (after jpeglib.h, which it needs)
+#include <jerror.h>
 
 namespace {
 // libjpeg's own working memory (whole-image coefficient buffers of progressive
@@ -17,11 +19,13 @@ constexpr long kLibJpegMemoryCap = 400L * 1024 * 1024;
 // The error manager: a fatal error jumps back to the call that started the
 // work, which then destroys the libjpeg object and returns the message.
 // Warnings (a stream cut short, stray bytes) are not fatal: the decoder fills
-// what is missing, as image viewers do.
+// what is missing, as image viewers do; whether the image data ended early is
+// kept for the caller that must not pass such a picture off as whole.
 struct tJpegErrorMgr {
   jpeg_error_mgr Pub;
   std::jmp_buf Jump;
   char Message[JMSG_LENGTH_MAX];
+  bool DataEndedEarly;
 };
 
 [[noreturn]] void OnFatalError(j_common_ptr aInfo) {
@@ -32,11 +36,28 @@ struct tJpegErrorMgr {
 
 void OnOutputMessage(j_common_ptr) {}  // nothing goes to standard error
 
+// A warning (level -1) is counted, and an end of the image data before the
+// picture's noted: a scan whose data stops before its last block, or the end
+// of a progressive stream (whose later scans may be missing); the end of a
+// single-scan stream whose data is whole (only its end marker is missing) is
+// no such end. Trace messages (levels 0 and up) are dropped.
+void OnEmitMessage(j_common_ptr aInfo, int aLevel) {
+  if (aLevel >= 0) return;
+  const int code = aInfo->err->msg_code;
+  const bool progressive =
+      aInfo->is_decompressor && reinterpret_cast<j_decompress_ptr>(aInfo)->progressive_mode;
+  if (code == JWRN_HIT_MARKER || (code == JWRN_JPEG_EOF && progressive))
+    reinterpret_cast<tJpegErrorMgr*>(aInfo->err)->DataEndedEarly = true;
+  ++aInfo->err->num_warnings;
+}
+
 void InstallErrorMgr(tJpegErrorMgr& aMgr) {
   jpeg_std_error(&aMgr.Pub);
   aMgr.Pub.error_exit = OnFatalError;
   aMgr.Pub.output_message = OnOutputMessage;
+  aMgr.Pub.emit_message = OnEmitMessage;
   aMgr.Message[0] = '\0';
+  aMgr.DataEndedEarly = false;
 }
 
 bool SizeAccepted(int64_t aWidth, int64_t aHeight) {
@@ -230,12 +251,13 @@ bool DecodeWith(tDecompressState& aState, std::string_view aJpeg, tBitmap& aOut,
 }
 
 bool DecodeInto(std::string_view aJpeg, tBitmap& aOut, std::string& aError, int aScaleDenom,
-                int32_t& aFullWidth, int32_t& aFullHeight, bool aCheckOnly) {
+                int32_t& aFullWidth, int32_t& aFullHeight, bool aCheckOnly, bool* aEndedEarly) {
   tDecompressState state;
   state.CheckOnly = aCheckOnly;
-  if (DecodeWith(state, aJpeg, aOut, aScaleDenom, aFullWidth, aFullHeight)) return true;
-  aError = state.Mgr.Message;
-  return false;
+  const bool decoded = DecodeWith(state, aJpeg, aOut, aScaleDenom, aFullWidth, aFullHeight);
+  if (aEndedEarly != nullptr) *aEndedEarly = decoded && state.Mgr.DataEndedEarly;
+  if (!decoded) aError = state.Mgr.Message;
+  return decoded;
 }
 
 bool EncodeWith(tCompressState& aState, const tBitmap& aBitmap, int aQuality, std::string& aOut,
@@ -286,16 +308,19 @@ bool EncodeInto(const tBitmap& aBitmap, int aQuality, std::string& aOut, std::st
 // With aCheckOnly the coded data is left out (MarkersAfterFirstScan): the
 // outcome and the frame's size without a picture worth having.
 bool DecodeChecked(std::string_view aJpeg, tBitmap& aOut, std::string& aError, int aScaleDenom,
-                   int32_t& aFullWidth, int32_t& aFullHeight, bool aCheckOnly = false) {
+                   int32_t& aFullWidth, int32_t& aFullHeight, bool aCheckOnly = false,
+                   bool* aEndedEarly = nullptr) {
   aOut = tBitmap();
   aError.clear();
   aFullWidth = aFullHeight = 0;
+  if (aEndedEarly != nullptr) *aEndedEarly = false;
   if (aJpeg.empty()) {
     aError = "Empty JPEG data";
     return false;
   }
   if (aScaleDenom != 2 && aScaleDenom != 4 && aScaleDenom != 8) aScaleDenom = 1;
-  if (!DecodeInto(aJpeg, aOut, aError, aScaleDenom, aFullWidth, aFullHeight, aCheckOnly)) {
+  if (!DecodeInto(aJpeg, aOut, aError, aScaleDenom, aFullWidth, aFullHeight, aCheckOnly,
+                  aEndedEarly)) {
     aOut = tBitmap();
     return false;
   }
@@ -303,9 +328,10 @@ bool DecodeChecked(std::string_view aJpeg, tBitmap& aOut, std::string& aError, i
 }
 }  // namespace
 
-bool JpegDecode(std::string_view aJpeg, tBitmap& aOut, std::string& aError, int aScaleDenom) {
+bool JpegDecode(std::string_view aJpeg, tBitmap& aOut, std::string& aError, int aScaleDenom,
+                bool* aEndedEarly) {
   int32_t w, h;
-  return DecodeChecked(aJpeg, aOut, aError, aScaleDenom, w, h);
+  return DecodeChecked(aJpeg, aOut, aError, aScaleDenom, w, h, false, aEndedEarly);
 }
 
 bool JpegEncode(const tBitmap& aBitmap, int aQuality, std::string& aOut, std::string& aError) {

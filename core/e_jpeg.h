@@ -33,8 +33,11 @@ struct tJpegImage {
 // Decodes a stream. aScaleDenom 2, 4 or 8 decodes at that fraction of the size
 // (each side rounded up), which is much cheaper for a small copy. False, with
 // libjpeg's message in aError, for a stream the decoder rejects or one larger
-// than the caps.
-bool JpegDecode(std::string_view aJpeg, tBitmap& aOut, std::string& aError, int aScaleDenom = 1);
+// than the caps. A stream whose image data ends before its picture does (a
+// file cut short) decodes, the missing part filled with grey; *aEndedEarly,
+// when given, says whether that happened.
+bool JpegDecode(std::string_view aJpeg, tBitmap& aOut, std::string& aError, int aScaleDenom = 1,
+                bool* aEndedEarly = nullptr);
 // Encodes a bitmap as a baseline JFIF stream at aQuality (1..100).
 bool JpegEncode(const tBitmap& aBitmap, int aQuality, std::string& aOut, std::string& aError);
 // aSource drawn stretched into a new aWidth x aHeight bitmap; each target

@@ -304,8 +304,14 @@ void WriteSmallCopy(tImgData& aImg, const std::string& aOutName) {
     if (!ReadFileBytes(source, file)) throw EQlError("Cannot open file " + source);
     tBitmap full;
     std::string error;
-    if (!JpegDecode(file, full, error))
+    bool endedEarly = false;
+    if (!JpegDecode(file, full, error, 1, &endedEarly))
       throw EQlError("Cannot decode " + source + " as a JPEG image: " + error);
+    // The decoder fills what a cut file lacks with grey: such a copy would
+    // look like the picture's and is not.
+    if (endedEarly)
+      throw EQlError("No copy written: the image data of " + source +
+                     " ends early (the file is cut short)");
     half = StretchBitmap(full, std::max(1, full.Width / 2), std::max(1, full.Height / 2));
   }
   std::string error;

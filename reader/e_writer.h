@@ -28,6 +28,7 @@ bool IsSameFile(const std::string& aPathA, const std::string& aPathB);
 // height (integer halves, at least one pixel), encodes that at quality 75,
 // moves the stored EXIF dates one day back and 1 h 10 min 10 s forward, and
 // writes the copy with the stored metadata segments to aOutName. Raises
-// EQlError (with the reason) when the file cannot be decoded or written; the
-// image file itself is never written.
+// EQlError (with the reason) when the file cannot be decoded or written, and
+// when its image data ends before the picture does (a file cut short), then
+// writing nothing; the image file itself is never written.
 void WriteSmallCopy(tImgData& aImg, const std::string& aOutName);

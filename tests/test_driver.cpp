@@ -94,6 +94,8 @@ TEST(DriverComment, TheReportShowsWhatWasStored) {
 TEST(DriverRuns, StatusErrorLinesAndInputsKept) {
   const std::string photo = MakeDecodableExifJpeg(MinimalExifTiff(false), 16, 16);
   const std::string other = MakeDecodableExifJpeg(MinimalExifTiff(true), 24, 8);
+  const std::string wide = MakeDecodableExifJpeg(MinimalExifTiff(false), 64, 48);
+  const std::string cut = wide.substr(0, wide.size() - 40);  // in its image data
   auto repeated = [](uint8_t aMarker, int aCount) {
     std::string s;
     for (int i = 0; i < aCount; ++i) s += Segment(aMarker, "segment " + std::to_string(i));
@@ -230,6 +232,9 @@ TEST(DriverRuns, StatusErrorLinesAndInputsKept) {
       {"a copy that cannot be written", files({{"photo.jpg", photo}}),
        {"--write-small", "photo.jpg/small.jpg", "photo.jpg"}, 1,
        {"quarzlens: Cannot create file photo.jpg/small.jpg: Not a directory"}, {"photo.jpg"}},
+      {"a copy of a file cut short", files({{"cut.jpg", cut}}), {"--write-small", "small.jpg", "cut.jpg"},
+       1, {"quarzlens: No copy written: the image data of cut.jpg ends early (the file is cut short)"},
+       {"cut.jpg"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);

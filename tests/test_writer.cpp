@@ -455,3 +455,43 @@ TEST_F(WriterTest, SegmentCutShortByTheFileIsNotCopied) {
   for (const tSegmentInfo& s : ListSegments(out)) markers.push_back(s.Marker);
   EXPECT_EQ(markers, (std::vector<uint8_t>{0xE1}));
 }
+
+// The decoder fills what a cut file lacks with grey: a copy of such a file is
+// refused, with why, rather than passed off as the picture. A stream that
+// lacks only its end marker holds its whole picture and is copied.
+TEST_F(WriterTest, CopyOfAFileCutInItsImageDataIsRefused) {
+  const std::string whole = MakeDecodableExifJpeg(MinimalExifTiff(false), 64, 48);
+  const size_t scanData = whole.rfind("\xFF\xDA") + 2 + 12;  // past the one-component scan header
+  ASSERT_LT(scanData + 20, whole.size());
+  struct tCase {
+    const char* Name;
+    std::string Bytes;
+    bool Copied;
+  };
+  const tCase cases[] = {
+      {"whole", whole, true},
+      {"without its end marker", whole.substr(0, whole.size() - 2), true},
+      {"cut in its image data", whole.substr(0, scanData + (whole.size() - scanData) / 2), false},
+  };
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Fresh();
+    tImageInfo& x = Read(c.Bytes);
+    const std::string dates = ValueAt(x.DateTimePos, 19);
+    const std::string outName = dir.Path() + "/small.jpg";
+    if (c.Copied) {
+      WriteSmallCopy(*img, outName);
+      EXPECT_TRUE(std::filesystem::remove(outName));
+      continue;
+    }
+    try {
+      WriteSmallCopy(*img, outName);
+      ADD_FAILURE() << "copied";
+    } catch (const EQlError& e) {
+      EXPECT_EQ(std::string(e.what()), "No copy written: the image data of " + img->sFileName +
+                                           " ends early (the file is cut short)");
+    }
+    EXPECT_EQ(FolderEntries(dir.Path()), (std::vector<std::string>{"in.jpg"}));
+    EXPECT_EQ(ValueAt(x.DateTimePos, 19), dates);
+  }
+}
