@@ -63,6 +63,18 @@ void TFormMain::MenuItemLastFileClick() {
   });
 }
 
+void TFormMain::DebugModeChanged() {
+  // The debug tabs are filled while a file is read, so the file shown is read
+  // again in the new mode. Nothing is read while another file command (a
+  // walk) runs, nor when the file was read in this mode already.
+  if (fShownFile.empty() || fShownInDebugMode == DebugMode) return;
+  const std::string path = fShownFile;
+  RunFileCommand([this, &path] {
+    tFileCommandFrame frame(*this);
+    ProcessFile(path, true);
+  });
+}
+
 void TFormMain::ShowLoadedReport() {
   // The left panel tells of walks; a file read alone ends the last one's news.
   StatusBar.Panels[0].Text = kStatusIdleText;
@@ -181,12 +193,24 @@ void TFormMain::ToolNotAvailable(std::string_view aTool) {
                  TMsgDlgType::mtInformation);
 }
 
+namespace {
+// Where the pages went, as the status bar says it when the run ends; a folder
+// that could not be made has had its message already.
+std::string HtmlPagesEndText(const tHtmlPagesResult& aResult) {
+  if (!aResult.FolderReady) return "Create html finished: no pages written";
+  std::string text = "Create html finished: " + IntToStr(aResult.PagesWritten) + " pages in " +
+                     aResult.Folder;
+  if (aResult.PagesFailed > 0) text += ", " + IntToStr(aResult.PagesFailed) + " not written";
+  return text;
+}
+}  // namespace
+
 void TFormMain::ButtonCreateHtmlPageClick() {
   RunFileCommand([this] {
     tBusyCursor cursor;
     ShowStatus(1, "Create html started");
-    CreateHtmlPages();
-    ShowStatus(1, "Create html finished");
+    const tHtmlPagesResult result = CreateHtmlPages();
+    ShowStatus(1, HtmlPagesEndText(result));
   });
 }
 

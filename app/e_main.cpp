@@ -106,6 +106,12 @@ void TFormMain::SetupButtons() {
   for (const auto& [button, caption] : buttons) button->Caption = caption;
   btnCmt.Enabled = false;
   btnWrite.Enabled = false;
+  // Both stay greyed outside debug mode: the hint says so, also on a greyed button.
+  btnCmt.Hint = "Changes the EXIF comment of the file shown, in the loaded data only\r"
+                "(Write Small writes it). Needs Debug Mode (Options, Advanced Options)\r"
+                "and a file read in it";
+  btnWrite.Hint = "Writes a half-size copy of the file shown with its metadata.\r"
+                  "Needs Debug Mode (Options, Advanced Options) and a file read in it";
   btnCmt.OnClick = [this] { btnCmtClick(); };
   btnWrite.OnClick = [this] { btnWriteClick(); };
   ButtonCreateHtmlPage.OnClick = [this] { ButtonCreateHtmlPageClick(); };
@@ -212,9 +218,10 @@ void TFormMain::FormCreate(const std::vector<std::string>& aArgs) {
   if (ImgData == nullptr) ImgData = new tImgData();
   InitResultDisplay();
   PageControlMain.SetActivePage(TabSheetReport);
-  // A damaged options file is told where the user looks, not only in the trace.
-  if (!options.Problem.empty()) StatusBar.Panels[1].Text = options.Problem;
   ProcessCommandLine(aArgs);
+  // A damaged options file is told where the user looks, not only in the
+  // trace, and after the file named at start, whose status would hide it.
+  if (!options.Problem.empty()) StatusBar.Panels[1].Text = options.Problem;
   // Last, so the clipboard is first looked at when the program is activated after start.
   Application().OnActivate = [this] { AppOnActivate(); };
 }

@@ -77,6 +77,9 @@ class TFormMain : public TForm, public tDisplay {
   // clipboard) was read: its report comes forward and the left status panel,
   // which tells of walks, returns to its idle text.
   void ShowLoadedReport();
+  // Debug Mode was ticked or cleared: the file shown is read again, as Last
+  // File reads it, so that its debug tabs come or go at once.
+  void DebugModeChanged();
   // The file named at start: read and shown whole, and then the last file,
   // whose folder the open dialog starts in, as after New File.
   void OpenedAtStart(const std::string& aPath);
@@ -283,6 +286,10 @@ class TFormMain : public TForm, public tDisplay {
   // aEntry: what stat() says of the file, when the caller knows it.
   void WalkFile(const std::string& aPath, const std::string& aName,
                 const struct stat* aEntry = nullptr);
+  // Counts and tells a report of the walk that went under a numbered name.
+  void NoteNumberedReport(const std::string& aPath);
+  // The status bar's line of the walk's numbered reports.
+  std::string NumberedReportsText() const;
   void ShowImageWindow(const tJpegImage* aImage, int32_t aCaptionWidth, int32_t aCaptionHeight,
                        bool aShow);
   void ToolNotAvailable(std::string_view aTool);
@@ -304,6 +311,14 @@ class TFormMain : public TForm, public tDisplay {
   int32_t fFoldersSkipped = 0;
   // While a handed-over file is read: its grid is drawn without the display flag.
   bool fGridWithoutDisplay = false;
+  // The file the tabs show (read with the display flag; empty when none is)
+  // and whether it was read in debug mode.
+  std::string fShownFile;
+  bool fShownInDebugMode = false;
+  // The reports of the walk that went under a numbered name, and the last one
+  // with the name it could not take.
+  int32_t fNumberedReports = 0;
+  std::string fLastNumberedReport, fLastPlainReport;
 };
 
 // Version text of the main window's unit.

@@ -123,9 +123,11 @@ void TFormOptions::CheckBoxAdvancedOptionsClick() {
 void TFormOptions::CheckBoxDebugModeClick() {
   DebugMode = CheckBoxDebugMode.Checked;
   for (TCheckBox* b : DebugDependentBoxes()) b->Enabled = CheckBoxDebugMode.Checked;
+  if (FormMain == nullptr) return;
+  FormMain->DebugModeChanged();
   // Shown also when Debug Mode was cleared; the next display reset hides it
   // again unless developer mode keeps it.
-  if (FormMain != nullptr) FormMain->TabSheetOptions.Visible = true;
+  FormMain->TabSheetOptions.Visible = true;
 }
 
 void TFormOptions::ButtonOptionsOKClick() {

@@ -462,6 +462,8 @@ void TFormMain::ProcessFile(const std::string& aPath, bool aDisplay, const struc
     if (DebugMode) WriteHexFile();
     ReportImage(aDisplay);
   }
+  fShownFile = aDisplay && img.ImageRead ? aPath : std::string();
+  fShownInDebugMode = DebugMode;
   // The bar counted the segments of this file; a load ends with it empty
   // (a walk keeps its own count of files).
   if (!Running) PBar.Position = 0;

@@ -9,6 +9,7 @@
 
 #include "app/e_command_frame.h"
 #include "app/e_main.h"
+#include "app/e_outputs.h"
 #include "app/e_walk.h"
 #include "core/e_files.h"
 #include "core/e_format.h"
@@ -147,6 +148,9 @@ void TFormMain::MenuItemDirectoryClick() {
     const std::string folder = SelectFolderDialog(LastDirName);
     if (folder.empty()) return;
     LastDirName = folder;
+    // The walk's reads replace what the tabs showed.
+    fShownFile.clear();
+    fNumberedReports = 0;
     tBusyCursor cursor;
     StatusBar.Panels[0].Text = "Scanning Directory Structure";
     // The message of the file read before the walk is no longer the news.
@@ -161,6 +165,7 @@ void TFormMain::MenuItemDirectoryClick() {
     StatusBar.Panels[0].Text = WalkEndText(stopped, GetTickStamp() - StartTicks);
     if (fFoldersSkipped > 0)
       StatusBar.Panels[0].Text += ", " + IntToStr(fFoldersSkipped) + " folders not read";
+    if (fNumberedReports > 0) StatusBar.Panels[1].Text = NumberedReportsText();
   });
 }
 
@@ -171,6 +176,13 @@ std::string TFormMain::WalkEndText(bool aStopped, int64_t aTicks) const {
     return Format("Elapsed time (%d of %d jpegs): %0.2f sec, walk stopped",
                   {int64_t{DoneCount}, int64_t{FileCount}, seconds});
   return Format("Elapsed time (%d jpegs): %0.2f sec", {int64_t{FileCount}, seconds});
+}
+
+std::string TFormMain::NumberedReportsText() const {
+  const std::string name = "\"" + fLastNumberedReport + "\" (\"" +
+                           ExtractFileName(fLastPlainReport) + "\" is another file's of this walk)";
+  if (fNumberedReports == 1) return "Report saved as " + name;
+  return IntToStr(fNumberedReports) + " reports saved under numbered names, the last as " + name;
 }
 
 void TFormMain::ScanDirectory(const std::string& aFolder, bool aCountOnly) {
@@ -205,6 +217,7 @@ void TFormMain::WalkFile(const std::string& aPath, const std::string& aName,
                          const struct stat* aEntry) {
   if (FullTrace) {
     ProcessFile(aPath, DoneCount + 1 == FileCount, aEntry);
+    NoteNumberedReport(aPath);
   } else {
     if (ImgData == nullptr) ImgData = new tImgData();
     tImgData& img = *ImgData;
@@ -229,4 +242,17 @@ void TFormMain::WalkFile(const std::string& aPath, const std::string& aName,
   StatusBar.Panels[0].Text = Format("%0.1f%% of (%d/%d) files.",
                                     {percent, int64_t{DoneCount}, int64_t{FileCount}});
   Application().ProcessMessages();
+}
+
+void TFormMain::NoteNumberedReport(const std::string& aPath) {
+  // A report whose plain name an earlier file of the walk wrote (a/x.jpg and
+  // a/x.nef) went under a numbered one: its report says so at once, and the
+  // status bar when the walk ends.
+  const std::string plain = OutputBesideImage(aPath, ".rpt");
+  if (ReportFileWritten.empty() || ReportFileWritten == plain) return;
+  ++fNumberedReports;
+  fLastNumberedReport = ReportFileWritten;
+  fLastPlainReport = plain;
+  ReportAdd("Report saved as \"" + ReportFileWritten + "\" (\"" + ExtractFileName(plain) +
+            "\" is another file's of this walk)");
 }

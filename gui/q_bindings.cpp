@@ -154,11 +154,15 @@ class tButtonBinding : public tBinding {
     fView->setText(ToQt(fButton.Caption));
     fView->setEnabled(fButton.Enabled);
     fView->setVisible(fButton.Visible);
+    // A greyed button still shows its hint, which may say why it is greyed.
+    ShowHint(fView, fButton.Hint, fHint, fHintSet);
   }
 
  private:
   TButton& fButton;
   QPushButton* fView;
+  std::string fHint;
+  bool fHintSet = false;
 };
 
 class tMenuBinding : public tBinding {

@@ -6,10 +6,13 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMimeData>
 #include <QMessageBox>
+#include <QScreen>
 #include <QThreadPool>
+#include <QTreeView>
 #include <QUrl>
 
 // No header of the window model here: the Qt application headers declare an
@@ -183,12 +186,33 @@ void tQtPlatform::Run(TForm& aMainForm) {
   for (auto& [form, view] : fViews) view->Widget()->hide();
 }
 
+void ShowFileColumnsWhole(QFileDialog& aDialog) {
+  // Qt's own dialog opens small, with columns of fixed widths that cut a size,
+  // a type or a date ("7.77 KiB" as "7...iB"). The size, type and date take
+  // the width of their texts (measured on the first rows only, however large
+  // the folder), and the name the rest. A dialog of the desktop's own has no
+  // such list and keeps its ways.
+  auto* list = aDialog.findChild<QTreeView*>("treeView");
+  if (list == nullptr) return;
+  QHeaderView* header = list->header();
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(0, QHeaderView::Stretch);
+  for (int column = 1; column < header->count(); ++column)
+    header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  // Room for names beside them, within the screen.
+  QSize size(900, 520);
+  if (const QScreen* screen = aDialog.screen())
+    size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 40));
+  aDialog.resize(size.expandedTo(aDialog.minimumSizeHint()));
+}
+
 bool tQtPlatform::OpenFile(TOpenDialog& aDialog) {
   QFileDialog dialog(QApplication::activeWindow(), ToQt(aDialog.Title), PathToQt(aDialog.InitialDir),
                      QtFilter(aDialog.Filter));
   dialog.setFileMode(QFileDialog::ExistingFile);
   // The filter's names alone: its any-case patterns are no reading matter.
   dialog.setOption(QFileDialog::HideNameFilterDetails);
+  ShowFileColumnsWhole(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   aDialog.FileName = PathFromQt(dialog.selectedFiles().first());
   return true;
@@ -201,15 +225,19 @@ bool tQtPlatform::SaveFile(TSaveDialog& aDialog) {
   dialog.setFileMode(QFileDialog::AnyFile);
   // The file type reads "JPEG image (*.jpg)", not its any-case patterns.
   dialog.setOption(QFileDialog::HideNameFilterDetails);
+  ShowFileColumnsWhole(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   aDialog.FileName = PathFromQt(dialog.selectedFiles().first());
   return true;
 }
 
 std::string tQtPlatform::SelectFolder(std::string_view aTitle, std::string_view aStartFolder) {
-  const QString path = QFileDialog::getExistingDirectory(
-      QApplication::activeWindow(), ToQt(aTitle), PathToQt(std::string(aStartFolder)));
-  return path.isEmpty() ? std::string() : PathFromQt(path);
+  QFileDialog dialog(QApplication::activeWindow(), ToQt(aTitle), PathToQt(std::string(aStartFolder)));
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  ShowFileColumnsWhole(dialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::string();
+  return PathFromQt(dialog.selectedFiles().first());
 }
 
 void tQtPlatform::MessageBox(std::string_view aText, std::string_view aCaption, TMsgDlgType aType) {

@@ -10,6 +10,11 @@
 #include "ui/e_application.h"
 
 class QApplication;
+class QFileDialog;
+
+// Qt's own file dialog (not a desktop's) with its size, type and date columns
+// as wide as their texts and room for the names.
+void ShowFileColumnsWhole(QFileDialog& aDialog);
 
 // The Qt application of the process. Users of the window model create it
 // through this class: Qt's application header declares an X11 type named like

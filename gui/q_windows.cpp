@@ -221,6 +221,10 @@ class tStatusBinding : public tBinding {
       fPanels[i]->setMinimumWidth(i == 0 ? 300 : 200);
       aBar->addWidget(fPanels[i], i);
     }
+    // A message longer than its panel (a damaged options file, named with its
+    // copy) goes on in further lines instead of being cut, and its hint holds
+    // it whole too.
+    fPanels[1]->setWordWrap(true);
     fProgress = new QProgressBar(aBar);
     fProgress->setMaximumWidth(200);
     fProgress->setTextVisible(false);
@@ -229,7 +233,9 @@ class tStatusBinding : public tBinding {
   void Sync() override {
     for (size_t i = 0; i < 2 && i < fForm.StatusBar.Panels.size(); ++i) {
       const QString text = ToQt(fForm.StatusBar.Panels[i].Text);
-      if (fPanels[i]->text() != text) fPanels[i]->setText(text);
+      if (fPanels[i]->text() == text) continue;
+      fPanels[i]->setText(text);
+      fPanels[i]->setToolTip(text);
     }
     // A progress bar repaints itself at once when its value moves; it is drawn
     // with the rest of the status bar instead, when the window is drawn next

@@ -35,7 +35,19 @@ TEST_F(WindowTest, CreateHtmlPagesWritesTheSetBelowTheCurrentFolder) {
     ++pages;
   }
   EXPECT_EQ(pages, 362u);
-  EXPECT_EQ(Form.StatusBar.Panels[1].Text, "Create html finished");
+  // The status bar names the folder the pages went to.
+  EXPECT_EQ(Form.StatusBar.Panels[1].Text,
+            "Create html finished: 362 pages in " + std::filesystem::current_path().string() +
+                "/Html_Created/");
+}
+
+TEST_F(WindowTest, CreateHtmlPagesWithoutItsFolderSaysNoPageWasWritten) {
+  tTempDir dir;
+  tScopedCwd cwd(dir.Path());
+  dir.Write("Html_Created", "a file in the folder's place");
+  Form.ButtonCreateHtmlPage.Click();
+  EXPECT_EQ(Gui.Errors.size() + Gui.Messages.size(), 1u);
+  EXPECT_EQ(Form.StatusBar.Panels[1].Text, "Create html finished: no pages written");
 }
 
 TEST_F(WindowTest, TheToolUnitsLogTheirVersionsInDeveloperMode) {

@@ -4,6 +4,8 @@
 #include "app/e_options_dialog.h"
 #include "app/e_program.h"
 #include "core/e_options.h"
+#include "fixtures/exif_fixtures.h"
+#include "fixtures/temp_dir.h"
 #include "window_fixture.h"
 
 namespace {
@@ -54,6 +56,43 @@ TEST_F(OptionsDialogTest, DebugModeEnablesTheDumpBoxesAndShowsTheOptionsTab) {
   EXPECT_TRUE(FileOutputApp13);
   EXPECT_TRUE(Form.TabSheetOptions.Visible);
   EXPECT_EQ(Options.DebugDependentBoxes().size(), 14u);
+}
+
+// The debug tabs are filled as a file is read: ticking the box reads the file
+// shown again, so that they come (and go) at once; with no file shown, or
+// while a walk runs, nothing is read.
+TEST_F(OptionsDialogTest, DebugModeShowsAndHidesTheDebugTabsOfTheFileShownAtOnce) {
+  Options.CheckBoxDebugMode.Click();
+  Options.CheckBoxDebugMode.Click();
+  EXPECT_TRUE(Gui.Errors.empty());
+  EXPECT_EQ(Form.Caption, "Quarzlens");
+
+  tTempDir photos;
+  Gui.OpenAnswer = photos.Write("shown.jpg", MinimalExifJpeg(false));
+  Form.MenuItemNewFile.Click();
+  ASSERT_FALSE(Form.TabSheetJPEGsegments.Visible);
+  Options.CheckBoxDebugMode.Click();
+  EXPECT_TRUE(Form.TabSheetJPEGsegments.Visible);
+  EXPECT_TRUE(Form.SegmentApp01Exif.Sheet.Visible);
+  EXPECT_GT(Form.SegmentApp01Exif.View.Lines.Count(), 0);
+  EXPECT_TRUE(Form.TabSheetApp01EXIF.Visible);
+  EXPECT_TRUE(Form.btnCmt.Enabled);
+  EXPECT_TRUE(Form.btnWrite.Enabled);
+  EXPECT_EQ(Report().front(), "File = " + Gui.OpenAnswer);
+
+  Options.CheckBoxDebugMode.Click();
+  EXPECT_FALSE(Form.TabSheetJPEGsegments.Visible);
+  EXPECT_FALSE(Form.TabSheetApp01EXIF.Visible);
+  EXPECT_TRUE(Form.TabSheetOptions.Visible);
+
+  // During a walk (a file command) the box only sets the flag.
+  Gui.FolderAnswer = photos.Path();
+  Gui.OnPump = [this](int) {
+    if (Form.Running && !DebugMode) Options.CheckBoxDebugMode.Click();
+  };
+  Form.MenuItemDirectory.Click();
+  EXPECT_TRUE(DebugMode);
+  EXPECT_EQ(Form.DoneCount, 1);
 }
 
 TEST_F(OptionsDialogTest, TheAdvancedGroupShowsWhileItsBoxIsChecked) {

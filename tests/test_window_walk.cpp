@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "fixtures/exif_fixtures.h"
 #include "fixtures/tiff_builder.h"
 #include "window_fixture.h"
@@ -230,6 +232,11 @@ TEST_F(WalkTest, AReportNameTheWalkWroteGetsANumber) {
   FullTrace = true;
   FileOutputRPT = true;
   Tree.Write("a.nef", MinimalExifTiff(true));
+  // The last report line as the raw file (the second of the walk) is done.
+  std::string saidAfterRaw;
+  AtFile = [&](int32_t aDone) {
+    if (aDone == 2) saidAfterRaw = Report().empty() ? std::string() : Report().back();
+  };
   for (int walk = 0; walk < 2; ++walk) {
     SCOPED_TRACE(walk);
     Form.MenuItemDirectory.Click();
@@ -240,5 +247,40 @@ TEST_F(WalkTest, AReportNameTheWalkWroteGetsANumber) {
     EXPECT_NE(jpeg.find("File = " + Tree.Path() + "/a.jpg\r\n"), std::string::npos) << jpeg;
     EXPECT_NE(raw.find("File = " + Tree.Path() + "/a.nef\r\n"), std::string::npos) << raw;
     EXPECT_FALSE(std::filesystem::exists(Tree / "a-3.rpt"));
+    // The walk says so, as the driver does: in the report and at its end.
+    const std::string said =
+        "Report saved as \"" + Tree.Path() + "/a-2.rpt\" (\"a.rpt\" is another file's of this walk)";
+    EXPECT_EQ(Form.StatusBar.Panels[1].Text, said);
+    EXPECT_EQ(saidAfterRaw, said);
   }
+  // Two numbered reports: the end counts them and names the last.
+  Tree.Write("sub/x.jpg", MinimalExifJpeg(false));
+  Form.MenuItemDirectory.Click();
+  EXPECT_EQ(Form.StatusBar.Panels[1].Text,
+            "2 reports saved under numbered names, the last as \"" + Tree.Path() +
+                "/sub/x-2.rpt\" (\"x.rpt\" is another file's of this walk)");
+  // A walk without numbered reports leaves the status of its last file.
+  std::filesystem::remove(Tree / "a.nef");
+  std::filesystem::remove(Tree / "sub/x.jpg");
+  Form.MenuItemDirectory.Click();
+  EXPECT_EQ(Form.StatusBar.Panels[1].Text.rfind("File: ", 0), 0u) << Form.StatusBar.Panels[1].Text;
+}
+
+// The last folder used is one for both dialogs: after a walk, New File's
+// dialog starts in the walked folder, and Last File still reads the file
+// opened before, which the walk did not open.
+TEST_F(WalkTest, AfterAWalkNewFileStartsInTheWalkedFolderAndLastFileKeepsItsFile) {
+  tTempDir other;
+  const std::string opened = other.Write("opened.jpg", MinimalExifJpeg(false));
+  Gui.OpenAnswer = opened;
+  Form.MenuItemNewFile.Click();
+  ASSERT_EQ(LastFile, opened);
+  Form.MenuItemDirectory.Click();
+  EXPECT_EQ(Gui.FolderStart, other.Path() + "/");
+  Gui.OpenAnswer.clear();
+  Form.MenuItemNewFile.Click();
+  EXPECT_EQ(std::filesystem::path(Gui.OpenStart), std::filesystem::path(Tree.Path()));
+  Form.MenuItemLastFile.Click();
+  EXPECT_EQ(LastFile, opened);
+  EXPECT_EQ(Form.Caption, "Quarzlens - [opened.jpg]");
 }

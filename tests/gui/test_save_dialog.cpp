@@ -1,14 +1,22 @@
 // The Write Small dialog names its file types as the user writes them, not by
-// the any-case patterns that let it show "IMG_1.JPG" too. Only the platform
+// the any-case patterns that let it show "IMG_1.JPG" too; the open dialog
+// shows its columns whole. Only the platform
 // and the dialog settings here: the Qt application headers declare an X11
 // type named like the reading layers' display function.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QScreen>
 #include <QTimer>
+#include <QTreeView>
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "fixtures/temp_dir.h"
 #include "fixtures/temp_home.h"
@@ -42,4 +50,55 @@ TEST(SaveDialog, TheFileTypesShowAsWrittenAndTakeTheirLettersInAnyCase) {
   EXPECT_EQ(shown, QStringList({"JPEG image (*.jpg)", "Wrong Jpeg ext (*.jpe)"}));
   ASSERT_EQ(filters.size(), 2);
   EXPECT_TRUE(filters[0].endsWith("(*.[jJ][pP][gG])")) << filters[0].toStdString();
+}
+
+// The size, type and date of a file are not cut ("566...KiB"): each column is
+// as wide as its texts, and the dialog has room for the names beside them.
+TEST(OpenDialog, ShowsTheSizeTypeAndDateOfAFileWhole) {
+  tTempDir home;
+  const tScopedEnv config("XDG_CONFIG_HOME", home.Path());
+  home.Write("IMG_0001.JPG", std::string(580000, 'x'));
+  int argc = 1;
+  char name[] = "quarzlens_gui_tests";
+  char* argv[] = {name, nullptr};
+  tQtApplication app(argc, argv);
+  tQtPlatform platform;
+  TOpenDialog open;
+  open.InitialDir = home.Path();
+  open.Filter = "Images|*.jpg";
+  std::vector<int> widths, needed;
+  int dialogWidth = 0;
+  std::function<void()> look = [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<QFileDialog*>(w);
+      if (dialog == nullptr || !dialog->isVisible()) continue;
+      auto* list = dialog->findChild<QTreeView*>("treeView");
+      static QElapsedTimer waited;
+      if (!waited.isValid()) waited.start();
+      // The folder is read by a thread of its own: wait for its row.
+      if (list != nullptr && list->model()->rowCount(list->rootIndex()) == 0 && waited.elapsed() < 5000) {
+        QTimer::singleShot(20, look);
+        return;
+      }
+      if (list != nullptr) {
+        for (int c = 1; c < list->header()->count(); ++c) {
+          widths.push_back(list->header()->sectionSize(c));
+          const QModelIndex file = list->model()->index(0, c, list->rootIndex());
+          needed.push_back(list->fontMetrics().horizontalAdvance(file.data().toString()));
+        }
+      }
+      dialogWidth = dialog->width();
+      dialog->reject();
+    }
+  };
+  QTimer::singleShot(0, look);
+  EXPECT_FALSE(platform.OpenFile(open));
+  ASSERT_EQ(widths.size(), 3u);
+  for (size_t c = 0; c < widths.size(); ++c) {
+    EXPECT_GT(needed[c], 0) << c;
+    EXPECT_GT(widths[c], needed[c]) << c;
+  }
+  // As wide as the screen lets it, up to 900 pixels.
+  const int screenWidth = QApplication::primaryScreen()->availableGeometry().width();
+  EXPECT_GE(dialogWidth, std::min(900, screenWidth - 16)) << screenWidth;
 }

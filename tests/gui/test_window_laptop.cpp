@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
@@ -381,4 +382,49 @@ TEST_F(WindowLoadsOnALaptop, DebugTabsShowTheirTextsAndTheImageWindowTakesThePic
     }
     EXPECT_TRUE(platform.Boxes.empty());
   }
+}
+
+// What the status bar and the Options tab say can be read whole: the long
+// message of a damaged options file (named with its kept copy, after the
+// file named at start) goes on in further lines instead of being cut, and
+// the greyed debug buttons' hints say what they need.
+TEST_F(WindowLoadsOnALaptop, TheStatusBarShowsALongMessageWholeAndGreyedButtonsSayWhy) {
+  tTempDir files;
+  const std::string atStart = files.Write("first.jpg", MinimalExifJpeg(false));
+  std::ofstream(home.Path() + "/Quarzlens.ini") << "[StandardOption]\r\nnot an option line\r\n";
+  tProgramWindows parts({atStart});
+  TFormMain& form = *parts.Main;
+  auto* view = dynamic_cast<tMainWindowView*>(platform.ViewOf(form));
+  ASSERT_NE(view, nullptr);
+  QWidget* window = view->Widget();
+  platform.Window = window;
+  platform.ShowForm(form);
+  Settle();
+  const std::string& said = form.StatusBar.Panels[1].Text;
+  ASSERT_EQ(said.rfind("Options file \"", 0), 0u) << said;
+  QStatusBar* bar = window->findChild<QStatusBar*>();
+  ASSERT_NE(bar, nullptr);
+  const QList<QLabel*> panels = bar->findChildren<QLabel*>();
+  ASSERT_EQ(panels.size(), 2);
+  QLabel* message = panels[1];
+  EXPECT_EQ(message->text(), ToQt(said));
+  EXPECT_EQ(message->toolTip(), ToQt(said));
+  // Every line of it has room: the panel is as high as its text needs at its
+  // width, and it stays within the status bar, at the window's bottom.
+  EXPECT_GT(message->fontMetrics().horizontalAdvance(message->text()), message->width());
+  EXPECT_GE(message->height(), message->heightForWidth(message->width()));
+  EXPECT_TRUE(bar->rect().contains(message->geometry())) << message->geometry().height();
+  EXPECT_EQ(bar->geometry().bottom(), window->height() - 1);
+  EXPECT_TRUE(Save(window, "window-laptop-damaged-options.png"));
+
+  // Comment... and Write Small are greyed outside debug mode; their hints say why.
+  int greyed = 0;
+  for (QPushButton* button : window->findChildren<QPushButton*>()) {
+    if (button->text() != "Comment..." && button->text() != "Write Small") continue;
+    ++greyed;
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_TRUE(button->toolTip().contains("Needs Debug Mode (Options, Advanced Options)"))
+        << button->toolTip().toStdString();
+  }
+  EXPECT_EQ(greyed, 2);
 }
