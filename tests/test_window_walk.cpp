@@ -276,10 +276,10 @@ TEST_F(WalkTest, AfterAWalkNewFileStartsInTheWalkedFolderAndLastFileKeepsItsFile
   Form.MenuItemNewFile.Click();
   ASSERT_EQ(LastFile, opened);
   Form.MenuItemDirectory.Click();
-  EXPECT_EQ(Gui.FolderStart, other.Path() + "/");
+  EXPECT_EQ(Gui.FolderStart, other.Path());
   Gui.OpenAnswer.clear();
   Form.MenuItemNewFile.Click();
-  EXPECT_EQ(std::filesystem::path(Gui.OpenStart), std::filesystem::path(Tree.Path()));
+  EXPECT_EQ(Gui.OpenStart, Tree.Path());
   Form.MenuItemLastFile.Click();
   EXPECT_EQ(LastFile, opened);
   EXPECT_EQ(Form.Caption, "Quarzlens - [opened.jpg]");

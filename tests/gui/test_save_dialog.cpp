@@ -88,6 +88,7 @@ TEST(OpenDialog, ShowsTheSizeTypeAndDateOfAFileWhole) {
         }
       }
       dialogWidth = dialog->width();
+      dialog->grab().save(QL_SCREENSHOT_DIR "/open-dialog.png");
       dialog->reject();
     }
   };
