@@ -92,7 +92,7 @@ void WriteSectionObjects(const tImgData& aImage, tZqs_File_Obj& aFile, uint8_t a
 void TFormMain::WriteHexFile() {
   const tImgData* img = ImgData;
   if (img == nullptr || !SectionInformation || img->sFileName.empty() || !DumpFilesAllowed) return;
-  const std::string path = OutputBesideImage(img->sFileName, ".rHex");
+  const std::string path = img->OutputName(".rHex");
   tZqs_File_Obj file(InImageFolder(path));
   if (!OpenBesideImage(file, path, img->sFileName, ".rHex")) return;
   file.WriteWhole(path, [&] { WriteHexLines(*img, file.OutFile); });
@@ -101,7 +101,7 @@ void TFormMain::WriteHexFile() {
 void TFormMain::WriteSectionObjectsDump(std::string_view aExt, uint8_t aMode) {
   const tImgData* img = ImgData;
   if (img == nullptr || img->sFileName.empty() || !DumpFilesAllowed) return;
-  const std::string path = OutputBesideImage(img->sFileName, aExt);
+  const std::string path = img->OutputName(aExt);
   tZqs_File_Obj file(InImageFolder(path));
   if (!OpenBesideImage(file, path, img->sFileName, aExt)) return;
   file.WriteWhole(path, [&] { WriteSectionObjects(*img, file, aMode); });

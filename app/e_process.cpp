@@ -237,7 +237,7 @@ void TFormMain::ReportSegmentWithDump(std::string_view aTitle, const std::string
   ReportAdd(aText);
   if (DebugMode) {
     aTextMemo.Lines.SetText(aText);
-    aDumpMemo.Lines.LoadFromFile(ChangeFileExt(ImgData->sFileName, aDumpExt));
+    aDumpMemo.Lines.LoadFromFile(ImgData->OutputName(aDumpExt));
   }
 }
 
@@ -347,7 +347,7 @@ void TFormMain::ReportApp13Iptc(bool aDisplay) {
     const std::string text = img.IPTCobj->DecodeSegment();
     ReportSegmentBlock("-- APP13: IPTC Segment Data -", text);
     if (DebugMode) {
-      const std::string dump = ChangeFileExt(img.sFileName, ".rApp13IPTC");
+      const std::string dump = img.OutputName(".rApp13IPTC");
       if (FileOutputApp13 && img.IPTCobj->SectionMarker)
         img.IPTCobj->SectionMarker->DumpToFile(dump, img.IPTCobj->sSectionData,
                                                img.App13Section->FilePos, 0);
@@ -386,7 +386,7 @@ void TFormMain::ReportApp15Graph(bool aDisplay) {
         RichEditAPP15GraphText.Lines.Add(text);
         RichEditAPP15GraphText.Lines.Add(" ");
         RichEditApp15GraphDebug.Lines.LoadFromFile(
-            ChangeFileExt(img.sFileName, Format(".rApp15-%.2d", {int64_t{i}})));
+            img.OutputName(Format(".rApp15-%.2d", {int64_t{i}})));
       }
     }
     ShowTab(TabSheetApp15Graph, aDisplay);
@@ -404,7 +404,7 @@ void TFormMain::ReportComment(bool aDisplay) {
     if (DebugMode) {
       RichEditApp15CommentText.Lines.SetText(text);
       const std::string hexView =
-          DumpFilesAllowed ? OutputBesideImage(img.sFileName, ".rApp15COM") : std::string();
+          DumpFilesAllowed ? img.OutputName(".rApp15COM") : std::string();
       if (!hexView.empty()) SaveBesideImage(RichEditSegmentApp15COM.Lines.Text(), hexView);
     }
     ShowTab(TabSheetApp15Comment, aDisplay);
@@ -519,7 +519,7 @@ void TFormMain::ReportImage(bool aDisplay) {
   // The makernote dump beside the image is shown only by a read that is
   // displayed; other reads leave the memo empty rather than ask for the file.
   if (aDisplay)
-    RichEditApp01EXIFdebugMakernotes.Lines.LoadFromFile(ChangeFileExt(img.sFileName, ".rMaker"));
+    RichEditApp01EXIFdebugMakernotes.Lines.LoadFromFile(img.OutputName(".rMaker"));
   else
     RichEditApp01EXIFdebugMakernotes.Lines.Clear();
 
@@ -564,7 +564,7 @@ void TFormMain::ReportImage(bool aDisplay) {
     ReportAddValue(" ** Light Meter mode is ", exif->TextByName("MeteringMode"));
     if (DebugMode) {
       if (ClearOnLoad) MemoReport.TopLine = 0;
-      const std::string dump = ChangeFileExt(img.sFileName, ".rApp01");
+      const std::string dump = img.OutputName(".rApp01");
       if (FileOutputApp01 && exif->SectionMarker)
         exif->SectionMarker->DumpToFile(dump, exif->sSectionData, exif->SegmentFilePos,
                                         -exif->TiffOffset);
@@ -581,7 +581,7 @@ void TFormMain::ReportImage(bool aDisplay) {
   MemoReport.TopLine = 0;
 
   if (FileOutputRPT && !img.sFileName.empty()) {
-    const std::string rpt = RunOutputBesideImage(img.sFileName, ".rpt");
+    const std::string rpt = RunOutputBesideImage(img, ".rpt");
     const tRunFiles* run = CurrentRunFiles();
     const int32_t notWritten = run != nullptr ? run->OutputsNotWritten() : 0;
     const int error = rpt.empty() ? EINVAL : WriteWholeFileError(rpt, MemoReport.Lines.Text());

@@ -251,10 +251,10 @@ void TFormMain::ShowTagGrids() {
       if (TagGridHasRows(*grid)) sheet->Visible = true;
 
     if (DebugRmtx > 0 && DumpFilesAllowed) {
-      const std::string path = OutputBesideImage(img->sFileName, ".rmtx");
+      const std::string path = img->OutputName(".rmtx");
       tZqs_File_Obj file(path);
       if (path.empty() || !file.OpenWrite(true)) {
-        ShowMessageBox("Unable to open (Append) : " + ChangeFileExt(img->sFileName, ".rmtx"),
+        ShowMessageBox("Unable to open (Append) : " + path,
                        "Quarzlens", TMsgDlgType::mtError);
       } else {
         file.WriteWhole(path, [&] { WriteTagMatrix(*img, file); });

@@ -529,20 +529,26 @@ bool ActOnReadFile(TFormMain& aForm, tRunFiles& aRun, const tCliArgs& aArgs,
   return ok;
 }
 
-// A report whose plain name an earlier file of the run wrote (a/x.jpg and
-// a/x.nef) went under a numbered name: one line says which.
-void SayNumberedReport(const TFormMain& aForm, const std::string& aFile) {
+// The outputs of a file whose plain names an earlier file of the run took
+// (a/x.jpg and a/x.nef) went under numbered names: one line says which.
+void SayNumberedOutputs(const TFormMain& aForm, const tCliArgs& aArgs, const std::string& aFile) {
   const std::string plain = OutputBesideImage(aFile, ".rpt");
-  if (aForm.ReportFileWritten.empty() || aForm.ReportFileWritten == plain) return;
-  std::fprintf(stderr, "quarzlens: report saved to %s (%s is another file's of this run)\n",
-               Shown(aForm.ReportFileWritten).c_str(), Shown(plain).c_str());
+  const bool reportNumbered = !aForm.ReportFileWritten.empty() && aForm.ReportFileWritten != plain;
+  if (aArgs.Dumps && DebugMode && ImgData->OutputsNumbered()) {
+    std::fprintf(stderr, "quarzlens: %s saved as %s.* (%s.* are another file's of this run)\n",
+                 reportNumbered ? "report and dumps" : "dumps",
+                 Shown(ImgData->OutputName("")).c_str(), Shown(ChangeFileExt(aFile, "")).c_str());
+  } else if (reportNumbered) {
+    std::fprintf(stderr, "quarzlens: report saved to %s (%s is another file's of this run)\n",
+                 Shown(aForm.ReportFileWritten).c_str(), Shown(plain).c_str());
+  }
 }
 
 // Reads one file, acts on it and writes its report; false when it failed.
 bool ReadAndReport(TFormMain& aForm, tRunFiles& aRun, const tCliArgs& aArgs, const std::string& aFile) {
   const int32_t notWritten = aRun.OutputsNotWritten();
   aForm.ProcessFile(aFile, false);
-  SayNumberedReport(aForm, aFile);
+  SayNumberedOutputs(aForm, aArgs, aFile);
   // A file that was read is a success whatever metadata it holds; one that
   // was not gets one line that says why, and nothing more is done with it.
   bool ok = ImgData->ImageRead;

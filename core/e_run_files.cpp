@@ -8,6 +8,27 @@
 namespace {
 tRunFiles* gCurrentRun = nullptr;
 
+std::string NormalName(const std::string& aPath) {
+  return std::filesystem::path(aPath).lexically_normal().string();
+}
+
+// Where a number goes in aPath: before the extension of its name part. A name
+// that is all extension (".hidden") keeps it as its stem.
+size_t NumberPosition(const std::string& aPath) {
+  const size_t slash = aPath.rfind('/');
+  const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  const size_t dot = aPath.rfind('.');
+  return dot == std::string::npos || dot <= nameStart ? aPath.size() : dot;
+}
+
+// The first of aStem "-2", "-3" ... for which aTaken is false.
+template <class tTaken>
+std::string NumberedStem(const std::string& aStem, tTaken aTaken) {
+  for (uint64_t n = 2;; ++n) {
+    std::string stem = aStem + "-" + std::to_string(n);
+    if (!aTaken(stem)) return stem;
+  }
+}
 }  // namespace
 
 // The path made absolute and lexically normal, so that two spellings of one
@@ -66,21 +87,38 @@ bool tRunFiles::IsInput(const std::string& aPath, const struct stat& aKnown) con
 }
 
 bool tOutputNames::Used(const std::string& aPath) const {
-  return fUsed.count(std::filesystem::path(aPath).lexically_normal().string()) != 0;
+  return fUsed.count(NormalName(aPath)) != 0;
 }
 
 std::string tOutputNames::Claim(const std::string& aPath) {
   std::string path = aPath;
   if (Used(path)) {
-    const size_t nameStart = aPath.rfind('/') == std::string::npos ? 0 : aPath.rfind('/') + 1;
-    size_t dot = aPath.rfind('.');
-    // A name that is all extension (".hidden") keeps it as its stem.
-    if (dot == std::string::npos || dot <= nameStart) dot = aPath.size();
-    const std::string stem = aPath.substr(0, dot), ext = aPath.substr(dot);
-    for (uint64_t n = 2; Used(path); ++n) path = stem + "-" + std::to_string(n) + ext;
+    const size_t at = NumberPosition(aPath);
+    const std::string ext = aPath.substr(at);
+    path = NumberedStem(aPath.substr(0, at), [&](const std::string& aStem) { return Used(aStem + ext); }) +
+           ext;
   }
-  fUsed.insert(std::filesystem::path(path).lexically_normal().string());
+  fUsed.insert(NormalName(path));
   return path;
+}
+
+std::string tOutputNames::ClaimImageBase(const std::string& aImagePath) {
+  const size_t at = NumberPosition(aImagePath);
+  const std::string stem = aImagePath.substr(0, at);
+  auto taken = [&](const std::string& aStem) { return fImageStems.count(NormalName(aStem)) != 0; };
+  if (!taken(stem)) {
+    fImageStems.insert(NormalName(stem));
+    return aImagePath;
+  }
+  const std::string numbered = NumberedStem(stem, taken);
+  fImageStems.insert(NormalName(numbered));
+  return numbered + aImagePath.substr(at);
+}
+
+std::string ImageOutputBase(const std::string& aImagePath) {
+  tRunFiles* run = CurrentRunFiles();
+  return run != nullptr && !aImagePath.empty() ? run->OutputNames().ClaimImageBase(aImagePath)
+                                               : aImagePath;
 }
 
 tRunFiles* CurrentRunFiles() { return gCurrentRun; }

@@ -31,9 +31,18 @@ class tOutputNames {
   // given and made lexically normal ("./a" and "a" are one name).
   std::string Claim(const std::string& aPath);
 
+  // The path after which the outputs of image aImagePath are named, each
+  // replacing its extension (report, dumps, hex file): aImagePath when no
+  // image of the run has had the same path less its extension ("a/x" of
+  // a/x.jpg); else with the first of "-2", "-3" ... before its extension
+  // that none has had ("a/x-2.nef"), so that the outputs of two images never
+  // meet. The stem returned counts as had.
+  std::string ClaimImageBase(const std::string& aImagePath);
+
  private:
   bool Used(const std::string& aPath) const;
   std::set<std::string> fUsed;
+  std::set<std::string> fImageStems;  // lexically normal
 };
 
 class tRunFiles {
@@ -82,6 +91,9 @@ class tRunFiles {
 
 // The run in force, or nullptr outside a run.
 tRunFiles* CurrentRunFiles();
+// tOutputNames::ClaimImageBase of the run in force; aImagePath itself outside
+// a run.
+std::string ImageOutputBase(const std::string& aImagePath);
 // Installs aRun (not owned); nullptr ends the run.
 void InstallRunFiles(tRunFiles* aRun);
 

@@ -117,8 +117,7 @@ void MarkRegion(tImageInfo& aInfo, tBufferMarker* aSubMap, int64_t aBaseOffset,
 }
 
 std::string ImageFileWithExtension(const tImgData* aImage, std::string_view aExtension) {
-  if (aImage == nullptr || aImage->sFileName.empty()) return std::string();
-  return ChangeFileExt(aImage->sFileName, aExtension);
+  return aImage != nullptr ? aImage->OutputName(aExtension) : std::string();
 }
 
 void DumpCoverageMap(tImageInfo& aInfo, tBufferMarker& aMap, std::string_view aExtension,

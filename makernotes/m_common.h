@@ -267,7 +267,9 @@ void MarkRegion(tImageInfo& aInfo, tBufferMarker* aSubMap, int64_t aBaseOffset,
 // SegmentFilePos + TiffOffset + aBaseOffset, the relative base aBaseOffset.
 void DumpCoverageMap(tImageInfo& aInfo, tBufferMarker& aMap, std::string_view aExtension,
                      std::string_view aData, int64_t aBaseOffset, bool aNeedMakerOption = true);
-// aImage's path with its extension replaced ("" without an image or file).
+// aImage's output with extension aExtension (tImgData::OutputName: its path
+// with the extension replaced, numbered as its other outputs are; "" without
+// an image or file).
 std::string ImageFileWithExtension(const tImgData* aImage, std::string_view aExtension);
 
 // The runners of core/e_routines.h with the context of an EXIF object.

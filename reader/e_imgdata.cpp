@@ -15,6 +15,7 @@
 #include "core/e_tagvalue.h"
 #include "core/e_options.h"
 #include "core/e_revazezo.h"
+#include "core/e_run_files.h"
 #include "core/e_strings.h"
 #include "core/e_trace.h"
 #include "core/e_fileio.h"
@@ -96,6 +97,7 @@ void tImgData::Clear() {
   ComSection = XmpSection = App13Section = App10Section = nullptr;
   DqtSection = DriSection = Sof0Section = SofnSection = SosSection = nullptr;
   sFileName.clear();
+  fOutputBase.clear();
   sRequestedName.clear();
   ImageRead = false;
   sNotReadReason.clear();
@@ -117,6 +119,12 @@ void tImgData::Clear() {
   SectionMarker.reset();
   ClearTags();
   State.StartFile();
+}
+
+std::string tImgData::OutputName(std::string_view aExt) const {
+  if (sFileName.empty()) return std::string();
+  if (fOutputBase.empty()) fOutputBase = ImageOutputBase(sFileName);
+  return ChangeFileExt(fOutputBase, aExt);
 }
 
 void tImgData::AddError(std::string_view aMsg, int32_t aCount) {

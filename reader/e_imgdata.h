@@ -98,6 +98,16 @@ class tImgData : public tAppSectionBaseClass {
   std::string CommentText() const;
   std::string App10UnicodeText() const;
 
+  // The output beside the image with extension aExt (".rpt", ".rApp01"): the
+  // image's path with its extension replaced. The first output of the file
+  // fixes the name they all take (ImageOutputBase): an image whose path less
+  // its extension an earlier image of the run in force had gives its outputs
+  // a number ("a/x-2.rpt", "a/x-2.rMaker" for a/x.nef after a/x.jpg), so that
+  // no set of outputs mixes two images. Empty without a file.
+  std::string OutputName(std::string_view aExt) const;
+  // Whether OutputName numbers the outputs (known once one was named).
+  bool OutputsNumbered() const { return !fOutputBase.empty() && fOutputBase != sFileName; }
+
   // The trace line written when a file was read.
   std::string FinishLine() const;
 
@@ -170,6 +180,8 @@ class tImgData : public tAppSectionBaseClass {
 
  private:
   void DispatchSection(rSection& aRecord);
+
+  mutable std::string fOutputBase;  // fixed by the first OutputName of the file
 };
 
 // The single image object of the program.

@@ -176,7 +176,7 @@ std::string ExtractMakernoteThumbnail(tImgData& aImg, int32_t aWhich) {
         });
     if (DebugMode && FileOutputApp01Maker && !aImg.sFileName.empty()) {
       const std::string dump =
-          ChangeFileExt(aImg.sFileName, ".rMnThumb" + IntToStr(aWhich));
+          aImg.OutputName(".rMnThumb" + IntToStr(aWhich));
       if (dump != aImg.sFileName)  // a dump never replaces the image it describes
         map.DumpToFile(dump, data, SaturatedInt32(int64_t{x.SegmentFilePos} + x.TiffOffset),
                        x.MakernoteThumbOffset);

@@ -54,7 +54,7 @@ std::string TypeNameOf(uint8_t aType) {
 void DumpMap(const tImgData* aOwner, tBufferMarker& aMap, const std::string& aExtension,
              const std::string& aData, int64_t aFileBase, int64_t aRelBase) {
   if (!DebugMode || aOwner == nullptr || aOwner->sFileName.empty()) return;
-  const std::string name = ChangeFileExt(aOwner->sFileName, aExtension);
+  const std::string name = aOwner->OutputName(aExtension);
   if (name == aOwner->sFileName) return;
   aMap.DumpToFile(name, aData, Clamp32(aFileBase), Clamp32(aRelBase));
 }

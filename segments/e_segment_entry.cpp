@@ -15,7 +15,7 @@ void DumpSegmentMapAt(const tAppSectionBaseClass& aObj, const tImgData* aOwner, 
                       std::string_view aExtension, int32_t aFileBase, int32_t aRelBase) {
   if (!DebugMode || !aOption || !aObj.SectionMarker || aOwner == nullptr) return;
   if (aOwner->sFileName.empty()) return;
-  const std::string name = ChangeFileExt(aOwner->sFileName, aExtension);
+  const std::string name = aOwner->OutputName(aExtension);
   if (name == aOwner->sFileName) return;  // a dump never replaces the image it describes
   aObj.SectionMarker->DumpToFile(name, aObj.sSectionData, aFileBase, aRelBase);
 }

@@ -259,6 +259,43 @@ TEST(DriverRuns, StatusErrorLinesAndInputsKept) {
   }
 }
 
+// The dumps of two images of one run with one name less the extension are
+// numbered as their reports: each image's set of outputs is the set a run of
+// that image alone writes, the later one under the numbered name, and one
+// line says so.
+TEST(DriverReports, TheDumpsOfImagesWithOneNameAreNumberedAsTheirReports) {
+  const std::map<std::string, std::string> images = {
+      {"x.jpg", MakeDecodableExifJpeg(MinimalExifTiff(false), 16, 16)},
+      {"x.nef", MinimalExifTiff(true)}};
+  // The outputs a run leaves in folder a (name and bytes), the images left out.
+  auto runInFolder = [&](const std::vector<std::string>& aImages, std::vector<std::string>* aErr) {
+    const tTempHome home;
+    mkdir((home.Dir / "a").c_str(), 0755);
+    std::vector<std::string> args = {"--rpt", "--debug", "--dumps"};
+    for (const std::string& name : aImages) {
+      home.Dir.Write("a/" + name, images.at(name));
+      args.push_back("a/" + name);
+    }
+    const tDriverRun run = RunDriver(args, home.Dir.Path());
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    if (aErr != nullptr) *aErr = SplitTextLines(run.Err);
+    std::map<std::string, std::string> out;
+    for (const auto& entry : std::filesystem::directory_iterator(home.Dir / "a"))
+      if (!images.count(entry.path().filename().string()))
+        out[entry.path().filename().string()] = ReadFileBytes(entry.path().string()).value_or("");
+    return out;
+  };
+  std::vector<std::string> err;
+  const std::map<std::string, std::string> together = runInFolder({"x.jpg", "x.nef"}, &err);
+  EXPECT_EQ(err, (std::vector<std::string>{
+                     "quarzlens: report and dumps saved as a/x-2.* (a/x.* are another file's of this run)"}));
+  std::map<std::string, std::string> want = runInFolder({"x.jpg"}, nullptr);
+  const std::map<std::string, std::string> raw = runInFolder({"x.nef"}, nullptr);
+  ASSERT_TRUE(raw.count("x.rpas") && want.count("x.rpas") && want.count("x.rApp01"));
+  for (const auto& [name, bytes] : raw) want["x-2" + name.substr(1)] = bytes;
+  EXPECT_EQ(together, want);
+}
+
 // Reports of one run whose names meet (a JPEG and its raw file side by side)
 // each get a file of their own, whole: a name the run wrote gets a number and
 // a line; a rerun replaces the reports of the run before.
