@@ -1,8 +1,10 @@
 // Benchmark: the report of every regular file below a folder, the time per
 // file, and a closing line with the totals, the rate and the peak memory; or
-// the peak memory of reading 200 MB files.
+// the peak memory of reading 200 MB files; or the CPU time and peak memory of
+// reading files whose structures share their parts.
 // Usage: quarzlens_bench FOLDER [REPORT_OUT]
 //        quarzlens_bench --peak-memory [SCRATCH_FOLDER]
+//        quarzlens_bench --shared-structures [SCRATCH_FOLDER]
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include "core/e_heap.h"
 #include "core/e_options.h"
 #include "peak_memory.h"
+#include "shared_structures_bench.h"
 #include "reader/e_imgdata.h"
 
 namespace fs = std::filesystem;
@@ -34,11 +37,14 @@ int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr,
                  "Usage: quarzlens_bench FOLDER [REPORT_OUT]\n"
-                 "       quarzlens_bench --peak-memory [SCRATCH_FOLDER]\n");
+                 "       quarzlens_bench --peak-memory [SCRATCH_FOLDER]\n"
+                 "       quarzlens_bench --shared-structures [SCRATCH_FOLDER]\n");
     return 2;
   }
   if (std::string(argv[1]) == "--peak-memory")
     return MeasurePeakMemory(argc > 2 ? argv[2] : fs::temp_directory_path().string());
+  if (std::string(argv[1]) == "--shared-structures")
+    return MeasureSharedStructures(argc > 2 ? argv[2] : fs::temp_directory_path().string());
   std::vector<std::string> files;
   std::error_code ec;
   for (fs::recursive_directory_iterator it(argv[1], ec), end; it != end; it.increment(ec))

@@ -41,22 +41,28 @@ bool WriteFile(const std::string& aPath, const std::string& aHead, int64_t aZero
   return close(fd) == 0 && ok;
 }
 
-// The peak resident memory in kB of a child that reads aPath and ends; -1 when
-// it could not be measured.
-long PeakOfOneRead(const std::string& aPath) {
+}  // namespace
+
+tReadCost CostOfOneRead(const std::string& aPath, int aCpuLimitSeconds) {
+  tReadCost cost;
   const pid_t pid = fork();
-  if (pid < 0) return -1;
+  if (pid < 0) return cost;
   if (pid == 0) {
+    const rlimit cpu{static_cast<rlim_t>(aCpuLimitSeconds), static_cast<rlim_t>(aCpuLimitSeconds)};
+    setrlimit(RLIMIT_CPU, &cpu);
     TFormMain form;
     form.ProcessFile(aPath, false);
     _exit(0);
   }
   int status = 0;
   rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status)) return -1;
-  return usage.ru_maxrss;
+  if (wait4(pid, &status, 0, &usage) != pid) return cost;
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  cost.CpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+  // ru_maxrss is in kilobytes on Linux.
+  if (WIFEXITED(status)) cost.PeakKb = usage.ru_maxrss;
+  return cost;
 }
-}  // namespace
 
 int MeasurePeakMemory(const std::string& aFolder) {
   const struct {
@@ -77,7 +83,7 @@ int MeasurePeakMemory(const std::string& aFolder) {
       result = 1;
       continue;
     }
-    const long peak = PeakOfOneRead(path);
+    const long peak = CostOfOneRead(path).PeakKb;
     unlink(path.c_str());
     if (peak < 0) {
       std::fprintf(stderr, "quarzlens_bench: no measurement for %s\n", path.c_str());

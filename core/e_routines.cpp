@@ -68,9 +68,12 @@ bool RunSubRecordRoutine(tRoutineContext& aCtx, const tTagEntry& aEntry, const s
   if (aEntry.SubDecodeProc == nullptr) return false;
   // A record that the walk has decoded already (the same routine over the
   // same bytes at the same place: entries that share one value, or a record
-  // that names its parent's) is not decoded again, nor what it nests.
+  // that names its parent's) is not decoded again, nor what it nests. A value
+  // of up to four bytes lies in its own entry, so no other entry shares it.
+  constexpr size_t kInEntryBytes = 4;
   tRecordWalkScope scope;
-  if (!tRecordWalkScope::Records().FirstVisit(aPos, static_cast<int64_t>(aEntry.sRaw.size()),
+  if (aEntry.sRaw.size() > kInEntryBytes &&
+      !tRecordWalkScope::Records().FirstVisit(aPos, static_cast<int64_t>(aEntry.sRaw.size()),
                                               RecordKind(aCtx, aEntry, aBase))) {
     aResult = ReferencedAgainText("record");
     return true;

@@ -139,7 +139,6 @@ void tImgData::TakeFileInfo(const std::string& aFileName, const struct stat& aSt
   sFileName = aFileName;
   FileDate = aStat.st_mtime;
   FileSize = aStat.st_size;
-  State.BoundWork(FileSize);
 }
 
 namespace {
@@ -336,6 +335,7 @@ bool tImgData::ReadJpegSections(tByteReader& aBytes) {
   ActivateImageState(State);
   ResetResultDisplay();
   const int64_t size = aBytes.Size();
+  State.BoundWork(std::max(size, FileSize));
   if (size < 2 || aBytes.At(0) != 0xFF || aBytes.At(1) != 0xD8) return false;
   ImageRead = true;
 
@@ -565,6 +565,8 @@ bool tImgData::ReadTiffFile(const std::string& aFileName) {
 bool tImgData::ReadTiff(std::string_view aFile) {
   ActivateImageState(State);
   ResetResultDisplay();
+  // The file may be longer than the head read here; its routines read on in it.
+  State.BoundWork(std::max(static_cast<int64_t>(aFile.size()), FileSize));
   if (aFile.size() < 2) return false;
   const std::string_view order = aFile.substr(0, 2);
   if (order != "II" && order != "MM") return false;

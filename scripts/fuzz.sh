@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
 # Builds the fuzz target with clang (AddressSanitizer, UndefinedBehaviorSanitizer
-# and libFuzzer) and runs a bounded campaign over the built-in makernote seeds
-# and the shared corpus. Fails on a crash, a sanitizer report, an input that
-# runs longer than 10 s, a memory use over 2 GB or a leak, and prints each
-# reproducer (path, hex dump and base64, so it can be recovered from a log).
+# and libFuzzer) and runs a bounded campaign over the built-in seeds (makernote
+# families and files whose structures share their parts) and the shared
+# corpus. Fails on a crash, a sanitizer report, an input that runs longer than
+# 5 s or holds more than 256 MB of heap at its peak, a worker's memory use
+# over 2 GB or a leak, and prints each reproducer (path, hex dump and base64,
+# so it can be recovered from a log).
+#
+# The per-input limits catch amplification: a file of the Release build reads
+# in well under 1 s and 100 MB, and the sanitizers cost a few times that; a
+# structure walked once per pointer to it again costs far more. The heap limit
+# is the fuzz target's own (tests/fuzz/fuzz_read.cpp): a worker's resident
+# memory also holds its corpus and the sanitizers' quarantine of freed blocks,
+# and grows over a run whatever one input costs.
 #
 #   FUZZ_SECONDS       campaign length in seconds (default 180)
 #   FUZZ_STEP_SECONDS  time for the whole step, build included (default 300):
@@ -57,7 +66,7 @@ echo "Fuzzing for ${seconds} s with ${jobs} workers over: ${dirs[*]:1}"
 status=0
 # The guard only matters if libFuzzer itself stops answering.
 (cd "$work" && timeout --kill-after=30 $((seconds + 300)) "$repo/$build/tests/fuzz/fuzz_read" \
-  -jobs="$jobs" -workers="$jobs" -max_total_time="$seconds" -timeout=10 \
+  -jobs="$jobs" -workers="$jobs" -max_total_time="$seconds" -timeout=5 \
   -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/artifacts/" \
   "${dirs[@]}" >"$work/fuzz.log" 2>&1) || status=$?
 
@@ -81,18 +90,7 @@ if ((status != 0 || ${#found[@]} > 0)); then
     fi
   done
   ((status == 0 || ${#found[@]} > 0)) || tail -40 "$work/fuzz.log"
-  for f in "${found[@]}"; do
-    echo "---- reproducer $f ($(stat -c %s "$f") bytes)"
-    od -A x -t x1z -v "$f" | head -64
-    if (($(stat -c %s "$f") <= 8192)); then
-      echo "base64 (decode with: base64 -d > FILE):"
-      base64 -w 0 "$f"
-    else
-      echo "gzip, base64 (decode with: base64 -d | gunzip > FILE):"
-      gzip -9c "$f" | base64 -w 0
-    fi
-    echo
-  done
+  for f in "${found[@]}"; do bash scripts/fuzz_reproducer.sh "$f"; done
   echo "Run one again: $build/tests/fuzz/fuzz_read FILE   (the folder $work is kept)"
   exit 1
 fi

@@ -1,10 +1,22 @@
-// Writes the built-in fuzz seeds, one small JPEG file per makernote family,
-// into the folder given as the only argument (which must exist).
+// Writes the built-in fuzz seeds, one small JPEG file per makernote family
+// and the files whose structures share their parts, into the folder given as
+// the only argument (which must exist).
 #include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "fixtures/makernote_seeds.h"
+#include "fixtures/shared_structures.h"
+
+namespace {
+bool WriteFile(const std::string& aPath, const std::string& aBytes) {
+  std::ofstream out(aPath, std::ios::binary | std::ios::trunc);
+  out.write(aBytes.data(), static_cast<std::streamsize>(aBytes.size()));
+  out.close();
+  if (!out) std::fprintf(stderr, "cannot write %s\n", aPath.c_str());
+  return static_cast<bool>(out);
+}
+}  // namespace
 
 int main(int aArgc, char** aArgv) {
   if (aArgc != 2) {
@@ -13,17 +25,14 @@ int main(int aArgc, char** aArgv) {
   }
   const std::string folder = aArgv[1];
   const auto seeds = MakernoteSeeds();
-  for (size_t i = 0; i < seeds.size(); ++i) {
-    const std::string path = folder + "/" + MakernoteSeedFileName(i);
-    const std::string bytes = MakernoteSeedJpeg(seeds[i]);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::fprintf(stderr, "cannot write %s\n", path.c_str());
-      return 1;
-    }
-  }
-  std::printf("%zu seeds written to %s\n", seeds.size(), folder.c_str());
+  for (size_t i = 0; i < seeds.size(); ++i)
+    if (!WriteFile(folder + "/" + MakernoteSeedFileName(i), MakernoteSeedJpeg(seeds[i]))) return 1;
+  // Shared sub-structures: a mutation that makes a walker take a shared part
+  // once per pointer again costs far more than the time and memory limits
+  // of a run allow.
+  const auto shared = SharedStructureFiles();
+  for (const tSharedStructureFile& f : shared)
+    if (!WriteFile(folder + "/" + std::string(f.Name), f.Bytes)) return 1;
+  std::printf("%zu seeds written to %s\n", seeds.size() + shared.size(), folder.c_str());
   return 0;
 }
