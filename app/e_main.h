@@ -271,6 +271,8 @@ class TFormMain : public TForm, public tDisplay {
   void ReportSegmentWithDump(std::string_view aTitle, const std::string& aText,
                              TRichEdit& aTextMemo, TRichEdit& aDumpMemo,
                              std::string_view aDumpExt);
+  template <class T>
+  void ReportLaterSegments(const std::vector<std::unique_ptr<T>>& aLater, std::string_view aTitle);
   void ReportThumbnails();
   // The closing block of the errors added since the error text was aTextBefore
   // and the count aCountBefore (those the segment decoders find); nothing when

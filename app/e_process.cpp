@@ -252,20 +252,46 @@ void TFormMain::ReportStoredSegments(bool aDisplay) {
   ReportComment(aDisplay);
 }
 
+namespace {
+const char* XmpTitle(const tApp01_XMP_obj& aObj) {
+  return aObj.IsExtension() ? "-- APP01: Extended XMP Segment Data -" : "-- APP01: XMP Segment Data -";
+}
+}  // namespace
+
+// The later segments of a kind with one tab: each its section row and its
+// block, after the first segment's (the tab shows the first).
+template <class T>
+void TFormMain::ReportLaterSegments(const std::vector<std::unique_ptr<T>>& aLater,
+                                    std::string_view aTitle) {
+  for (const std::unique_ptr<T>& obj : aLater) {
+    AddSectionRow(*obj);
+    const std::string text = obj->DecodeSegment();
+    ReportHeader(aTitle);
+    ReportAdd(text);
+  }
+}
+
 void TFormMain::ReportApp00AndXmp(bool aDisplay) {
   tImgData& img = *ImgData;
   if (img.App00obj) {
     AddSectionRow(*img.App00obj);
     ReportSegmentWithDump("-- APP00: JFIF Segment Data -", img.App00obj->DecodeSegment(),
                           RichEditApp00JFIFtext, RichEditApp00JFIFdebug, ".rApp00");
+    ReportLaterSegments(img.App00Later, "-- APP00: JFIF Segment Data -");
     ShowTab(TabSheetApp00, aDisplay);
   } else {
     TabSheetApp00.Visible = false;
   }
   if (img.XmpSection != nullptr && img.App01_XMP_obj) {
     AddSectionRow(*img.App01_XMP_obj);
-    ReportSegmentWithDump("-- APP01: XMP Segment Data -", img.App01_XMP_obj->DecodeSegment(),
+    ReportSegmentWithDump(XmpTitle(*img.App01_XMP_obj), img.App01_XMP_obj->DecodeSegment(),
                           RichEditApp01XMP_text, RichEditApp01_XMPdebug, ".rApp01XMP");
+    for (const std::unique_ptr<tApp01_XMP_obj>& obj : img.App01_XMP_Later) {
+      AddSectionRow(*obj);
+      const std::string text = obj->DecodeSegment();
+      ReportHeader(XmpTitle(*obj));
+      ReportAdd(text);
+    }
     ShowTab(TabSheetApp01XMP, aDisplay);
   } else {
     TabSheetApp01XMP.Visible = false;
@@ -293,9 +319,12 @@ void TFormMain::ReportApp02AndApp03(bool aDisplay) {
   }
   if (img.App03obj) {
     // The APP3 text brings its own heading and section row.
-    const std::string text = img.App03obj->DecodeSegment();
     ReportAdd(" ");
-    ReportAdd(text);
+    ReportAdd(img.App03obj->DecodeSegment());
+    for (const std::unique_ptr<tApp03obj>& obj : img.App03Later) {
+      ReportAdd(" ");
+      ReportAdd(obj->DecodeSegment());
+    }
     ShowTab(TabSheetApp03, aDisplay);
   } else {
     TabSheetApp03.Visible = false;
@@ -334,6 +363,7 @@ void TFormMain::ReportApp10AndApp12(bool aDisplay) {
     AddSectionRow(*img.App12obj);
     ReportSegmentWithDump("-- APP12: Segment Data -", img.App12obj->DecodeSegment(),
                           RichEditApp12_text, RichEditApp12_debug, ".rApp12");
+    ReportLaterSegments(img.App12Later, "-- APP12: Segment Data -");
     ShowTab(TabSheetApp12, aDisplay);
   } else {
     TabSheetApp12.Visible = false;
@@ -354,6 +384,10 @@ void TFormMain::ReportApp13Iptc(bool aDisplay) {
       RichEditApp13IPTCtext.Lines.SetText(text);
       RichEditApp13IPTCdebug.Lines.LoadFromFile(dump);
     }
+    for (const std::unique_ptr<tIPTCdata>& obj : img.IPTCLater) {
+      ExifViewList.AddSection(obj->pSection->sName, obj->pSection->sDescription);
+      ReportSegmentBlock("-- APP13: IPTC Segment Data -", obj->DecodeSegment());
+    }
     ShowTab(TabSheetApp13IPTC, aDisplay);
   } else {
     TabSheetApp13IPTC.Visible = false;
@@ -366,6 +400,7 @@ void TFormMain::ReportApp14(bool aDisplay) {
     AddSectionRow(*img.App14obj);
     ReportSegmentWithDump("-- APP14 Segment Data -", img.App14obj->DecodeSegment(),
                           RichEditApp14text, RichEditApp14debug, ".rApp14");
+    ReportLaterSegments(img.App14Later, "-- APP14 Segment Data -");
     ShowTab(TabSheetApp14info, aDisplay);
   } else {
     TabSheetApp14info.Visible = false;

@@ -104,6 +104,9 @@ class tAppSectionBaseClass : public tResultTagArray {
   void PutLong(std::string& aData, int32_t aValue, int64_t aPos) const;
 
   rSection* pSection = nullptr;
+  // 1 for the first segment of its kind; 2, 3 ... for later ones, whose dump
+  // files carry the number.
+  int32_t KindNumber = 1;
   uint8_t BigEndian = 0;
   int32_t ArrayOffset = 0;
   std::string sSectionData;

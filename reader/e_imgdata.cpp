@@ -53,6 +53,18 @@ void CreateSingle(tImgData& aImg, std::unique_ptr<T>& aSlot, rSection& aRecord,
   aSlot->pSection = &aRecord;
 }
 
+// The first segment of a kind takes the kind's slot; each later one gets a
+// decoder of its own, numbered from 2, so that none hides another. A repeated
+// segment is no fault of the file.
+template <class T>
+void CreateFirstOrLater(tImgData& aImg, std::unique_ptr<T>& aFirst,
+                        std::vector<std::unique_ptr<T>>& aLater, rSection& aRecord) {
+  std::unique_ptr<T>& slot = aFirst ? aLater.emplace_back() : aFirst;
+  slot = std::make_unique<T>(&aImg);
+  slot->pSection = &aRecord;
+  slot->KindNumber = static_cast<int32_t>(aLater.size()) + 1;
+}
+
 template <class T, size_t N>
 void CreateRepeated(tImgData& aImg, std::array<std::unique_ptr<T>, N>& aSlots, int32_t& aCount,
                     rSection& aRecord) {
@@ -89,6 +101,12 @@ void tImgData::Clear() {
   App12obj.reset();
   App14obj.reset();
   App15obj.reset();
+  App00Later.clear();
+  App01_XMP_Later.clear();
+  App03Later.clear();
+  IPTCLater.clear();
+  App12Later.clear();
+  App14Later.clear();
   App02Count = App04Count = App05Count = App06Count = 0;
   SectionCount = 0;
   SegmentsLeftUnread = 0;
@@ -445,7 +463,7 @@ void tImgData::TakeFrameSize() {
 void tImgData::DispatchSection(rSection& aRecord) {
   const int32_t m = aRecord.Marker;
   switch (m) {
-    case 0xE0: CreateSingle(*this, App00obj, aRecord, "2 App00 sections found"); break;
+    case 0xE0: CreateFirstOrLater(*this, App00obj, App00Later, aRecord); break;
     case 0xE1: {
       const std::string id = PCopy(aRecord.sData, 3, 4);
       if (id == "Exif") {
@@ -459,27 +477,25 @@ void tImgData::DispatchSection(rSection& aRecord) {
         }
       } else if (id == "http") {
         aRecord.sDescription = "HTTP - XMP packet";
-        XmpSection = &aRecord;
-        CreateSingle(*this, App01_XMP_obj, aRecord, "2 App01_XMP sections found");
+        if (XmpSection == nullptr) XmpSection = &aRecord;
+        CreateFirstOrLater(*this, App01_XMP_obj, App01_XMP_Later, aRecord);
       }
       break;
     }
     case 0xE2: CreateRepeated(*this, App02obj, App02Count, aRecord); break;
-    case 0xE3: CreateSingle(*this, App03obj, aRecord, "2 App03 sections found"); break;
+    case 0xE3: CreateFirstOrLater(*this, App03obj, App03Later, aRecord); break;
     case 0xE4:
       CreateRepeated(*this, App04obj, App04Count, aRecord);
       break;
     case 0xE5: CreateRepeated(*this, App05obj, App05Count, aRecord); break;
     case 0xE6: CreateRepeated(*this, App06obj, App06Count, aRecord); break;
     case 0xEA: App10Section = &aRecord; break;
-    case 0xEC: CreateSingle(*this, App12obj, aRecord, "2 App12 sections found"); break;
+    case 0xEC: CreateFirstOrLater(*this, App12obj, App12Later, aRecord); break;
     case 0xED:
-      if (App13Section == nullptr) {
-        App13Section = &aRecord;
-        CreateSingle(*this, IPTCobj, aRecord, "2 App13_IPTC sections found");
-      }
+      if (App13Section == nullptr) App13Section = &aRecord;
+      CreateFirstOrLater(*this, IPTCobj, IPTCLater, aRecord);
       break;
-    case 0xEE: CreateSingle(*this, App14obj, aRecord, "2 App14 sections found"); break;
+    case 0xEE: CreateFirstOrLater(*this, App14obj, App14Later, aRecord); break;
     case 0xEF:
       if (!App15obj) App15obj = std::make_unique<tApp15_Graph_obj>(this);
       App15obj->AddItem(&aRecord, aRecord.sDescription);

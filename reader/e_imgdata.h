@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/e_image_state.h"
 #include "core/e_jpeg.h"
@@ -165,6 +166,14 @@ class tImgData : public tAppSectionBaseClass {
   std::unique_ptr<tApp12obj> App12obj;
   std::unique_ptr<tApp14obj> App14obj;
   std::unique_ptr<tApp15_Graph_obj> App15obj;
+  // The segments of the kinds above that have one object, after the first of
+  // their kind: each with a decoder of its own, in file order (numbered 2 on).
+  std::vector<std::unique_ptr<tApp00obj>> App00Later;
+  std::vector<std::unique_ptr<tApp01_XMP_obj>> App01_XMP_Later;
+  std::vector<std::unique_ptr<tApp03obj>> App03Later;
+  std::vector<std::unique_ptr<tIPTCdata>> IPTCLater;
+  std::vector<std::unique_ptr<tApp12obj>> App12Later;
+  std::vector<std::unique_ptr<tApp14obj>> App14Later;
 
   // A makernote preview outside the EXIF segment, read at the end of the walk.
   uint8_t SectionThumbPending = 0;

@@ -204,7 +204,8 @@ std::string tApp00obj::DecodeSegment() {
     if (Owner != nullptr) Owner->AddError(std::string("Error Detected = ") + ex.what(), 1);
   }
   if (FileOutputApp00)
-    DumpMap(Owner, map, ".rApp00", sSectionData, pSection->FilePos, int64_t{-2} - HeaderLength);
+    DumpMap(Owner, map, NumberedDumpExtension(*this, ".rApp00"), sSectionData, pSection->FilePos,
+            int64_t{-2} - HeaderLength);
   BigEndian = savedOrder;
   return sReport;
 }

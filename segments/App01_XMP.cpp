@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/e_encoding.h"
+#include "core/e_format.h"
 #include "core/e_options.h"
 #include "core/e_strings.h"
 #include "reader/e_imgdata.h"
@@ -64,7 +65,41 @@ void AddWideLines(tSegmentDecode& aSeg, tLineNames& aNames, int64_t aPos, int64_
     lineStart = pos;
   }
 }
+
+constexpr std::string_view kExtensionNamespace = "http://ns.adobe.com/xmp/extension/";
+// GUID (32 hex digits), full length and offset (4 bytes each, big-endian).
+constexpr int64_t kExtensionHeaderSize = 40;
+
+// The extension's header fields after its namespace line; aPos moves behind
+// them.
+void AddExtensionHeader(tSegmentDecode& aSeg, int64_t& aPos, int64_t aLength) {
+  if (aPos + kExtensionHeaderSize > aLength) return;
+  const std::string& d = aSeg.Data();
+  const auto field = [&](std::string_view aName, int64_t aAt, int64_t aSize, std::string_view aValue) {
+    aSeg.Mark(kNoIndex, aSize, aAt, aName);
+    tTagEntry& e = aSeg.NewEntry(aName, std::string_view(d).substr(static_cast<size_t>(aAt),
+                                                                  static_cast<size_t>(aSize)),
+                                 aAt, aValue);
+    e.ByteSize = static_cast<int32_t>(aSize);
+    aSeg.Commit(e);
+  };
+  const auto word = [&](int64_t aAt) {
+    return IntToStr(static_cast<int64_t>(BytesToCardinal(std::string_view(d).substr(static_cast<size_t>(aAt), 4), true)));
+  };
+  field("Extension GUID", aPos, 32, std::string_view(d).substr(static_cast<size_t>(aPos), 32));
+  field("Extension Full Length", aPos + 32, 4, word(aPos + 32));
+  field("Extension Offset", aPos + 36, 4, word(aPos + 36));
+  aPos += kExtensionHeaderSize;
+}
 }  // namespace
+
+bool tApp01_XMP_obj::IsExtension() const {
+  if (pSection == nullptr) return false;
+  const std::string_view d = pSection->sData;
+  return d.size() > 2 + kExtensionNamespace.size() &&
+         d.substr(2, kExtensionNamespace.size()) == kExtensionNamespace &&
+         d[2 + kExtensionNamespace.size()] == '\0';
+}
 
 const std::string& tApp01_XMP_obj::DecodeSegment() {
   tSegmentDecode seg(*this, Owner, kXmpKind, pSection != nullptr ? pSection->sData : "");
@@ -76,6 +111,7 @@ const std::string& tApp01_XMP_obj::DecodeSegment() {
   if (pos < length) {
     const tSegmentLine line = NextSegmentLine(seg.Data(), pos, length);
     AddLine(seg, names.Next(), line.Text, line.Start, pos - line.Start);
+    if (line.Text == kExtensionNamespace && line.Terminated) AddExtensionHeader(seg, pos, length);
   }
   const tWideEncoding encoding =
       pos < length ? XmpPacketEncoding(std::string_view(seg.Data()).substr(static_cast<size_t>(pos)))

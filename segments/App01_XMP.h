@@ -14,6 +14,10 @@ class tApp01_XMP_obj : public tAppSectionBaseClass {
   // Decodes the segment (the length, then one entry per line ending in NUL or
   // LF) and returns its report text (sReport, kept by the object).
   const std::string& DecodeSegment();
+  // The segment continues a packet too large for one segment (extended XMP):
+  // its namespace is the extension's, and after it stand the packet's GUID,
+  // full length and this part's offset.
+  bool IsExtension() const;
   tImgData* Owner;
   std::string sReport;
 };

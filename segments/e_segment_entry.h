@@ -24,8 +24,12 @@ int32_t SlotNumber(const std::array<std::unique_ptr<T>, N>& aSlots, const T* aOb
   return 0;
 }
 
+// aExtension of a decoder's dump file, with "-" and the decoder's number for a
+// later segment of its kind, so that its dump does not replace the first's.
+std::string NumberedDumpExtension(const tAppSectionBaseClass& aObj, std::string_view aExtension);
+
 // In debug mode with the decoder's output option on: writes the decoder's
-// coverage map beside the image (its extension replaced by aExtension), the
-// first column counting from aFileBase.
+// coverage map beside the image (its extension replaced by aExtension, numbered
+// as NumberedDumpExtension says), the first column counting from aFileBase.
 void DumpSegmentMapAt(const tAppSectionBaseClass& aObj, const tImgData* aOwner, bool aOption,
                       std::string_view aExtension, int32_t aFileBase, int32_t aRelBase);

@@ -1,0 +1,145 @@
+// Segments of a kind stored more than once: each gets its decoder and its
+// block, in file order, and none hides another or counts as an error.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <filesystem>
+
+#include "core/e_options.h"
+#include "fixtures/driver_run.h"
+#include "fixtures/temp_dir.h"
+#include "segments/App00_JFIF.h"
+#include "segments/App01_XMP.h"
+#include "test_seg_b_fixture.h"
+
+using namespace std::string_literals;
+
+namespace {
+std::string LE32(uint32_t v) {
+  return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
+          static_cast<char>((v >> 16) & 0xFF), static_cast<char>(v >> 24)};
+}
+
+std::string Xmp(const std::string& aPacket) {
+  return Segment(0xE1, "http://ns.adobe.com/xap/1.0/\0"s + aPacket);
+}
+
+// A META block whose owner text is aOwner.
+std::string Meta(const std::string& aOwner) {
+  tTiffBuilder b(false);
+  b.AddAscii(0, 0xC353, aOwner);
+  return Segment(0xE3, "META\0\0"s + b.Build());
+}
+
+// An APP13 segment whose IPTC block holds aCaption.
+std::string IptcCaption(const std::string& aCaption) {
+  const std::string datasets = "\x1C\x02\x78"s + BE16(static_cast<uint32_t>(aCaption.size())) + aCaption;
+  std::string resource = "8BIM\x04\x04\0\0"s + BE32(static_cast<uint32_t>(datasets.size())) + datasets;
+  if (datasets.size() % 2 == 1) resource += '\0';
+  return Segment(0xED, "Photoshop 3.0\0"s + resource);
+}
+
+// A little-endian camera-image-file heap in an APP0 segment holding the
+// camera's make and model.
+std::string CiffMakeModel(const std::string& aMake, const std::string& aModel) {
+  const std::string data = aMake + '\0' + aModel + '\0';
+  std::string table = "\x01\x00"s + "\x0A\x08"s + LE32(static_cast<uint32_t>(data.size())) + LE32(0);
+  const std::string heap = data + table + LE32(static_cast<uint32_t>(data.size()));
+  return Segment(0xE0, "II"s + LE32(26) + "HEAPJPGM" + std::string(12, '\0') + heap);
+}
+}  // namespace
+
+using SegmentRepeats = SegBTest;
+
+TEST_F(SegmentRepeats, EachSegmentOfAKindGetsItsBlockInFileOrder) {
+  const struct {
+    const char* Kind;
+    std::string First, Second;
+    const char* Title;
+    const char* FirstText;
+    const char* SecondText;
+  } cases[] = {
+      {"APP0", Segment(0xE0, "AAAA\0\x01\x02"s), Segment(0xE0, "BBBB\0\x01\x02"s),
+       "-- APP00: JFIF Segment Data -", "AAAA", "BBBB"},
+      {"XMP", Xmp("<a/>"), Xmp("<b/>"), "-- APP01: XMP Segment Data -", "<a/>", "<b/>"},
+      {"APP3", Meta("First Owner"), Meta("Second Owner"), "-- APP3 Segment Data -", "First Owner",
+       "Second Owner"},
+      {"APP12", Segment(0xEC, "Type=AAA\n"), Segment(0xEC, "Type=BBB\n"), "-- APP12: Segment Data -",
+       "Type=AAA", "Type=BBB"},
+      {"APP13", IptcCaption("First caption"), IptcCaption("Second caption"),
+       "-- APP13: IPTC Segment Data -", "First caption", "Second caption"},
+      {"APP14", Segment(0xEE, "Adobe\0\x64\0\0\0\0\x01"s), Segment(0xEE, "Adobe\0\x65\0\0\0\0\x02"s),
+       "-- APP14 Segment Data -", "100", "101"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Kind);
+    Process(Jpeg(c.First + c.Second));
+    EXPECT_EQ(CountLines(c.Title), 2);
+    EXPECT_TRUE(Contains(Block(c.Title, 1), c.FirstText));
+    EXPECT_FALSE(Contains(Block(c.Title, 1), c.SecondText));
+    EXPECT_TRUE(Contains(Block(c.Title, 2), c.SecondText));
+    EXPECT_EQ(ImgData->sErrorText.find("sections found"), std::string::npos) << ImgData->sErrorText;
+  }
+}
+
+// An extended-XMP segment continues the packet: it is shown as such, with its
+// GUID, full length and offset, after the packet, which keeps its own lines.
+TEST_F(SegmentRepeats, ExtendedXmpIsShownAsTheExtensionAfterThePacket) {
+  const std::string guid = "0123456789ABCDEF0123456789ABCDEF";
+  const std::string extension = Segment(0xE1, "http://ns.adobe.com/xmp/extension/\0"s + guid +
+                                                   BE32(300) + BE32(0) + "<rdf:more/>");
+  Process(Jpeg(Xmp("<x:xmpmeta>main</x:xmpmeta>") + extension));
+  EXPECT_TRUE(Contains(Block("-- APP01: XMP Segment Data -"), "<x:xmpmeta>main</x:xmpmeta>"));
+  const std::vector<std::string> ext = Block("-- APP01: Extended XMP Segment Data -");
+  EXPECT_TRUE(Contains(ext, "Extension GUID               : " + guid)) << ::testing::PrintToString(ext);
+  EXPECT_TRUE(Contains(ext, "Extension Full Length        :      300"));
+  EXPECT_TRUE(Contains(ext, "Extension Offset             :        0"));
+  EXPECT_TRUE(Contains(ext, "<rdf:more/>"));
+  EXPECT_TRUE(ImgData->App01_XMP_Later.front()->IsExtension());
+  EXPECT_FALSE(ImgData->App01_XMP_obj->IsExtension());
+}
+
+// A camera-image-file heap in the second APP0 segment, behind a JFIF one, is
+// decoded: its make and model are the file's camera.
+TEST_F(SegmentRepeats, AHeapInTheSecondApp0GivesTheCamera) {
+  const std::string file = "\xFF\xD8"s + Segment(0xE0, "JFIF\0\x01\x02\x01\x00\x48\x00\x48\x00\x00"s) +
+                           CiffMakeModel("Canon", "Canon PowerShot A5") + Segment(0xFE, "a comment") +
+                           "\xFF\xD9"s;
+  Process(file);
+  EXPECT_EQ(CountLines("-- APP00: JFIF Segment Data -"), 2);
+  EXPECT_EQ(ImgData->sCiffMake, "Canon");
+  EXPECT_EQ(ImgData->sCiffModel, "Canon PowerShot A5");
+}
+
+// The sort test files that image under its camera, not as one without a maker.
+TEST(SegmentRepeatsSortTest, AHeapInTheSecondApp0FilesTheImageUnderItsCamera) {
+  const tTempDir dir;
+  const std::filesystem::path base = dir.Path();
+  std::filesystem::create_directory(base / "D");
+  dir.Write("D/x.jpg", "\xFF\xD8"s + Segment(0xE0, "JFIF\0\x01\x02\x01\x00\x48\x00\x48\x00\x00"s) +
+                           CiffMakeModel("Canon", "Canon PowerShot A5") + Segment(0xFE, "a comment") +
+                           "\xFF\xD9"s);
+  const tDriverRun run = RunDriver({"--sort-test", "D"}, dir.Path());
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  std::vector<std::string> moved;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(base / "D"))
+    if (e.is_regular_file()) moved.push_back(std::filesystem::relative(e.path(), base / "D").string());
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_EQ(moved[0].find("_No-Exif"), std::string::npos) << moved[0];
+  EXPECT_NE(moved[0].find("Canon"), std::string::npos) << moved[0];
+}
+
+// In debug mode each segment of a kind writes its own dump: the later ones are
+// numbered and none is written over another.
+TEST_F(SegmentRepeats, LaterSegmentsWriteNumberedDumps) {
+  DebugMode = FileOutputApp00 = FileOutputApp12 = true;
+  Process(Jpeg(Segment(0xE0, "AAAA\0\x01\x02"s) + Segment(0xE0, "BBBB\0\x01\x02"s) +
+               Segment(0xEC, "Type=AAA\n") + Segment(0xEC, "Type=BBB\n")),
+          "dumps.jpg");
+  for (const char* name : {"dumps.rApp00", "dumps.rApp00-2", "dumps.rApp12", "dumps.rApp12-2"})
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir.Path()) / name)) << name;
+  EXPECT_NE(tTempDir::ReadFile(std::filesystem::path(dir.Path()) / "dumps.rApp00-2").find("BBBB"),
+            std::string::npos);
+}
