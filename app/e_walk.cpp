@@ -23,6 +23,15 @@
 
 namespace {
 
+// What a file that is no regular file is, for the line that says so.
+std::string KindOfFile(mode_t aMode) {
+  if (S_ISDIR(aMode)) return "a folder";
+  if (S_ISFIFO(aMode)) return "a FIFO";
+  if (S_ISCHR(aMode) || S_ISBLK(aMode)) return "a device";
+  if (S_ISSOCK(aMode)) return "a socket";
+  return "an entry of another kind";
+}
+
 // Deeper trees than this are not walked (a guard for the recursion).
 constexpr int kMaxWalkDepth = 1000;
 
@@ -62,13 +71,16 @@ void tImageTreeWalk::Skip(const std::string& aFolder, const std::string& aWhy) {
   if (Skipped) Skipped(aFolder, aWhy);
 }
 
+void tImageTreeWalk::SkipEntry(const std::string& aPath, const std::string& aWhy) {
+  ++SkippedEntries;
+  if (SkippedEntry) SkippedEntry(aPath, aWhy);
+}
+
 void tImageTreeWalk::SkipLink(const std::string& aPath, int aError) {
   struct stat st;
   if (lstat(aPath.c_str(), &st) != 0 && errno == ENOENT) return;  // the link itself is gone
-  ++SkippedEntries;
-  if (SkippedEntry)
-    SkippedEntry(aPath, aError == ENOENT ? "a symbolic link to nothing"
-                                         : "a symbolic link: " + FileErrorText(aError));
+  SkipEntry(aPath, aError == ENOENT ? "a symbolic link to nothing"
+                                    : "a symbolic link: " + FileErrorText(aError));
 }
 
 bool tImageTreeWalk::Walk(const std::string& aFolder) {
@@ -110,17 +122,28 @@ bool tImageTreeWalk::Walk(const std::string& aFolder) {
     }
     // A link to a folder is not followed (it may lead back up the tree); a
     // link to an image file is read like the file.
+    // Any other entry named as an image that is no regular file (a FIFO, a
+    // device) is said, so that nothing the user may take for an image is
+    // left out without a word.
     if (S_ISLNK(entry.st_mode)) {
       if (stat(path.c_str(), &entry) != 0) {
         if (Takes(name)) SkipLink(path, errno);
         continue;
       }
-      if (!S_ISREG(entry.st_mode)) continue;
+      if (!S_ISREG(entry.st_mode)) {
+        if (Takes(name))
+          SkipEntry(path, "a symbolic link to " + KindOfFile(entry.st_mode) +
+                              (S_ISDIR(entry.st_mode) ? ", not followed" : ""));
+        continue;
+      }
     } else if (S_ISDIR(entry.st_mode)) {
       if (!Walk(path)) return false;
       continue;
+    } else if (!S_ISREG(entry.st_mode)) {
+      if (Takes(name)) SkipEntry(path, "not a regular file (" + KindOfFile(entry.st_mode) + ")");
+      continue;
     }
-    if (!S_ISREG(entry.st_mode) || !Takes(name)) continue;
+    if (!Takes(name)) continue;
     fEntry = entry;  // a regular file's lstat is its stat; a link's stat was asked above
     if (!Image(path, name)) return false;
   }

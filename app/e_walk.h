@@ -39,8 +39,10 @@ struct tImageTreeWalk {
   std::function<void(const std::string& aFolder, const std::string& aWhy)> Skipped;
   int32_t SkippedFolders = 0;
   // Called for each entry whose name the walk takes that it cannot read: a
-  // symbolic link that leads to nothing. May be empty; SkippedEntries counts
-  // them anyway. An entry gone since its folder was read is no such entry.
+  // symbolic link that leads to nothing, to a folder or to a device; a FIFO,
+  // a device or a socket (a folder of such a name is walked). May be empty;
+  // SkippedEntries counts them anyway. An entry gone since its folder was
+  // read is no such entry.
   std::function<void(const std::string& aPath, const std::string& aWhy)> SkippedEntry;
   int32_t SkippedEntries = 0;
 
@@ -52,6 +54,7 @@ struct tImageTreeWalk {
 
  private:
   void Skip(const std::string& aFolder, const std::string& aWhy);
+  void SkipEntry(const std::string& aPath, const std::string& aWhy);
   void SkipLink(const std::string& aPath, int aError);
   struct stat fEntry {};
   std::set<std::pair<uint64_t, uint64_t>> fFolders;

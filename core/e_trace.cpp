@@ -275,20 +275,24 @@ void HexDumpToFile(std::string_view aFileName, std::string_view aImageFileName,
                           "Unable to open (Append) : " + path + ": " + FileErrorText(out.LastError()));
     return;
   }
-  out.WriteLn("=====> " + std::string(aImageFileName));
-  size_t offset = 0;
-  do {
-    std::string line = FormatHexDumpPrefix(static_cast<int64_t>(offset)).substr(0, 100);
-    for (size_t i = 0; i < 16 && offset + i < aData.size(); ++i) {
-      const auto b = static_cast<unsigned char>(aData[offset + i]);
-      line[12 + 3 * i] = DigitChar(b >> 4, 16);
-      line[13 + 3 * i] = DigitChar(b & 0x0F, 16);
-      if (b >= 0x20 && b <= 0x7F) line[60 + i] = static_cast<char>(b);
-    }
-    out.WriteLn(line);
-    offset += 16;
-  } while (offset < aData.size());
-  if (!out.Commit()) throw EInOutError(out.LastError());
+  try {
+    out.WriteLn("=====> " + std::string(aImageFileName));
+    size_t offset = 0;
+    do {
+      std::string line = FormatHexDumpPrefix(static_cast<int64_t>(offset)).substr(0, 100);
+      for (size_t i = 0; i < 16 && offset + i < aData.size(); ++i) {
+        const auto b = static_cast<unsigned char>(aData[offset + i]);
+        line[12 + 3 * i] = DigitChar(b >> 4, 16);
+        line[13 + 3 * i] = DigitChar(b & 0x0F, 16);
+        if (b >= 0x20 && b <= 0x7F) line[60 + i] = static_cast<char>(b);
+      }
+      out.WriteLn(line);
+      offset += 16;
+    } while (offset < aData.size());
+  } catch (const EInOutError&) {
+    // Said below: the commit of a failed file fails with the write's error.
+  }
+  if (!out.Commit()) Display().ShowProblem(ProblemKind::Error, NotWrittenText(path, out.LastError()));
 }
 
 std::string FormatMarkerDumpPrefix(int64_t aFileOffset, int64_t aRelOffset) {

@@ -174,7 +174,7 @@ std::string WriteFoundValuesPage(const tOutputObject& aPage, const std::string& 
   tColumnClass sect("TopSect"), size("TopSize"), type("TopType"), make("TopMake");
   for (const std::string& line : lines) item(DetailRow(line, sect, size, type, make));
   item("  </table>\r\n</td></tr>\r\n</table>\r\n</body></html>\r\n");
-  if (const int error = WriteWholeFileError(path, text); error != 0)
+  if (const int error = WriteHtmlDbFileError(path, text); error != 0)
     return "Not written: " + path + ": " + FileErrorText(error);
   return {};
 }

@@ -59,7 +59,7 @@ class tHtmlDbRun {
   }
 
   void WriteLog(const std::string& aPath, const std::vector<std::string>& aLines) {
-    if (const int error = WriteWholeFileError(aPath, JoinTextLines(aLines)); error != 0)
+    if (const int error = WriteHtmlDbFileError(aPath, JoinTextLines(aLines)); error != 0)
       Fail("Not written: " + aPath + ": " + FileErrorText(error));
   }
 

@@ -17,6 +17,11 @@ class tHtmlDbLog;
 // The lines of a text (LF or CR LF ends), and lines joined with CR LF ends.
 std::vector<std::string> SplitTextLines(const std::string& aText);
 std::string JoinTextLines(const std::vector<std::string>& aLines);
+// Writes aText whole as the tool's file aPath (WriteWholeFileError), or gives
+// the error code of why not. A symbolic link in the file's place is refused
+// (ELOOP), not replaced: it is the user's, and what it points to is no file
+// of the tool's.
+int WriteHtmlDbFileError(const std::string& aPath, std::string_view aText);
 
 // One control-file item: a dump line key and its target page.
 struct tItemObject {

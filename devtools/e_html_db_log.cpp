@@ -41,6 +41,10 @@ std::vector<std::string> SplitTextLines(const std::string& aText) {
   return lines;
 }
 
+int WriteHtmlDbFileError(const std::string& aPath, std::string_view aText) {
+  return IsLink(aPath) ? ELOOP : WriteWholeFileError(aPath, aText);
+}
+
 std::string JoinTextLines(const std::vector<std::string>& aLines) {
   std::string text;
   for (const std::string& l : aLines) text += l + "\r\n";
@@ -100,5 +104,5 @@ int tHtmlDbRunLog::LogHtmlDb(std::string_view aMessage, std::string_view aData) 
     }
   }
   lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), entry);
-  return WriteWholeFileError(fFileName, JoinTextLines(lines));
+  return WriteHtmlDbFileError(fFileName, JoinTextLines(lines));
 }

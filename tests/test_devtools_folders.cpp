@@ -219,6 +219,21 @@ TEST(DevtoolFolders, HtmlDbWritesOnlyIntoItsOwnFoldersAndSaysWhatItCouldNotWrite
        {},
        {"Not written: {root}/D/Html_DB/Html_DB_Logging.ini: a symbolic link, not followed"},
        1},
+      // Each is the user's link, kept as it is.
+      {"the other logs and a page are links to files outside",
+       db([&](const fs::path& r) {
+         fs::create_directory(at(r, "{dated}"));
+         for (const fs::path& link : {r / "D/Html_DB/Read_Html_missing.log",
+                                      r / "D/Html_DB/Read_Html_BD_Files.log", at(r, "{dated}/top.html")})
+           fs::create_symlink(r / "outside/mine.txt", link);
+       }),
+       html_db,
+       {dated + "/exif/make.html"},
+       {},
+       {"Not written: {root}/D/Html_DB/Read_Html_missing.log: a symbolic link, not followed",
+        "Not written: {root}/D/Html_DB/Read_Html_BD_Files.log: a symbolic link, not followed",
+        "Not written: {root}/D/{dated}/top.html: a symbolic link, not followed", "on 1 pages"},
+       1},
       {"Html_DB is read-only", db([&](const fs::path& r) {
          fs::permissions(r / "D/Html_DB", fs::perms::owner_write, fs::perm_options::remove);
        }),

@@ -20,6 +20,9 @@
 #include <vector>
 
 #include "core/e_encoding.h"
+#include "core/e_options.h"
+#include "core/e_trace.h"
+#include "fixtures/scripted_gui.h"
 #include "fixtures/driver_run.h"
 #include "fixtures/temp_home.h"
 #include "fixtures/tiff_builder.h"
@@ -162,6 +165,31 @@ void MakeFolderChain(const std::string& aDir, const std::string& aName, int aLev
   close(at);
 }
 }  // namespace
+
+// An error dump that does not fit (in its last write, or in one of many) is
+// said with its name and why, and leaves no file.
+TEST(FullDisk, AnErrorDumpThatDoesNotFitIsSaid) {
+  const tTempHome home;
+  const tScriptedGui gui;
+  struct tDumpsAllowed {
+    bool Before = DumpFilesAllowed;
+    tDumpsAllowed() { DumpFilesAllowed = true; }
+    ~tDumpsAllowed() { DumpFilesAllowed = Before; }
+  } const dumps;
+  for (const size_t size : {size_t{40}, size_t{64 * 1024}}) {
+    SCOPED_TRACE(size);
+    const tSmallFileSystem disk;
+    if (!disk.Mounted()) GTEST_SKIP() << "no tmpfs can be mounted here: " << std::strerror(errno);
+    disk.Fill();
+    const std::vector<std::string> errorsBefore = gui.Errors;
+    EXPECT_NO_THROW(HexDumpToFile("_MakerNote_error.a2", disk.Dir() / "x.jpg", std::string(size, 'm')));
+    std::vector<std::string> said(gui.Errors.begin() + static_cast<long>(errorsBefore.size()),
+                                  gui.Errors.end());
+    EXPECT_EQ(said, (std::vector<std::string>{"Not written: " + disk.Dir() / "x_MakerNote_error.a2" +
+                                              ": No space left on device"}));
+    EXPECT_EQ(NamesIn(disk.Dir().Path()), (std::vector<std::string>{"fill"}));
+  }
+}
 
 TEST(DriverFullDisk, EveryWriteThatFailsIsOneLineAndTheRunGoesOn) {
   const tTempHome home;  // the trace stays off the small file system
@@ -344,6 +372,9 @@ TEST(DriverWalk, EachFolderOrEntryTheWalkLeavesOutIsOneLineAndFailsTheRun) {
          ASSERT_EQ(symlink((aDir / "t/gone.jpg").c_str(), (aDir / "t/photo.jpg").c_str()), 0);
        },
        "t/photo.jpg: not read: a symbolic link to nothing"},
+      {"a FIFO among the images",
+       [&](const tTempDir& aDir) { ASSERT_EQ(mkfifo((aDir / "t/pipe.jpg").c_str(), 0644), 0); },
+       "t/pipe.jpg: not read: not a regular file (a FIFO)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);

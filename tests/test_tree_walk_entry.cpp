@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,31 +34,53 @@ TEST(TreeWalk, EachImageComesWithWhatStatSaysOfIt) {
 }
 
 // Entries the walk cannot hand over: one gone since its folder was read is
-// passed over without a word (it is not there to be read), a link to nothing
-// that bears an image's name gets its line, a link to nothing of another name
-// is no image.
-TEST(TreeWalk, AnEntryGoneMeanwhileIsPassedOverAndALinkToNothingIsSaid) {
+// passed over without a word (it is not there to be read); any other entry
+// that bears an image's name and is no regular file (nor a link to one) gets
+// its line, except a folder, which is walked; entries of other names are no
+// images.
+TEST(TreeWalk, AnEntryGoneMeanwhileIsPassedOverAndOneThatIsNoFileIsSaid) {
+  using tSetup = std::function<void(const tTempDir&)>;
+  auto linkTo = [](std::string aTarget, const char* aName) -> tSetup {
+    return [=](const tTempDir& aTree) {
+      const std::string target = aTarget.empty() ? aTree / "gone" : aTarget;
+      ASSERT_EQ(symlink(target.c_str(), (aTree / aName).c_str()), 0);
+    };
+  };
+  auto fifo = [](const char* aName) -> tSetup {
+    return [=](const tTempDir& aTree) { ASSERT_EQ(mkfifo((aTree / aName).c_str(), 0644), 0); };
+  };
   struct tCase {
     const char* Name;
-    const char* Link;  // a link in the folder to a missing file, or null
+    tSetup Setup;      // what the folder holds besides a.jpg and c.jpg; may be empty
     bool RemoveLater;  // "c.jpg" goes while "a.jpg" is handed over
     std::vector<std::string> Seen;
     std::vector<std::string> Said;  // SkippedEntry calls: name and why
   };
   const tCase cases[] = {
       {"a file gone between the listing and its look", nullptr, true, {"a.jpg"}, {}},
-      {"a link to nothing named as an image", "b.jpg", false, {"a.jpg", "c.jpg"},
+      {"a link to nothing named as an image", linkTo("", "b.jpg"), false, {"a.jpg", "c.jpg"},
        {"b.jpg: a symbolic link to nothing"}},
-      {"a link to nothing of another name", "b.txt", false, {"a.jpg", "c.jpg"}, {}},
+      {"a link to nothing of another name", linkTo("", "b.txt"), false, {"a.jpg", "c.jpg"}, {}},
+      {"a FIFO named as an image", fifo("b.jpg"), false, {"a.jpg", "c.jpg"},
+       {"b.jpg: not a regular file (a FIFO)"}},
+      {"a FIFO of another name", fifo("b.txt"), false, {"a.jpg", "c.jpg"}, {}},
+      {"a link to a device named as an image", linkTo("/dev/null", "b.jpg"), false, {"a.jpg", "c.jpg"},
+       {"b.jpg: a symbolic link to a device"}},
+      {"a link to a folder named as an image", linkTo("/", "b.jpg"), false, {"a.jpg", "c.jpg"},
+       {"b.jpg: a symbolic link to a folder, not followed"}},
+      {"a folder named as an image",
+       [](const tTempDir& aTree) {
+         ASSERT_EQ(mkdir((aTree / "b.jpg").c_str(), 0755), 0);
+         aTree.Write("b.jpg/in.jpg", "inside");
+       },
+       false, {"a.jpg", "in.jpg", "c.jpg"}, {}},
   };
   for (const tCase& c : cases) {
     SCOPED_TRACE(c.Name);
     tTempDir tree;
     tree.Write("a.jpg", "first");
     tree.Write("c.jpg", "third");
-    if (c.Link != nullptr) {
-      ASSERT_EQ(symlink((tree / "gone").c_str(), (tree / c.Link).c_str()), 0);
-    }
+    if (c.Setup) c.Setup(tree);
     tImageTreeWalk walk;
     std::vector<std::string> seen, said;
     walk.Image = [&](const std::string&, const std::string& aName) {
