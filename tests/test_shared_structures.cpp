@@ -61,6 +61,18 @@ std::string SharedNikonPreviewJpeg() {
   return MakeExifJpeg(b.Build());
 }
 
+// An EXIF file whose Exif directory names IFD0, its parent, as its
+// Interoperability directory.
+std::string ExifChildNamingItsParentJpeg() {
+  tTiffBuilder b(false);
+  const int exif = b.AddIfd();
+  b.AddAscii(0, 0x010E, "Parent directory");
+  b.AddPointer(0, 0x8769, exif);
+  b.AddAscii(exif, 0x9003, "2024:01:02 03:04:05");
+  b.AddPointer(exif, 0xA005, 0);
+  return MakeExifJpeg(b.Build());
+}
+
 struct tSharedCase {
   const char* Name;
   std::function<std::string()> File;  // the whole file, or the segments after an EXIF block
@@ -72,6 +84,9 @@ struct tSharedCase {
 };
 
 const tSharedCase kCases[] = {
+    {"an EXIF directory naming its parent",
+     [] { return ExifChildNamingItsParentJpeg(); },
+     true, "Parent directory", 1, "already processed directory", 1},
     {"sibling records naming one sub-heap",
      [] {
        const std::string inner = Heap(std::string("Quarz Owner\0", 12), {{0x0810, 12, 0}});
