@@ -191,17 +191,12 @@ void SayAbout(const std::string& aName, const std::string& aWhat) {
 // standard error, shown as standard output shows text.
 class tDriverPlatform : public tPlatform, public tDisplay {
  public:
-  void MessageBox(std::string_view aText, std::string_view, TMsgDlgType aType) override {
-    Say(aType == TMsgDlgType::mtError ? "Error: " : aType == TMsgDlgType::mtWarning ? "Warning: " : "Note: ", aText);
-  }
-  void ShowProblem(ProblemKind aKind, std::string_view aText) override {
-    Say(aKind == ProblemKind::Error ? "Error: " : "Warning: ", aText);
-  }
+  void MessageBox(std::string_view aText, std::string_view, TMsgDlgType) override { Say(aText); }
+  void ShowProblem(ProblemKind, std::string_view aText) override { Say(aText); }
 
  private:
-  void Say(const char* aKind, std::string_view aText) {
-    std::fprintf(stderr, "%s%s\n", aKind, Shown(aText).c_str());
-  }
+  // Each line as every line of the driver reads: after its name.
+  void Say(std::string_view aText) { std::fprintf(stderr, "quarzlens: %s\n", Shown(aText).c_str()); }
 };
 
 // The names given, with each folder replaced by the image files of its tree
@@ -276,6 +271,9 @@ class tDriverHtmlDbLog : public tHtmlDbLines {
   void Problem(const std::string& aLine) override {
     std::fprintf(stderr, "quarzlens: %s\n", Shown(aLine, fRaw).c_str());
   }
+  // The marks that show the window's user the pages being written are no
+  // lines of their own here.
+  bool ShowsPageProgress() const override { return false; }
 
  private:
   bool fRaw;
@@ -287,11 +285,12 @@ int RunHtmlDb(const std::string& aDir, bool aRaw) {
   for (const std::string& line : log.Lines)
     std::fprintf(stderr, "quarzlens: %s\n", Shown(line, aRaw).c_str());
   if (!r.FolderReady) return 1;
+  // The dated folder is named only where pages went: a run without any makes none.
+  const std::string where = r.PagesWritten > 0 ? " in " + Shown(r.OutputFolder) : "";
   std::fprintf(stderr,
-               "quarzlens: Html DB: %d files read, %d missing, %d lines on %d pages in %s, %d new "
+               "quarzlens: Html DB: %d files read, %d missing, %d lines on %d pages%s, %d new "
                "lines\n",
-               r.FilesRead, r.FilesMissing, r.LinesSorted, r.PagesWritten, Shown(r.OutputFolder).c_str(),
-               r.NewLines);
+               r.FilesRead, r.FilesMissing, r.LinesSorted, r.PagesWritten, where.c_str(), r.NewLines);
   return r.ControlFileFound && r.FilesMissing == 0 && r.WritesFailed == 0 ? 0 : 1;
 }
 

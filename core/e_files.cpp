@@ -191,8 +191,8 @@ bool tOutputFile::Open(const std::string& aPath) {
   fFailed = false;
   fCounted = false;
   if (tRunFiles* run = CurrentRunFiles(); run != nullptr && run->IsInput(aPath)) {
-    Display().ShowProblem(ProblemKind::Error,
-                          "Not written: " + aPath + " is an input file of this run");
+    if (const std::string text = run->SkippedOutputText(aPath); !text.empty())
+      Display().ShowProblem(ProblemKind::Error, text);
     fCounted = true;
     run->NoteOutputNotWritten();
     fSkipped = true;

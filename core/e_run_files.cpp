@@ -86,6 +86,12 @@ bool tRunFiles::IsInput(const std::string& aPath, const struct stat& aKnown) con
          (aKnown.st_ino != 0 && fIdentities.count({aKnown.st_dev, aKnown.st_ino}) != 0);
 }
 
+std::string tRunFiles::SkippedOutputText(const std::string& aPath) {
+  std::string text = "Not written: " + aPath + " is an input file of this run";
+  if (!fCurrentImage.empty()) text += " (an output of " + fCurrentImage + ")";
+  return fSkippedSaid.insert(text).second ? text : std::string();
+}
+
 bool tOutputNames::Used(const std::string& aPath) const {
   return fUsed.count(NormalName(aPath)) != 0;
 }

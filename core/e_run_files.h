@@ -64,6 +64,14 @@ class tRunFiles {
   // long as the run in force has the same serial.
   uint64_t Serial() const { return fSerial; }
 
+  // The image whose outputs are written now (the file being read, until the
+  // next), named with each output skipped; empty for the run's other outputs.
+  void SetCurrentImage(const std::string& aPath) { fCurrentImage = aPath; }
+  // The line for an output skipped as an input, naming the image it belongs
+  // to; empty when that line was said already (an output refused twice for
+  // one image is said once).
+  std::string SkippedOutputText(const std::string& aPath);
+
   // An output that could not be written, or was skipped as an input.
   void NoteOutputNotWritten() { ++fOutputsNotWritten; }
   int32_t OutputsNotWritten() const { return fOutputsNotWritten; }
@@ -83,6 +91,8 @@ class tRunFiles {
   mutable bool fWorkingFolderAsked = false;
   int32_t fOutputsNotWritten = 0;
   tOutputNames fOutputNames;
+  std::string fCurrentImage;
+  std::set<std::string> fSkippedSaid;
   uint64_t fSerial = NextSerial();
 
   std::string NormalPath(const std::string& aPath) const;

@@ -122,14 +122,14 @@ std::string WriteFoundValuesPage(const tOutputObject& aPage, const std::string& 
     const std::string folderPath = aDir + folder.substr(0, folder.size() - 1);
     if (const int error = MakeRealFolder(folderPath, &made); error != 0)
       return "Not written: " + path + ": folder " + folderPath + ": " + FileErrorText(error);
-    if (made) {
+    if (made && aLog.ShowsPageProgress()) {
       gMarkLimit = 5;
       aLog.AddLine(lower.substr(0, slash + 1) + " ");
       aLog.Repaint();
     }
   }
 
-  if (++gPageCounter > gMarkLimit) {
+  if (aLog.ShowsPageProgress() && ++gPageCounter > gMarkLimit) {
     if (aLog.Count() > 0) aLog.SetLine(aLog.Count() - 1, aLog.Line(aLog.Count() - 1) + "-");
     aLog.Repaint();
     gPageCounter = 0;

@@ -18,6 +18,9 @@ class tHtmlDbLog {
   virtual void SetLine(int32_t aIndex, const std::string& aLine) = 0;
   // Lets the window repaint (pending messages run).
   virtual void Repaint() {}
+  // Whether the page writing shows its progress as lines: each page folder
+  // made, and a mark on the last line as pages are written.
+  virtual bool ShowsPageProgress() const { return true; }
   // One line naming a file or folder the run could not write and why; the
   // window shows it among the progress lines.
   virtual void Problem(const std::string& aLine) { AddLine(aLine); }

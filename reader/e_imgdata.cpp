@@ -196,6 +196,7 @@ bool ReadsAsTiff(const std::string& aFileName, tByteReader& aBytes) {
 
 bool tImgData::ReadImageFile(const std::string& aFileName) {
   WriteTrace("----- Start  " + aFileName);
+  if (tRunFiles* run = CurrentRunFiles()) run->SetCurrentImage(aFileName);
   ActivateImageState(State);
   Clear();
   sRequestedName = aFileName;

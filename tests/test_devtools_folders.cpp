@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "devtools/e_html_db_items.h"
 #include "devtools/e_html_frame.h"
 #include "fixtures/driver_run.h"
 #include "fixtures/temp_dir.h"
@@ -243,9 +244,40 @@ TEST(DevtoolFolders, HtmlDbWritesOnlyIntoItsOwnFoldersAndSaysWhatItCouldNotWrite
        1, true},
       {"a missing folder is made", [](const fs::path&) {}, {"--html-db", "new"},
        {"new/Html_DB/Html_DB_Logging.ini"}, {},
-       {"0 files read, 0 missing, 0 lines on 0 pages in {root}/new/{dated}/"},
+       {"0 files read, 0 missing, 0 lines on 0 pages, 0 new lines"},
        1},  // made, but without a control file there is nothing to do
   });
+}
+
+// The tool's lines read as the driver's (each after its name), the window's
+// progress marks (a page folder made, a mark per pages written) are none of
+// them, and the closing line names the dated folder only where pages went.
+TEST(DevtoolFolders, HtmlDbLinesAreTheDriversAndNameOnlyAFolderMade) {
+  const tTempDir dir;
+  HtmlDbFolder(dir.Path());
+  const std::string real = fs::canonical(dir.Path()).string();
+  struct tCase {
+    const char* Folder;
+    int Status;
+    std::string Closing;
+  } const cases[] = {
+      {"D", 0, "quarzlens: Html DB: 1 files read, 0 missing, 2 lines on 2 pages in " + real + "/D/" +
+                   Expand("{dated}", "") + "/, 0 new lines"},
+      {"E", 1, "quarzlens: Html DB: 0 files read, 0 missing, 0 lines on 0 pages, 0 new lines"},
+  };
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(c.Folder);
+    const tDriverRun run = RunDriver({"--html-db", c.Folder}, dir.Path());
+    EXPECT_EQ(run.Status, c.Status) << run.Err;
+    const std::vector<std::string> lines = SplitTextLines(run.Err);
+    ASSERT_FALSE(lines.empty());
+    for (const std::string& line : lines) {
+      EXPECT_TRUE(line.starts_with("quarzlens: ")) << line;
+      EXPECT_FALSE(line.ends_with("\\ ") || line.ends_with("-")) << line;
+    }
+    EXPECT_EQ(lines.back(), c.Closing);
+  }
+  EXPECT_FALSE(fs::exists(dir / ("E/" + Expand("{dated}", ""))));
 }
 
 TEST(DevtoolFolders, HtmlPagesMakeTheirFolderAndRefuseALinkInItsPlace) {

@@ -123,7 +123,7 @@ TEST(DriverRuns, StatusErrorLinesAndInputsKept) {
   } cases[] = {
       {"a thumbnail that is an input", files({{"photo.jpg", photo}, {"photo_thumb1.jpg", other}}),
        {"--thumbs", ".", "photo.jpg", "photo_thumb1.jpg"}, 1,
-       {"Error: Not written: ./photo_thumb1.jpg is an input file of this run",
+       {"quarzlens: Not written: ./photo_thumb1.jpg is an input file of this run (an output of photo.jpg)",
         "quarzlens: thumbnail 1 (16 x 8) saved to ./photo_thumb1_thumb1.jpg"},
        {"photo.jpg", "photo_thumb1.jpg"}},
       // No output of a run replaces another of its outputs: a name taken
@@ -153,13 +153,14 @@ TEST(DriverRuns, StatusErrorLinesAndInputsKept) {
          mkdir((aDir / "sub").c_str(), 0755);
        },
        {"--thumbs", "sub/..", "photo.jpg", "./photo_thumb1.jpg"}, 1,
-       {"Error: Not written: sub/../photo_thumb1.jpg is an input file of this run",
+       {"quarzlens: Not written: sub/../photo_thumb1.jpg is an input file of this run (an output of "
+        "photo.jpg)",
         "quarzlens: thumbnail 1 (16 x 8) saved to sub/../photo_thumb1_thumb1.jpg"},
        {"photo.jpg", "./photo_thumb1.jpg"}},
       {"a report that is an input", files({{"b.jpg", photo}, {"b.rpt", "my notes"}}),
        {"--rpt", "b.jpg", "b.rpt"}, 1,
-       {"Error: Not written: b.rpt is an input file of this run",
-        "Error: Not written: b.rpt is an input file of this run",
+       {"quarzlens: Not written: b.rpt is an input file of this run (an output of b.jpg)",
+        "quarzlens: Not written: b.rpt is an input file of this run (an output of b.rpt)",
         "quarzlens: b.rpt: Not a JPEG or TIFF image"},
        {"b.jpg"}},
       {"a report that is another input by a link",
@@ -168,16 +169,16 @@ TEST(DriverRuns, StatusErrorLinesAndInputsKept) {
          aDir.Write("c.jpg", other);
          link((aDir / "a.jpg").c_str(), (aDir / "c.rpt").c_str());
        },
-       {"--rpt", "a.jpg", "c.jpg"}, 1, {"Error: Not written: c.rpt is an input file of this run"},
+       {"--rpt", "a.jpg", "c.jpg"}, 1, {"quarzlens: Not written: c.rpt is an input file of this run (an output of c.jpg)"},
        {"a.jpg", "c.jpg"}},
       {"a dump that is an input", files({{"d.jpg", photo}, {"d.rApp01", "my dump"}}),
        {"--debug", "--dumps", "d.jpg", "d.rApp01"}, 1,
-       {"Error: Not written: d.rApp01 is an input file of this run",
+       {"quarzlens: Not written: d.rApp01 is an input file of this run (an output of d.jpg)",
         "quarzlens: d.rApp01: Not a JPEG or TIFF image"},
        {"d.jpg"}},
       {"the trace file as an input",
        files({{"_Quarzlens.rpt", "last trace"}, {"_Quarzlens.rpt2", "older"}}), {"_Quarzlens.rpt"}, 1,
-       {"Warning: No trace in this run: a trace file (@/_Quarzlens.rpt, @/_Quarzlens.rpt2) is an "
+       {"quarzlens: No trace in this run: a trace file (@/_Quarzlens.rpt, @/_Quarzlens.rpt2) is an "
         "input file of this run",
         "quarzlens: _Quarzlens.rpt: Not a JPEG or TIFF image"},
        {}},
@@ -224,11 +225,11 @@ TEST(DriverRuns, StatusErrorLinesAndInputsKept) {
          aDir.Write("photo.jpg", photo);
          mkdir((aDir / "photo.rpt").c_str(), 0755);  // a folder holds the name, also for root
        },
-       {"--rpt", "photo.jpg"}, 1, {"Error: Unable to write the report file photo.rpt: Is a directory"},
+       {"--rpt", "photo.jpg"}, 1, {"quarzlens: Unable to write the report file photo.rpt: Is a directory"},
        {"photo.jpg"}},
       {"a thumbnail folder that cannot be made", files({{"photo.jpg", photo}}),
        {"--thumbs", "photo.jpg/thumbs", "photo.jpg"}, 1,
-       {"Warning: Cannot create directory: photo.jpg/thumbs"}, {}},
+       {"quarzlens: Cannot create directory: photo.jpg/thumbs"}, {}},
       {"a copy that cannot be written", files({{"photo.jpg", photo}}),
        {"--write-small", "photo.jpg/small.jpg", "photo.jpg"}, 1,
        {"quarzlens: Cannot create file photo.jpg/small.jpg: Not a directory"}, {"photo.jpg"}},

@@ -204,16 +204,16 @@ TEST(DriverFullDisk, EveryWriteThatFailsIsOneLineAndTheRunGoesOn) {
   const Case cases[] = {
       {"the segment dump and the section objects dump",
        {"--debug", "--dumps", "big.jpg", "small.jpg"},
-       {"Error: Not written: big.rApp01: No space left on device",
-        "Error: Not written: big.rpas: No space left on device",
-        "Error: Not written: small.rpas: No space left on device"}},
+       {"quarzlens: Not written: big.rApp01: No space left on device",
+        "quarzlens: Not written: big.rpas: No space left on device",
+        "quarzlens: Not written: small.rpas: No space left on device"}},
       {"the section hex file", {"--debug", "--dumps", "--section-info", "big.jpg", "small.jpg"},
-       {"Error: Not written: big.rHex: No space left on device"}},
+       {"quarzlens: Not written: big.rHex: No space left on device"}},
       {"the report", {"--rpt", "big.jpg", "small.jpg"},
-       {"Error: Unable to write the report file big.rpt: No space left on device",
-        "Error: Unable to write the report file small.rpt: No space left on device"}},
+       {"quarzlens: Unable to write the report file big.rpt: No space left on device",
+        "quarzlens: Unable to write the report file small.rpt: No space left on device"}},
       {"the documentation pages", {"--html-pages", "."},
-       {"Error: Not written: @/Html_Created/camera-information.html: No space left on device; "
+       {"quarzlens: Not written: @/Html_Created/camera-information.html: No space left on device; "
         "the run ends"},
        false, {"Html_Created"}},
   };
