@@ -17,6 +17,7 @@
 
 struct rSection;
 struct tJpegImage;
+class tImageInfo;
 class tImgData;
 struct tTagEntry;
 class tZqs_File_Obj;
@@ -279,6 +280,22 @@ class TFormMain : public TForm, public tDisplay {
   // none were.
   void ReportLaterErrors(const std::string& aTextBefore, int32_t aCountBefore);
   void ReportSummaries();
+  // The steps of ReportImage, in their order: the EXIF block (or "No EXIF"),
+  // the makernote text, the IFD1 thumbnail block, the IPTC/NAA text, the
+  // stored segments with the grids, thumbnails and the errors they found;
+  // with EXIF data the summaries, the edit commands, the specific items and
+  // in debug mode the EXIF dump and tab; then the report file.
+  void ReportExifInfo(const tImageInfo* aExif);
+  void ReportMakernote(const tImageInfo* aExif, bool aDisplay);
+  void ReportIfd1Thumbnail(tImageInfo* aExif);
+  void ReportIptcNaa(const tImageInfo* aExif);
+  void ReportSegmentsAndThumbnails(bool aDisplay);
+  void EnableEditCommands(const tImageInfo& aExif);
+  void ReportSpecificItems(tImageInfo& aExif);
+  void ShowExifDebug(tImageInfo& aExif, bool aDisplay);
+  // Saves the report beside the image (numbered as its other outputs); a
+  // report that cannot be written is said in a box and ends a walk.
+  void SaveReportFile();
   // Shows the scaled copy of aImage as thumbnail aIndex on both tabs.
   void ShowThumbnail(int aIndex, const tJpegImage* aImage);
   // The framing of the file commands around aCommand; false when another

@@ -526,110 +526,130 @@ void TFormMain::ReportLaterErrors(const std::string& aTextBefore, int32_t aCount
 }
 
 void TFormMain::ReportImage(bool aDisplay) {
-  tImgData& img = *ImgData;
   if (FullTrace) ReportSectionList();
-
-  tImageInfo* exif = img.ExifObj.get();
+  tImageInfo* exif = ImgData->ExifObj.get();
+  ReportExifInfo(exif);
+  ReportMakernote(exif, aDisplay);
+  ReportIfd1Thumbnail(exif);
+  ReportIptcNaa(exif);
+  ReportSegmentsAndThumbnails(aDisplay);
   if (exif != nullptr) {
-    ReportHeader("-- EXIF-Info -");
-    if (img.sErrorText != "<none>") ReportAdd(img.sErrorText);
-    if (img.State.ErrorCount > 0) {
-      ReportAdd("Error Count: " + IntToStr(img.State.ErrorCount) + " errors\r\n");
-      TraceErrors(img.sErrorText, img.State.ErrorCount);
-    }
-    ReportAdd(img.BigEndian ? "Motorola Byte Order" : "Intel Byte Order");
-    ReportAdd(" ");
-    ReportAdd(exif->sExifReport);
-  } else {
+    ReportSummaries();
+    EnableEditCommands(*exif);
+    ReportSpecificItems(*exif);
+    if (DebugMode) ShowExifDebug(*exif, aDisplay);
+  }
+  MemoReport.TopLine = 0;
+  if (FileOutputRPT && !ImgData->sFileName.empty()) SaveReportFile();
+  if (DebugMode && DeveloperMode) WriteSectionObjectsDump(".rpas", 1);
+}
+
+void TFormMain::ReportExifInfo(const tImageInfo* aExif) {
+  const tImgData& img = *ImgData;
+  if (aExif == nullptr) {
     ReportHeader("-- No EXIF -");
     // The error text stays out of a report without EXIF data, but a walk
     // that left segments unread is said in every report.
     if (!img.sWalkStopText.empty()) ReportAdd(img.sWalkStopText);
+    return;
   }
+  ReportHeader("-- EXIF-Info -");
+  if (img.sErrorText != "<none>") ReportAdd(img.sErrorText);
+  if (img.State.ErrorCount > 0) {
+    ReportAdd("Error Count: " + IntToStr(img.State.ErrorCount) + " errors\r\n");
+    TraceErrors(img.sErrorText, img.State.ErrorCount);
+  }
+  ReportAdd(img.BigEndian ? "Motorola Byte Order" : "Intel Byte Order");
+  ReportAdd(" ");
+  ReportAdd(aExif->sExifReport);
+}
 
-  if (exif != nullptr && exif->MakernoteFound) {
+void TFormMain::ReportMakernote(const tImageInfo* aExif, bool aDisplay) {
+  if (aExif != nullptr && aExif->MakernoteFound) {
     ReportAdd(" ");
-    ReportAdd(exif->sMakernoteReport);
+    ReportAdd(aExif->sMakernoteReport);
   }
   // The makernote dump beside the image is shown only by a read that is
   // displayed; other reads leave the memo empty rather than ask for the file.
   if (aDisplay)
-    RichEditApp01EXIFdebugMakernotes.Lines.LoadFromFile(img.OutputName(".rMaker"));
+    RichEditApp01EXIFdebugMakernotes.Lines.LoadFromFile(ImgData->OutputName(".rMaker"));
   else
     RichEditApp01EXIFdebugMakernotes.Lines.Clear();
+}
 
-  if (img.HasIfd1Thumbnail()) {
-    exif->Prepare();
+void TFormMain::ReportIfd1Thumbnail(tImageInfo* aExif) {
+  if (ImgData->HasIfd1Thumbnail()) {
+    aExif->Prepare();
     ReportAdd(" ");
-    ReportAdd(exif->sThumbnailReport);
-  } else {
-    if (exif != nullptr && !exif->sThumbnailReport.empty()) {
-      ReportAdd(" ");
-      ReportAdd(exif->sThumbnailReport);
-    }
-    ReportHeader("-- No Thumbnail -");
+    ReportAdd(aExif->sThumbnailReport);
+    return;
   }
-
-  if (exif != nullptr && !exif->sIptcNaaText.empty()) {
+  if (aExif != nullptr && !aExif->sThumbnailReport.empty()) {
     ReportAdd(" ");
-    ReportAdd("-- IPTC/NAA-data -------------- ");
-    ReportAdd(exif->sIptcNaaText);
+    ReportAdd(aExif->sThumbnailReport);
   }
+  ReportHeader("-- No Thumbnail -");
+}
 
-  // The segments are decoded only now, after the block above was written:
+void TFormMain::ReportIptcNaa(const tImageInfo* aExif) {
+  if (aExif == nullptr || aExif->sIptcNaaText.empty()) return;
+  ReportAdd(" ");
+  ReportAdd("-- IPTC/NAA-data -------------- ");
+  ReportAdd(aExif->sIptcNaaText);
+}
+
+void TFormMain::ReportSegmentsAndThumbnails(bool aDisplay) {
+  // The segments are decoded only now, after the blocks above were written:
   // what they (and the thumbnails) find wrong gets a closing block of its own.
-  const std::string errorsBefore = img.sErrorText;
-  const int32_t countBefore = img.State.ErrorCount;
+  const std::string errorsBefore = ImgData->sErrorText;
+  const int32_t countBefore = ImgData->State.ErrorCount;
   ReportStoredSegments(aDisplay);
   if (aDisplay) ShowTagGrids();
   else if (fGridWithoutDisplay) PutExifViewListOnGrid();
-
   ReportThumbnails();
   ReportLaterErrors(errorsBefore, countBefore);
+}
 
-  if (exif != nullptr) {
-    ReportSummaries();
-    if (DebugMode) {
-      btnWrite.Enabled = img.sErrorText == "<none>";
-      btnCmt.Enabled = exif->UserCommentPos > 0;
-    }
-    ReportHeader("-- Show specific items found in image -");
-    ReportAddValue(" ** Widest Aperture is  ", exif->TextByName("MaxApertureValue"));
-    ReportAddValue(" ** Response Time is ", exif->TextByName("ShutterSpeedValue"));
-    ReportAddValue(" ** Light Meter mode is ", exif->TextByName("MeteringMode"));
-    if (DebugMode) {
-      if (ClearOnLoad) MemoReport.TopLine = 0;
-      const std::string dump = img.OutputName(".rApp01");
-      if (FileOutputApp01 && exif->SectionMarker)
-        exif->SectionMarker->DumpToFile(dump, exif->sSectionData, exif->SegmentFilePos,
-                                        -exif->TiffOffset);
-      if (aDisplay) {
-        TabSheetApp01EXIF.Visible = true;
-        RichEditApp01EXIFtext.Lines.Clear();
-        for (const std::string* t : {&exif->sExifReport, &exif->sMakernoteReport,
-                                     &exif->sThumbnailReport, &exif->sIptcNaaText})
-          RichEditApp01EXIFtext.Lines.Add(*t);
-        RichEditApp01EXIFdebugAll.Lines.LoadFromFile(dump);
-      }
-    }
-  }
-  MemoReport.TopLine = 0;
+void TFormMain::EnableEditCommands(const tImageInfo& aExif) {
+  if (!DebugMode) return;
+  btnWrite.Enabled = ImgData->sErrorText == "<none>";
+  btnCmt.Enabled = aExif.UserCommentPos > 0;
+}
 
-  if (FileOutputRPT && !img.sFileName.empty()) {
-    const std::string rpt = RunOutputBesideImage(img, ".rpt");
-    const tRunFiles* run = CurrentRunFiles();
-    const int32_t notWritten = run != nullptr ? run->OutputsNotWritten() : 0;
-    const int error = rpt.empty() ? EINVAL : WriteWholeFileError(rpt, MemoReport.Lines.Text());
-    // A report refused (it would replace an input) is said by the writer.
-    if (error == 0 && (run == nullptr || run->OutputsNotWritten() == notWritten))
-      ReportFileWritten = rpt;
-    if (error != 0) {
-      ShowMessageBox("Unable to write the report file " + rpt + ": " + FileErrorText(error),
-                     "Quarzlens", TMsgDlgType::mtError);
-      // One box, not one per file: a walk ends after the first report it
-      // could not write.
-      Running = false;
-    }
-  }
-  if (DebugMode && DeveloperMode) WriteSectionObjectsDump(".rpas", 1);
+void TFormMain::ReportSpecificItems(tImageInfo& aExif) {
+  ReportHeader("-- Show specific items found in image -");
+  ReportAddValue(" ** Widest Aperture is  ", aExif.TextByName("MaxApertureValue"));
+  ReportAddValue(" ** Response Time is ", aExif.TextByName("ShutterSpeedValue"));
+  ReportAddValue(" ** Light Meter mode is ", aExif.TextByName("MeteringMode"));
+}
+
+void TFormMain::ShowExifDebug(tImageInfo& aExif, bool aDisplay) {
+  if (ClearOnLoad) MemoReport.TopLine = 0;
+  const std::string dump = ImgData->OutputName(".rApp01");
+  if (FileOutputApp01 && aExif.SectionMarker)
+    aExif.SectionMarker->DumpToFile(dump, aExif.sSectionData, aExif.SegmentFilePos,
+                                    -aExif.TiffOffset);
+  if (!aDisplay) return;
+  TabSheetApp01EXIF.Visible = true;
+  RichEditApp01EXIFtext.Lines.Clear();
+  for (const std::string* t : {&aExif.sExifReport, &aExif.sMakernoteReport,
+                               &aExif.sThumbnailReport, &aExif.sIptcNaaText})
+    RichEditApp01EXIFtext.Lines.Add(*t);
+  RichEditApp01EXIFdebugAll.Lines.LoadFromFile(dump);
+}
+
+void TFormMain::SaveReportFile() {
+  const std::string rpt = RunOutputBesideImage(*ImgData, ".rpt");
+  const tRunFiles* run = CurrentRunFiles();
+  const int32_t notWritten = run != nullptr ? run->OutputsNotWritten() : 0;
+  const int error = rpt.empty() ? EINVAL : WriteWholeFileError(rpt, MemoReport.Lines.Text());
+  // A report refused (it would replace an input) is said by the writer.
+  if (error == 0 && (run == nullptr || run->OutputsNotWritten() == notWritten))
+    ReportFileWritten = rpt;
+  if (error == 0) return;
+  ShowMessageBox("Unable to write the report file " + rpt + ": " + FileErrorText(error),
+                 "Quarzlens", TMsgDlgType::mtError);
+  // One box, not one per file: a walk ends after the first report it could
+  // not write.
+  Running = false;
 }
