@@ -74,7 +74,7 @@ TEST(WindowScreen, ReportAndColouredGridOfAFile) {
   } corpusCases[] = {
       {"corpus file with a makernote", "camera/exif-org_canon-ixus.jpg",
        "-- Maker Specific Data: Canon ----------", "corpus"},
-      // The picture of the README: a camera file with an original date and a comment.
+      // A camera file with an original date and a comment.
       {"corpus file with a date and a comment", "camera/t_NikonD70.jpg",
        "-- Maker Specific Data: Nikon-3 --------", "dated"}};
   for (const auto& c : corpusCases) {
