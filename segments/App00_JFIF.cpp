@@ -322,8 +322,10 @@ std::string tApp00obj::DecodeCiffHeap(int32_t aParentTag, int64_t aStart, int64_
   }
 
   if (FileOutputApp00) {
-    const std::string ext =
-        root ? ".rT-App00CIF" : ".rT-" + UpperCase(PCopyFrom(HexStr(aParentTag, 4), 3));
+    // Numbered as the segment's own dump is, so that a heap in a later APP0
+    // segment does not write over the first one's.
+    const std::string ext = NumberedDumpExtension(
+        *this, root ? ".rT-App00CIF" : ".rT-" + UpperCase(PCopyFrom(HexStr(aParentTag, 4), 3)));
     DumpMap(Owner, heapMap, ext, heapBytes, root ? aStart : int64_t{HeaderLength} + aStart - 4, 0);
   }
   return text;
@@ -487,6 +489,8 @@ std::string tApp00obj::DecodeDirectory(const std::string& aData, const std::stri
       if (Owner != nullptr) Owner->AddError(std::string("Error Detected = ") + ex.what(), 1);
     }
   }
-  if (FileOutputApp01Maker) DumpMap(Owner, dirMap, ".rD-0x" + HexStr(aParentTag, 4), aData, aPos, 0);
+  if (FileOutputApp01Maker)
+    DumpMap(Owner, dirMap, NumberedDumpExtension(*this, ".rD-0x" + HexStr(aParentTag, 4)), aData,
+            aPos, 0);
   return text;
 }

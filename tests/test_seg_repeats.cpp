@@ -143,3 +143,17 @@ TEST_F(SegmentRepeats, LaterSegmentsWriteNumberedDumps) {
   EXPECT_NE(tTempDir::ReadFile(std::filesystem::path(dir.Path()) / "dumps.rApp00-2").find("BBBB"),
             std::string::npos);
 }
+
+// The heap dumps of a later APP0 segment are numbered as its segment dump is:
+// two camera-image-file heaps in one file write two heap dumps.
+TEST_F(SegmentRepeats, HeapDumpsOfALaterApp0AreNumbered) {
+  DebugMode = FileOutputApp00 = true;
+  Process(Jpeg(CiffMakeModel("Canon", "Canon PowerShot A5") + CiffMakeModel("Canon", "Canon PowerShot A50")),
+          "heaps.jpg");
+  const std::filesystem::path first = std::filesystem::path(dir.Path()) / "heaps.rT-App00CIF";
+  const std::filesystem::path second = std::filesystem::path(dir.Path()) / "heaps.rT-App00CIF-2";
+  ASSERT_TRUE(std::filesystem::exists(first));
+  ASSERT_TRUE(std::filesystem::exists(second));
+  EXPECT_EQ(tTempDir::ReadFile(first).find("A50"), std::string::npos);
+  EXPECT_NE(tTempDir::ReadFile(second).find("A50"), std::string::npos);
+}
