@@ -101,7 +101,20 @@ int CreateUnnamedBeside(const std::string& aPath) {
 // Another run may put its file of the same name in place between the removal
 // of the earlier file and the naming of this one: the naming is tried again,
 // so that the last run to finish leaves its file whole.
-constexpr int kPlaceAttempts = 10;
+constexpr int kPlaceAttempts = 40;
+
+// Two runs naming one output at the same moment can fall into step (each
+// removal answered at once by the other's naming, as both wait on the
+// folder's lock): a short pause of a length of this process's own, growing
+// with each attempt up to about 3 ms, lets one of them win.
+void PauseBeforeNamingAgain(int aAttempt) {
+  // The process id goes into each step: a forked run starts from its
+  // parent's state.
+  static unsigned state = 0;
+  state = (state ^ static_cast<unsigned>(getpid())) * 1103515245u + 12345u;
+  const unsigned longest = 50u << std::min(aAttempt, 6);
+  usleep(1 + (state >> 8) % longest);
+}
 
 // Gives the complete file its name aPath in place of an earlier file of that
 // name (never a folder): 0, or why not. The file is the written temporary
@@ -109,6 +122,7 @@ constexpr int kPlaceAttempts = 10;
 int PlaceOutput(const std::string& aPath, const std::string& aTempPath, int aUnnamedFd) {
   int error = EEXIST;
   for (int attempt = 0; attempt < kPlaceAttempts && error == EEXIST; ++attempt) {
+    if (attempt > 0) PauseBeforeNamingAgain(attempt);
     struct stat st;
     if (lstat(aPath.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) unlink(aPath.c_str());
     if (aUnnamedFd < 0) {

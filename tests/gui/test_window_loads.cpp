@@ -19,6 +19,7 @@
 
 #include "app/e_main.h"
 #include "app/e_program.h"
+#include "core/e_options.h"
 #include "fixtures/exif_fixtures.h"
 #include "fixtures/temp_dir.h"
 #include "fixtures/temp_home.h"
@@ -57,6 +58,9 @@ QString StatusText(QWidget* aWindow) {
 TEST(WindowLoads, StopStaysReachableAndEachLoadSaysWhatHappened) {
   tTempDir home;
   const tScopedEnv homeEnv("QUARZLENS_HOME", home.Path());
+  // A first run's options, whatever an earlier test of this program left set
+  // (a last file would make Last File read it).
+  ResetOptionsToDefaults();
   int argc = 1;
   char name[] = "quarzlens_gui_tests";
   char* argv[] = {name, nullptr};
