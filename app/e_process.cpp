@@ -385,7 +385,7 @@ void TFormMain::ReportApp13Iptc(bool aDisplay) {
       RichEditApp13IPTCdebug.Lines.LoadFromFile(dump);
     }
     for (const std::unique_ptr<tIPTCdata>& obj : img.IPTCLater) {
-      ExifViewList.AddSection(obj->pSection->sName, obj->pSection->sDescription);
+      AddSectionRow(*obj);
       ReportSegmentBlock("-- APP13: IPTC Segment Data -", obj->DecodeSegment());
     }
     ShowTab(TabSheetApp13IPTC, aDisplay);
