@@ -112,13 +112,9 @@ std::string tOutputNames::ClaimImageBase(const std::string& aImagePath) {
   const size_t at = NumberPosition(aImagePath);
   const std::string stem = aImagePath.substr(0, at);
   auto taken = [&](const std::string& aStem) { return fImageStems.count(NormalName(aStem)) != 0; };
-  if (!taken(stem)) {
-    fImageStems.insert(NormalName(stem));
-    return aImagePath;
-  }
-  const std::string numbered = NumberedStem(stem, taken);
-  fImageStems.insert(NormalName(numbered));
-  return numbered + aImagePath.substr(at);
+  const std::string base = taken(stem) ? NumberedStem(stem, taken) : stem;
+  fImageStems.insert(NormalName(base));
+  return base + aImagePath.substr(at);
 }
 
 std::string ImageOutputBase(const std::string& aImagePath) {
