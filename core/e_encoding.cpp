@@ -16,7 +16,7 @@ constexpr uint16_t kHigh[32] = {
 constexpr size_t kLongestForm = 6;
 constexpr char kHexDigits[] = "0123456789abcdef";
 
-// The UTF-8 form of a code point below U+10000; gives its length.
+// The UTF-8 form of a code point (four bytes at most); gives its length.
 size_t WriteUtf8(char* aOut, uint32_t aCode) {
   if (aCode < 0x80) {
     aOut[0] = static_cast<char>(aCode);
@@ -27,25 +27,24 @@ size_t WriteUtf8(char* aOut, uint32_t aCode) {
     aOut[1] = static_cast<char>(0x80 | (aCode & 0x3F));
     return 2;
   }
-  aOut[0] = static_cast<char>(0xE0 | (aCode >> 12));
-  aOut[1] = static_cast<char>(0x80 | ((aCode >> 6) & 0x3F));
-  aOut[2] = static_cast<char>(0x80 | (aCode & 0x3F));
-  return 3;
+  if (aCode < 0x10000) {
+    aOut[0] = static_cast<char>(0xE0 | (aCode >> 12));
+    aOut[1] = static_cast<char>(0x80 | ((aCode >> 6) & 0x3F));
+    aOut[2] = static_cast<char>(0x80 | (aCode & 0x3F));
+    return 3;
+  }
+  aOut[0] = static_cast<char>(0xF0 | (aCode >> 18));
+  aOut[1] = static_cast<char>(0x80 | ((aCode >> 12) & 0x3F));
+  aOut[2] = static_cast<char>(0x80 | ((aCode >> 6) & 0x3F));
+  aOut[3] = static_cast<char>(0x80 | (aCode & 0x3F));
+  return 4;
 }
 
 }  // namespace
 
 void AppendUtf8(std::string& aOut, uint32_t aCode) {
   char bytes[4];
-  if (aCode < 0x10000) {
-    aOut.append(bytes, WriteUtf8(bytes, aCode));
-    return;
-  }
-  bytes[0] = static_cast<char>(0xF0 | (aCode >> 18));
-  bytes[1] = static_cast<char>(0x80 | ((aCode >> 12) & 0x3F));
-  bytes[2] = static_cast<char>(0x80 | ((aCode >> 6) & 0x3F));
-  bytes[3] = static_cast<char>(0x80 | (aCode & 0x3F));
-  aOut.append(bytes, 4);
+  aOut.append(bytes, WriteUtf8(bytes, aCode));
 }
 
 int Cp1252ByteOf(uint32_t aCode) {
