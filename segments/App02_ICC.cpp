@@ -188,7 +188,9 @@ void tApp02obj::DecodeTagDirectory(tSegmentDecode& aSeg, std::string& aDirText) 
     if (inside) {
       const auto [first, isNew] = shown.try_emplace({dataPos, size}, signature);
       if (!isNew) {
-        e.sRawHex.SetBytes(GetBytes(dataPos, tRawHex::kShownBytes + 1), true);
+        // The element's own first bytes, not those after a short one.
+        e.sRawHex.SetBytes(GetBytes(dataPos, std::min<int64_t>(size, tRawHex::kShownBytes + 1)),
+                           true);
         e.SetValue(ReferencedAgainText("element") + " (" + BytesToText(first->second, 4) + ")");
         e.SetDecoded(e.Value());
         AppendDirLine(aDirText, aSeg.Keep(std::move(e)));

@@ -175,4 +175,31 @@ TEST_F(WorkBoundTest, AFileWhoseWorkPassesItsBoundIsCutWithOneLineAndTheNextRead
   EXPECT_EQ(LinesWith("reached their bound"), 0);
   EXPECT_EQ(LinesWith("desc : sRGB"), 1);
 }
+
+// A tag that repeats an earlier tag's element shows that element's first
+// bytes, as the earlier tag does, and none of the element after it.
+TEST_F(SharedStructures, ARepeatedElementShowsTheRawBytesOfItsOwnElement) {
+  for (const uint32_t size : {12u, 40u}) {
+    SCOPED_TRACE(size);
+    const std::string shared = "curv" + std::string(size - 4, '\0');
+    const std::string after = "XYZ " + std::string(16, '\xAB');
+    std::string p = BE32(0) + "Lino" + std::string("\x02\x10\x00\x00", 4) + "mntrRGB XYZ ";
+    p += std::string(12, '\0') + "acspMSFT";
+    p += std::string(128 - p.size(), '\0');
+    p += BE32(3);
+    const uint32_t at = 132 + 12 * 3;
+    p += "rTRC" + BE32(at) + BE32(size);
+    p += "gTRC" + BE32(at) + BE32(size);
+    p += "bkpt" + BE32(at + size) + BE32(static_cast<uint32_t>(after.size()));
+    p += shared + after;
+    p.replace(0, 4, BE32(static_cast<uint32_t>(p.size())));
+    Process(Jpeg(Segment(0xE2, std::string("ICC_PROFILE\0\x01\x01", 14) + p)));
+    ASSERT_TRUE(ImgData->App02obj[1]);
+    std::vector<const tTagEntry*> atShared;
+    for (const tTagEntry& e : ImgData->App02obj[1]->Tags)
+      if (e.Start == static_cast<int32_t>(at)) atShared.push_back(&e);
+    ASSERT_EQ(atShared.size(), 2u);
+    EXPECT_EQ(atShared[1]->sRawHex.Text(), atShared[0]->sRawHex.Text());
+  }
+}
 }  // namespace
