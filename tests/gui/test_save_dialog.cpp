@@ -68,29 +68,39 @@ TEST(OpenDialog, ShowsTheSizeTypeAndDateOfAFileWhole) {
   open.Filter = "Images|*.jpg";
   std::vector<int> widths, needed;
   int dialogWidth = 0;
+  QElapsedTimer waited;
+  waited.start();
   std::function<void()> look = [&] {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       auto* dialog = qobject_cast<QFileDialog*>(w);
       if (dialog == nullptr || !dialog->isVisible()) continue;
       auto* list = dialog->findChild<QTreeView*>("treeView");
-      static QElapsedTimer waited;
-      if (!waited.isValid()) waited.start();
-      // The folder is read by a thread of its own: wait for its row.
-      if (list != nullptr && list->model()->rowCount(list->rootIndex()) == 0 && waited.elapsed() < 5000) {
+      if (list == nullptr) continue;
+      widths.clear();
+      needed.clear();
+      for (int c = 1; c < list->header()->count(); ++c) {
+        widths.push_back(list->header()->sectionSize(c));
+        const QModelIndex file = list->model()->index(0, c, list->rootIndex());
+        needed.push_back(list->fontMetrics().horizontalAdvance(file.data().toString()));
+      }
+      // The folder is read by a thread of its own, and the view sizes its
+      // columns to their texts only once it has laid out the rows it got:
+      // measure when every column holds a text and is as wide as it, or give
+      // up after a while and let the checks below say what was seen.
+      const bool laidOut = widths.size() == 3 &&
+                           std::all_of(needed.begin(), needed.end(), [](int n) { return n > 0; }) &&
+                           std::equal(widths.begin(), widths.end(), needed.begin(), std::greater<int>());
+      if (!laidOut && waited.elapsed() < 20000) {
         QTimer::singleShot(20, look);
         return;
-      }
-      if (list != nullptr) {
-        for (int c = 1; c < list->header()->count(); ++c) {
-          widths.push_back(list->header()->sectionSize(c));
-          const QModelIndex file = list->model()->index(0, c, list->rootIndex());
-          needed.push_back(list->fontMetrics().horizontalAdvance(file.data().toString()));
-        }
       }
       dialogWidth = dialog->width();
       dialog->grab().save(QL_SCREENSHOT_DIR "/open-dialog.png");
       dialog->reject();
+      return;
     }
+    // The dialog is not shown yet.
+    if (waited.elapsed() < 20000) QTimer::singleShot(20, look);
   };
   QTimer::singleShot(0, look);
   EXPECT_FALSE(platform.OpenFile(open));
