@@ -9,6 +9,15 @@
 #include "gui/q_platform.h"
 #include "walk_bench.h"
 
+// A display variable set but empty (DISPLAY= in a script) names no display.
+static bool DisplayNamed() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  return false;
+}
+
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr, "Usage: quarzlens_window_walk_bench FOLDER\n");
@@ -18,8 +27,7 @@ int main(int argc, char** argv) {
   KeepFreedHeapForNextFile();
   // Without a display the window is drawn on the offscreen platform, unless
   // the caller chose a platform.
-  if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  if (!DisplayNamed()) setenv("QT_QPA_PLATFORM", "offscreen", 0);
   tQtApplication app(argc, argv);
   tFolderAnswer<tQtPlatform> platform(argv[1]);
   InstallPlatform(&platform);
