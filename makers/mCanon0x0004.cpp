@@ -10,7 +10,9 @@ constinit tTagRow Rows_Canon_0x0004[] = {
     {.Tag = 0x0000, .sName = "CanonShotInfoLength", .sFormat = "%s/2:#0.0f Fields", .TransProc = TranslateQuotientRule},
     {.Tag = 0x0001, .sName = "AutoISO", .sFormat = "exp((%s/32)*ln(2))*100|round 5 |", .sRange = "-32->500", .TransProc = TranslateFormula},
     {.Tag = 0x0002, .sName = "BaseISO", .sFormat = "%0.0f|if 0 then auto (Zoombrowser changed 128->0) else exp((#f/32)*ln(2))*100/32 |round 5 |", .sRange = "0->500", .TransProc = TranslateFormula},
-    {.Tag = 0x0003, .sName = "MeasuredEV", .TypeCode = ftSShort, .sFormat = "%s/32|#0.2f EV", .TransProc = TranslateFormula},
+    // The camera stores the light value 5 EV down (as its camera-image-file
+    // heap does), in 1/32 EV.
+    {.Tag = 0x0003, .sName = "MeasuredEV", .TypeCode = ftSShort, .sFormat = "5+(%s/32)|#0.2f EV", .TransProc = TranslateFormula},
     {.Tag = 0x0004, .sName = "TargetAperture", .sRange = "0->999", .TransProc = TranslateCanonAperture},
     // The exposure ranges take in every time their rule shows, up to 1000 s
     // (-318 for a time in seconds): cameras write long exposures too.

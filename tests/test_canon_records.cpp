@@ -44,6 +44,15 @@ const tRecordCase kCases[] = {
      "Canon EOS 20D", "Focal Plane X Size", "23.22 mm"},
     {"shot info white balance", DecodeCanonShotInfo, 0x0004, ftSShort,
      {16, 0, 0, 0, 0, 0, 0, 1}, "Canon EOS 20D", "White Balance", "Daylight"},
+    // The measured light value is stored 5 EV down; Measured EV 2 (item 23)
+    // of the same shot reads 13.38.
+    {"measured EV stored 5 EV down", DecodeCanonShotInfo, 0x0004, ftSShort,
+     {16, 0, 0, 260}, "Canon EOS 1000D", "Measured EV", "13.13 EV"},
+    {"measured EV below 5", DecodeCanonShotInfo, 0x0004, ftSShort,
+     {16, 0, 0, 0xFFD4}, "Canon EOS-1D Mark III", "Measured EV", "3.63 EV"},
+    {"measured EV 2 unchanged", DecodeCanonShotInfo, 0x0004, ftSShort,
+     {48, 0, 0, 260, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 155},
+     "Canon EOS 1000D", "Measured EV 2", "13.38"},
 };
 
 TEST_F(CanonRecords, ItemsAreNamedAndTranslated) {
