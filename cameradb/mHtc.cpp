@@ -137,7 +137,7 @@ constexpr tCameraRow kHtcRows[] = {
     {0, "HTC-Trinity", "HTC", "HTC_Trinity", "", "", "", "", "", "", "", "", ""},
     {0, "HTC-Trinity", "HTC", "Trinity", "", "", "", "", "", "", "", "", ""},
     {0, "HTC-TyTN", "HTC", "HTC TyTN", "", "", "", "", "", "", "", "", ""},
-    {0, "HTC-TyTN-II", "HTC", "HTC TyTN II", "", "", "", "", "", "", "", "", "Genoeg-HTC"},
+    {0, "HTC-TyTN-II", "HTC", "HTC_TyTN_II", "", "", "", "", "", "", "", "", "Genoeg-HTC"},
     {0, "HTC-Universal", "HTC", "HTC Universal", "", "", "", "", "", "", "", "", "Genoeg-HTC"},
     {0, "HTC-VOGU100", "HTC", "HTC VOGU100", "", "", "", "", "", "", "", "", "Genoeg-HTC"},
     {0, "HTC-Vision", "HTC", "HTC Vision", "", "", "", "", "", "", "", "", ""},

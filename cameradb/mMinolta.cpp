@@ -44,7 +44,7 @@ constexpr tCameraShortRow kMinoltaRows[] = {
     {7, "Minolta-DiMAGE-E323", "DiMAGE E323", "", "", "Minolta-7", "", "", ""},
     {0, "Minolta-DiMAGE-E40", "DiMAGE E40", "", "", "", "", "", ""},
     {0, "Minolta-DiMAGE-E50", "DiMAGE E50", "", "", "", "", "", ""},
-    {0, "Minolta-DiMAGE-EX", "DiMAGE EX", "", "", "", "", "", ""},
+    {0, "Minolta-DiMAGE-EX", "Dimage EX", "", "", "", "", "", ""},
     {6, "Minolta-DiMAGE-EX1500", "DiMAGE EX1500", "0200", "01#00#00#00#00#00#04#00", "Minolta-6", "1.3", "1999-jan", ""},
     {8, "Minolta-DiMAGE-F100", "DiMAGE F100", "", "", "Minolta-8", "", "", "Genoeg-Minolta"},
     {8, "Minolta-DiMAGE-F200", "DiMAGE F200", "", "", "Minolta-8", "", "", ""},

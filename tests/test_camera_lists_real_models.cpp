@@ -52,6 +52,8 @@ const tRealCamera kCameras[] = {
     {"KONICA MINOLTA", "DiMAGE Z3", FillMinoltaCameraList, &MinoltaCameraList, "Minolta-DiMAGE-Z3", "Genoeg-Minolta"},
     {"Minolta Co., Ltd.", "DiMAGE 7i", FillMinoltaCameraList, &MinoltaCameraList, "Minolta-DiMAGE-7i", "Genoeg-Minolta"},
     {"KONICA MINOLTA", "DYNAX 5D", FillMinoltaCameraList, &MinoltaCameraList, "Minolta-MAXXUM-5D", "Genoeg-Minolta"},
+    // The DiMAGE EX writes the name in the older letter case.
+    {"Minolta Co., Ltd.", "Dimage EX", FillMinoltaCameraList, &MinoltaCameraList, "Minolta-DiMAGE-EX", ""},
     // Sony: "DSC-..", "HDR-..", the first Cyber-shots "CYBERSHOT", Sony Ericsson phones their model.
     {"SONY", "DSC-F828", FillSonyCameraList, &SonyCameraList, "Sony-DSC-F828", "Genoeg-Sony"},
     {"SONY", "DSC-D700", FillSonyCameraList, &SonyCameraList, "Sony-DSC-D700", "Type-0-Sony"},
@@ -73,6 +75,7 @@ const tRealCamera kCameras[] = {
     {"Nokia", "Nokia Lumia 800", FillNokiaCameraList, &NokiaCameraList, "Nokia-Lumia-800", ""},
     {"HTC", "HTC Touch Diamond P3700", FillHtcCameraList, &HtcCameraList, "HTC-Touch-Diamond-P3700", "Genoeg-HTC"},
     {"HTC", "HTC Hero", FillHtcCameraList, &HtcCameraList, "HTC-Hero", "Genoeg-HTC"},
+    {"HTC", "HTC_TyTN_II", FillHtcCameraList, &HtcCameraList, "HTC-TyTN-II", "Genoeg-HTC"},
     {"LG Electronics", "KC910", FillLGCameraList, &LGCameraList, "LG-KC910", "Genoeg-LG"},
     {"LGE", "LGP500", FillLGCameraList, &LGCameraList, "LG-P500", "Genoeg-LG"},
     {"Research In Motion", "BlackBerry 9700", FillRimCameraList, &RimCameraList, "Rim-BlackBerry-9700", ""},
