@@ -36,7 +36,9 @@ build=build/fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only -fno-sanitize-recover=undefined" \
   -DQL_FUZZ=ON -DQL_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target fuzz_read fuzz_write_seeds
+# The build takes as many cores as the campaign: a smaller FUZZ_JOBS leaves
+# the others to whatever else runs on the machine.
+cmake --build "$build" -j "$jobs" --target fuzz_read fuzz_write_seeds
 built=$SECONDS
 echo "Fuzz build: $((built - started)) s"
 # A few seconds go to the seeds and the closing report.
@@ -49,6 +51,8 @@ fi
 # Everything the run writes (the corpus it grows, its logs, the decoders'
 # error dumps, the reproducers) stays in a temporary folder.
 work=$(mktemp -d "${TMPDIR:-/tmp}/quarzlens-fuzz.XXXXXX")
+# A step that fails before the report (the seeds not written) keeps the folder too.
+trap 'rc=$?; if ((rc != 0)) && [[ -d $work ]]; then echo "The folder $work is kept."; fi' EXIT
 mkdir -p "$work/corpus" "$work/seeds" "$work/artifacts"
 "$build/tests/fuzz/fuzz_write_seeds" "$work/seeds"
 dirs=("$work/corpus" "$work/seeds")
@@ -70,29 +74,7 @@ status=0
   -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/artifacts/" \
   "${dirs[@]}" >"$work/fuzz.log" 2>&1) || status=$?
 
-runs=0
-for log in "$work"/fuzz-*.log; do
-  [[ -f $log ]] || continue
-  n=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-  runs=$((runs + ${n:-0}))
-  grep -h -m1 '^Done [0-9]* runs' "$log" | sed "s|^|$(basename "$log"): |" || true
-done
-echo "Fuzzing: ${runs} runs in $((SECONDS - built)) s, step $((SECONDS - started)) s"
-
-shopt -s nullglob
-found=("$work"/artifacts/*)
-if ((status != 0 || ${#found[@]} > 0)); then
-  echo "FUZZING FAILED (exit status ${status})"
-  for log in "$work"/fuzz-*.log; do
-    if grep -q -E '^==[0-9]+==ERROR|^SUMMARY|runtime error|ALARM|out-of-memory|Test unit written' "$log"; then
-      echo "---- $(basename "$log")"
-      sed -n '/^==[0-9]*==ERROR\|runtime error\|ALARM: working on\|out-of-memory/,$p' "$log" | head -150
-    fi
-  done
-  ((status == 0 || ${#found[@]} > 0)) || tail -40 "$work/fuzz.log"
-  for f in "${found[@]}"; do bash scripts/fuzz_reproducer.sh "$f"; done
-  echo "Run one again: $build/tests/fuzz/fuzz_read FILE   (the folder $work is kept)"
-  exit 1
-fi
+echo "Fuzzing took $((SECONDS - built)) s, step $((SECONDS - started)) s"
+# A failed pass keeps its folder, the workers' logs in it, and says where.
+bash scripts/fuzz_report.sh "$work" "$status" "$build/tests/fuzz/fuzz_read" || exit 1
 rm -rf "$work"
-echo "Fuzzing passed: no crash, timeout or memory fault."
