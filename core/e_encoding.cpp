@@ -248,6 +248,24 @@ void AppendShown(std::string& aOut, std::string_view aText, bool aKeepLineBreaks
 }
 }  // namespace
 
+uint32_t NextTextChar(std::string_view aText, size_t& aPos) {
+  const auto lead = static_cast<uint8_t>(aText[aPos]);
+  const size_t length = lead < 0x80 ? 0 : Utf8SequenceAt(aText, aPos);
+  if (length == 0) {
+    ++aPos;
+    return lead >= 0x80 && lead < 0xA0 ? kHigh[lead - 0x80] : lead;
+  }
+  uint32_t code = lead & (0xFF >> (length + 1));
+  for (size_t k = 1; k < length; ++k) code = (code << 6) | (static_cast<uint8_t>(aText[aPos + k]) & 0x3F);
+  aPos += length;
+  return code;
+}
+
+void AppendTextChar(std::string& aOut, uint32_t aCode) {
+  if (const int byte = Cp1252ByteOf(aCode); byte >= 0) aOut += static_cast<char>(byte);
+  else AppendUtf8(aOut, aCode);
+}
+
 std::string Cp1252ToUtf8(std::string_view aText) {
   std::string out;
   AppendShown<false, false>(out, aText, false);

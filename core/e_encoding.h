@@ -39,5 +39,12 @@ std::string CarriageReturnsAsText(std::string_view aText);
 std::string Utf8ToCp1252(std::string_view aText);
 // aCode appended to aOut as UTF-8.
 void AppendUtf8(std::string& aOut, uint32_t aCode);
+// The character of the program's text at aPos, read as ShownAsUtf8 reads it
+// (a valid multi-byte UTF-8 sequence as its code point, every other byte as
+// Windows-1252); aPos moves behind it. Call only while aPos < aText.size().
+uint32_t NextTextChar(std::string_view aText, size_t& aPos);
+// aCode appended to aOut in the program's text: its Windows-1252 byte, or
+// its UTF-8 form where it has none (the form Utf8ToCp1252 gives).
+void AppendTextChar(std::string& aOut, uint32_t aCode);
 // The Windows-1252 byte of the code point aCode, or -1 where it has none.
 int Cp1252ByteOf(uint32_t aCode);

@@ -20,6 +20,7 @@
 #include "reader/e_imgdata.h"
 #include "reader/e_lookup.h"
 #include "reader/e_sensor_size.h"
+#include "reader/e_user_comment.h"
 #include "segments/IPTC_tables.h"
 #include "segments/e_iim_charset.h"
 
@@ -552,6 +553,8 @@ void tImageInfo::KeepThumbAndComment(const tEntryWalk& w, const tTagEntry& item)
   }
   if (w.Tag == 0x9286) {
     sUserComment = PCopy(item.sRaw, 9, w.Size - 9);
+    if (item.sRaw.starts_with(kUnicodeCommentCode))
+      sUserComment = UnicodeCommentText(sUserComment, item.BigEndian != 0);
     UserCommentPos = item.Start;
     UserCommentLength = static_cast<int32_t>(std::max<int64_t>(0, std::min<int64_t>(w.Size, item.ByteSize) - 9));
   }

@@ -8,6 +8,7 @@
 #include "core/e_strings.h"
 #include "reader/e_valprocs.h"
 #include "reader/e_valprocs_util.h"
+#include "reader/e_user_comment.h"
 
 using valprocs::ByteAt;
 
@@ -47,7 +48,7 @@ std::string JoinWithDots(std::string_view aText, bool aAsNumbers) {
 
 }  // namespace
 
-void TranslateUserComment(tRoutineContext&, const std::string& aValue, const std::string& aRaw,
+void TranslateUserComment(tRoutineContext& aCtx, const std::string& aValue, const std::string& aRaw,
                           int32_t, uint16_t, uint8_t, std::string& aResult) {
   using namespace std::string_view_literals;
   const std::string head = PCopy(aRaw, 1, 8);
@@ -55,18 +56,11 @@ void TranslateUserComment(tRoutineContext&, const std::string& aValue, const std
     aResult = "........:" + BytesToText(PCopyFrom(aValue, 9), 100);
   } else if (head == "ASCII..."sv || head == "ASCII\0\0\0"sv) {
     aResult = "ASCII...:" + BytesToText(PCopyFrom(aValue, 9), 100);
-  } else if (head == "UNICODE\0"sv) {
-    std::string text = aRaw.size() > kMaxTextBytes ? std::string("...") : PCopyFrom(aRaw, 9);
-    // Little-endian UTF-16 of Latin text: every second byte is zero and goes.
-    bool highBytesZero = true;
-    for (size_t i = 1; i < text.size() && highBytesZero; i += 2) highBytesZero = text[i] == '\0';
-    if (highBytesZero) {
-      std::string low;
-      low.reserve(text.size() / 2 + 1);
-      for (size_t i = 0; i < text.size(); i += 2) low += text[i];
-      text = std::move(low);
-    }
-    aResult = "UNICODE.:" + ShowNuls(std::move(text));
+  } else if (head == kUnicodeCommentCode) {
+    const std::string text = aRaw.size() > kMaxTextBytes
+                                 ? std::string("...")
+                                 : UnicodeCommentText(PCopyFrom(aRaw, 9), valprocs::ExifBigEndian(aCtx));
+    aResult = "UNICODE.:" + ShowNuls(text);
   } else {
     aResult = BytesToText(aValue, 100);
   }

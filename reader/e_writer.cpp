@@ -14,6 +14,7 @@
 #include "core/e_strings.h"
 #include "reader/e_imageinfo.h"
 #include "reader/e_imgdata.h"
+#include "reader/e_user_comment.h"
 #include "segments/App00_JFIF.h"
 #include "segments/App02_ICC.h"
 #include "segments/App03_Kodak.h"
@@ -166,14 +167,28 @@ bool tImageInfo::WriteTagBytes(std::string_view aName, std::string_view aBytes) 
 }
 
 std::optional<std::string> tImageInfo::SetUserComment(std::string_view aText) {
-  const std::string header("ASCII\0\0\0", 8);
   const int32_t i = IndexOfName("UserComment");
   if (i < 0) return std::nullopt;
-  const int64_t room = Tags[static_cast<size_t>(i)].ByteSize - static_cast<int64_t>(header.size()) - 1;
+  const tTagEntry& entry = Tags[static_cast<size_t>(i)];
+  // The value keeps its length and ends with a NUL: what is left of it after
+  // the character code takes the text.
+  const int64_t room = entry.ByteSize - static_cast<int64_t>(kAsciiCommentCode.size()) - 1;
   if (room <= 0) return std::nullopt;
-  const std::string stored(aText.substr(0, static_cast<size_t>(std::min<int64_t>(room, aText.size()))));
-  if (!WriteTagBytes("UserComment", header + stored)) return std::nullopt;
-  return stored;
+  const bool plainAscii =
+      std::all_of(aText.begin(), aText.end(), [](char c) { return static_cast<uint8_t>(c) < 0x80; });
+  if (plainAscii) {
+    const std::string stored(aText.substr(0, static_cast<size_t>(std::min<int64_t>(room, aText.size()))));
+    if (!WriteTagBytes("UserComment", std::string(kAsciiCommentCode) + stored)) return std::nullopt;
+    return stored;
+  }
+  // Any other text as UTF-16 in the file's byte order, the form other
+  // readers know: two bytes a character (four beyond U+FFFF), so that about
+  // half as many characters fit.
+  size_t taken = 0;
+  const std::string units = UnicodeCommentUnits(aText, entry.BigEndian != 0, static_cast<size_t>(room), taken);
+  if (units.empty()) return std::nullopt;
+  if (!WriteTagBytes("UserComment", std::string(kUnicodeCommentCode) + units)) return std::nullopt;
+  return std::string(aText.substr(0, taken));
 }
 
 bool tImageInfo::ReadDateAt(int64_t aPos, int64_t& aDateTime) const {

@@ -87,6 +87,34 @@ TEST(DriverComment, TheReportShowsWhatWasStored) {
   }
 }
 
+// A comment beyond ASCII, given as UTF-8, goes into the copy as UNICODE and
+// is read from it as given; a value too small for it takes what fits.
+TEST(DriverComment, TextBeyondAsciiReadsBackFromTheCopy) {
+  struct {
+    const char* Name;
+    size_t Room;  // bytes after the value's character code
+    std::string Set, Read;
+  } const cases[] = {
+      {"fits", 24, "G\u00e4nsehaut \u20ac", "G\u00e4nsehaut \u20ac"},
+      {"beyond the code page", 24, "\u65e5\u672c \U0001F600", "\u65e5\u672c \U0001F600"},
+      {"cut after its last whole character", 9, "G\u00e4nsehaut", "G\u00e4ns"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const tTempHome home;
+    tTiffBuilder b(true);
+    const int exif = b.AddIfd();
+    b.AddPointer(0, 0x8769, exif);
+    b.AddUndefined(exif, 0x9286, kAsciiHead + std::string(c.Room, 'x'));
+    home.Dir.Write("in.jpg", MakeDecodableExifJpeg(b.Build(), 16, 16));
+    const tDriverRun set = RunDriver({"--comment", c.Set, "--write-small", "out.jpg", "in.jpg"}, home.Dir.Path());
+    EXPECT_EQ(set.Status, 0) << set.Err;
+    EXPECT_TRUE(HasLine(set.Out, "Comment set to: " + c.Read));
+    const tDriverRun back = RunDriver({"out.jpg"}, home.Dir.Path());
+    EXPECT_NE(back.Out.find("=UNICODE.:" + c.Read + "\n"), std::string::npos) << back.Out.substr(0, 3000);
+  }
+}
+
 // Runs of the driver with argument lists that name an output as an input,
 // paths that are no image, outputs that cannot be written and an image
 // without metadata: the exit status, every line on standard error, and the

@@ -36,7 +36,14 @@ TEST_F(TextRoutines, UserCommentByItsHeader) {
               {"........abc", blank8, "........:abc"},
               {"", string(8, '\0'), "........:"},
               {"UNICODE.H.i", unicode, "UNICODE.:Hi"},
-              {"UNICODE..H.i", unicodeBe, "UNICODE.:.H.i"},
+              // Big-endian units where the file says little-endian: the
+              // order that reads Latin characters wins.
+              {"UNICODE..H.i", unicodeBe, "UNICODE.:Hi"},
+              // A character beyond Latin-1 and one beyond the code page
+              // (carried as UTF-8), a surrogate pair, and a lone one.
+              {"", string("UNICODE\0\xAC\x20\xE4\0\x2C\x67\0\0", 16), "UNICODE.:\x80\xE4\xE6\x9C\xAC"},
+              {"", string("UNICODE\0\x3D\xD8\x00\xDE!\0", 14), "UNICODE.:\xF0\x9F\x98\x80!"},
+              {"", string("UNICODE\0\x3D\xD8!\0", 12), "UNICODE.:\xEF\xBF\xBD!"},
               {"UNICODE", string("UNICODE\0", 8), "UNICODE.:"},
               {"Plain\x01text", "Plain\x01text", "Plain.text"},
               {"ASC", "ASC", "ASC"}});

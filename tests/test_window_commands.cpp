@@ -155,12 +155,17 @@ TEST_F(WindowTest, CommentStoresWhatFitsAndReportsWhatWasStored) {
     std::string Answer;
     std::string ReportLine;  // empty: no line
     bool NoField;
+    std::string Stored = "";  // the value's code and text bytes; empty: ASCII and the text
   } cases[] = {
       {"no EXIF data", MakeTinyJpeg(8, 8), "hi", "", true},
       {"no room for one byte", CommentJpeg(0), "hi", "", true},
       {"fits", CommentJpeg(10), "hello", "Comment set to: hello", false},
       {"cut to the room", CommentJpeg(3), "hello", "Comment set to: hel", false},
       {"the same text", CommentJpeg(4), "", "", false},
+      // The window's text is the program's (Windows-1252) text; beyond ASCII
+      // it is stored as UCS-2 in the file's byte order (here little-endian).
+      {"beyond ASCII", CommentJpeg(10), "\xE4 \x80", "Comment set to: \xE4 \x80", false,
+       std::string("UNICODE\0\xE4\0 \0\xAC\x20", 14)},
   };
   for (const tCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -188,11 +193,13 @@ TEST_F(WindowTest, CommentStoresWhatFitsAndReportsWhatWasStored) {
     }
     EXPECT_EQ(lines, std::vector<std::string>{c.ReportLine});
     EXPECT_EQ(ImgData->ExifObj->sUserComment, c.ReportLine.substr(16));
-    // The loaded data holds the text after the 8-byte header.
+    // The loaded data holds the code and the text.
     const tTagEntry e = ImgData->ExifObj->GetEntryByName("UserComment");
-    EXPECT_EQ(ImgData->ExifObj->GetBytes(ImgData->ExifObj->TiffOffset + e.Start + 8,
-                                         static_cast<int64_t>(c.ReportLine.size() - 16)),
-              c.ReportLine.substr(16));
+    const std::string stored =
+        c.Stored.empty() ? std::string("ASCII\0\0\0", 8) + c.ReportLine.substr(16) : c.Stored;
+    EXPECT_EQ(ImgData->ExifObj->GetBytes(ImgData->ExifObj->TiffOffset + e.Start,
+                                         static_cast<int64_t>(stored.size())),
+              stored);
   }
 }
 

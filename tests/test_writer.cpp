@@ -156,6 +156,87 @@ TEST_F(WriterTest, UserCommentWithoutRoomIsLeftAlone) {
   }
 }
 
+namespace {
+const std::string kUnicodeHead("UNICODE\0", 8);
+
+// The UCS-2 units of 16-bit code values in either byte order.
+std::string Units(std::initializer_list<uint16_t> aCodes, bool aBig) {
+  std::string out;
+  for (const uint16_t c : aCodes) {
+    const char high = static_cast<char>(c >> 8), low = static_cast<char>(c & 0xFF);
+    out += aBig ? high : low;
+    out += aBig ? low : high;
+  }
+  return out;
+}
+
+// An EXIF JPEG whose UserComment value is aValue.
+std::string JpegWithComment(const std::string& aValue, bool aBig) {
+  tTiffBuilder b(aBig);
+  const int exif = b.AddIfd();
+  b.AddPointer(0, 0x8769, exif);
+  b.AddUndefined(exif, 0x9286, aValue);
+  return MakeExifJpeg(b.Build());
+}
+}  // namespace
+
+// Text beyond ASCII goes in as UCS-2 in the file's byte order, and the EXIF
+// reader shows it again as it was given.
+TEST_F(WriterTest, UserCommentBeyondAsciiIsStoredAsUnicodeAndReadBack) {
+  const std::string text = "G\xE4nsehaut \x80";  // the program's Windows-1252 bytes
+  const std::initializer_list<uint16_t> codes = {'G', 0xE4, 'n', 's', 'e', 'h', 'a', 'u', 't', ' ', 0x20AC};
+  for (const bool big : {false, true}) {
+    SCOPED_TRACE(big ? "MM" : "II");
+    Fresh();
+    tImageInfo& x = Read(JpegWithComment(kAsciiHead + std::string(24, 'x'), big));  // 32 bytes
+    EXPECT_EQ(x.SetUserComment(text), text);
+    EXPECT_EQ(ValueAt(x.UserCommentPos, 32), kUnicodeHead + Units(codes, big) + std::string(2, '\0'));
+
+    const std::string tiff = x.sSectionData.substr(static_cast<size_t>(x.TiffOffset));
+    Fresh();
+    const tImageInfo& back = Read(MakeExifJpeg(tiff), "back.jpg");
+    EXPECT_EQ(back.sUserComment, text);
+    EXPECT_NE(back.sExifReport.find("=UNICODE.:" + text + "\r\n"), std::string::npos) << back.sExifReport;
+  }
+}
+
+// Two bytes a character: a text beyond ASCII holds half as many characters,
+// is cut after its last whole one (a surrogate pair is never split), and
+// a value with room for no unit is left alone.
+TEST_F(WriterTest, UserCommentBeyondAsciiCutToItsRoom) {
+  const std::string euro(1, '\x80'), grin = "\xF0\x9F\x98\x80";  // U+1F600 carried as UTF-8
+  struct Case {
+    const char* Name;
+    size_t TextRoom;  // bytes after the code, the closing NUL among them
+    std::string Text;
+    std::optional<std::string> Stored;
+    std::initializer_list<uint16_t> Codes;
+  } const cases[] = {
+      {"cut to 11 of 20", 24, std::string(20, '\x80'), std::string(11, '\x80'),
+       {0x20AC, 0x20AC, 0x20AC, 0x20AC, 0x20AC, 0x20AC, 0x20AC, 0x20AC, 0x20AC, 0x20AC, 0x20AC}},
+      {"a pair that fits", 7, euro + grin, euro + grin, {0x20AC, 0xD83D, 0xDE00}},
+      {"a pair that does not", 6, euro + grin, euro, {0x20AC}},
+      {"no room for one unit", 2, "\xE4", std::nullopt, {}},
+  };
+  for (const bool big : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.Name) + (big ? " MM" : " II"));
+      Fresh();
+      const std::string value = kAsciiHead + std::string(c.TextRoom, 'x');
+      tImageInfo& x = Read(JpegWithComment(value, big));
+      EXPECT_EQ(x.SetUserComment(c.Text), c.Stored);
+      const std::string units = Units(c.Codes, big);
+      EXPECT_EQ(ValueAt(x.UserCommentPos, value.size()),
+                c.Stored ? kUnicodeHead + units + std::string(c.TextRoom - units.size(), '\0') : value);
+    }
+  }
+  // Plain ASCII in the same value keeps its one byte a character.
+  Fresh();
+  tImageInfo& x = Read(JpegWithComment(kAsciiHead + "xy", false));
+  EXPECT_EQ(x.SetUserComment("hi"), "h");
+  EXPECT_EQ(ValueAt(x.UserCommentPos, 10), kAsciiHead + "h" + '\0');
+}
+
 TEST_F(WriterTest, WriteTagBytesWritesNothingOutsideItsValue) {
   tImageInfo& x = Read(MinimalExifJpeg(false));
   const std::string before = x.sSectionData;
