@@ -647,8 +647,7 @@ void TFormMain::SaveReportFile() {
   if (error == 0 && (run == nullptr || run->OutputsNotWritten() == notWritten))
     ReportFileWritten = rpt;
   if (error == 0) return;
-  ShowMessageBox("Unable to write the report file " + rpt + ": " + FileErrorText(error),
-                 "Quarzlens", TMsgDlgType::mtError);
+  ShowMessageBox(NotWrittenText(rpt, error), "Quarzlens", TMsgDlgType::mtError);
   // One box, not one per file: a walk ends after the first report it could
   // not write.
   Running = false;

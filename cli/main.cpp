@@ -183,7 +183,8 @@ void WriteLineOut(std::string_view aText, bool aRaw) {
 // A line on standard error that names a file: the name shown as standard
 // output shows it.
 void SayAbout(const std::string& aName, const std::string& aWhat) {
-  const std::string name = gRaw ? aName : ShownOnOneLine(aName);
+  // An empty name is shown as one, not as nothing.
+  const std::string name = aName.empty() ? "\"\"" : gRaw ? aName : ShownOnOneLine(aName);
   std::fprintf(stderr, "quarzlens: %s: %s\n", name.c_str(), Shown(aWhat).c_str());
 }
 
@@ -349,8 +350,7 @@ void SaveThumbnails(tRunFiles& aRun, const std::string& aDir, const std::string&
         out == named ? std::string() : " (" + Shown(named) + " is another file's of this run)";
     const int32_t notWritten = aRun.OutputsNotWritten();
     if (const int error = WriteWholeFileError(out, images[k]->Data); error != 0) {
-      std::fprintf(stderr, "quarzlens: cannot write %s: %s\n", Shown(out).c_str(),
-                   FileErrorText(error).c_str());
+      std::fprintf(stderr, "quarzlens: %s\n", Shown(NotWrittenText(out, error)).c_str());
     } else if (aRun.OutputsNotWritten() == notWritten) {
       std::fprintf(stderr, "quarzlens: thumbnail %d (%d x %d) saved to %s%s\n", k + 1,
                    images[k]->Width, images[k]->Height, Shown(out).c_str(), taken.c_str());
@@ -552,7 +552,7 @@ bool ReadAndReport(TFormMain& aForm, tRunFiles& aRun, const tCliArgs& aArgs, con
   // was not gets one line that says why, and nothing more is done with it.
   bool ok = ImgData->ImageRead;
   if (!ok)
-    SayAbout(aFile, ImgData->sNotReadReason);
+    SayAbout(aFile, aFile.empty() ? "an empty name names no file" : ImgData->sNotReadReason);
   else
     ok = ActOnReadFile(aForm, aRun, aArgs, aFile);
   // A walk that stopped before the image data says so here too: the file
@@ -595,7 +595,13 @@ int Run(int argc, char** argv) {
   if (args.HaveComment && !args.Raw) args.Comment = Utf8ToCp1252(args.Comment);
 
   InstallRunFiles(&run);
-  if (!args.ThumbsDir.empty() && CreateFolderIfMissing(args.ThumbsDir) != 0) return 1;
+  if (!args.ThumbsDir.empty()) {
+    if (const int error = MakeFolderPath(args.ThumbsDir); error != 0) {
+      std::fprintf(stderr, "quarzlens: Cannot create directory %s: %s; no file was read\n",
+                   Shown(args.ThumbsDir).c_str(), FileErrorText(error).c_str());
+      return 1;
+    }
+  }
 
   ApplyOptions(args);
   TFormMain form;

@@ -443,13 +443,29 @@ std::string FindExistingFolder(std::string_view aPath, std::string_view aDefault
   }
 }
 
-int CreateFolderIfMissing(std::string_view aDir) {
-  if (TestChangeDir(aDir) == 0) return 0;
-  const std::string dir(aDir);
-  if (mkdir(dir.c_str(), 0777) == 0) return 0;
-  const int code = errno;
-  Display().ShowProblem(ProblemKind::Warning, "Cannot create directory: " + dir);
-  return code;
+namespace {
+// 0 when aDir is a folder (a link to one counts) or was made now; else why not.
+int MakeOneFolder(const std::string& aDir) {
+  struct stat st;
+  if (stat(aDir.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+  if (errno != ENOENT) return errno;
+  if (mkdir(aDir.c_str(), 0777) == 0) return 0;
+  if (errno != EEXIST) return errno;
+  // Made by someone else meanwhile: what it is decides.
+  return IsDirectory(aDir) ? 0 : ENOTDIR;
+}
+}  // namespace
+
+int MakeFolderPath(std::string_view aDir) {
+  if (aDir.empty()) return ENOENT;
+  // Each folder from the top down, so that the first one missing is made first.
+  for (size_t end = aDir.find('/', 1); ; end = aDir.find('/', end + 1)) {
+    const std::string_view part = aDir.substr(0, end);
+    if (!part.empty() && part.back() != '/') {
+      if (const int error = MakeOneFolder(std::string(part)); error != 0) return error;
+    }
+    if (end == std::string_view::npos) return 0;
+  }
 }
 
 std::string ExtractFileName(std::string_view aPath) {

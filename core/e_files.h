@@ -145,9 +145,10 @@ std::string NotWrittenText(std::string_view aPath, int aCode);
 // aPath when it is an existing folder, else its nearest existing ancestor (the
 // root "/" is not tried unless it is aPath), else aDefault.
 std::string FindExistingFolder(std::string_view aPath, std::string_view aDefault);
-// 0 when aDir exists or was created (one level; its parent must exist); else shows
-// "Cannot create directory: " + aDir and returns the error code.
-int CreateFolderIfMissing(std::string_view aDir);
+// 0 when aDir is a folder, or was made with every missing folder above it;
+// else the error code of the first folder that could not be made (ENOTDIR
+// where a file holds its name). Says nothing.
+int MakeFolderPath(std::string_view aDir);
 // 0 when aDir could be made the current directory, else the error code. The
 // current directory is never changed.
 int TestChangeDir(std::string_view aDir);

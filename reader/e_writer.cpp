@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "core/e_civil.h"
@@ -93,7 +94,11 @@ void PutRepeated(std::string& aOut, const tSlots& aSlots, int32_t aCount) {
     if (aSlots[static_cast<size_t>(i)]) PutSegment(aOut, aSlots[static_cast<size_t>(i)]->pSection);
 }
 
-std::string ErrorText(int aCode) { return aCode != 0 ? std::strerror(aCode) : "unknown error"; }
+// The line of a copy not written; a failure the system gave no code for is
+// an input/output error.
+std::string CopyNotWritten(const std::string& aFileName, int aCode) {
+  return NotWrittenText(aFileName, aCode != 0 ? aCode : EIO);
+}
 }  // namespace
 
 bool ExifDateToDateTime(std::string_view aText, int64_t& aDateTime) {
@@ -297,15 +302,15 @@ void tImgData::WriteJpeg(const tJpegImage& aImage, const std::string& aFileName,
 
   tOutputFile file;
   if (!file.Open(aFileName))
-    throw EQlError("Cannot create file " + aFileName + ": " + ErrorText(file.LastError()));
+    throw EQlError(CopyNotWritten(aFileName, file.LastError()));
   try {
     file.Write(out);
   } catch (const EInOutError& e) {
     file.Discard();
-    throw EQlError("Cannot write file " + aFileName + ": " + ErrorText(e.Code));
+    throw EQlError(CopyNotWritten(aFileName, e.Code));
   }
   if (!file.Commit())
-    throw EQlError("Cannot write file " + aFileName + ": " + ErrorText(file.LastError()));
+    throw EQlError(CopyNotWritten(aFileName, file.LastError()));
 }
 
 void WriteSmallCopy(tImgData& aImg, const std::string& aOutName) {

@@ -253,14 +253,27 @@ TEST(DriverRuns, StatusErrorLinesAndInputsKept) {
          aDir.Write("photo.jpg", photo);
          mkdir((aDir / "photo.rpt").c_str(), 0755);  // a folder holds the name, also for root
        },
-       {"--rpt", "photo.jpg"}, 1, {"quarzlens: Unable to write the report file photo.rpt: Is a directory"},
+       {"--rpt", "photo.jpg"}, 1, {"quarzlens: Not written: photo.rpt: Is a directory"},
        {"photo.jpg"}},
+      // The thumbnails' folder is made with the folders above it; one that
+      // cannot be made is said with why, and no file is read then.
+      {"a thumbnail folder below missing ones", files({{"photo.jpg", photo}}),
+       {"--thumbs", "a/b/c", "photo.jpg"}, 0,
+       {"quarzlens: thumbnail 1 (16 x 8) saved to a/b/c/photo_thumb1.jpg"}, {"photo.jpg"}},
       {"a thumbnail folder that cannot be made", files({{"photo.jpg", photo}}),
        {"--thumbs", "photo.jpg/thumbs", "photo.jpg"}, 1,
-       {"quarzlens: Cannot create directory: photo.jpg/thumbs"}, {}},
+       {"quarzlens: Cannot create directory photo.jpg/thumbs: Not a directory; no file was read"}, {}},
+      {"a thumbnail that cannot be written",
+       [&](const tTempDir& aDir) {
+         aDir.Write("photo.jpg", photo);
+         mkdir((aDir / "photo_thumb1.jpg").c_str(), 0755);
+       },
+       {"--thumbs", ".", "photo.jpg"}, 1, {"quarzlens: Not written: ./photo_thumb1.jpg: Is a directory"},
+       {"photo.jpg"}},
       {"a copy that cannot be written", files({{"photo.jpg", photo}}),
        {"--write-small", "photo.jpg/small.jpg", "photo.jpg"}, 1,
-       {"quarzlens: Cannot create file photo.jpg/small.jpg: Not a directory"}, {"photo.jpg"}},
+       {"quarzlens: Not written: photo.jpg/small.jpg: Not a directory"}, {"photo.jpg"}},
+      {"an empty name", files({}), {""}, 1, {"quarzlens: \"\": an empty name names no file"}, {}},
       {"a copy of a file cut short", files({{"cut.jpg", cut}}), {"--write-small", "small.jpg", "cut.jpg"},
        1, {"quarzlens: No copy written: the image data of cut.jpg ends early (the file is cut short)"},
        {"cut.jpg"}},

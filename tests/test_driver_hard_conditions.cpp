@@ -24,6 +24,8 @@
 #include "core/e_trace.h"
 #include "fixtures/scripted_gui.h"
 #include "fixtures/driver_run.h"
+#include "fixtures/exif_fixtures.h"
+#include "fixtures/jpeg_fixtures.h"
 #include "fixtures/temp_home.h"
 #include "fixtures/tiff_builder.h"
 
@@ -210,8 +212,8 @@ TEST(DriverFullDisk, EveryWriteThatFailsIsOneLineAndTheRunGoesOn) {
       {"the section hex file", {"--debug", "--dumps", "--section-info", "big.jpg", "small.jpg"},
        {"quarzlens: Not written: big.rHex: No space left on device"}},
       {"the report", {"--rpt", "big.jpg", "small.jpg"},
-       {"quarzlens: Unable to write the report file big.rpt: No space left on device",
-        "quarzlens: Unable to write the report file small.rpt: No space left on device"}},
+       {"quarzlens: Not written: big.rpt: No space left on device",
+        "quarzlens: Not written: small.rpt: No space left on device"}},
       {"the documentation pages", {"--html-pages", "."},
        {"quarzlens: Not written: @/Html_Created/camera-information.html: No space left on device; "
         "the run ends"},
@@ -239,6 +241,31 @@ TEST(DriverFullDisk, EveryWriteThatFailsIsOneLineAndTheRunGoesOn) {
     EXPECT_EQ(NamesIn(disk.Dir().Path()), left);
     for (const std::string& folder : c.Made) EXPECT_TRUE(NamesIn(disk.Dir() / folder).empty()) << folder;
     EXPECT_EQ(tTempDir::ReadFile(disk.Dir() / "big.jpg"), big);
+  }
+}
+
+// The thumbnails and the half-size copy on a full disk are said as every
+// other output is: its name and the system's reason.
+TEST(DriverFullDisk, AThumbnailAndACopyThatDoNotFitAreSaidAsEveryOutput) {
+  const tTempHome home;
+  const std::string photo = MakeDecodableExifJpeg(MinimalExifTiff(false), 16, 16);
+  struct Case {
+    std::vector<std::string> Args;
+    std::string Err;
+  } const cases[] = {
+      {{"--thumbs", ".", "photo.jpg"}, "quarzlens: Not written: ./photo_thumb1.jpg: No space left on device\n"},
+      {{"--write-small", "copy.jpg", "photo.jpg"}, "quarzlens: Not written: copy.jpg: No space left on device\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Args[0]);
+    const tSmallFileSystem disk;
+    if (!disk.Mounted()) GTEST_SKIP() << "no tmpfs can be mounted here: " << std::strerror(errno);
+    disk.Dir().Write("photo.jpg", photo);
+    disk.Fill();
+    const tDriverRun run = RunDriver(c.Args, disk.Dir().Path(), 30);
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, c.Err);
+    EXPECT_EQ(NamesIn(disk.Dir().Path()), (std::vector<std::string>{"fill", "photo.jpg"}));
   }
 }
 

@@ -360,22 +360,23 @@ TEST(Folders, FindExistingFolder) {
   EXPECT_FALSE(FolderExists(dir / "Photos/file"));
 }
 
-TEST(Folders, CreateFolderIfMissing) {
+TEST(Folders, MakeFolderPathMakesEveryMissingLevel) {
   tTempDir dir;
   tScriptedGui gui;
-  EXPECT_EQ(CreateFolderIfMissing(dir / "new"), 0);
+  EXPECT_EQ(MakeFolderPath(dir / "new"), 0);
   EXPECT_TRUE(FolderExists(dir / "new"));
-  EXPECT_EQ(CreateFolderIfMissing(dir / "new"), 0);  // exists already
-  EXPECT_TRUE(gui.Warnings.empty());
+  EXPECT_EQ(MakeFolderPath(dir / "new"), 0);  // exists already
+  EXPECT_EQ(MakeFolderPath(dir / "gone/deeper/deepest/"), 0);
+  EXPECT_TRUE(FolderExists(dir / "gone/deeper/deepest"));
 
-  const std::string deep = dir / "gone/deeper";  // one level only: the parent is missing
-  EXPECT_NE(CreateFolderIfMissing(deep), 0);
-  ASSERT_EQ(gui.Warnings.size(), 1u);
-  EXPECT_EQ(gui.Warnings[0], "Cannot create directory: " + deep);
-  EXPECT_FALSE(FolderExists(deep));
-
+  // A file in the way, at the end or above it, is said as such.
   WriteFileBytes(dir / "plain", "x");
-  EXPECT_NE(CreateFolderIfMissing(dir / "plain"), 0);
+  EXPECT_EQ(MakeFolderPath(dir / "plain"), ENOTDIR);
+  EXPECT_EQ(MakeFolderPath(dir / "plain/below"), ENOTDIR);
+  EXPECT_FALSE(FolderExists(dir / "plain/below"));
+  EXPECT_EQ(MakeFolderPath(""), ENOENT);
+  EXPECT_TRUE(gui.Warnings.empty());  // the caller says it
+
   EXPECT_EQ(TestChangeDir(dir / "plain"), ENOTDIR);
   EXPECT_EQ(TestChangeDir(dir / "none"), ENOENT);
   EXPECT_EQ(TestChangeDir(dir / "new"), 0);

@@ -212,7 +212,7 @@ TEST_F(WalkTest, TheFirstReportThatCannotBeWrittenEndsTheWalk) {
     ASSERT_EQ(mkdir((Tree / report).c_str(), 0755), 0) << report;
   Form.MenuItemDirectory.Click();
   ASSERT_EQ(Gui.Errors.size(), 1u);
-  EXPECT_EQ(Gui.Errors[0].rfind("Unable to write the report file " + Tree.Path() + "/a.rpt: ", 0), 0u)
+  EXPECT_EQ(Gui.Errors[0].rfind("Not written: " + Tree.Path() + "/a.rpt: ", 0), 0u)
       << Gui.Errors[0];
   EXPECT_EQ(Form.DoneCount, 1);
   EXPECT_FALSE(Form.Running);
