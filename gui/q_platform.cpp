@@ -35,18 +35,24 @@ QString AnyCasePattern(const QString& aPattern) {
 }
 
 // "Name|*.a;*.b|Other|*.c" as Qt's filter list "Name (*.a *.b);;Other (*.c)",
-// each pattern taking its letters in any case. A name that shows its own
-// patterns ("JPEG image (*.jpg)") keeps them with aKeepShownPatterns: a
-// dialog that hides the filters' details then shows them as the user writes
-// them, not as the any-case patterns.
+// each pattern as written and, where its letters have cases, in any case
+// too. The pattern as written comes first: a save dialog gives the proposed
+// name the extension of its type's first pattern (when the type is chosen,
+// also as the dialog opens), and "x.[jJ][pP][gG]" is no name to write. A name
+// that shows its own patterns ("JPEG image (*.jpg)") keeps them with
+// aKeepShownPatterns: a dialog that hides the filters' details then shows
+// them as the user writes them, not as the any-case patterns.
 QString QtFilter(const std::string& aFilter, bool aKeepShownPatterns = false) {
   const QStringList parts = ToQt(aFilter).split('|');
   QStringList filters;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
     QString name = parts[i];
-    QStringList anyCase;
-    for (const QString& p : parts[i + 1].split(';', Qt::SkipEmptyParts)) anyCase << AnyCasePattern(p);
-    const QString patterns = anyCase.join(' ');
+    QStringList matched;
+    for (const QString& p : parts[i + 1].split(';', Qt::SkipEmptyParts)) {
+      matched << p;
+      if (const QString anyCase = AnyCasePattern(p); anyCase != p) matched << anyCase;
+    }
+    const QString patterns = matched.join(' ');
     const qsizetype paren = name.indexOf('(');
     if (paren >= 0 && !aKeepShownPatterns) name = name.left(paren).trimmed();
     filters << name + " (" + patterns + ")";

@@ -1,6 +1,7 @@
 // The Write Small dialog names its file types as the user writes them, not by
-// the any-case patterns that let it show "IMG_1.JPG" too; the open dialog
-// shows its columns whole. Only the platform
+// the any-case patterns that let it show "IMG_1.JPG" too, and none of those
+// patterns enters the name it saves under; the open dialog shows its columns
+// whole. Only the platform
 // and the dialog settings here: the Qt application headers declare an X11
 // type named like the reading layers' display function.
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
 #include <QTreeView>
@@ -22,6 +24,27 @@
 #include "fixtures/temp_home.h"
 #include "gui/q_platform.h"
 #include "ui/e_application.h"
+
+namespace {
+// Runs aStep on the file dialog once it is up: the check runs again every
+// few milliseconds until a dialog is shown.
+void WhenFileDialogShown(const std::function<void(QFileDialog&)>& aStep) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    if (dialog != nullptr && dialog->isVisible()) {
+      aStep(*dialog);
+      return;
+    }
+  }
+  QTimer::singleShot(10, [aStep] { WhenFileDialogShown(aStep); });
+}
+
+// The name the dialog shows in its name field.
+std::string ShownName(const QFileDialog& aDialog) {
+  const auto* edit = aDialog.findChild<QLineEdit*>("fileNameEdit");
+  return edit != nullptr ? edit->text().toStdString() : std::string("<no name field>");
+}
+}  // namespace
 
 TEST(SaveDialog, TheFileTypesShowAsWrittenAndTakeTheirLettersInAnyCase) {
   tTempDir home;
@@ -36,20 +59,50 @@ TEST(SaveDialog, TheFileTypesShowAsWrittenAndTakeTheirLettersInAnyCase) {
   save.Filter = "JPEG image (*.jpg)|*.jpg|Wrong Jpeg ext (*.jpe)|*.jpe";
   save.FileName = home.Path() + "/x_smaller.jpg";
   QStringList shown, filters;
-  QTimer::singleShot(0, [&] {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      auto* dialog = qobject_cast<QFileDialog*>(w);
-      if (dialog == nullptr || !dialog->isVisible()) continue;
-      if (const auto* types = dialog->findChild<QComboBox*>("fileTypeCombo"))
-        for (int i = 0; i < types->count(); ++i) shown << types->itemText(i);
-      filters = dialog->nameFilters();
-      dialog->reject();
-    }
+  WhenFileDialogShown([&](QFileDialog& aDialog) {
+    if (const auto* types = aDialog.findChild<QComboBox*>("fileTypeCombo"))
+      for (int i = 0; i < types->count(); ++i) shown << types->itemText(i);
+    filters = aDialog.nameFilters();
+    aDialog.reject();
   });
   EXPECT_FALSE(platform.SaveFile(save));
   EXPECT_EQ(shown, QStringList({"JPEG image (*.jpg)", "Wrong Jpeg ext (*.jpe)"}));
   ASSERT_EQ(filters.size(), 2);
-  EXPECT_TRUE(filters[0].endsWith("(*.[jJ][pP][gG])")) << filters[0].toStdString();
+  EXPECT_TRUE(filters[0].endsWith("(*.jpg *.[jJ][pP][gG])")) << filters[0].toStdString();
+}
+
+// The dialog shows the proposed name as it is, a type chosen gives the name
+// that type's extension as the user writes it, never the any-case pattern,
+// and Save gives the name shown.
+TEST(SaveDialog, ShowsTheProposedNameAndSavesUnderTheNameShown) {
+  tTempDir home;
+  const tScopedEnv config("XDG_CONFIG_HOME", home.Path());
+  int argc = 1;
+  char name[] = "quarzlens_gui_tests";
+  char* argv[] = {name, nullptr};
+  tQtApplication app(argc, argv);
+  tQtPlatform platform;
+  TSaveDialog save;
+  save.Filter = "JPEG image (*.jpg)|*.jpg|Wrong Jpeg ext (*.jpe)|*.jpe";
+  save.FileName = home.Path() + "/Canon_40D_smaller.jpg";
+  std::vector<std::string> shown;
+  WhenFileDialogShown([&](QFileDialog& aDialog) {
+    shown.push_back(ShownName(aDialog));
+    auto* types = aDialog.findChild<QComboBox*>("fileTypeCombo");
+    if (types != nullptr && types->count() == 2) {
+      // As the user picks a type: the list's choice, then its signal.
+      for (int type : {1, 0}) {
+        types->setCurrentIndex(type);
+        emit types->activated(type);
+        shown.push_back(ShownName(aDialog));
+      }
+    }
+    static_cast<QDialog&>(aDialog).accept();  // as the Save button does
+  });
+  ASSERT_TRUE(platform.SaveFile(save));
+  EXPECT_EQ(shown, (std::vector<std::string>{"Canon_40D_smaller.jpg", "Canon_40D_smaller.jpe",
+                                             "Canon_40D_smaller.jpg"}));
+  EXPECT_EQ(save.FileName, home.Path() + "/Canon_40D_smaller.jpg");
 }
 
 // The size, type and date of a file are not cut ("566...KiB"): each column is
