@@ -158,6 +158,7 @@ void TFormMain::btnWriteClick() {
     // the copy is never written over the image, and a file without EXIF data
     // is copied without the date shift.
     WriteSmallCopy(*img, JpegOut.FileName);
+    ShowStatus(1, "Half-size copy written to " + JpegOut.FileName);
   });
 }
 

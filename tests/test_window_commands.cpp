@@ -115,6 +115,7 @@ TEST_F(WindowTest, WriteSmallProposesANameAndNeverWritesOverTheImage) {
     bool Written;
   } cases[] = {
       {"cancelled", "", false},
+      {"the name proposed", dir / "pic_smaller.jpg", true},
       {"a new file", dir / "small.jpg", true},
       {"the image itself", image, false},
   };
@@ -123,6 +124,7 @@ TEST_F(WindowTest, WriteSmallProposesANameAndNeverWritesOverTheImage) {
     SCOPED_TRACE(c.Name);
     Gui.Errors.clear();
     Gui.SaveAnswer = c.Answer;
+    Form.ShowStatus(1, "File: pic.jpg");
     Application().Dispatch([&] { Form.btnWrite.Enabled = true; Form.btnWrite.Click(); });
     EXPECT_EQ(Gui.SaveProposal, dir / "pic_smaller.jpg");
     EXPECT_EQ(ReadFileBytes(image), before);
@@ -132,8 +134,12 @@ TEST_F(WindowTest, WriteSmallProposesANameAndNeverWritesOverTheImage) {
       ASSERT_TRUE(JpegDecode(ReadFileBytes(c.Answer).value_or(""), copy, error)) << error;
       EXPECT_EQ(copy.Width, 16);
       EXPECT_TRUE(Gui.Errors.empty());
-    } else if (!c.Answer.empty()) {
-      EXPECT_EQ(Gui.Errors.size(), 1u);  // the application's error box
+      // Where the copy went, as the driver says it.
+      EXPECT_EQ(Form.StatusBar.Panels[1].Text, "Half-size copy written to " + c.Answer);
+    } else {
+      // Cancelled, nothing is said; refused, the error box says why.
+      EXPECT_EQ(Gui.Errors.size(), c.Answer.empty() ? 0u : 1u);
+      EXPECT_EQ(Form.StatusBar.Panels[1].Text, "File: pic.jpg");
     }
     EXPECT_FALSE(Form.Busy());
   }
