@@ -63,7 +63,26 @@ void TFormMain::MenuItemLastFileClick() {
   });
 }
 
+namespace {
+// No dump, hex or listing file is written while it lasts.
+class tNoDumpFilesScope {
+ public:
+  tNoDumpFilesScope() : fBefore(DumpFilesAllowed) { DumpFilesAllowed = false; }
+  ~tNoDumpFilesScope() { DumpFilesAllowed = fBefore; }
+  tNoDumpFilesScope(const tNoDumpFilesScope&) = delete;
+  tNoDumpFilesScope& operator=(const tNoDumpFilesScope&) = delete;
+
+ private:
+  bool fBefore;
+};
+}  // namespace
+
 void TFormMain::DebugModeChanged() {
+  // Both edit the data of a file read in debug mode, and say so in their hints.
+  if (!DebugMode) {
+    btnWrite.Enabled = false;
+    btnCmt.Enabled = false;
+  }
   // The debug tabs are filled while a file is read, so the file shown is read
   // again in the new mode. Nothing is read while another file command (a
   // walk) runs, nor when the file was read in this mode already.
@@ -71,6 +90,11 @@ void TFormMain::DebugModeChanged() {
   const std::string path = fShownFile;
   RunFileCommand([this, &path] {
     tFileCommandFrame frame(*this);
+    // Read alone, the file would take the names of outputs beside it that
+    // are another's (a walk's x.rpt of x.jpg for x.nef), and a box is no
+    // command to write: the report and dump files are the next read's.
+    const tFlagScope noReport(fWritesNoFiles);
+    const tNoDumpFilesScope noDumps;
     ProcessFile(path, true);
   });
 }
@@ -285,8 +309,9 @@ class tWindowSortHost : public tSortTestHost {
   void RunEnds() override {
     fForm.TabSheetOptions.Visible = true;
     fForm.PBar.Position = 0;
-    // The buttons the start switched off are usable again.
-    if (fButtonsOff) {
+    // The buttons the start switched off are usable again, unless debug
+    // mode was cleared meanwhile.
+    if (fButtonsOff && DebugMode) {
       fForm.btnWrite.Enabled = true;
       fForm.btnCmt.Enabled = true;
     }

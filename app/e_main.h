@@ -79,7 +79,8 @@ class TFormMain : public TForm, public tDisplay {
   // which tells of walks, returns to its idle text.
   void ShowLoadedReport();
   // Debug Mode was ticked or cleared: the file shown is read again, as Last
-  // File reads it, so that its debug tabs come or go at once.
+  // File reads it but writing no file, so that its debug tabs come or go at
+  // once; Comment... and Write Small are greyed when it is cleared.
   void DebugModeChanged();
   // The file named at start: read and shown whole, and then the last file,
   // whose folder the open dialog starts in, as after New File.
@@ -334,6 +335,8 @@ class TFormMain : public TForm, public tDisplay {
   // and whether it was read in debug mode.
   std::string fShownFile;
   bool fShownInDebugMode = false;
+  // While the file shown is read again for its tabs: no report file is saved.
+  bool fWritesNoFiles = false;
   // The reports of the walk that went under a numbered name, and the last one
   // with the name it could not take.
   int32_t fNumberedReports = 0;

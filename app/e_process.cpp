@@ -57,6 +57,13 @@ void AddSectionRow(tAppSectionBaseClass& aObj) {
   if (aObj.pSection != nullptr) ExifViewList.AddSection(aObj.pSection->sName, aObj.pSection->sDescription);
 }
 
+// A dump view shows the dump file this read wrote; a read that writes no
+// dump files shows none, not one that another file's read left beside it.
+void LoadDumpView(TRichEdit& aView, const std::string& aDumpFile) {
+  if (DumpFilesAllowed) aView.Lines.LoadFromFile(aDumpFile);
+  else aView.Lines.Clear();
+}
+
 // A text file beside the image; one that cannot be written is said with why.
 void SaveBesideImage(std::string_view aText, const std::string& aPath) {
   if (const int error = WriteWholeFileError(aPath, aText); error != 0)
@@ -237,7 +244,7 @@ void TFormMain::ReportSegmentWithDump(std::string_view aTitle, const std::string
   ReportAdd(aText);
   if (DebugMode) {
     aTextMemo.Lines.SetText(aText);
-    aDumpMemo.Lines.LoadFromFile(ImgData->OutputName(aDumpExt));
+    LoadDumpView(aDumpMemo, ImgData->OutputName(aDumpExt));
   }
 }
 
@@ -382,7 +389,7 @@ void TFormMain::ReportApp13Iptc(bool aDisplay) {
         img.IPTCobj->SectionMarker->DumpToFile(dump, img.IPTCobj->sSectionData,
                                                img.App13Section->FilePos, 0);
       RichEditApp13IPTCtext.Lines.SetText(text);
-      RichEditApp13IPTCdebug.Lines.LoadFromFile(dump);
+      LoadDumpView(RichEditApp13IPTCdebug, dump);
     }
     for (const std::unique_ptr<tIPTCdata>& obj : img.IPTCLater) {
       AddSectionRow(*obj);
@@ -420,8 +427,7 @@ void TFormMain::ReportApp15Graph(bool aDisplay) {
       if (DebugMode) {
         RichEditAPP15GraphText.Lines.Add(text);
         RichEditAPP15GraphText.Lines.Add(" ");
-        RichEditApp15GraphDebug.Lines.LoadFromFile(
-            img.OutputName(Format(".rApp15-%.2d", {int64_t{i}})));
+        LoadDumpView(RichEditApp15GraphDebug, img.OutputName(Format(".rApp15-%.2d", {int64_t{i}})));
       }
     }
     ShowTab(TabSheetApp15Graph, aDisplay);
@@ -540,7 +546,7 @@ void TFormMain::ReportImage(bool aDisplay) {
     if (DebugMode) ShowExifDebug(*exif, aDisplay);
   }
   MemoReport.TopLine = 0;
-  if (FileOutputRPT && !ImgData->sFileName.empty()) SaveReportFile();
+  if (FileOutputRPT && !ImgData->sFileName.empty() && !fWritesNoFiles) SaveReportFile();
   if (DebugMode && DeveloperMode) WriteSectionObjectsDump(".rpas", 1);
 }
 
@@ -572,7 +578,7 @@ void TFormMain::ReportMakernote(const tImageInfo* aExif, bool aDisplay) {
   // The makernote dump beside the image is shown only by a read that is
   // displayed; other reads leave the memo empty rather than ask for the file.
   if (aDisplay)
-    RichEditApp01EXIFdebugMakernotes.Lines.LoadFromFile(ImgData->OutputName(".rMaker"));
+    LoadDumpView(RichEditApp01EXIFdebugMakernotes, ImgData->OutputName(".rMaker"));
   else
     RichEditApp01EXIFdebugMakernotes.Lines.Clear();
 }
@@ -635,7 +641,7 @@ void TFormMain::ShowExifDebug(tImageInfo& aExif, bool aDisplay) {
   for (const std::string* t : {&aExif.sExifReport, &aExif.sMakernoteReport,
                                &aExif.sThumbnailReport, &aExif.sIptcNaaText})
     RichEditApp01EXIFtext.Lines.Add(*t);
-  RichEditApp01EXIFdebugAll.Lines.LoadFromFile(dump);
+  LoadDumpView(RichEditApp01EXIFdebugAll, dump);
 }
 
 void TFormMain::SaveReportFile() {

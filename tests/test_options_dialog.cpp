@@ -1,6 +1,12 @@
 // The options dialog through the control layer: each box sets its flag at
 // once, Debug Mode enables the dump boxes and shows the Options tab, and
 // what was clicked is in the options file at the end of the run.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
 #include "app/e_options_dialog.h"
 #include "app/e_program.h"
 #include "core/e_options.h"
@@ -84,6 +90,9 @@ TEST_F(OptionsDialogTest, DebugModeShowsAndHidesTheDebugTabsOfTheFileShownAtOnce
   EXPECT_FALSE(Form.TabSheetJPEGsegments.Visible);
   EXPECT_FALSE(Form.TabSheetApp01EXIF.Visible);
   EXPECT_TRUE(Form.TabSheetOptions.Visible);
+  // Both need debug mode, as their hints say.
+  EXPECT_FALSE(Form.btnCmt.Enabled);
+  EXPECT_FALSE(Form.btnWrite.Enabled);
 
   // During a walk (a file command) the box only sets the flag.
   Gui.FolderAnswer = photos.Path();
@@ -93,6 +102,65 @@ TEST_F(OptionsDialogTest, DebugModeShowsAndHidesTheDebugTabsOfTheFileShownAtOnce
   Form.MenuItemDirectory.Click();
   EXPECT_TRUE(DebugMode);
   EXPECT_EQ(Form.DoneCount, 1);
+}
+
+namespace {
+// Each file of a folder with its bytes and its time of last change.
+std::map<std::string, std::string> FolderState(const std::string& aDir) {
+  std::map<std::string, std::string> state;
+  for (const auto& e : std::filesystem::directory_iterator(aDir)) {
+    struct stat st {};
+    stat(e.path().c_str(), &st);
+    state[e.path().filename().string()] = ReadFileBytes(e.path().string()).value_or("<unread>") +
+                                          "@" + std::to_string(st.st_mtim.tv_sec) + "." +
+                                          std::to_string(st.st_mtim.tv_nsec);
+  }
+  return state;
+}
+}  // namespace
+
+// Ticking or clearing the box shows the debug tabs of the file shown at once
+// but writes no file: the reports and dumps a walk wrote (x.jpg's x.rpt,
+// x.nef's x-2.rpt) stay as they are, and no dump view shows another file's
+// dump. The next read writes its files again.
+TEST_F(OptionsDialogTest, DebugModeTickedOrClearedWritesNoFile) {
+  FileOutputRPT = true;
+  SectionInformation = true;  // the section hex file, in debug mode
+  FileOutputApp01 = true;     // the EXIF dump, in debug mode
+  tTempDir photos;
+  photos.Write("x.jpg", MinimalExifJpeg(false));
+  photos.Write("x.nef", MinimalExifTiff(true));
+  Gui.FolderAnswer = photos.Path();
+  for (bool walkInDebugMode : {false, true}) {
+    SCOPED_TRACE(walkInDebugMode ? "walk in debug mode" : "walk outside debug mode");
+    if (DebugMode != walkInDebugMode) Options.CheckBoxDebugMode.Click();
+    Form.MenuItemDirectory.Click();
+    ASSERT_EQ(Form.Caption, "Quarzlens - [x.nef]");
+    const std::map<std::string, std::string> walked = FolderState(photos.Path());
+    ASSERT_EQ(walked.count("x-2.rpt"), 1u);
+    ASSERT_EQ(walked.count("x.rApp01"), walkInDebugMode ? 1u : 0u);
+    for (int tick = 0; tick < 2; ++tick) {
+      Options.CheckBoxDebugMode.Click();
+      EXPECT_EQ(Form.TabSheetApp01EXIF.Visible, DebugMode);
+      EXPECT_EQ(Form.btnWrite.Enabled, DebugMode);
+      EXPECT_EQ(FolderState(photos.Path()), walked);
+      if (DebugMode) {
+        EXPECT_TRUE(Form.RichEditApp01EXIFdebugAll.Lines.Lines().empty())
+            << Form.RichEditApp01EXIFdebugAll.Lines.Text();
+      }
+      EXPECT_TRUE(Gui.Errors.empty());
+    }
+    const std::string jpegReport = ReadFileBytes(photos / "x.rpt").value_or("");
+    EXPECT_NE(jpegReport.find("File = " + photos.Path() + "/x.jpg\r\n"), std::string::npos);
+  }
+  // The next read writes its report and dumps, and shows its own dump.
+  Gui.OpenAnswer = photos / "x.jpg";
+  std::filesystem::remove(photos / "x.rpt");
+  std::filesystem::remove(photos / "x.rApp01");
+  Form.MenuItemNewFile.Click();
+  EXPECT_TRUE(std::filesystem::exists(photos / "x.rpt"));
+  EXPECT_TRUE(std::filesystem::exists(photos / "x.rApp01"));
+  EXPECT_FALSE(Form.RichEditApp01EXIFdebugAll.Lines.Lines().empty());
 }
 
 TEST_F(OptionsDialogTest, TheAdvancedGroupShowsWhileItsBoxIsChecked) {
