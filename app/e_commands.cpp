@@ -1,5 +1,7 @@
 // The commands of the main menu and the Options tab, and the thumbnail clicks.
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/e_command_frame.h"
 #include "app/e_main.h"
@@ -251,10 +253,37 @@ class tMemoHtmlDbLog : public tHtmlDbLog {
   }
   void SetLine(int32_t aIndex, const std::string& aLine) override { fLines.Set(aIndex, aLine); }
   void Repaint() override { Application().ProcessMessages(); }
+  void Problem(const std::string& aLine) override {
+    if (fFirstProblem.empty()) fFirstProblem = aLine;
+    AddLine(aLine);
+  }
+  const std::string& FirstProblem() const { return fFirstProblem; }
 
  private:
   TStrings& fLines;
+  std::string fFirstProblem;
 };
+
+// What the status bar says at the run's end: what failed, as the driver says
+// it, or that it finished.
+std::string HtmlDbEndText(const tHtmlDbResult& aResult, const std::string& aFirstProblem) {
+  if (!aResult.FolderReady)
+    return aFirstProblem.empty() ? "Html DB not run" : "Html DB not run: " + aFirstProblem;
+  std::vector<std::string> failed;
+  if (aResult.FilesMissing > 0)
+    failed.push_back(IntToStr(aResult.FilesMissing) + " of " +
+                     IntToStr(aResult.FilesRead + aResult.FilesMissing) + " dump files missing");
+  if (aResult.WritesFailed > 0) {
+    std::string written = aFirstProblem;
+    if (aResult.WritesFailed > 1)
+      written += " (and " + IntToStr(aResult.WritesFailed - 1) + " more)";
+    failed.push_back(written);
+  }
+  if (failed.empty()) return "Create html finished";
+  std::string text = "Html DB failed: ";
+  for (size_t i = 0; i < failed.size(); ++i) text += (i > 0 ? "; " : "") + failed[i];
+  return text;
+}
 }  // namespace
 
 void TFormMain::ButtonHtmlDbMakernotesClick() {
@@ -273,7 +302,7 @@ void TFormMain::ButtonHtmlDbMakernotesClick() {
     ShowStatus(1, "Create html makernotes started");
     tMemoHtmlDbLog log(lines);
     const tHtmlDbResult result = CreateHtmlDbMakernotes(log);
-    ShowStatus(1, "Create html finished");
+    ShowStatus(1, HtmlDbEndText(result, log.FirstProblem()));
     // The messages are kept beside the run's logs, in a folder the run could use.
     if (result.FolderReady && !lines.SaveToFile(result.Folder + "Html_DB.log"))
       ShowProblem(ProblemKind::Error, "Not written: " + result.Folder + "Html_DB.log");

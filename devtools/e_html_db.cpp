@@ -186,6 +186,16 @@ void tHtmlDbLines::SetLine(int32_t aIndex, const std::string& aLine) {
 }
 
 tHtmlDbResult CreateHtmlDbMakernotesIn(const std::string& aBaseDir, tHtmlDbLog& aLog) {
+  // Without its control file the run has nothing to read: that is said, and
+  // nothing is made or written, neither the folder nor the logs, which keep
+  // the last run's lines.
+  const std::string control = HtmlDbFolder(aBaseDir) + "Html_DB.ini";
+  if (!FileExists(control)) {
+    aLog.Problem("Control file missing: " + control);
+    tHtmlDbResult none;
+    none.Folder = HtmlDbFolder(aBaseDir);
+    return none;
+  }
   std::string folder;
   const std::string problem = PrepareToolFolder(aBaseDir, "Html_DB", folder);
   if (!problem.empty()) {

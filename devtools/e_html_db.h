@@ -37,7 +37,9 @@ class tHtmlDbLines : public tHtmlDbLog {
 };
 
 struct tHtmlDbResult {
-  bool FolderReady = false;  // the Html_DB folder is a folder of its own
+  // The run worked in its folder: the Html_DB folder is a folder of its own
+  // and held the control file. When not, nothing was made or written.
+  bool FolderReady = false;
   bool ControlFileFound = false;
   int32_t FilesRead = 0;
   int32_t FilesMissing = 0;
@@ -53,7 +55,7 @@ struct tHtmlDbResult {
 
 // The run in "Html_DB" below the current folder.
 tHtmlDbResult CreateHtmlDbMakernotes(tHtmlDbLog& aLog);
-// The same in aBaseDir + "/Html_DB"; aBaseDir is made when it is missing.
+// The same in aBaseDir + "/Html_DB".
 tHtmlDbResult CreateHtmlDbMakernotesIn(const std::string& aBaseDir, tHtmlDbLog& aLog);
 
 // The folder the run in aBaseDir reads and writes: aBaseDir's real path

@@ -242,16 +242,18 @@ TEST(DevtoolFolders, HtmlDbWritesOnlyIntoItsOwnFoldersAndSaysWhatItCouldNotWrite
        {"Not written: {root}/D/Html_DB/Read_Html_missing.log: Permission denied",
         "Not written: 2 page(s), folder {root}/D/{dated}: Permission denied"},
        1, true},
-      {"a missing folder is made", [](const fs::path&) {}, {"--html-db", "new"},
-       {"new/Html_DB/Html_DB_Logging.ini"}, {},
-       {"0 files read, 0 missing, 0 lines on 0 pages, 0 new lines"},
-       1},  // made, but without a control file there is nothing to do
+      // Without a control file there is nothing to do, and nothing is made.
+      {"a missing folder stays missing", [](const fs::path&) {}, {"--html-db", "new"},
+       {}, {"new"},
+       {"Control file missing: {root}/new/Html_DB/Html_DB.ini"},
+       1},
   });
 }
 
 // The tool's lines read as the driver's (each after its name), the window's
 // progress marks (a page folder made, a mark per pages written) are none of
-// them, and the closing line names the dated folder only where pages went.
+// them, and the closing line names the dated folder only where pages went; a
+// run without a control file ends with the line that says so.
 TEST(DevtoolFolders, HtmlDbLinesAreTheDriversAndNameOnlyAFolderMade) {
   const tTempDir dir;
   HtmlDbFolder(dir.Path());
@@ -263,7 +265,7 @@ TEST(DevtoolFolders, HtmlDbLinesAreTheDriversAndNameOnlyAFolderMade) {
   } const cases[] = {
       {"D", 0, "quarzlens: Html DB: 1 files read, 0 missing, 2 lines on 2 pages in " + real + "/D/" +
                    Expand("{dated}", "") + "/, 0 new lines"},
-      {"E", 1, "quarzlens: Html DB: 0 files read, 0 missing, 0 lines on 0 pages, 0 new lines"},
+      {"E", 1, "quarzlens: Control file missing: " + real + "/E/Html_DB/Html_DB.ini"},
   };
   for (const tCase& c : cases) {
     SCOPED_TRACE(c.Folder);

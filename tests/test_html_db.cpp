@@ -208,24 +208,61 @@ TEST(HtmlDbItems, PagesWhoseFileNamesCollideEachGetAFile) {
   EXPECT_EQ(FilesBelow(dir.Path()), want);
 }
 
-TEST_F(WindowTest, HtmlDbButtonShowsProgressAndSavesTheMessages) {
-  tTempDir dir;
-  const fs::path old = fs::current_path();
-  fs::current_path(dir.Path());
-  Form.ButtonHtmlDbMakernotes.Click();
-  fs::current_path(old);
-  // The hints and the saved messages name the folder the run works in.
-  const std::string fixed = fs::canonical(dir.Path()).string() + "/Html_DB/";
-  const std::vector<std::string> lines = Messages.MemoMessage.Lines.Lines();
-  ASSERT_GE(lines.size(), 4u);
-  EXPECT_EQ(lines[0], "Check logfile \"" + fixed + "Read_Html_BD_Files.log\"");
-  EXPECT_EQ(lines[1], "for missing lines in \"" + fixed + "Html_DB.ini\"");
-  EXPECT_EQ(lines[2], "and running log \"" + fixed + "Html_DB_Logging.ini\"");
-  EXPECT_TRUE(lines[3].starts_with("Control file missing: ")) << lines[3];
-  EXPECT_EQ(tTempDir::ReadFile(fixed + "Html_DB.log"), Messages.MemoMessage.Lines.Text());
-  EXPECT_FALSE(Messages.Visible);
-  EXPECT_EQ(Form.StatusBar.Panels[1].Text, "Create html finished");
-  EXPECT_TRUE(fs::exists(dir / "Html_DB/Html_DB_Logging.ini"));
+// The status bar says what failed, as the driver does; a run without its
+// control file makes and writes nothing (the logs of the run before stay),
+// and a run that ran keeps its messages beside its logs.
+TEST_F(WindowTest, HtmlDbButtonSaysWhatFailedAndSavesTheMessagesOfARun) {
+  const std::string dump = std::string(32, 'k') + ": Size" + std::string(80, 'v');
+  struct tCase {
+    const char* Name;
+    std::vector<std::pair<std::string, std::string>> Files;  // below the current folder
+    std::string Status;  // "{db}" is the Html_DB folder's real path
+    bool Ran;
+  } const cases[] = {
+      {"no folder, no control file", {}, "Html DB not run: Control file missing: {db}Html_DB.ini",
+       false},
+      {"the folder of an earlier run, no control file",
+       {{"Html_DB/Read_Html_BD_Files.log", "the last run's lines\r\n"}},
+       "Html DB not run: Control file missing: {db}Html_DB.ini", false},
+      {"a dump file missing",
+       {{"Html_DB/Html_DB.ini", ":FILE|a.rpas\r\n:FILE|gone.rpas\r\n"}, {"Html_DB/a.rpas", dump}},
+       "Html DB failed: 1 of 2 dump files missing", true},
+      {"all read", {{"Html_DB/Html_DB.ini", ":FILE|a.rpas\r\n"}, {"Html_DB/a.rpas", dump}},
+       "Create html finished", true},
+  };
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    tTempDir dir;
+    for (const auto& [name, bytes] : c.Files) {
+      fs::create_directories(fs::path(dir / name).parent_path());
+      dir.Write(name, bytes);
+    }
+    const std::set<std::string> before = FilesBelow(dir.Path());
+    const fs::path old = fs::current_path();
+    fs::current_path(dir.Path());
+    Form.ButtonHtmlDbMakernotes.Click();
+    fs::current_path(old);
+    // The hints and the saved messages name the folder the run works in.
+    const std::string db = fs::canonical(dir.Path()).string() + "/Html_DB/";
+    const std::vector<std::string> lines = Messages.MemoMessage.Lines.Lines();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "Check logfile \"" + db + "Read_Html_BD_Files.log\"");
+    EXPECT_EQ(lines[1], "for missing lines in \"" + db + "Html_DB.ini\"");
+    EXPECT_EQ(lines[2], "and running log \"" + db + "Html_DB_Logging.ini\"");
+    EXPECT_FALSE(Messages.Visible);
+    std::string status = c.Status;
+    if (const size_t at = status.find("{db}"); at != std::string::npos) status.replace(at, 4, db);
+    EXPECT_EQ(Form.StatusBar.Panels[1].Text, status);
+    if (c.Ran) {
+      EXPECT_EQ(tTempDir::ReadFile(db + "Html_DB.log"), Messages.MemoMessage.Lines.Text());
+      EXPECT_TRUE(fs::exists(dir / "Html_DB/Html_DB_Logging.ini"));
+    } else {
+      EXPECT_EQ(lines[3], "Control file missing: " + db + "Html_DB.ini");
+      EXPECT_EQ(FilesBelow(dir.Path()), before);
+      EXPECT_EQ(fs::exists(dir / "Html_DB"), !c.Files.empty());
+      for (const auto& [name, bytes] : c.Files) EXPECT_EQ(tTempDir::ReadFile(dir / name), bytes);
+    }
+  }
 }
 
 TEST(HtmlDbDriver, TheDriverRunsTheToolOnAFolder) {
@@ -235,5 +272,6 @@ TEST(HtmlDbDriver, TheDriverRunsTheToolOnAFolder) {
   // The tool's messages are the driver's: on standard error, with its prefix.
   EXPECT_NE(run.Err.find("quarzlens: Control file missing: "), std::string::npos) << run.Err;
   EXPECT_EQ(run.Out, "");
-  EXPECT_NE(run.Err.find("0 files read"), std::string::npos) << run.Err;
+  // Nothing ran, so nothing is made.
+  EXPECT_FALSE(fs::exists(dir / "Html_DB"));
 }
