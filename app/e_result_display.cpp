@@ -297,8 +297,8 @@ void TFormMain::PutExifViewListOnGrid() {
 }
 
 namespace {
-// The comment as the memo shows it: the NUL bytes that pad the field (and the
-// high bytes of a Latin text stored as UCS-2) are left out.
+// The comment as the memo shows it: the NUL bytes that pad the field are left
+// out (a UNICODE comment arrives as text already).
 std::string ShownComment(std::string_view aComment) {
   std::string shown;
   shown.reserve(aComment.size());

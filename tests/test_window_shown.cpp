@@ -14,14 +14,14 @@
 namespace {
 // A JPEG of camera aMake with an original date and a user comment (the
 // 8-byte character-code header, the text and the NUL that ends it).
-std::string DatedJpeg(const std::string& aMake, const std::string& aDate,
-                      const std::string& aComment) {
+std::string DatedJpeg(const std::string& aMake, const std::string& aDate, const std::string& aComment,
+                      const std::string& aCode = std::string("ASCII\0\0\0", 8)) {
   tTiffBuilder b(false);
   b.AddAscii(0, 0x010F, aMake);
   const int exif = b.AddIfd();
   b.AddPointer(0, 0x8769, exif);
   b.AddAscii(exif, 0x9003, aDate);
-  b.AddUndefined(exif, 0x9286, std::string("ASCII\0\0\0", 8) + aComment + '\0');
+  b.AddUndefined(exif, 0x9286, aCode + aComment + '\0');
   return MakeExifJpeg(b.Build());
 }
 
@@ -54,6 +54,12 @@ TEST_F(WindowShownTest, TheDateAndCommentOfTheFileFillTheirBoxes) {
       {"a comment padded with NUL bytes",
        DatedJpeg("Quarz", "2023:01:02 03:04:05", std::string("Note\0\0\0\0", 8)),
        "2023:01:02 03:04:05", "Note"},
+      // UCS-2 text is shown as the text it is (here big-endian in a
+      // little-endian file, as some writers store it).
+      {"a UNICODE comment",
+       DatedJpeg("Quarz", "2023:01:02 03:04:05", std::string("\0\xE4\0 \x20\xAC\0\0", 8),
+                 std::string("UNICODE\0", 8)),
+       "2023:01:02 03:04:05", "\xE4 \x80"},
       // The boxes are emptied for a file without EXIF data: no date of the
       // file before stays.
       {"no EXIF data", MakeTinyJpeg(16, 8), "", "", false},
