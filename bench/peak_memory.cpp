@@ -28,7 +28,9 @@ std::string SmallJpeg() {
   return jpeg;
 }
 
-bool WriteFile(const std::string& aPath, const std::string& aHead, int64_t aZeros) {
+}  // namespace
+
+bool WriteFileWithZeros(const std::string& aPath, const std::string& aHead, int64_t aZeros) {
   const int fd = open(aPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) return false;
   bool ok = write(fd, aHead.data(), aHead.size()) == static_cast<ssize_t>(aHead.size());
@@ -41,22 +43,39 @@ bool WriteFile(const std::string& aPath, const std::string& aHead, int64_t aZero
   return close(fd) == 0 && ok;
 }
 
-}  // namespace
-
 tReadCost CostOfOneRead(const std::string& aPath, int aCpuLimitSeconds) {
   tReadCost cost;
+  int tell[2];
+  if (pipe(tell) != 0) return cost;
   const pid_t pid = fork();
-  if (pid < 0) return cost;
+  if (pid < 0) {
+    close(tell[0]);
+    close(tell[1]);
+    return cost;
+  }
   if (pid == 0) {
+    close(tell[0]);
     const rlimit cpu{static_cast<rlim_t>(aCpuLimitSeconds), static_cast<rlim_t>(aCpuLimitSeconds)};
     setrlimit(RLIMIT_CPU, &cpu);
     TFormMain form;
     form.ProcessFile(aPath, false);
-    _exit(0);
+    const int64_t told[3] = {static_cast<int64_t>(form.MemoReport.Lines.Text().size()),
+                             ImgData->State.WorkUsed, ImgData->State.WorkBound};
+    const bool sent = write(tell[1], told, sizeof told) == static_cast<ssize_t>(sizeof told);
+    _exit(sent ? 0 : 1);
   }
+  close(tell[1]);
+  int64_t told[3] = {};
+  const bool heard = read(tell[0], told, sizeof told) == static_cast<ssize_t>(sizeof told);
+  close(tell[0]);
   int status = 0;
   rusage usage{};
   if (wait4(pid, &status, 0, &usage) != pid) return cost;
+  if (heard) {
+    cost.ReportBytes = told[0];
+    cost.WorkUsed = told[1];
+    cost.WorkBound = told[2];
+  }
   auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
   cost.CpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
   // ru_maxrss is in kilobytes on Linux.
@@ -77,7 +96,7 @@ int MeasurePeakMemory(const std::string& aFolder) {
   int result = 0;
   for (const auto& f : files) {
     const std::string path = aFolder + "/" + f.Name;
-    if (!WriteFile(path, f.Head, f.Zeros)) {
+    if (!WriteFileWithZeros(path, f.Head, f.Zeros)) {
       std::fprintf(stderr, "quarzlens_bench: cannot write %s\n", path.c_str());
       unlink(path.c_str());
       result = 1;
