@@ -17,6 +17,7 @@
 #include "app/e_main.h"
 #include "core/e_trace.h"
 #include "core/e_heap.h"
+#include "core/e_image_state.h"
 #include "core/e_options.h"
 #include "peak_memory.h"
 #include "shared_structures_bench.h"
@@ -59,6 +60,10 @@ int main(int argc, char** argv) {
   double totalMs = 0, worstMs = 0;
   size_t clean = 0;
   std::string worst;
+  // The file whose work came nearest its bound, and the one that charged the
+  // most per byte read (core/e_image_state.h).
+  double nearestShare = 0, mostPerByte = 0;
+  std::string nearest, most;
   for (const std::string& f : files) {
     const auto t0 = std::chrono::steady_clock::now();
     form.ProcessFile(f, false);
@@ -74,7 +79,23 @@ int main(int argc, char** argv) {
       std::fwrite(text.data(), 1, text.size(), out);
     }
     if (ImgData->sErrorText == "<none>") ++clean;
-    std::printf("%9.3f ms  %3d errors  %s\n", ms, ImgData->State.ErrorCount, f.c_str());
+    const tImageState& state = ImgData->State;
+    const double share = state.WorkBound > 0 ? static_cast<double>(state.WorkUsed) /
+                                                   static_cast<double>(state.WorkBound)
+                                             : 0;
+    const double perByte = state.BytesHeld > 0 ? static_cast<double>(state.WorkUsed) /
+                                                     static_cast<double>(state.BytesHeld)
+                                               : 0;
+    if (share > nearestShare) {
+      nearestShare = share;
+      nearest = f;
+    }
+    if (perByte > mostPerByte) {
+      mostPerByte = perByte;
+      most = f;
+    }
+    std::printf("%9.3f ms  %3d errors  %6.2f work per byte read, %5.1f %% of the bound  %s\n", ms,
+                state.ErrorCount, perByte, 100 * share, f.c_str());
   }
   if (out != nullptr) std::fclose(out);
   delete ImgData;
@@ -89,5 +110,7 @@ int main(int argc, char** argv) {
               files.size(), clean, totalMs, files.empty() ? 0.0 : totalMs / n,
               totalMs > 0 ? n * 1000.0 / totalMs : 0.0, CpuSeconds(after) - CpuSeconds(before),
               static_cast<double>(after.ru_maxrss) / 1024.0, worstMs, worst.c_str());
+  std::printf("most work per byte read %.2f (%s), nearest the bound %.1f %% (%s)\n", mostPerByte,
+              most.c_str(), 100 * nearestShare, nearest.c_str());
   return 0;
 }

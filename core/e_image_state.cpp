@@ -22,31 +22,47 @@ void tImageState::StartFile() {
   Calc = tCalcState();
   WorkUsed = 0;
   WorkBound = INT64_MAX;
+  BytesHeld = 0;
   WorkBoundReported = false;
 }
 
-void tImageState::BoundWork(int64_t aFileSize) {
-  const int64_t size = std::clamp<int64_t>(aFileSize, 0, int64_t{1} << 40);
-  WorkBound = kWorkPerFileByte * size + kWorkPerFile;
+void tImageState::BoundWork(int64_t aBytesHeld) {
+  BytesHeld = 0;
+  WorkBound = kWorkPerFile;
+  HoldBytes(aBytesHeld);
+}
+
+void tImageState::HoldBytes(int64_t aBytes) {
+  // A reader never holds a terabyte; the clamp keeps the products in range.
+  constexpr int64_t kMostHeld = int64_t{1} << 40;
+  BytesHeld = std::min(BytesHeld + std::clamp<int64_t>(aBytes, 0, kMostHeld), kMostHeld);
+  WorkBound = kWorkPerFileByte * BytesHeld + kWorkPerFile;
+}
+
+std::string WorkBoundText(const tImageState& aState) {
+  return "Error: the file's entries and report reached their bound of " +
+         std::to_string(aState.WorkBound) + " bytes (" + std::to_string(kWorkPerFileByte) +
+         " for each of the " + std::to_string(aState.BytesHeld) + " bytes read, plus " +
+         std::to_string(kWorkPerFile) + "), rest of the walk skipped and the report cut";
 }
 
 bool ChargeWork(int64_t aBytes) {
   tImageState& s = ImageState();
-  if (s.WorkUsed > s.WorkBound) return false;
+  // Once passed, the bound stays passed, also when the reader takes in more
+  // bytes afterwards.
+  if (WorkBoundReached()) return false;
   s.WorkUsed += std::max<int64_t>(aBytes, 0);
   if (s.WorkUsed <= s.WorkBound) return true;
   if (!s.WorkBoundReported) {
     s.WorkBoundReported = true;
-    AddImageError("Error: the file's entries and report reached their bound (" +
-                      std::to_string(kWorkPerFileByte) + " bytes per byte of the file), "
-                      "rest of the walk skipped and the report cut", 1);
+    AddImageError(WorkBoundText(s), 1);
   }
   return false;
 }
 
 bool WorkBoundReached() {
   const tImageState& s = ImageState();
-  return s.WorkUsed > s.WorkBound;
+  return s.WorkBoundReported || s.WorkUsed > s.WorkBound;
 }
 
 tImageState& ImageState() { return gStates.empty() ? gSpareState : *gStates.back(); }

@@ -13,6 +13,7 @@
 // run on its own (a test) behaves as inside an empty file.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/e_calc.h"
@@ -39,9 +40,11 @@ struct tImageState {
   bool CanonFocalPlaneFits = true;
   tCalcState Calc;
   // The work the file may still cost (see ChargeWork), in bytes: what its
-  // walkers have made of it so far, and the bound its size sets.
+  // walkers have made of it so far, and the bound that the bytes of the file
+  // the reader holds set.
   int64_t WorkUsed = 0;
   int64_t WorkBound = INT64_MAX;
+  int64_t BytesHeld = 0;
   bool WorkBoundReported = false;
   // The sub-records of the walk running now (tRecordWalkScope), or none;
   // the scope that set it clears it.
@@ -53,25 +56,40 @@ struct tImageState {
 
   // Everything except the sink back to its start value: a new file begins.
   void StartFile();
-  // The work bound for a file of aFileSize bytes. Without one (a decoder run
+  // The work bound of a reader that holds aBytesHeld bytes of the file (the
+  // whole file, or the head of it that it reads). Without one (a decoder run
   // on its own) the work is not bounded.
-  void BoundWork(int64_t aFileSize);
+  void BoundWork(int64_t aBytesHeld);
+  // The reader holds aBytes more of the file (one more segment of it): the
+  // bound grows by what they may cost.
+  void HoldBytes(int64_t aBytes);
 };
 
-// A file's work is bounded by its size. The walkers charge here what they
-// make of a file: each entry of a result array with its texts, each report
-// line, each row kept for the grid, in bytes. Once the charge passes
-// kWorkPerFileByte bytes per byte of the file plus kWorkPerFile, nothing more
-// is made: the walks stop, one error line says that the report was cut there,
-// and the next file starts again from nothing. A camera's file costs a few
-// bytes per byte of it; a file whose structures point at one another many
-// times (sub-structures walked once each still add up) reaches the bound
-// within a fraction of a second and a few dozen megabytes.
+// A file's work is bounded by the bytes of it that the reader holds: all of a
+// JPEG's segments up to its image data (not the image data, which is
+// skipped), the head of a TIFF-based file that is read (not the rest of the
+// file). The walkers charge here what they make of those bytes, as the memory
+// it takes: each entry of a result array with the texts it holds, each report
+// line as often as the report is held, each row kept for the grid. Once the
+// charge passes kWorkPerFileByte bytes per byte held plus kWorkPerFile,
+// nothing more is made: the walks stop, one error line says that the report
+// was cut there and states the bound, and the next file starts again from
+// nothing. A camera's file costs a few bytes per byte held; a file whose
+// structures point at one another many times (sub-structures walked once each
+// still add up) reaches the bound within a fraction of a second, holding
+// about the bound in memory.
 inline constexpr int64_t kWorkPerFileByte = 16;
 inline constexpr int64_t kWorkPerFile = int64_t{16} << 20;
+// A report line is held twice: in the report of its section and in the
+// report shown (and written).
+inline constexpr int64_t kReportCopies = 2;
 // Adds aBytes to the file's work; false (and from then on) once the bound is
 // passed, the first time with the error line.
 bool ChargeWork(int64_t aBytes);
+// The charge of a report line of aBytes bytes: ChargeWork of every copy of it.
+inline bool ChargeReportLine(int64_t aBytes) { return ChargeWork(kReportCopies * aBytes); }
+// The error line of a file whose work passed aState's bound.
+std::string WorkBoundText(const tImageState& aState);
 // Whether the file's work has passed its bound: a walker stops its loop.
 bool WorkBoundReached();
 

@@ -21,14 +21,27 @@ bool tResultTagArray::HasRoom() {
 }
 
 namespace {
+// The memory an entry's texts hold outside the entry: its raw bytes, its
+// value texts, its name, key, format and id where they are too long to be
+// kept inside.
+int64_t EntryTextsWork(const tTagEntry& aEntry) {
+  return static_cast<int64_t>(HeapBytesOf(aEntry.sRaw) + aEntry.HeldBytes() +
+                              HeapBytesOf(aEntry.sName) + HeapBytesOf(aEntry.sKey) +
+                              HeapBytesOf(aEntry.sFormat) + HeapBytesOf(aEntry.sTagId));
+}
 // What an entry costs the file's work bound: the entry and its texts.
 int64_t EntryWork(const tTagEntry& aEntry) {
-  return static_cast<int64_t>(sizeof(tTagEntry) + aEntry.sRaw.size() + aEntry.Value().size() +
-                              aEntry.Decoded().size() + aEntry.Data().size());
+  return static_cast<int64_t>(sizeof(tTagEntry)) + EntryTextsWork(aEntry);
 }
 }  // namespace
 
+void tResultTagArray::ChargeLastTexts() {
+  if (!std::exchange(fLastTextsUncharged, false) || Tags.size() == 0) return;
+  ChargeWork(EntryTextsWork(Tags.back()));
+}
+
 bool tResultTagArray::AddTag(const tTagEntry& aEntry) {
+  ChargeLastTexts();
   if (!HasRoom() || !ChargeWork(EntryWork(aEntry))) return false;
   const auto index = static_cast<uint16_t>(Tags.size());
   Tags.emplace_back(aEntry).Index = index;
@@ -36,6 +49,7 @@ bool tResultTagArray::AddTag(const tTagEntry& aEntry) {
 }
 
 bool tResultTagArray::AddTag(tTagEntry&& aEntry) {
+  ChargeLastTexts();
   if (!HasRoom() || !ChargeWork(EntryWork(aEntry))) return false;
   const auto index = static_cast<uint16_t>(Tags.size());
   Tags.emplace_back(std::move(aEntry)).Index = index;
@@ -48,6 +62,7 @@ tTagEntry* tResultTagArray::NewTag() {
 
 void tResultTagArray::ClearTags() {
   Tags.clear();
+  fLastTextsUncharged = false;
   fFullReported = false;
 }
 

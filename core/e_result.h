@@ -36,16 +36,24 @@ class tResultTagArray {
   // default entry (DefaultTagEntry), or the entry aMake returns, with its Index
   // set. A full array gives nullptr and says so as AddTag does.
   tTagEntry* NewTag();
+  // An entry built in place is charged to the file's work (core/
+  // e_image_state.h) when it is made, and the texts its caller fills in once
+  // the next entry is added.
   template <class F>
   tTagEntry* NewTagFrom(F&& aMake) {
+    ChargeLastTexts();
     if (!HasRoom() || !ChargeWork(sizeof(tTagEntry))) return nullptr;
     const auto index = static_cast<uint16_t>(Tags.size());
     tTagEntry& e = Tags.emplace_back_from(std::forward<F>(aMake));
     e.Index = index;
+    fLastTextsUncharged = true;
     return &e;
   }
   // Takes back the last entry (one built in place that turned out unwanted).
-  void DropLastTag() { Tags.pop_back(); }
+  void DropLastTag() {
+    Tags.pop_back();
+    fLastTextsUncharged = false;
+  }
   int32_t Count() const { return static_cast<int32_t>(Tags.size()); }
   void ClearTags();
 
@@ -71,8 +79,11 @@ class tResultTagArray {
  private:
   // Whether one more entry fits; says once when the array is full.
   bool HasRoom();
+  // Charges the texts of the last entry when it was built in place.
+  void ChargeLastTexts();
 
   bool fFullReported = false;
+  bool fLastTextsUncharged = false;
 };
 
 // A section decoder: the section bytes, their byte order, the TIFF header

@@ -481,7 +481,7 @@ void AppendTraceLine(std::string& aOut, std::string_view aLead, const tTagEntry&
   if (DebugFullTrace) {
     const size_t before = aOut.size();
     AppendLongTraceLine(aOut, aLead, e);
-    if (!ChargeWork(static_cast<int64_t>(aOut.size() - before))) aOut.resize(before);
+    if (!ChargeReportLine(static_cast<int64_t>(aOut.size() - before))) aOut.resize(before);
     return;
   }
   // The whole line is laid out as blanks and the texts written over them:
@@ -490,7 +490,7 @@ void AppendTraceLine(std::string& aOut, std::string_view aLead, const tTagEntry&
   const std::string_view key = std::string_view(e.sKey).substr(0, kKeyWidth);
   const size_t at = aOut.size();
   const size_t length = aLead.size() + kKeyWidth + KeySeparator.size() + columns.Size();
-  if (!ChargeWork(static_cast<int64_t>(length))) return;
+  if (!ChargeReportLine(static_cast<int64_t>(length))) return;
   // A report that grows line by line gets room for a few dozen lines at its
   // second line, and one that outgrows that room for most whole reports,
   // instead of doubling up from a handful of bytes, each time moved whole; a

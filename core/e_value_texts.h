@@ -17,6 +17,13 @@
 // object are simply copied. A reference the getters give stays valid until the
 // next change of any of the three. Edit... gives the text itself to change in
 // place, first giving the texts that read it their own copy.
+// The bytes aText holds outside its object: its buffer with the closing NUL,
+// none for a text kept inside (the libraries this builds with keep up to 15
+// characters there).
+inline size_t HeapBytesOf(const std::string& aText) {
+  return aText.capacity() > 15 ? aText.capacity() + 1 : 0;
+}
+
 class tValueTexts {
  public:
   const std::string& Value() const { return fValue; }
@@ -72,6 +79,10 @@ class tValueTexts {
     fDataIs = tDataIs::Own;
     fData.clear();
   }
+
+  // The bytes the texts hold outside the object (a short text kept inside
+  // its string holds none), what they cost in memory.
+  size_t HeldBytes() const { return HeapBytesOf(fValue) + HeapBytesOf(fDecoded) + HeapBytesOf(fData); }
 
   std::string& EditValue() {
     if (ValueIsRead()) HandOverValue(tHandOver::Copy);

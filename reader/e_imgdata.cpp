@@ -354,7 +354,9 @@ bool tImgData::ReadJpegSections(tByteReader& aBytes) {
   ActivateImageState(State);
   ResetResultDisplay();
   const int64_t size = aBytes.Size();
-  State.BoundWork(std::max(size, FileSize));
+  // The walk holds the segments it reads and skips the image data: the
+  // bound grows with each segment held, whatever the file's size.
+  State.BoundWork(0);
   if (size < 2 || aBytes.At(0) != 0xFF || aBytes.At(1) != 0xD8) return false;
   ImageRead = true;
 
@@ -399,6 +401,7 @@ bool tImgData::ReadJpegSections(tByteReader& aBytes) {
     } else {
       rec.sData.assign(static_cast<size_t>(length), '\0');
     }
+    State.HoldBytes(static_cast<int64_t>(rec.sData.size()));
     const bool addsOwnRow = (marker >= 0xE0 && marker <= 0xE3) || (marker >= 0xED && marker <= 0xEF);
     if (!addsOwnRow) ExifViewList.AddSection(rec.sName, rec.sDescription);
     if (SectionCount == 7 && !HasMetadata()) {
@@ -559,11 +562,15 @@ void tImgData::ReadExifInfo(rSection& aRecord) {
   info.AddCalculatedFocalLength35();
 }
 
+namespace {
+// What is read and walked of a TIFF-based file: its head.
+constexpr size_t kTiffHeadSize = 256000;
+}  // namespace
+
 bool tImgData::ReadTiffFile(const std::string& aFileName) {
   IsTiffFile = 1;
   std::string head;
-  constexpr uint64_t kTiffReadCap = 256000;
-  const bool opened = ReadFileBytes(aFileName, head, kTiffReadCap);
+  const bool opened = ReadFileBytes(aFileName, head, kTiffHeadSize);
   if (!opened) {
     sNotReadReason = std::strerror(errno);
     IsTiffFile = 0;
@@ -582,13 +589,14 @@ bool tImgData::ReadTiffFile(const std::string& aFileName) {
 bool tImgData::ReadTiff(std::string_view aFile) {
   ActivateImageState(State);
   ResetResultDisplay();
-  // The file may be longer than the head read here; its routines read on in it.
-  State.BoundWork(std::max(static_cast<int64_t>(aFile.size()), FileSize));
+  // Only the head is walked, from a file or from memory alike: the bound
+  // follows it, whatever the file's size.
+  const size_t n = std::min<size_t>(aFile.size(), kTiffHeadSize);
+  State.BoundWork(static_cast<int64_t>(n));
   if (aFile.size() < 2) return false;
   const std::string_view order = aFile.substr(0, 2);
   if (order != "II" && order != "MM") return false;
   ImageRead = true;
-  const size_t n = std::min<size_t>(aFile.size(), 256000);
   rSection& rec = Sections[1];
   rec = rSection();
   rec.sData = std::string(aFile.substr(0, n));

@@ -6,6 +6,7 @@
 
 #include "core/e_image_state.h"
 #include "fixtures/shared_structures.h"
+#include "reader/e_imageinfo.h"
 #include "segments/App02_ICC.h"
 #include "test_seg_b_fixture.h"
 
@@ -174,6 +175,61 @@ TEST_F(WorkBoundTest, AFileWhoseWorkPassesItsBoundIsCutWithOneLineAndTheNextRead
   Process(plain);
   EXPECT_EQ(LinesWith("reached their bound"), 0);
   EXPECT_EQ(LinesWith("desc : sRGB"), 1);
+}
+
+// The TIFF reader reads a file's first 256,000 bytes: the zeros after them
+// add nothing to the bound, whether the file is read from disk or from memory,
+// and the entries that share one text of 64 KB are cut at it with the line
+// that states the whole bound.
+TEST_F(WorkBoundTest, ATiffHeadPaddedWithZerosHasTheBoundOfTheHeadAlone) {
+  const std::string head = SharedValueTiffHead();
+  const int64_t headBound = kWorkPerFileByte * 256000 + kWorkPerFile;
+  const std::string line =
+      "Error: the file's entries and report reached their bound of " + std::to_string(headBound) +
+      " bytes (16 for each of the 256000 bytes read, plus 16777216), rest of the walk skipped and "
+      "the report cut";
+  int32_t headLines = 0;
+  for (const int64_t zeros : {int64_t{0}, int64_t{4} << 20}) {
+    SCOPED_TRACE(zeros);
+    const std::string file = head + std::string(static_cast<size_t>(zeros), '\0');
+    Process(file, "value.tif");
+    const tImageState& state = ImgData->State;
+    EXPECT_EQ(state.BytesHeld, 256000);
+    EXPECT_EQ(state.WorkBound, headBound);
+    ASSERT_NE(ImgData->sErrorText.find(line), std::string::npos);
+    EXPECT_EQ(ImgData->sErrorText.find(line), ImgData->sErrorText.rfind(line));
+    if (zeros == 0) headLines = form.MemoReport.Lines.Count();
+    else EXPECT_EQ(form.MemoReport.Lines.Count(), headLines);
+    // What was charged covers what the file made: the entries' raw bytes and
+    // the report, held twice.
+    ASSERT_TRUE(ImgData->ExifObj);
+    int64_t raw = 0;
+    for (const tTagEntry& e : ImgData->ExifObj->Tags) raw += static_cast<int64_t>(e.sRaw.size());
+    EXPECT_GT(raw, 0);
+    EXPECT_LE(raw + kReportCopies * ReportSize(), state.WorkUsed);
+
+    tImgData fromMemory;
+    EXPECT_TRUE(fromMemory.ReadTiff(file));
+    EXPECT_EQ(fromMemory.State.BytesHeld, 256000);
+    EXPECT_EQ(fromMemory.State.WorkBound, headBound);
+  }
+}
+
+// A JPEG's walk holds its segments and skips the image data: a longer scan
+// leaves the bound as it is.
+TEST_F(WorkBoundTest, AJpegsBoundFollowsItsSegmentsNotItsImageData) {
+  int64_t bound = 0;
+  for (const size_t scan : {size_t{16}, size_t{3} << 20}) {
+    SCOPED_TRACE(scan);
+    std::string file = Jpeg("");
+    file.insert(file.size() - 2, std::string(scan, '\x55'));  // more image data
+    Process(file);
+    const tImageState& state = ImgData->State;
+    EXPECT_LT(state.BytesHeld, 1000);
+    EXPECT_EQ(state.WorkBound, kWorkPerFileByte * state.BytesHeld + kWorkPerFile);
+    if (bound == 0) bound = state.WorkBound;
+    else EXPECT_EQ(state.WorkBound, bound);
+  }
 }
 
 // A tag that repeats an earlier tag's element shows that element's first
