@@ -35,6 +35,16 @@ std::string DeviceClassText(const std::string& aSignature) {
   return std::string();
 }
 
+// The line of a tag whose element (of type aType) tag aFirst has shown
+// already. Tone curves are shared as a rule (most sRGB profiles give the three
+// colours one curve), which the format allows: such a tag says so plainly.
+// Any other shared element is rare enough to be worth a warning.
+std::string SharedElementText(std::string_view aType, std::string_view aFirst) {
+  const std::string first = BytesToText(aFirst, 4);
+  if (aType == "curv" || aType == "para") return "the same curve as " + first;
+  return ReferencedAgainText("element") + " (" + first + ")";
+}
+
 // An entry's report line appended to the directory text, after CR LF unless
 // it is the first. The report keeps only the text's first kMaxDirText
 // characters, so lines past them are not built.
@@ -191,7 +201,7 @@ void tApp02obj::DecodeTagDirectory(tSegmentDecode& aSeg, std::string& aDirText) 
         // The element's own first bytes, not those after a short one.
         e.sRawHex.SetBytes(GetBytes(dataPos, std::min<int64_t>(size, tRawHex::kShownBytes + 1)),
                            true);
-        e.SetValue(ReferencedAgainText("element") + " (" + BytesToText(first->second, 4) + ")");
+        e.SetValue(SharedElementText(GetBytes(dataPos, 4), first->second));
         e.SetDecoded(e.Value());
         AppendDirLine(aDirText, aSeg.Keep(std::move(e)));
         continue;

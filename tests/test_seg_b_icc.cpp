@@ -202,3 +202,48 @@ TEST_F(IccTest, DebugDumpIsNamedAfterTheSegmentNumber) {
   EXPECT_NE(dump.find("TagName"), std::string::npos);
   EXPECT_FALSE(tTempDir::ReadFile(dir.Path() + "/dump.rApp02-1").empty());
 }
+
+// The three tone curves of most sRGB profiles point at one element, which the
+// format allows: the first shows the curve, the others say that they are the
+// same curve. Other shared elements stay a warning.
+TEST_F(IccTest, ToneCurvesSharingOneElementAreTheSameCurveAndNoWarning) {
+  const struct {
+    const char* Kind;
+    std::string Element;
+    std::vector<std::string> Tags;
+    std::string RepeatText;
+  } cases[] = {
+      {"curve table", "curv" + BE32(0) + BE32(1) + BE16(0x0233) + BE16(0),
+       {"rTRC", "gTRC", "bTRC"}, "the same curve as rTRC"},
+      {"parametric curve", "para" + BE32(0) + BE16(0) + BE16(0) + BE32(0x00026666),
+       {"rTRC", "gTRC", "bTRC"}, "the same curve as rTRC"},
+      {"XYZ values", "XYZ " + BE32(0) + BE32(0xF6D6) + BE32(0x10000) + BE32(0xD32D),
+       {"rXYZ", "gXYZ"}, "Warning : pointer references an already processed element (rXYZ)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Kind);
+    std::string p = BE32(0) + "Lino" + std::string("\x02\x10\x00\x00", 4) + "mntrRGB XYZ ";
+    p += std::string(12, '\0') + "acspMSFT";
+    p += std::string(128 - p.size(), '\0');
+    const auto tags = static_cast<uint32_t>(c.Tags.size());
+    p += BE32(tags);
+    const uint32_t at = 132 + 12 * tags;
+    for (const std::string& tag : c.Tags)
+      p += tag + BE32(at) + BE32(static_cast<uint32_t>(c.Element.size()));
+    p += c.Element;
+    p.replace(0, 4, BE32(static_cast<uint32_t>(p.size())));
+    Process(Jpeg(IccSegment(1, 1, p)));
+    const std::vector<std::string> block = Block("-- APP02 Segment Data -");
+    int repeats = 0, firsts = 0;
+    for (const std::string& line : block) {
+      repeats += line.find(c.RepeatText) != std::string::npos;
+      firsts += line.rfind(c.Tags[0], 0) == 0 && line.find(c.RepeatText) == std::string::npos;
+    }
+    EXPECT_EQ(repeats, static_cast<int>(c.Tags.size()) - 1);
+    EXPECT_EQ(firsts, 1);  // the first tag shows the element itself
+    if (c.RepeatText.rfind("Warning", 0) != 0) {
+      EXPECT_FALSE(Contains(block, "Warning"));
+      EXPECT_EQ(CountLines("gTRC                         : the same curve as rTRC"), 1);
+    }
+  }
+}
