@@ -7,6 +7,7 @@
 #include "app/e_main.h"
 #include "app/e_options_dialog.h"
 #include "app/e_small_windows.h"
+#include "core/e_fileio.h"
 #include "core/e_files.h"
 #include "core/e_format.h"
 #include "core/e_jpeg.h"
@@ -304,8 +305,11 @@ void TFormMain::ButtonHtmlDbMakernotesClick() {
     const tHtmlDbResult result = CreateHtmlDbMakernotes(log);
     ShowStatus(1, HtmlDbEndText(result, log.FirstProblem()));
     // The messages are kept beside the run's logs, in a folder the run could use.
-    if (result.FolderReady && !lines.SaveToFile(result.Folder + "Html_DB.log"))
-      ShowProblem(ProblemKind::Error, "Not written: " + result.Folder + "Html_DB.log");
+    if (result.FolderReady) {
+      const std::string logName = result.Folder + "Html_DB.log";
+      if (const int error = WriteWholeFileError(logName, lines.Text()); error != 0)
+        ShowProblem(ProblemKind::Error, NotWrittenText(logName, error));
+    }
     FormMessage->Hide();
   });
 }

@@ -208,6 +208,20 @@ TEST(HtmlDbItems, PagesWhoseFileNamesCollideEachGetAFile) {
   EXPECT_EQ(FilesBelow(dir.Path()), want);
 }
 
+// The run's messages that cannot be kept beside its logs are said with why.
+TEST_F(WindowTest, HtmlDbMessagesNotSavedSayWhy) {
+  tTempDir dir;
+  fs::create_directories(dir / "Html_DB/Html_DB.log");  // a folder in the way, for root too
+  dir.Write("Html_DB/Html_DB.ini", ":FILE|a.rpas\r\n");
+  dir.Write("Html_DB/a.rpas", std::string(32, 'k') + ": Size" + std::string(80, 'v'));
+  const fs::path old = fs::current_path();
+  fs::current_path(dir.Path());
+  Form.ButtonHtmlDbMakernotes.Click();
+  fs::current_path(old);
+  const std::string log = fs::canonical(dir.Path()).string() + "/Html_DB/Html_DB.log";
+  EXPECT_EQ(Gui.Errors, std::vector<std::string>({"Not written: " + log + ": Is a directory"}));
+}
+
 // The status bar says what failed, as the driver does; a run without its
 // control file makes and writes nothing (the logs of the run before stay),
 // and a run that ran keeps its messages beside its logs.
