@@ -543,13 +543,16 @@ std::optional<std::string> tImageInfo::RunEntrySubRecord(tRoutineContext& aCtx,
 }
 
 void tImageInfo::KeepThumbAndComment(const tEntryWalk& w, const tTagEntry& item) {
-  if (w.Tag == 0x0201) {
+  // Only the thumbnail directory's own start entry names the thumbnail's
+  // data. The same tag in another directory (an editor's "other image" in the
+  // Exif directory, a raw file's preview) is shown as it stands: it neither
+  // moves the thumbnail directory, which IFD0's link names, nor its data.
+  if (w.Tag == 0x0201 && w.Kind == dkThumbTag) {
     Ifd1ThumbOffset = static_cast<int32_t>(BytesToUInt(item.sRaw, item.BigEndian) & 0x7FFFFFFF);
     // IFD1's thumbnail is searched from its own offset to the end of the data,
     // wherever it lies: in front of IFD1 or of IFD0 as well as after them.
-    if (w.Kind == dkThumbTag)
-      Ifd1ThumbLength = static_cast<int32_t>(std::clamp<int64_t>(
-          static_cast<int64_t>(sSectionData.size()) - TiffOffset - Ifd1ThumbOffset, 0, INT32_MAX));
+    Ifd1ThumbLength = static_cast<int32_t>(std::clamp<int64_t>(
+        static_cast<int64_t>(sSectionData.size()) - TiffOffset - Ifd1ThumbOffset, 0, INT32_MAX));
   }
   if (w.Tag == 0x9286) {
     sUserComment = PCopy(item.sRaw, 9, w.Size - 9);

@@ -204,6 +204,59 @@ TEST_F(ThumbTest, Ifd1ThumbnailWhereverTheBlockHoldsIt) {
   EXPECT_EQ(img->sErrorText, "<none>");
 }
 
+// The thumbnail directory is the one IFD0's link names, and only its own
+// start entry (0x0201) names the thumbnail's data. The same tag in another
+// directory (an editor's "other image" in the Exif directory) is shown as
+// it stands and moves neither: here it points into the thumbnail's data,
+// where a directory read would find a count of thousands.
+TEST_F(ThumbTest, AStartEntryOutsideTheThumbnailDirectoryMovesNothing) {
+  const std::string jpeg = MakeTinyJpeg(16, 8);
+  enum tWhere { kIfd0, kExif, kSubIfd };
+  const struct {
+    const char* Name;
+    tWhere Where;
+  } cases[] = {{"in IFD0", kIfd0}, {"in the Exif directory", kExif}, {"in a sub-IFD", kSubIfd}};
+  for (const bool big : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.Name) + (big ? ", MM" : ", II"));
+      auto build = [&](uint32_t aStart) {
+        tTiffBuilder b(big);
+        const int exif = b.AddIfd();
+        const int sub = b.AddIfd();
+        const int ifd1 = b.AddIfd();
+        b.AddAscii(0, 0x010F, "Quarz");
+        b.AddPointer(0, 0x8769, exif);
+        b.AddPointer(0, 0x014A, sub);
+        b.SetNext(0, ifd1);
+        b.AddRational(exif, 0x829A, 1, 250);
+        b.AddShort(sub, 0x00FE, 1);
+        b.AddLong(c.Where == kIfd0 ? 0 : c.Where == kExif ? exif : sub, 0x0201, aStart);
+        b.AddShort(ifd1, 0x0103, 6);
+        b.SetThumbnail(ifd1, jpeg);
+        return b.Build();
+      };
+      const std::string probe = build(0);
+      const auto start = static_cast<uint32_t>(probe.find(jpeg) + 20);  // in its first table
+      SetUp();
+      Read(MakeExifJpeg(build(start)));
+      EXPECT_EQ(img->sErrorText, "<none>");
+      const tImageInfo& x = *img->ExifObj;
+      EXPECT_NE(x.sThumbnailReport.find("Thumbnail                    :        3=Directory 3 entries"),
+                std::string::npos)
+          << x.sThumbnailReport;
+      EXPECT_NE(x.sThumbnailReport.find("Compression                  :        6=Jpeg"),
+                std::string::npos)
+          << x.sThumbnailReport;
+      EXPECT_NE(x.sExifReport.find("Thumbnail Offset             :      " + std::to_string(start)),
+                std::string::npos)
+          << x.sExifReport;
+      std::unique_ptr<tJpegImage> thumb = img->ThumbnailImage(1);
+      ASSERT_TRUE(thumb);
+      EXPECT_EQ(thumb->Data, jpeg);
+    }
+  }
+}
+
 // IFD1's stream is taken when it is a JPEG that decodes, whatever the
 // compression entry says and however far in its tables lie; a thumbnail IFD1
 // declares as JPEG that gives no image is said so in one error line.
