@@ -313,18 +313,54 @@ bool NextSegmentHead(tByteReader& aBytes, int64_t& aPos, tSegmentHead& aHead) {
   }
 }
 
-// The segments from aPos up to and including the start of the scan (or the
-// end of the image, or of the data): what a walk that stopped at its record
-// limit left unread.
-int64_t CountSegmentsToScan(tByteReader& aBytes, int64_t aPos) {
-  int64_t count = 0;
+// Hands aVisit the head of each segment from aPos on, up to and including the
+// start of the scan (or the end of the image, or of the data), until aVisit
+// returns false.
+template <class tVisit>
+void VisitSegmentsToScan(tByteReader& aBytes, int64_t aPos, tVisit&& aVisit) {
   tSegmentHead head;
   while (NextSegmentHead(aBytes, aPos, head)) {
-    ++count;
-    if (head.Marker == 0xDA || head.Marker == 0xD9) break;
+    if (!aVisit(head)) return;
+    if (head.Marker == 0xDA || head.Marker == 0xD9) return;
     if (head.Length >= 3) aPos += head.Length - 2;
   }
+}
+
+// The segments from aPos up to and including the start of the scan: what a
+// walk that stopped early left unread.
+int64_t CountSegmentsToScan(tByteReader& aBytes, int64_t aPos) {
+  int64_t count = 0;
+  VisitSegmentsToScan(aBytes, aPos, [&](const tSegmentHead&) {
+    ++count;
+    return true;
+  });
   return count;
+}
+
+bool IsAppOrComment(int32_t aMarker) { return (aMarker >= 0xE0 && aMarker <= 0xEF) || aMarker == 0xFE; }
+
+// Whether an APP or COM segment lies from aPos on before the image data.
+bool AppOrCommentAhead(tByteReader& aBytes, int64_t aPos) {
+  bool found = false;
+  VisitSegmentsToScan(aBytes, aPos, [&](const tSegmentHead& aHead) {
+    found = IsAppOrComment(aHead.Marker);
+    return !found;
+  });
+  return found;
+}
+
+// Whether a segment holds metadata the report shows: every APP segment but
+// the JFIF header that nearly every JPEG file begins with, and every comment.
+bool HoldsMetadata(const rSection& aRecord) {
+  if (aRecord.Marker == 0xE0) return PCopy(aRecord.sData, 3, 4) != "JFIF";
+  return IsAppOrComment(aRecord.Marker);
+}
+
+// Whether one of the image's records 2 to aLast holds metadata.
+bool MetadataSegmentRead(const tImgData& aImg, int32_t aLast) {
+  for (int32_t i = 2; i <= aLast; ++i)
+    if (HoldsMetadata(aImg.Sections[static_cast<size_t>(i)])) return true;
+  return false;
 }
 }  // namespace
 
@@ -404,7 +440,11 @@ bool tImgData::ReadJpegSections(tByteReader& aBytes) {
     State.HoldBytes(static_cast<int64_t>(rec.sData.size()));
     const bool addsOwnRow = (marker >= 0xE0 && marker <= 0xE3) || (marker >= 0xED && marker <= 0xEF);
     if (!addsOwnRow) ExifViewList.AddSection(rec.sName, rec.sDescription);
-    if (SectionCount == 7 && !HasMetadata()) {
+    // A file of tables and image data only is not read past its seventh
+    // record; one that holds metadata, or has an APP or COM segment still to
+    // come before its image data, is read on.
+    if (SectionCount == 7 && !MetadataSegmentRead(*this, SectionCount - 1) &&
+        !AppOrCommentAhead(aBytes, searchFrom)) {
       // The seventh record is not handed on: unless the image data begins with
       // it, it is left unread with the segments up to the scan.
       const std::string reason = "No Metadata found in first 7 sections";
@@ -471,7 +511,9 @@ void tImgData::DispatchSection(rSection& aRecord) {
     case 0xE1: {
       const std::string id = PCopy(aRecord.sData, 3, 4);
       if (id == "Exif") {
-        if (SectionCount <= 5) {
+        // EXIF data after the scan's start belongs to an image stored behind
+        // this one (a preview), not to this image.
+        if (SosSection == nullptr) {
           CreateSingle(*this, ExifObj, aRecord, "2 App01 EXIF sections found");
           ExifViewList.AddSection(aRecord.sName, aRecord.sDescription);
           sSectionData = aRecord.sData;

@@ -130,8 +130,8 @@ TEST(DriverRuns, StatusErrorLinesAndInputsKept) {
     return s;
   };
   const std::string scan = Segment(0xDA, std::string("\x01\x01\x00\x00\x3F\x00", 6)) + "\x12\xFF\xD9";
-  // 9 APP15 segments and 4 of the image's before its data: the walk stops at the sixth APP15.
-  const std::string earlyStop = "\xFF\xD8" + repeated(0xEF, 9) + Segment(0xDB, "q") +
+  // 9 tables and 4 more of the image's before its data: the walk stops at the sixth table.
+  const std::string earlyStop = "\xFF\xD8" + repeated(0xDB, 9) + Segment(0xDB, "q") +
                                 Segment(0xC0, "f") + Segment(0xC4, "h") + scan;
   // The EXIF segment and 22 more before the scan: 4 of them and the scan past record 20.
   const std::string manySegments = MakeExifJpeg(MinimalExifTiff(false), repeated(0xE9, 22));

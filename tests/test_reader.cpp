@@ -170,6 +170,60 @@ TEST_F(ReaderTest, MissingAndNonImageFiles) {
   EXPECT_NE(img->sErrorText.find("Not an EXIF file"), std::string::npos);
 }
 
+// The EXIF data is the image's wherever its segment stands before the image
+// data: phones and editors write several segments in front of it. The walk
+// reads on past its seventh record while an APP or COM segment is still to
+// come; an EXIF segment behind the image data belongs to an image stored
+// after it.
+TEST_F(ReaderTest, ExifIsReadWhereverItStandsBeforeTheImageData) {
+  auto repeated = [](uint8_t aMarker, const std::string& aPayload, int aCount) {
+    std::string s;
+    for (int i = 0; i < aCount; ++i) s += Segment(aMarker, aPayload + std::to_string(i));
+    return s;
+  };
+  const std::string exif = Segment(0xE1, std::string("Exif\0\0", 6) + MinimalExifTiff(false));
+  const std::string jfif = Segment(0xE0, std::string("JFIF\0\x01\x02\0\0\x01\0\x01\0\0", 14));
+  std::string icc;
+  for (char i = 1; i <= 3; ++i) icc += Segment(0xE2, std::string("ICC_PROFILE\0", 12) + i + '\3' + "data");
+  const std::string phone = jfif + Segment(0xE7, "seven") + Segment(0xE8, "eight") + Segment(0xE9, "nine");
+  const std::string scan = Segment(0xDA, std::string("\x01\x01\x00\x00\x3F\x00", 6)) + "\x12\x34\xFF\xD9";
+  // The image data first, then a second image with its own EXIF segment.
+  const std::string behind = "\xFF\xD8" + Segment(0xDA, std::string("\x01\x01\x00\x00\x3F\x00", 6)) +
+                             std::string(2000, '\x11') + "\xFF\xD9\xFF\xD8" + exif + "\xFF\xD9";
+  const std::string limitLine = "Segment limit of 20 reached: 2 segments before the image data left unread";
+  struct {
+    const char* Name;
+    std::string File;
+    bool Exif;
+    std::string Errors;
+  } cases[] = {
+      {"the first segment", "\xFF\xD8" + exif + scan, true, "<none>"},
+      {"after JFIF and three ICC chunks", "\xFF\xD8" + jfif + icc + exif + scan, true, "<none>"},
+      {"after four APP12 segments", "\xFF\xD8" + repeated(0xEC, "Ducky", 4) + exif + scan, true, "<none>"},
+      {"after a phone's APP0, APP7, APP8 and APP9", "\xFF\xD8" + phone + exif + scan, true, "<none>"},
+      {"the seventh record, after five tables", "\xFF\xD8" + repeated(0xDB, "q", 5) + exif + scan, true,
+       "<none>"},
+      {"after JFIF and eight tables", "\xFF\xD8" + jfif + repeated(0xDB, "q", 8) + exif + scan, true,
+       "<none>"},
+      {"the twentieth record", "\xFF\xD8" + repeated(0xE9, "pad", 18) + exif + scan, true,
+       "Segment limit of 20 reached: 1 segment before the image data left unread"},
+      {"the twenty-first record", "\xFF\xD8" + repeated(0xE9, "pad", 19) + exif + scan, false,
+       limitLine + "\r\nNot an EXIF file"},
+      {"behind the image data", behind, false, "Not an EXIF file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(Read("late.jpg", c.File), c.Exif);
+    EXPECT_EQ(img->sErrorText, c.Errors);
+    ASSERT_EQ(img->HasExif(), c.Exif);
+    if (!c.Exif) continue;
+    EXPECT_EQ(img->ExifObj->pSection->Marker, 0xE1);
+    EXPECT_EQ(img->ExifObj->sMake, "Quarz");
+    EXPECT_EQ(img->ExifObj->sUserComment, "Hello");
+    EXPECT_TRUE(img->HasIfd1Thumbnail());
+  }
+}
+
 TEST_F(ReaderTest, HostileSegmentsEndTheWalkCleanly) {
   const std::string exif = MinimalExifJpeg(false);
   const std::string cases[] = {

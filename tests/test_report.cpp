@@ -239,15 +239,20 @@ TEST_F(ReportTest, WalkStoppedAtTheRecordLimitSaysHowMuchWasLeft) {
   }
 }
 
-// A walk that finds no metadata segment among its first seven records stops
-// there; when segments before the image data are left unread, the report
-// says why and how many, as the record limit's line does.
+// A walk that finds no metadata segment among its first seven records, and
+// no APP or COM segment still to come before the image data, stops there (a
+// file of tables and image data only); when segments before the image data
+// are left unread, the report says why and how many, as the record limit's
+// line does. A file with metadata, or with an APP or COM segment still to
+// come, is read on.
 TEST_F(ReportTest, WalkStoppedWithoutMetadataSaysWhy) {
-  auto app15 = [](int aCount) {
+  auto repeated = [](uint8_t aMarker, int aCount) {
     std::string s;
-    for (int i = 0; i < aCount; ++i) s += Segment(0xEF, "note " + std::to_string(i));
+    for (int i = 0; i < aCount; ++i) s += Segment(aMarker, "table " + std::to_string(i));
     return s;
   };
+  const std::string jfif = Segment(0xE0, std::string("JFIF\0\x01\x02\0\0\x01\0\x01\0\0", 14));
+  const std::string xmp = Segment(0xE1, std::string("http://ns.adobe.com/xap/1.0/\0<x/>", 33));
   // Tables, frame, Huffman tables and the scan (4 segments), then the image data.
   const std::string frame = Segment(0xDB, std::string(65, 'q')) +
                             Segment(0xC0, std::string("\x08\x00\x08\x00\x08\x01\x01\x11\x00", 9)) +
@@ -256,22 +261,28 @@ TEST_F(ReportTest, WalkStoppedWithoutMetadataSaysWhy) {
   struct {
     const char* Name;
     std::string File;
-    int64_t Left;  // segments up to the scan that were not handed on
+    int32_t Records;  // the end of the image counts too
+    int64_t Left;     // segments up to the scan that were not handed on
   } cases[] = {
-      // SOI and 5 APP15 read; the sixth APP15 is the seventh record.
-      {"11 APP15 before the frame", "\xFF\xD8" + app15(11) + frame, 10},
-      {"the tables as the seventh record", "\xFF\xD8" + app15(5) + frame, 4},
+      // SOI, JFIF and 4 tables read; the fifth table is the seventh record.
+      {"11 tables before the frame", "\xFF\xD8" + jfif + repeated(0xDB, 11) + frame, 7, 11},
+      {"the frame's tables as the seventh record", "\xFF\xD8" + repeated(0xDB, 5) + frame, 7, 4},
       // The scan as the seventh record: nothing before the image data is left.
-      {"the scan as the seventh record", "\xFF\xD8" + app15(2) + frame, 0},
+      {"the scan as the seventh record", "\xFF\xD8" + repeated(0xC4, 2) + frame, 7, 0},
+      {"XMP among the first six records", "\xFF\xD8" + xmp + repeated(0xDB, 4) + frame, 11, 0},
+      {"a comment after the seventh record",
+       "\xFF\xD8" + jfif + repeated(0xDB, 6) + Segment(0xFE, "words") + frame, 14, 0},
+      {"a JFIF header after the seventh record", "\xFF\xD8" + repeated(0xDB, 7) + jfif + frame, 14, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     Process("early.jpg", c.File);
     const tImgData& read = *ImgData;
-    EXPECT_EQ(read.SectionCount, 7);
+    EXPECT_EQ(read.SectionCount, c.Records);
     EXPECT_EQ(read.SegmentsLeftUnread, c.Left);
     const std::string report = form.MemoReport.Lines.Text();
     const std::string header = "-- No EXIF -----------------------------\r\n";
+    const bool stopped = c.Records == 7;
     if (c.Left > 0) {
       const std::string line = "No Metadata found in first 7 sections: " + std::to_string(c.Left) +
                                " segments before the image data left unread";
@@ -280,7 +291,9 @@ TEST_F(ReportTest, WalkStoppedWithoutMetadataSaysWhy) {
     } else {
       EXPECT_EQ(read.sWalkStopText, "");
       EXPECT_EQ(report.find("No Metadata"), std::string::npos) << report;
-      EXPECT_NE(read.sErrorText.find("No Metadata found in first 7 sections"), std::string::npos);
+      EXPECT_EQ(read.sErrorText.find("No Metadata found in first 7 sections") != std::string::npos,
+                stopped)
+          << read.sErrorText;
     }
   }
 }

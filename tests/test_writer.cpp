@@ -517,6 +517,31 @@ TEST_F(WriterTest, HalfSizeCopyReadsBackWithShiftedDates) {
   }
 }
 
+// EXIF data read behind other segments (a JFIF header and three ICC chunks
+// make it the sixth record) go into the copy as data read first do.
+TEST_F(WriterTest, SmallCopyKeepsExifThatStoodBehindOtherSegments) {
+  std::string jpeg = MakeTinyJpeg(32, 24);  // begins with its own APP0, JFIF
+  std::string before;
+  for (char i = 1; i <= 3; ++i) before += Segment(0xE2, std::string("ICC_PROFILE\0", 12) + i + '\3' + "data");
+  before += Segment(0xE1, std::string("Exif\0\0", 6) + MinimalExifTiff(false));
+  jpeg.insert(4 + static_cast<uint8_t>(jpeg[4]) * 256 + static_cast<uint8_t>(jpeg[5]), before);
+  tImageInfo& x = Read(jpeg);
+  ASSERT_EQ(img->sErrorText, "<none>");
+  ASSERT_EQ(x.sMake, "Quarz");
+  const auto tagsBefore = TagsWithoutDates(x);
+  const std::string outName = dir.Path() + "/small.jpg";
+  WriteSmallCopy(*img, outName);
+  tImgData back;
+  ASSERT_TRUE(back.ReadImageFile(outName));
+  ASSERT_TRUE(back.ExifObj);
+  EXPECT_EQ(TagsWithoutDates(*back.ExifObj), tagsBefore);
+  EXPECT_EQ(back.ExifObj->GetTextByName("DateTimeOriginal").substr(0, 19), "2024:04:30 11:21:22");
+  EXPECT_EQ(back.App02Count, 3);
+  std::unique_ptr<tJpegImage> thumb = back.ThumbnailImage(1);
+  ASSERT_TRUE(thumb);
+  EXPECT_EQ(thumb->Data, MakeTinyJpeg(16, 8));
+}
+
 TEST_F(WriterTest, UndecodableImageWritesNothing) {
   tImageInfo& x = Read(MinimalExifJpeg(false));  // its scan is no real image
   const std::string dates = ValueAt(x.DateTimePos, 19);
