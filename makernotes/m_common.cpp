@@ -120,6 +120,10 @@ std::string ImageFileWithExtension(const tImgData* aImage, std::string_view aExt
   return aImage != nullptr ? aImage->OutputName(aExtension) : std::string();
 }
 
+std::string PartDumpExtension(const tImgData* aImage, std::string_view aExtension) {
+  return aImage != nullptr ? aImage->PartDumpExtension(aExtension) : std::string(aExtension);
+}
+
 void DumpCoverageMap(tImageInfo& aInfo, tBufferMarker& aMap, std::string_view aExtension,
                      std::string_view aData, int64_t aBaseOffset, bool aNeedMakerOption) {
   if (!DebugMode || (aNeedMakerOption && !FileOutputApp01Maker)) return;

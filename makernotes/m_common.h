@@ -271,6 +271,9 @@ void DumpCoverageMap(tImageInfo& aInfo, tBufferMarker& aMap, std::string_view aE
 // with the extension replaced, numbered as its other outputs are; "" without
 // an image or file).
 std::string ImageFileWithExtension(const tImgData* aImage, std::string_view aExtension);
+// The extension of the dump of a makernote part (".rM-0x2010"), numbered when
+// a part of that name has its dump already (tImgData::PartDumpExtension).
+std::string PartDumpExtension(const tImgData* aImage, std::string_view aExtension);
 
 // The runners of core/e_routines.h with the context of an EXIF object.
 bool RunValueRoutine(tImageInfo& aInfo, const tTagEntry& aEntry, const std::string& aValue,

@@ -313,7 +313,8 @@ void tRecordFrame::AddPlainDirectoryRows() {
 
 void tRecordFrame::Dump() {
   if (fMap == nullptr) return;
-  const std::string extension = HasParent() ? ".rM-" + ParentText : std::string(".rMaker");
+  const std::string extension =
+      HasParent() ? PartDumpExtension(Info.Owner, ".rM-" + ParentText) : std::string(".rMaker");
   try {
     DumpCoverageMap(Info, *fMap, extension, Req.Data, Req.BaseOffset);
   } catch (const std::exception& ex) {

@@ -87,7 +87,9 @@ std::string tSelfDecodingSection::DecodeValueArray(const tDecodeRequest& aReq, t
     }
   }
   try {
-    DumpMap(aImage, map, aReq.ParentTag >= 0 ? ".rM-" + tagText : std::string(".rMaker"), aReq.Data,
+    const std::string extension =
+        aReq.ParentTag >= 0 ? PartDumpExtension(aImage, ".rM-" + tagText) : std::string(".rMaker");
+    DumpMap(aImage, map, extension, aReq.Data,
             SegmentFilePosition(*this) + aReq.BaseOffset + TiffOffset, aReq.BaseOffset);
   } catch (const std::exception& ex) {
     AddDetectedError(ex);

@@ -449,7 +449,9 @@ std::string tSubIfdWalk::Run() {
   } catch (const std::exception& ex) {
     AddDetectedError(ex);
   }
-  if (DebugMode) DumpCoverageMap(fInfo, fMap, ".rM-" + X, fInfo.sSectionData, B0, false);
+  if (DebugMode)
+    DumpCoverageMap(fInfo, fMap, PartDumpExtension(fInfo.Owner, ".rM-" + X), fInfo.sSectionData,
+                    B0, false);
   return fReport;
 }
 

@@ -116,6 +116,7 @@ void tImgData::Clear() {
   DqtSection = DriSection = Sof0Section = SofnSection = SosSection = nullptr;
   sFileName.clear();
   fOutputBase.clear();
+  fPartDumps.clear();
   sRequestedName.clear();
   ImageRead = false;
   sNotReadReason.clear();
@@ -143,6 +144,15 @@ std::string tImgData::OutputName(std::string_view aExt) const {
   if (sFileName.empty()) return std::string();
   if (fOutputBase.empty()) fOutputBase = ImageOutputBase(sFileName);
   return ChangeFileExt(fOutputBase, aExt);
+}
+
+std::string tImgData::PartDumpExtension(std::string_view aExt) const {
+  std::string extension(aExt);
+  // Each number tried is one that a dump of this file has taken, so the
+  // search ends after as many steps as there are dumps.
+  for (int64_t n = 2; !fPartDumps.insert(extension).second; ++n)
+    extension = std::string(aExt) + "-" + IntToStr(n);
+  return extension;
 }
 
 void tImgData::AddError(std::string_view aMsg, int32_t aCount) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <ctime>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -106,6 +107,14 @@ class tImgData : public tAppSectionBaseClass {
   // a number ("a/x-2.rpt", "a/x-2.rMaker" for a/x.nef after a/x.jpg), so that
   // no set of outputs mixes two images. Empty without a file.
   std::string OutputName(std::string_view aExt) const;
+  // The extension of a dump of a part of the file (a heap, a directory, a
+  // makernote record or sub-directory) named aExt: aExt the first time the
+  // file dumps a part so named, then aExt + "-2", "-3" ... (as the later
+  // segments of one kind number theirs), so that two parts of one name (two
+  // sub-heaps of one tag, one sub-directory walked at two counts, the same
+  // record of a second segment) each keep their dump. The extension given
+  // counts as taken until the next file.
+  std::string PartDumpExtension(std::string_view aExt) const;
   // Whether OutputName numbers the outputs (known once one was named).
   bool OutputsNumbered() const { return !fOutputBase.empty() && fOutputBase != sFileName; }
 
@@ -191,6 +200,7 @@ class tImgData : public tAppSectionBaseClass {
   void DispatchSection(rSection& aRecord);
 
   mutable std::string fOutputBase;  // fixed by the first OutputName of the file
+  mutable std::set<std::string> fPartDumps;  // the extensions PartDumpExtension gave
 };
 
 // The single image object of the program.

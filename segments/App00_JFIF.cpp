@@ -59,6 +59,11 @@ void DumpMap(const tImgData* aOwner, tBufferMarker& aMap, const std::string& aEx
   aMap.DumpToFile(name, aData, Clamp32(aFileBase), Clamp32(aRelBase));
 }
 
+// The extension of a heap's or a directory's dump (tImgData::PartDumpExtension).
+std::string PartDump(const tImgData* aOwner, const std::string& aExtension) {
+  return aOwner != nullptr ? aOwner->PartDumpExtension(aExtension) : aExtension;
+}
+
 tApp00obj* App00Of(tRoutineContext& aCtx) { return dynamic_cast<tApp00obj*>(aCtx.Section); }
 
 // A record's heap data: its size and offset (the first eight raw bytes, little-endian).
@@ -323,9 +328,11 @@ std::string tApp00obj::DecodeCiffHeap(int32_t aParentTag, int64_t aStart, int64_
 
   if (FileOutputApp00) {
     // Numbered as the segment's own dump is, so that a heap in a later APP0
-    // segment does not write over the first one's.
-    const std::string ext = NumberedDumpExtension(
-        *this, root ? ".rT-App00CIF" : ".rT-" + UpperCase(PCopyFrom(HexStr(aParentTag, 4), 3)));
+    // segment does not write over the first one's, and again when another
+    // heap of the same tag has its dump already.
+    const std::string tagged =
+        root ? ".rT-App00CIF" : ".rT-" + UpperCase(PCopyFrom(HexStr(aParentTag, 4), 3));
+    const std::string ext = PartDump(Owner, NumberedDumpExtension(*this, tagged));
     DumpMap(Owner, heapMap, ext, heapBytes, root ? aStart : int64_t{HeaderLength} + aStart - 4, 0);
   }
   return text;
@@ -490,7 +497,8 @@ std::string tApp00obj::DecodeDirectory(const std::string& aData, const std::stri
     }
   }
   if (FileOutputApp01Maker)
-    DumpMap(Owner, dirMap, NumberedDumpExtension(*this, ".rD-0x" + HexStr(aParentTag, 4)), aData,
+    DumpMap(Owner, dirMap,
+            PartDump(Owner, NumberedDumpExtension(*this, ".rD-0x" + HexStr(aParentTag, 4))), aData,
             aPos, 0);
   return text;
 }

@@ -49,6 +49,36 @@ std::string CiffMakeModel(const std::string& aMake, const std::string& aModel) {
   const std::string heap = data + table + LE32(static_cast<uint32_t>(data.size()));
   return Segment(0xE0, "II"s + LE32(26) + "HEAPJPGM" + std::string(12, '\0') + heap);
 }
+// A camera-image-file APP0 whose heap holds two sub-heaps of tag 0x2804,
+// each with one text record (aFirst, aSecond).
+std::string CiffTwinSubHeaps(const std::string& aFirst, const std::string& aSecond) {
+  auto heap = [](const std::string& aData, const std::string& aRecords, uint32_t aCount) {
+    return aData + static_cast<char>(aCount) + '\0' + aRecords + LE32(static_cast<uint32_t>(aData.size()));
+  };
+  auto record = [](uint16_t aTag, size_t aSize, size_t aOffset) {
+    return std::string{static_cast<char>(aTag & 0xFF), static_cast<char>(aTag >> 8)} +
+           LE32(static_cast<uint32_t>(aSize)) + LE32(static_cast<uint32_t>(aOffset));
+  };
+  auto textHeap = [&](const std::string& aText) {
+    return heap(aText + '\0', record(0x0805, aText.size() + 1, 0), 1);
+  };
+  const std::string first = textHeap(aFirst), second = textHeap(aSecond);
+  const std::string root = heap(first + second,
+                                record(0x2804, first.size(), 0) +
+                                    record(0x2804, second.size(), first.size()),
+                                2);
+  return Segment(0xE0, "II"s + LE32(26) + "HEAPJPGM" + std::string(12, '\0') + root);
+}
+
+// An APP3 META block with a 0xC69B record (a directory of one entry) whose
+// other bytes are aFill.
+std::string MetaDataDump(char aFill) {
+  std::string record = "\x01\x00\x03\x00\x03\x00\x01\x00\x00\x00\x05\x00\x00\x00"s + std::string(4, '\0');
+  record.resize(268, aFill);
+  tTiffBuilder b(false);
+  b.AddUndefined(0, 0xC69B, record);
+  return Segment(0xE3, "META\0\0"s + b.Build());
+}
 }  // namespace
 
 using SegmentRepeats = SegBTest;
@@ -156,4 +186,30 @@ TEST_F(SegmentRepeats, HeapDumpsOfALaterApp0AreNumbered) {
   ASSERT_TRUE(std::filesystem::exists(second));
   EXPECT_EQ(tTempDir::ReadFile(first).find("A50"), std::string::npos);
   EXPECT_NE(tTempDir::ReadFile(second).find("A50"), std::string::npos);
+}
+
+// Parts of one name in one image each keep their dump, numbered after the
+// first: two sub-heaps of one tag, the data-dump records of two APP3 segments.
+TEST_F(SegmentRepeats, PartsOfOneNameWriteNumberedDumps) {
+  DebugMode = FileOutputApp00 = FileOutputApp03 = true;
+  const struct {
+    const char* Kind;
+    std::string Segments;
+    const char* Extension;
+  } cases[] = {
+      {"sub-heaps", CiffTwinSubHeaps("AAAA", "BBBB"), ".rT-2804"},
+      {"APP3 records", MetaDataDump('A') + MetaDataDump('B'), ".rM-0xc69b"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Kind);
+    const tTempDir folder;
+    form.MemoReport.Lines.Clear();
+    form.ProcessFile(folder.Write("parts.jpg", Jpeg(c.Segments)), false);
+    const std::string first = tTempDir::ReadFile(folder / ("parts"s + c.Extension));
+    const std::string second = tTempDir::ReadFile(folder / ("parts"s + c.Extension + "-2"));
+    EXPECT_NE(first.find("AAAA"), std::string::npos);
+    EXPECT_EQ(first.find("BBBB"), std::string::npos);
+    EXPECT_NE(second.find("BBBB"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(folder / ("parts"s + c.Extension + "-3")));
+  }
 }

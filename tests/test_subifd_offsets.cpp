@@ -6,7 +6,9 @@
 #include <string>
 
 #include "clean_options_fixture.h"
+#include "core/e_options.h"
 #include "fixtures/corpus.h"
+#include "fixtures/temp_dir.h"
 #include "makernote_fixture.h"
 #include "makernotes/m_common.h"
 #include "reader/e_imageinfo.h"
@@ -54,6 +56,29 @@ TEST_F(SubIfdOffsets, AValuePastTheDirectorysBytesIsReadWhereTheyContinue) {
   ASSERT_NE(levels, nullptr);
   EXPECT_EQ(levels->Value(), "63, 64, 65, 66");
   EXPECT_EQ(Errors(), "<none>");
+}
+
+// A sub-directory walked twice, at two counts of its bytes, keeps both dumps:
+// the second is numbered after the first.
+TEST_F(SubIfdOffsets, ASubDirectoryWalkedAtTwoCountsKeepsBothDumps) {
+  const tTempDir folder;
+  DebugMode = true;
+  Img->sFileName = folder / "mn.jpg";
+  const std::string dir = Ifd({{0x0002, 3, 2, Le16(7) + Le16(8)}}, 0);
+  const std::string makernote = dir + std::string(32, 'Z');
+  Place(makernote);
+  Camera("OLYMPUS IMAGING CORP.", "u760,S760");
+  for (const size_t count : {dir.size(), makernote.size()})
+    Info->ProcessSubIfd({.Label = "Test-1-0x2010",
+                         .Data = makernote.substr(0, count),
+                         .ParentTag = 0x2010,
+                         .Table = &gTable,
+                         .BaseOffset = kMnOffset,
+                         .OffsetFix = kMnOffset});
+  const std::string first = tTempDir::ReadFile(folder / "mn.rM-0x2010");
+  const std::string second = tTempDir::ReadFile(folder / "mn.rM-0x2010-2");
+  EXPECT_EQ(first.find("ZZZZ"), std::string::npos);
+  EXPECT_NE(second.find("ZZZZ"), std::string::npos);
 }
 
 // A makernote line of a corpus file, as the report shows it.
