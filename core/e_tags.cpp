@@ -24,9 +24,9 @@ const char* const TypeLongNames[kFieldTypeCount] = {
     "12=Double",        "13=ifd",         "14=Unsigned rational", "15=Signed rational",
     "16=Unsigned float", "17=Unicode",    "18=Error"};
 
-// Code 13 counts one byte per component wherever a size comes from the type.
+// Code 13 is an IFD offset, four bytes per component as in TIFF and EXIF.
 const int32_t TypeSizes[kFieldTypeCount] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4,
-                                            8, 4, 8, 1, 4, 4, 4, 1, 1};
+                                            8, 4, 8, 4, 4, 4, 4, 1, 1};
 
 const char* const DirectoryKindNames[kDirectoryKindCount] = {
     "undefined", "ExifTag",     "ExifOffset",  "Interop",  "SubIFD",   "GpsTag",

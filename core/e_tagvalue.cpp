@@ -77,7 +77,10 @@ void NarrowUnicode(std::string& aText) {
   aText.resize(out);
 }
 
-bool IsUnsignedCode(int aCode) { return aCode == ftByte || aCode == ftShort || aCode == ftLong; }
+// An IFD offset (code 13) is an unsigned 32-bit number, as a long is.
+bool IsUnsignedCode(int aCode) {
+  return aCode == ftByte || aCode == ftShort || aCode == ftLong || aCode == ftIfd;
+}
 bool IsSignedCode(int aCode) { return aCode == ftSByte || aCode == ftSShort || aCode == ftSLong; }
 bool IsRationalCode(int aCode) {
   return aCode == ftRational || aCode == ftSRational || aCode == ftURatio32 || aCode == ftSRatio32;
@@ -229,7 +232,7 @@ const std::string& FormatText(tTagEntry& e) {
   return e.Decoded();
 }
 
-// Codes 7 and 13: a list reads the first byte; otherwise the bytes as numbers.
+// Code 7: a list reads the first byte; otherwise the bytes as numbers.
 const std::string& FormatUndefined(tTagEntry& e) {
   if (TranslatesBy(e.sTrans)) {
     e.SetValue(IntToStr(e.sRaw.empty() ? 0 : static_cast<uint8_t>(e.sRaw[0])));
@@ -303,8 +306,7 @@ const std::string& FormatTagValue(tTagEntry& aEntry) {
       e.SetDecoded(e.Value());
       t = &e.Decoded();
       break;
-    case ftUndefined:
-    case ftIfd: t = &FormatUndefined(e); break;
+    case ftUndefined: t = &FormatUndefined(e); break;
     default:
       FormatComponents(e);
       t = &e.Decoded();
@@ -328,7 +330,8 @@ double RawToFloat(std::string_view aRaw, uint8_t aTypeCode, bool aBigEndian) {
   switch (aTypeCode) {
     case ftByte:
     case ftShort:
-    case ftLong: v = static_cast<double>(UnsignedOf(aRaw, aBigEndian)); break;
+    case ftLong:
+    case ftIfd: v = static_cast<double>(UnsignedOf(aRaw, aBigEndian)); break;
     case ftSByte:
     case ftSShort:
     case ftSLong: v = BytesToInt(aRaw, aBigEndian); break;

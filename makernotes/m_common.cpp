@@ -148,6 +148,17 @@ bool RunSubRecordRoutine(tImageInfo& aInfo, const tTagEntry& aEntry, const std::
   return RunSubRecordRoutine(ctx, aEntry, aName, aValue, aPos, aBase, aTag, aCount, aResult);
 }
 
+bool PointsAtSubDirectory(const tTagEntry& aRow, bool aFound, int64_t aType, int64_t aCount) {
+  return aFound && aType == ftIfd && aCount == 1 && aRow.ByteSize == 0 &&
+         aRow.SubDecodeProc != nullptr;
+}
+
+int64_t DirectoryExtent(std::string_view aData, int64_t aPos, bool aBigEndian) {
+  const std::string count = SliceAt(aData, aPos, 2);
+  if (count.size() < 2) return 0;
+  return 2 + 12 * BytesToUInt(count, aBigEndian) + 4;
+}
+
 tTagEntry NoNextIfdEntry(int32_t aTag, int32_t aSubTag, int32_t aStart, std::string_view aGroup) {
   tTagEntry e = DefaultTagEntry();
   e.Tag = aTag;

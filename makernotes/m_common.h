@@ -282,5 +282,15 @@ bool RunSubRecordRoutine(tImageInfo& aInfo, const tTagEntry& aEntry, const std::
                          const std::string& aValue, int64_t aPos, int64_t aBase, int64_t aTag,
                          int64_t aCount, std::string& aResult);
 
+// Whether an entry's value is the directory its offset points at: stored
+// type 13 (an IFD offset), one component, and a known row that walks a
+// sub-directory and fixes no size of its own (a preset size reads that many
+// bytes at the offset, as for an entry of type 7).
+bool PointsAtSubDirectory(const tTagEntry& aRow, bool aFound, int64_t aType, int64_t aCount);
+// The bytes of the directory whose entry count stands at aPos of aData: the
+// count, 12 per entry and the next-directory link. 0 when aData does not
+// hold the count there.
+int64_t DirectoryExtent(std::string_view aData, int64_t aPos, bool aBigEndian);
+
 // The "Next IFD" entry of a makernote directory whose link is 0 ("no next").
 tTagEntry NoNextIfdEntry(int32_t aTag, int32_t aSubTag, int32_t aStart, std::string_view aGroup);

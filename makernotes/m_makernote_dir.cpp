@@ -119,6 +119,7 @@ class tMakernoteWalk {
     int64_t Z = 0;  // value byte count
     int64_t P = 0;  // stored value offset, as corrected
     int64_t Q = 0;  // value position in the makernote
+    bool Unfollowed = false;  // an IFD offset whose directory is not walked
   };
   void WalkEntry(int32_t i);
   void ReadEntryHeader(tEntryStep& s);
@@ -126,6 +127,7 @@ class tMakernoteWalk {
   void FillEntry(tEntryStep& s);
   void CheckEntry(tEntryStep& s);
   void CountValueBytes(tEntryStep& s);
+  void SizePointedDirectory(tEntryStep& s);
   void ReadValueInField(tEntryStep& s);
   void ReadValueAtOffset(tEntryStep& s);
   void ResolveValueOffset(tEntryStep& s);
@@ -752,6 +754,7 @@ void tMakernoteWalk::CountValueBytes(tEntryStep& s) {
   else Z = int64_t{TypeSizes[s.ClampedType]} * s.Count;
   Z = CorrectSize(s.Tag, s.Type, Z, s.E, s.V);
   if (presetSize != 0) Z = presetSize;
+  else if (PointsAtSubDirectory(s.E, s.Found, s.Type, s.Count)) SizePointedDirectory(s);
 
   if (Z > 4 && fInfo.Get32u(s.V) == 0) {
     Z = 4;
@@ -759,6 +762,30 @@ void tMakernoteWalk::CountValueBytes(tEntryStep& s) {
       AddImageError("Makernote corruption, (ByteCount>4) and (Pointer=0), Tag= " + IntToStr(s.Tag),
                     1);
   }
+}
+
+// An IFD-typed entry holds the offset of a directory (stored as its other
+// offsets are), which lies in the makernote after the makernote's own
+// directory: its value is that directory, as the value of an entry of type 7
+// is, and is read and walked the same way. Its bytes reach to the end of the
+// directory's link, at most to the makernote's end (the walk reads what lies
+// past it from the segment). An offset of 0 or one that points elsewhere
+// keeps the four offset bytes as the value, and nothing is walked.
+void tMakernoteWalk::SizePointedDirectory(tEntryStep& s) {
+  const int64_t P = Field32(s.V, s.S + 12);
+  const int64_t Q = P - M + B;
+  const int64_t extent =
+      P == 0 || Q < DirectoryEnd() ? 0 : DirectoryExtent(Mn(), Q, fInfo.BigEndian != 0);
+  if (extent == 0) {
+    s.Unfollowed = true;
+    AddImageError("Error: Makernote-tag " + fType + "-" + HexStr(s.Tag, 4) +
+                      " : sub-directory offset outside the makernote, not walked",
+                  1);
+    return;
+  }
+  s.Z = std::max<int64_t>(6, std::min(extent, MnSize() - Q));
+  // Its bytes are a directory, shown as undefined bytes, not as offsets.
+  if (s.E.TypeCode == ftIfd) s.E.TypeCode = ftUndefined;
 }
 
 void tMakernoteWalk::ReadValueInField(tEntryStep& s) {
@@ -889,7 +916,7 @@ void tMakernoteWalk::FinishEntry(tEntryStep& s) {
     ExifViewList.AddTagRecord(2, e);
   }
   bool ranSubRecord = false;
-  if (s.Found && e.SubDecodeProc != nullptr) {
+  if (s.Found && e.SubDecodeProc != nullptr && !s.Unfollowed) {
     std::string result;
     if (RunSubRecordRoutine(fInfo, e, fType + Format("-0x%.4x", {tag}), valueText, M + s.Q, B,
                             tag, e.Count, result)) {

@@ -126,6 +126,7 @@ class tSubIfdWalk {
     tTagEntry E;
     int64_t Z = 0;  // value byte count
     int64_t Q = 0;  // value position in the directory's bytes
+    bool Unfollowed = false;  // an IFD offset whose directory is not walked
   };
   void WalkEntry(int32_t i);
   void ReadEntryFields(tEntryStep& s);
@@ -134,6 +135,7 @@ class tSubIfdWalk {
   void ReadEntryValue(tEntryStep& s);
   void ReadValueInField(tEntryStep& s);
   void ReadValueAtOffset(tEntryStep& s);
+  void ReadPointedDirectory(tEntryStep& s);
   void FinishEntry(tEntryStep& s);
   void PositionRule(int64_t& P, int64_t& Q, int64_t& aStart);
   void NextDirectory();
@@ -305,8 +307,41 @@ void tSubIfdWalk::ReadEntryValue(tEntryStep& s) {
   s.Z = s.E.ByteSize != 0
             ? int64_t{s.E.ByteSize}
             : int64_t{TypeSizes[ClampFieldType(static_cast<int32_t>(s.Type))]} * s.Count;
-  if (s.Z <= 4) ReadValueInField(s);
+  if (PointsAtSubDirectory(s.E, s.Found, s.Type, s.Count)) ReadPointedDirectory(s);
+  else if (s.Z <= 4) ReadValueInField(s);
   else ReadValueAtOffset(s);
+}
+
+// An IFD-typed entry's value is the directory its offset points at, placed
+// as table F places an out-of-line value, up to the end of the directory's
+// link. It is read from the owner's data at its TIFF-relative position,
+// which is also the position its routine is handed, as for a value past the
+// walked bytes. An offset of 0, or a directory whose count the data does not
+// hold, keeps the four offset bytes as the value, and nothing is walked.
+void tSubIfdWalk::ReadPointedDirectory(tEntryStep& s) {
+  const int64_t p = s.p;
+  int64_t P = Size() > p + 12 ? int64_t{fInfo.Get32u(p + 8)} : Fallback(p + 8, 4);
+  int64_t start = s.E.Start;
+  if (P != 0) PositionRule(P, s.Q, start);
+  const int64_t extent = P == 0 ? 0 : DirectoryExtent(fInfo.SegmentData(), T() + P,
+                                                      fInfo.BigEndian != 0);
+  if (extent == 0) {
+    s.Unfollowed = true;
+    AddImageError(Format("Error: Exif sub-tag-0x%.4x-0x%.4x", {fTag, s.Tag}) +
+                      " sub-directory offset outside the data, not walked",
+                  1);
+    s.Z = 4;
+    ReadValueInField(s);
+    return;
+  }
+  Mark(s.i, 4, p + 8, '-');
+  s.Z = extent;
+  // Its bytes are a directory, shown as undefined bytes, not as offsets.
+  if (!s.Preset) s.E.TypeCode = ftUndefined;
+  s.E.Start = ToInt32(start);
+  s.E.sRaw = SliceAt(fInfo.SegmentData(), T() + P, s.Z);
+  Mark(s.i, s.Z, s.Q, '-', "Sub-" + X + " field-" + IntToStr(s.i + 1));
+  s.Q = P;
 }
 
 void tSubIfdWalk::ReadValueInField(tEntryStep& s) {
@@ -367,7 +402,7 @@ void tSubIfdWalk::FinishEntry(tEntryStep& s) {
     fInfo.AddTag(e);
     ExifViewList.AddTagRecord(2, e);
   }
-  if (s.Found && e.SubDecodeProc != nullptr) {
+  if (s.Found && e.SubDecodeProc != nullptr && !s.Unfollowed) {
     std::string result;
     if (RunSubRecordRoutine(fInfo, e, fGroup + Format("0x%.4x", {s.Tag}), valueText,
                             s.Q + fIfdStart, F, s.Tag, e.Count, result))

@@ -336,17 +336,23 @@ TEST_F(TagValue, EveryFieldTypeInBothByteOrders) {
   }
 }
 
-TEST_F(TagValue, UndefinedAndIfdValuesShowTheirBytes) {
-  for (const uint8_t code : {7, 13}) {
-    tTagEntry e = Entry(code, B({0x41, 0x00, 0x42}));
-    EXPECT_EQ(FormatTagValue(e), B({0x41, 0x00, 0x42}));  // the raw bytes themselves
-    EXPECT_EQ(e.Value(), "65, 0, 66");
-    EXPECT_EQ(e.Decoded(), "A.B");
-    EXPECT_EQ(e.TypeCode, 1);  // it stays a byte value
-  }
+TEST_F(TagValue, UndefinedValuesShowTheirBytes) {
+  tTagEntry e = Entry(7, B({0x41, 0x00, 0x42}));
+  EXPECT_EQ(FormatTagValue(e), B({0x41, 0x00, 0x42}));  // the raw bytes themselves
+  EXPECT_EQ(e.Value(), "65, 0, 66");
+  EXPECT_EQ(e.Decoded(), "A.B");
+  EXPECT_EQ(e.TypeCode, 1);  // it stays a byte value
   tTagEntry longOne = Entry(7, std::string(80, 'x'));
   FormatTagValue(longOne);
   EXPECT_EQ(longOne.Decoded(), std::string(50, 'x'));
+}
+
+// An IFD offset reads as the 32-bit number it is, one per component.
+TEST_F(TagValue, IfdValuesReadAsOffsets) {
+  tTagEntry e = Entry(13, B({0x86, 0x05, 0x00, 0x00, 0x10, 0x00, 0x00, 0x00}));
+  EXPECT_EQ(FormatTagValue(e), "1414, 16");
+  EXPECT_EQ(e.Value(), "1414, 16");
+  EXPECT_EQ(e.TypeCode, 13);
 }
 
 TEST_F(TagValue, UndefinedWithAListReadsTheFirstByte) {

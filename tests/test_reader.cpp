@@ -374,3 +374,28 @@ TEST_F(ReaderTest, ImageSizeOfCorpusFiles) {
     EXPECT_EQ(SummaryLine("Dimensions"), std::string("Dimensions          : ") + c.Dimensions);
   }
 }
+
+// A directory pointer stored as type 13 (IFD) is a 4-byte offset, as one of
+// type 4 is: the directory it names is walked and the pointer reads as the
+// offset.
+TEST_F(ReaderTest, PointersTypedIfdAreFourByteOffsets) {
+  tTiffBuilder b(false);
+  const int exif = b.AddIfd(), sub = b.AddIfd();
+  b.AddAscii(0, 0x010F, "Quarz");
+  b.AddPointer(0, 0x014A, sub, 13);
+  b.AddPointer(0, 0x8769, exif, 13);
+  b.AddShort(sub, 0x0100, 640);
+  b.AddRational(exif, 0x829A, 1, 250);
+  const std::string tiff = b.Build();
+  ASSERT_TRUE(Read("ifd13.jpg", MakeExifJpeg(tiff)));
+  const tImageInfo& x = *img->ExifObj;
+  EXPECT_EQ(img->sErrorText, "<none>");
+  ASSERT_NE(Find("ExposureTime"), nullptr);
+  EXPECT_EQ(Find("ExposureTime")->Value(), "1/250");
+  ASSERT_NE(Find("ImageWidth"), nullptr);
+  EXPECT_EQ(Find("ImageWidth")->Value(), "640");
+  const tTagEntry* pointer = Find("ExifOffset");
+  ASSERT_NE(pointer, nullptr);
+  EXPECT_EQ(pointer->ByteSize, 4);
+  EXPECT_EQ(pointer->Value(), std::to_string(x.Get32u(x.TiffOffset + pointer->Start)));
+}
