@@ -26,6 +26,18 @@
 #include "ui/e_application.h"
 
 namespace {
+// A Qt application for one dialog test. The dialogs keep the folder they were
+// in (QtProject.conf) below XDG_CONFIG_HOME: here, not at home.
+struct tDialogApp {
+  tTempDir Home;
+  tScopedEnv Config{"XDG_CONFIG_HOME", Home.Path()};
+  int Argc = 1;
+  char Name[20] = "quarzlens_gui_tests";
+  char* Argv[2] = {Name, nullptr};
+  tQtApplication App{Argc, Argv};
+  tQtPlatform Platform;
+};
+
 // Runs aStep on the file dialog once it is up: the check runs again every
 // few milliseconds until a dialog is shown.
 void WhenFileDialogShown(const std::function<void(QFileDialog&)>& aStep) {
@@ -47,17 +59,10 @@ std::string ShownName(const QFileDialog& aDialog) {
 }  // namespace
 
 TEST(SaveDialog, TheFileTypesShowAsWrittenAndTakeTheirLettersInAnyCase) {
-  tTempDir home;
-  // The dialog keeps the folder it was in (QtProject.conf): here, not at home.
-  const tScopedEnv config("XDG_CONFIG_HOME", home.Path());
-  int argc = 1;
-  char name[] = "quarzlens_gui_tests";
-  char* argv[] = {name, nullptr};
-  tQtApplication app(argc, argv);
-  tQtPlatform platform;
+  tDialogApp app;
   TSaveDialog save;
   save.Filter = "JPEG image (*.jpg)|*.jpg|Wrong Jpeg ext (*.jpe)|*.jpe";
-  save.FileName = home.Path() + "/x_smaller.jpg";
+  save.FileName = app.Home.Path() + "/x_smaller.jpg";
   QStringList shown, filters;
   WhenFileDialogShown([&](QFileDialog& aDialog) {
     if (const auto* types = aDialog.findChild<QComboBox*>("fileTypeCombo"))
@@ -65,7 +70,7 @@ TEST(SaveDialog, TheFileTypesShowAsWrittenAndTakeTheirLettersInAnyCase) {
     filters = aDialog.nameFilters();
     aDialog.reject();
   });
-  EXPECT_FALSE(platform.SaveFile(save));
+  EXPECT_FALSE(app.Platform.SaveFile(save));
   EXPECT_EQ(shown, QStringList({"JPEG image (*.jpg)", "Wrong Jpeg ext (*.jpe)"}));
   ASSERT_EQ(filters.size(), 2);
   EXPECT_TRUE(filters[0].endsWith("(*.jpg *.[jJ][pP][gG])")) << filters[0].toStdString();
@@ -75,16 +80,10 @@ TEST(SaveDialog, TheFileTypesShowAsWrittenAndTakeTheirLettersInAnyCase) {
 // that type's extension as the user writes it, never the any-case pattern,
 // and Save gives the name shown.
 TEST(SaveDialog, ShowsTheProposedNameAndSavesUnderTheNameShown) {
-  tTempDir home;
-  const tScopedEnv config("XDG_CONFIG_HOME", home.Path());
-  int argc = 1;
-  char name[] = "quarzlens_gui_tests";
-  char* argv[] = {name, nullptr};
-  tQtApplication app(argc, argv);
-  tQtPlatform platform;
+  tDialogApp app;
   TSaveDialog save;
   save.Filter = "JPEG image (*.jpg)|*.jpg|Wrong Jpeg ext (*.jpe)|*.jpe";
-  save.FileName = home.Path() + "/Canon_40D_smaller.jpg";
+  save.FileName = app.Home.Path() + "/Canon_40D_smaller.jpg";
   std::vector<std::string> shown;
   WhenFileDialogShown([&](QFileDialog& aDialog) {
     shown.push_back(ShownName(aDialog));
@@ -99,64 +98,51 @@ TEST(SaveDialog, ShowsTheProposedNameAndSavesUnderTheNameShown) {
     }
     static_cast<QDialog&>(aDialog).accept();  // as the Save button does
   });
-  ASSERT_TRUE(platform.SaveFile(save));
+  ASSERT_TRUE(app.Platform.SaveFile(save));
   EXPECT_EQ(shown, (std::vector<std::string>{"Canon_40D_smaller.jpg", "Canon_40D_smaller.jpe",
                                              "Canon_40D_smaller.jpg"}));
-  EXPECT_EQ(save.FileName, home.Path() + "/Canon_40D_smaller.jpg");
+  EXPECT_EQ(save.FileName, app.Home.Path() + "/Canon_40D_smaller.jpg");
 }
 
 // The size, type and date of a file are not cut ("566...KiB"): each column is
 // as wide as its texts, and the dialog has room for the names beside them.
 TEST(OpenDialog, ShowsTheSizeTypeAndDateOfAFileWhole) {
-  tTempDir home;
-  const tScopedEnv config("XDG_CONFIG_HOME", home.Path());
-  home.Write("IMG_0001.JPG", std::string(580000, 'x'));
-  int argc = 1;
-  char name[] = "quarzlens_gui_tests";
-  char* argv[] = {name, nullptr};
-  tQtApplication app(argc, argv);
-  tQtPlatform platform;
+  tDialogApp app;
+  app.Home.Write("IMG_0001.JPG", std::string(580000, 'x'));
   TOpenDialog open;
-  open.InitialDir = home.Path();
+  open.InitialDir = app.Home.Path();
   open.Filter = "Images|*.jpg";
   std::vector<int> widths, needed;
   int dialogWidth = 0;
   QElapsedTimer waited;
   waited.start();
-  std::function<void()> look = [&] {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      auto* dialog = qobject_cast<QFileDialog*>(w);
-      if (dialog == nullptr || !dialog->isVisible()) continue;
-      auto* list = dialog->findChild<QTreeView*>("treeView");
-      if (list == nullptr) continue;
-      widths.clear();
-      needed.clear();
+  std::function<void(QFileDialog&)> measure = [&](QFileDialog& aDialog) {
+    widths.clear();
+    needed.clear();
+    if (const auto* list = aDialog.findChild<QTreeView*>("treeView")) {
       for (int c = 1; c < list->header()->count(); ++c) {
         widths.push_back(list->header()->sectionSize(c));
         const QModelIndex file = list->model()->index(0, c, list->rootIndex());
         needed.push_back(list->fontMetrics().horizontalAdvance(file.data().toString()));
       }
-      // The folder is read by a thread of its own, and the view sizes its
-      // columns to their texts only once it has laid out the rows it got:
-      // measure when every column holds a text and is as wide as it, or give
-      // up after a while and let the checks below say what was seen.
-      const bool laidOut = widths.size() == 3 &&
-                           std::all_of(needed.begin(), needed.end(), [](int n) { return n > 0; }) &&
-                           std::equal(widths.begin(), widths.end(), needed.begin(), std::greater<int>());
-      if (!laidOut && waited.elapsed() < 20000) {
-        QTimer::singleShot(20, look);
-        return;
-      }
-      dialogWidth = dialog->width();
-      dialog->grab().save(QL_SCREENSHOT_DIR "/open-dialog.png");
-      dialog->reject();
+    }
+    // The folder is read by a thread of its own, and the view sizes its
+    // columns to their texts only once it has laid out the rows it got:
+    // measure when every column holds a text and is wider than it, or give up
+    // after a while and let the checks below say what was seen.
+    const bool laidOut = widths.size() == 3 &&
+                         std::all_of(needed.begin(), needed.end(), [](int n) { return n > 0; }) &&
+                         std::equal(widths.begin(), widths.end(), needed.begin(), std::greater<int>());
+    if (!laidOut && waited.elapsed() < 20000) {
+      QTimer::singleShot(20, [&] { WhenFileDialogShown(measure); });
       return;
     }
-    // The dialog is not shown yet.
-    if (waited.elapsed() < 20000) QTimer::singleShot(20, look);
+    dialogWidth = aDialog.width();
+    aDialog.grab().save(QL_SCREENSHOT_DIR "/open-dialog.png");
+    aDialog.reject();
   };
-  QTimer::singleShot(0, look);
-  EXPECT_FALSE(platform.OpenFile(open));
+  WhenFileDialogShown(measure);
+  EXPECT_FALSE(app.Platform.OpenFile(open));
   ASSERT_EQ(widths.size(), 3u);
   for (size_t c = 0; c < widths.size(); ++c) {
     EXPECT_GT(needed[c], 0) << c;
