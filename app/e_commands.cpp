@@ -22,16 +22,20 @@
 #include "segments/IPTC.h"
 
 namespace {
-// Clears a flag when the scope ends, also through an exception.
+// Sets a flag for the scope and gives it back its value when the scope ends,
+// also through an exception.
 class tFlagScope {
  public:
-  explicit tFlagScope(bool& aFlag) : fFlag(aFlag) { fFlag = true; }
-  ~tFlagScope() { fFlag = false; }
+  explicit tFlagScope(bool& aFlag, bool aValue = true) : fFlag(aFlag), fBefore(aFlag) {
+    fFlag = aValue;
+  }
+  ~tFlagScope() { fFlag = fBefore; }
   tFlagScope(const tFlagScope&) = delete;
   tFlagScope& operator=(const tFlagScope&) = delete;
 
  private:
   bool& fFlag;
+  bool fBefore;
 };
 }  // namespace
 
@@ -66,20 +70,6 @@ void TFormMain::MenuItemLastFileClick() {
   });
 }
 
-namespace {
-// No dump, hex or listing file is written while it lasts.
-class tNoDumpFilesScope {
- public:
-  tNoDumpFilesScope() : fBefore(DumpFilesAllowed) { DumpFilesAllowed = false; }
-  ~tNoDumpFilesScope() { DumpFilesAllowed = fBefore; }
-  tNoDumpFilesScope(const tNoDumpFilesScope&) = delete;
-  tNoDumpFilesScope& operator=(const tNoDumpFilesScope&) = delete;
-
- private:
-  bool fBefore;
-};
-}  // namespace
-
 void TFormMain::DebugModeChanged() {
   // Both edit the data of a file read in debug mode, and say so in their hints.
   if (!DebugMode) {
@@ -97,7 +87,7 @@ void TFormMain::DebugModeChanged() {
     // are another's (a walk's x.rpt of x.jpg for x.nef), and a box is no
     // command to write: the report and dump files are the next read's.
     const tFlagScope noReport(fWritesNoFiles);
-    const tNoDumpFilesScope noDumps;
+    const tFlagScope noDumps(DumpFilesAllowed, false);
     ProcessFile(path, true);
   });
 }

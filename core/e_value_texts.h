@@ -5,6 +5,13 @@
 #include <string_view>
 #include <utility>
 
+// The bytes aText holds outside its object: its buffer with the closing NUL,
+// none for a text short enough to be kept inside (an empty string's capacity).
+inline size_t HeapBytesOf(const std::string& aText) {
+  static const size_t kKeptInside = std::string().capacity();
+  return aText.capacity() > kKeptInside ? aText.capacity() + 1 : 0;
+}
+
 // Value is the value as stored, Decoded what its translation made of it (for
 // most tags the same text) and Data the text handed to the value routine and
 // read back by the summaries (mostly one of the other two). Two of them are
@@ -17,13 +24,6 @@
 // object are simply copied. A reference the getters give stays valid until the
 // next change of any of the three. Edit... gives the text itself to change in
 // place, first giving the texts that read it their own copy.
-// The bytes aText holds outside its object: its buffer with the closing NUL,
-// none for a text kept inside (the libraries this builds with keep up to 15
-// characters there).
-inline size_t HeapBytesOf(const std::string& aText) {
-  return aText.capacity() > 15 ? aText.capacity() + 1 : 0;
-}
-
 class tValueTexts {
  public:
   const std::string& Value() const { return fValue; }

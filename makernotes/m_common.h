@@ -271,8 +271,9 @@ void DumpCoverageMap(tImageInfo& aInfo, tBufferMarker& aMap, std::string_view aE
 // with the extension replaced, numbered as its other outputs are; "" without
 // an image or file).
 std::string ImageFileWithExtension(const tImgData* aImage, std::string_view aExtension);
-// The extension of the dump of a makernote part (".rM-0x2010"), numbered when
-// a part of that name has its dump already (tImgData::PartDumpExtension).
+// The extension of the dump of a part of the file (a makernote sub-directory
+// ".rM-0x2010", a heap ".rT-2804"), numbered when a part of that name has its
+// dump already (tImgData::PartDumpExtension); aExtension without an image.
 std::string PartDumpExtension(const tImgData* aImage, std::string_view aExtension);
 
 // The runners of core/e_routines.h with the context of an EXIF object.

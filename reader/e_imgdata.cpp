@@ -117,6 +117,7 @@ void tImgData::Clear() {
   sFileName.clear();
   fOutputBase.clear();
   fPartDumps.clear();
+  fPartDumpNext.clear();
   sRequestedName.clear();
   ImageRead = false;
   sNotReadReason.clear();
@@ -148,10 +149,12 @@ std::string tImgData::OutputName(std::string_view aExt) const {
 
 std::string tImgData::PartDumpExtension(std::string_view aExt) const {
   std::string extension(aExt);
-  // Each number tried is one that a dump of this file has taken, so the
-  // search ends after as many steps as there are dumps.
-  for (int64_t n = 2; !fPartDumps.insert(extension).second; ++n)
-    extension = std::string(aExt) + "-" + IntToStr(n);
+  // Each name goes on from the number it gave last, so that many parts of
+  // one name cost one step each; a number taken by another name meanwhile
+  // (a part itself named "x-2") is passed over.
+  int64_t& next = fPartDumpNext.try_emplace(extension, 2).first->second;
+  while (!fPartDumps.insert(extension).second)
+    extension = std::string(aExt) + "-" + IntToStr(next++);
   return extension;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <ctime>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -201,6 +202,7 @@ class tImgData : public tAppSectionBaseClass {
 
   mutable std::string fOutputBase;  // fixed by the first OutputName of the file
   mutable std::set<std::string> fPartDumps;  // the extensions PartDumpExtension gave
+  mutable std::map<std::string, int64_t> fPartDumpNext;  // each name's next number
 };
 
 // The single image object of the program.

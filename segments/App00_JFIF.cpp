@@ -13,6 +13,7 @@
 #include "core/e_strings.h"
 #include "core/e_tagvalue.h"
 #include "core/e_trans.h"
+#include "makernotes/m_common.h"
 #include "makers/mCanon.h"
 #include "reader/e_imageinfo.h"
 #include "reader/e_imgdata.h"
@@ -57,11 +58,6 @@ void DumpMap(const tImgData* aOwner, tBufferMarker& aMap, const std::string& aEx
   const std::string name = aOwner->OutputName(aExtension);
   if (name == aOwner->sFileName) return;
   aMap.DumpToFile(name, aData, Clamp32(aFileBase), Clamp32(aRelBase));
-}
-
-// The extension of a heap's or a directory's dump (tImgData::PartDumpExtension).
-std::string PartDump(const tImgData* aOwner, const std::string& aExtension) {
-  return aOwner != nullptr ? aOwner->PartDumpExtension(aExtension) : aExtension;
 }
 
 tApp00obj* App00Of(tRoutineContext& aCtx) { return dynamic_cast<tApp00obj*>(aCtx.Section); }
@@ -332,7 +328,7 @@ std::string tApp00obj::DecodeCiffHeap(int32_t aParentTag, int64_t aStart, int64_
     // heap of the same tag has its dump already.
     const std::string tagged =
         root ? ".rT-App00CIF" : ".rT-" + UpperCase(PCopyFrom(HexStr(aParentTag, 4), 3));
-    const std::string ext = PartDump(Owner, NumberedDumpExtension(*this, tagged));
+    const std::string ext = PartDumpExtension(Owner, NumberedDumpExtension(*this, tagged));
     DumpMap(Owner, heapMap, ext, heapBytes, root ? aStart : int64_t{HeaderLength} + aStart - 4, 0);
   }
   return text;
@@ -498,7 +494,7 @@ std::string tApp00obj::DecodeDirectory(const std::string& aData, const std::stri
   }
   if (FileOutputApp01Maker)
     DumpMap(Owner, dirMap,
-            PartDump(Owner, NumberedDumpExtension(*this, ".rD-0x" + HexStr(aParentTag, 4))), aData,
+            PartDumpExtension(Owner, NumberedDumpExtension(*this, ".rD-0x" + HexStr(aParentTag, 4))), aData,
             aPos, 0);
   return text;
 }
