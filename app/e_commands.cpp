@@ -1,6 +1,8 @@
 // The commands of the main menu and the Options tab, and the thumbnail clicks.
+#include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/e_command_frame.h"
@@ -164,6 +166,17 @@ void TFormMain::ButtonStopDirClick() {
   fStopRequested = true;
 }
 
+namespace {
+// The status of a copy that was not written: why, as its error box says it;
+// a reason that is a not-written line already is given as that line's name
+// and cause, so the status reads "... not written: NAME: CAUSE".
+std::string SmallCopyNotWrittenText(std::string_view aWhy) {
+  constexpr std::string_view kNotWritten = "Not written: ";
+  if (aWhy.starts_with(kNotWritten)) aWhy.remove_prefix(kNotWritten.size());
+  return "Half-size copy not written: " + std::string(aWhy);
+}
+}  // namespace
+
 void TFormMain::btnWriteClick() {
   RunFileCommand([this] {
     tImgData* img = ImgData;
@@ -171,10 +184,19 @@ void TFormMain::btnWriteClick() {
     JpegOut.FileName = SmallCopyName(img->sFileName);
     JpegOut.InitialDir = FolderOf(img->sFileName);
     if (!JpegOut.Execute()) return;
-    // Raises with the reason when the image cannot be read again or written;
-    // the copy is never written over the image, and a file without EXIF data
-    // is copied without the date shift.
-    WriteSmallCopy(*img, JpegOut.FileName);
+    try {
+      // Raises with the reason when the image cannot be read again or
+      // written; the copy is never written over the image, and a file without
+      // EXIF data is copied without the date shift.
+      WriteSmallCopy(*img, JpegOut.FileName);
+    } catch (const std::exception& e) {
+      // The status says it before the box is up, so the box never stands
+      // under the news of a copy written before; the box is titled as the
+      // program's other error boxes are.
+      ShowStatus(1, SmallCopyNotWrittenText(e.what()));
+      ShowProblem(ProblemKind::Error, e.what());
+      return;
+    }
     ShowStatus(1, "Half-size copy written to " + JpegOut.FileName);
   });
 }

@@ -3,6 +3,8 @@
 // and about box.
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "core/e_jpeg.h"
 #include "core/e_options.h"
 #include "fixtures/exif_fixtures.h"
@@ -109,40 +111,53 @@ TEST_F(WindowTest, WriteSmallProposesANameAndNeverWritesOverTheImage) {
   tTempDir dir;
   const std::string image = dir.Write("pic.jpg", MakeDecodableExifJpeg(MinimalExifTiff(false), 32, 16));
   Form.ProcessFile(image, true);
+  const std::string refused = "A copy is never written over its image file: " + image;
+  const std::string noFolder = dir / "gone/small.jpg";
+  // One after the other, each on the status the one before left: a copy not
+  // written says so in the status bar, before its box, whatever was written
+  // before it; a cancelled dialog leaves the status as it was.
   struct tCase {
     const char* Name;
     std::string Answer;
-    bool Written;
-  } cases[] = {
-      {"cancelled", "", false},
-      {"the name proposed", dir / "pic_smaller.jpg", true},
-      {"a new file", dir / "small.jpg", true},
-      {"the image itself", image, false},
+    std::string Status;  // empty: as it was
+    std::string Box;     // empty: none
+  } const cases[] = {
+      {"cancelled", "", "", ""},
+      {"the name proposed", dir / "pic_smaller.jpg", "Half-size copy written to " + (dir / "pic_smaller.jpg"), ""},
+      {"the image itself after a copy", image, "Half-size copy not written: " + refused, refused},
+      {"a new file", dir / "small.jpg", "Half-size copy written to " + (dir / "small.jpg"), ""},
+      {"a folder that is not there after a copy", noFolder,
+       "Half-size copy not written: " + noFolder + ": No such file or directory",
+       "Not written: " + noFolder + ": No such file or directory"},
+      {"cancelled after a copy not written", "", "", ""},
   };
   const std::string before = ReadFileBytes(image).value_or("");
   for (const tCase& c : cases) {
     SCOPED_TRACE(c.Name);
     Gui.Errors.clear();
+    Gui.BoxCaption.clear();
     Gui.SaveAnswer = c.Answer;
-    Form.ShowStatus(1, "File: pic.jpg");
+    const std::string statusBefore = Form.StatusBar.Panels[1].Text;
     Application().Dispatch([&] { Form.btnWrite.Enabled = true; Form.btnWrite.Click(); });
     EXPECT_EQ(Gui.SaveProposal, dir / "pic_smaller.jpg");
     EXPECT_EQ(ReadFileBytes(image), before);
-    if (c.Written) {
+    EXPECT_EQ(Form.StatusBar.Panels[1].Text, c.Status.empty() ? statusBefore : c.Status);
+    if (c.Box.empty()) {
+      EXPECT_TRUE(Gui.Errors.empty());
+    } else {
+      // One box, titled as the program's other error boxes, not by the status.
+      EXPECT_EQ(Gui.Errors, std::vector<std::string>{c.Box});
+      EXPECT_EQ(Gui.BoxCaption, "Quarzlens");
+    }
+    if (c.Status.starts_with("Half-size copy written")) {
       tBitmap copy;
       std::string error;
       ASSERT_TRUE(JpegDecode(ReadFileBytes(c.Answer).value_or(""), copy, error)) << error;
       EXPECT_EQ(copy.Width, 16);
-      EXPECT_TRUE(Gui.Errors.empty());
-      // Where the copy went, as the driver says it.
-      EXPECT_EQ(Form.StatusBar.Panels[1].Text, "Half-size copy written to " + c.Answer);
-    } else {
-      // Cancelled, nothing is said; refused, the error box says why.
-      EXPECT_EQ(Gui.Errors.size(), c.Answer.empty() ? 0u : 1u);
-      EXPECT_EQ(Form.StatusBar.Panels[1].Text, "File: pic.jpg");
     }
     EXPECT_FALSE(Form.Busy());
   }
+  EXPECT_FALSE(std::filesystem::exists(dir / "gone"));
   // A file without EXIF data is copied without the date shift.
   const std::string plain = dir.Write("plain.jpg", MakeTinyJpeg(8, 8));
   Form.ProcessFile(plain, true);
