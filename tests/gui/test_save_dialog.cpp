@@ -17,6 +17,7 @@
 #include <QTreeView>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,28 @@
 #include "ui/e_application.h"
 
 namespace {
-// A Qt application for one dialog test. The dialogs keep the folder they were
-// in (QtProject.conf) below XDG_CONFIG_HOME: here, not at home.
+// The dialogs keep the folder they were in (QtProject.conf) below
+// XDG_CONFIG_HOME, which Qt reads once, at the first dialog, and writes every
+// later dialog's history there: one folder for all dialog tests, not at
+// home, removed when the last test has run.
+class tDialogSettings : public ::testing::Environment {
+ public:
+  static const std::string& Folder() {
+    if (!fFolder) fFolder.emplace();
+    return fFolder->Path();
+  }
+  void TearDown() override { fFolder.reset(); }
+
+ private:
+  static inline std::optional<tTempDir> fFolder;
+};
+[[maybe_unused]] ::testing::Environment* const kDialogSettings =
+    ::testing::AddGlobalTestEnvironment(new tDialogSettings);
+
+// A Qt application for one dialog test, and a folder of its own for its files.
 struct tDialogApp {
   tTempDir Home;
-  tScopedEnv Config{"XDG_CONFIG_HOME", Home.Path()};
+  tScopedEnv Config{"XDG_CONFIG_HOME", tDialogSettings::Folder()};
   int Argc = 1;
   char Name[20] = "quarzlens_gui_tests";
   char* Argv[2] = {Name, nullptr};
