@@ -26,6 +26,7 @@
 #include "segments/App14.h"
 #include "segments/App15.h"
 #include "segments/IPTC.h"
+#include "segments/e_segment_entry.h"
 
 namespace {
 // The error lines as the trace gets them: each line after "##### ", then the count.
@@ -635,6 +636,10 @@ void TFormMain::ShowExifDebug(tImageInfo& aExif, bool aDisplay) {
   if (FileOutputApp01 && aExif.SectionMarker)
     aExif.SectionMarker->DumpToFile(dump, aExif.sSectionData, aExif.SegmentFilePos,
                                     -aExif.TiffOffset);
+  // A later EXIF segment, not walked, has a dump of its own ("NAME.rApp01-2").
+  for (const std::unique_ptr<tAppSectionBaseClass>& later : ImgData->ExifLater)
+    DumpSegmentMapAt(*later, ImgData, FileOutputApp01, ".rApp01", later->pSection->FilePos,
+                     -later->TiffOffset);
   if (!aDisplay) return;
   TabSheetApp01EXIF.Visible = true;
   RichEditApp01EXIFtext.Lines.Clear();

@@ -44,13 +44,22 @@ void ImgDataErrorSink(void* aOwner, std::string_view aText, int32_t aCount) {
   static_cast<tImgData*>(aOwner)->AddError(aText, aCount);
 }
 
-// Puts one stored segment's object into a single slot, reporting a repeat.
-template <class T>
-void CreateSingle(tImgData& aImg, std::unique_ptr<T>& aSlot, rSection& aRecord,
-                  const char* aRepeatMsg) {
-  if (aSlot) aImg.AddError(aRepeatMsg, 1);
-  else aSlot = std::make_unique<T>(&aImg);
-  aSlot->pSection = &aRecord;
+// Where the TIFF header begins in an APP1 EXIF segment: after the two
+// length bytes, "Exif" and two NUL bytes.
+constexpr int32_t kExifTiffOffset = 8;
+
+// The marks of an APP1 EXIF segment's header; the byte order and the fields
+// read in it only when the order mark is one.
+void MarkExifHeader(tBufferMarker& aMap, const std::string& aData) {
+  aMap.DoneExpl(255, 2, 0, "Length", '-');
+  aMap.DoneExpl(255, 4, 2, "Exif", '-');
+  aMap.DoneExpl(255, 1, 6, "NULL", '-');
+  aMap.DoneExpl(255, 1, 7, "padding", '-');
+  const std::string order = PCopy(aData, 9, 2);
+  if (order != "II" && order != "MM") return;
+  aMap.DoneExpl(255, 2, 8, "Intel/Motorola", '-');
+  aMap.DoneExpl(255, 2, 10, "42", '-');
+  aMap.DoneExpl(255, 4, 12, "0th IFD offset = 8", '-');
 }
 
 // The first segment of a kind takes the kind's slot; each later one gets a
@@ -101,6 +110,7 @@ void tImgData::Clear() {
   App12obj.reset();
   App14obj.reset();
   App15obj.reset();
+  ExifLater.clear();
   App00Later.clear();
   App01_XMP_Later.clear();
   App03Later.clear();
@@ -524,16 +534,7 @@ void tImgData::DispatchSection(rSection& aRecord) {
     case 0xE1: {
       const std::string id = PCopy(aRecord.sData, 3, 4);
       if (id == "Exif") {
-        // EXIF data after the scan's start belongs to an image stored behind
-        // this one (a preview), not to this image.
-        if (SosSection == nullptr) {
-          CreateSingle(*this, ExifObj, aRecord, "2 App01 EXIF sections found");
-          ExifViewList.AddSection(aRecord.sName, aRecord.sDescription);
-          sSectionData = aRecord.sData;
-          ReadExifInfo(aRecord);
-        } else {
-          ExifViewList.AddSection(aRecord.sName, aRecord.sDescription);
-        }
+        DispatchExifSegment(aRecord);
       } else if (id == "http") {
         aRecord.sDescription = "HTTP - XMP packet";
         if (XmpSection == nullptr) XmpSection = &aRecord;
@@ -583,6 +584,31 @@ void tImgData::DispatchSection(rSection& aRecord) {
                            .FilePos = aRecord.FilePos});
 }
 
+void tImgData::DispatchExifSegment(rSection& aRecord) {
+  ExifViewList.AddSection(aRecord.sName, aRecord.sDescription);
+  if (!ExifObj) {
+    // EXIF data after the scan's start belongs to an image stored behind
+    // this one (a preview), not to this image.
+    if (SosSection != nullptr) return;
+    ExifObj = std::make_unique<tImageInfo>(this);
+    ExifObj->pSection = &aRecord;
+    sSectionData = aRecord.sData;
+    ReadExifInfo(aRecord);
+    return;
+  }
+  // The image's EXIF data are its first segment's, as other readers take
+  // them: a later segment is listed and dumped but never walked, so that
+  // none of its values, links or offsets mixes with the first's, nor do the
+  // edits and the copy, which work on the first's bytes.
+  if (SosSection == nullptr) AddError("2 App01 EXIF sections found", 1);
+  tAppSectionBaseClass& later = *ExifLater.emplace_back(std::make_unique<tAppSectionBaseClass>());
+  later.pSection = &aRecord;
+  later.KindNumber = static_cast<int32_t>(ExifLater.size()) + 1;
+  later.TiffOffset = kExifTiffOffset;
+  later.sSectionData = aRecord.sData;
+  MarkExifHeader(later.EnsureSectionMarker("ExifObj"), aRecord.sData);
+}
+
 void tImgData::ReadExifInfo(rSection& aRecord) {
   if (!ExifObj) ExifObj = std::make_unique<tImageInfo>(this);
   tImageInfo& info = *ExifObj;
@@ -599,15 +625,8 @@ void tImgData::ReadExifInfo(rSection& aRecord) {
   BigEndian = order == "MM" ? 1 : 0;
   info.sSectionData = d;
   info.BigEndian = BigEndian;
-  tBufferMarker& map = info.EnsureSectionMarker("ExifObj");
-  map.DoneExpl(255, 2, 0, "Length", '-');
-  map.DoneExpl(255, 4, 2, "Exif", '-');
-  map.DoneExpl(255, 1, 6, "NULL", '-');
-  map.DoneExpl(255, 1, 7, "padding", '-');
-  map.DoneExpl(255, 2, 8, "Intel/Motorola", '-');
-  map.DoneExpl(255, 2, 10, "42", '-');
-  map.DoneExpl(255, 4, 12, "0th IFD offset = 8", '-');
-  info.TiffOffset = 8;
+  MarkExifHeader(info.EnsureSectionMarker("ExifObj"), d);
+  info.TiffOffset = kExifTiffOffset;
   info.sExifReport.clear();
   info.SegmentFilePos = aRecord.FilePos;
   const int64_t o = info.Get32u(info.TiffOffset + 4);

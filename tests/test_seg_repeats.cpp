@@ -10,6 +10,7 @@
 #include "core/e_options.h"
 #include "fixtures/driver_run.h"
 #include "fixtures/temp_dir.h"
+#include "reader/e_imageinfo.h"
 #include "segments/App00_JFIF.h"
 #include "segments/App01_XMP.h"
 #include "test_seg_b_fixture.h"
@@ -212,4 +213,40 @@ TEST_F(SegmentRepeats, PartsOfOneNameWriteNumberedDumps) {
     EXPECT_NE(second.find("BBBB"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(folder / ("parts"s + c.Extension + "-3")));
   }
+}
+
+namespace {
+// An APP1 EXIF segment whose IFD0 holds aMake.
+std::string ExifSegment(const std::string& aMake) {
+  tTiffBuilder b(false);
+  b.AddAscii(0, 0x010F, aMake);
+  return Segment(0xE1, "Exif\0\0"s + b.Build());
+}
+}  // namespace
+
+// EXIF is the one kind whose later segments are not decoded: the first is the
+// image's, each later one before the image data is an error line, and each
+// has a numbered dump of the header its bytes show, beside the first's own.
+TEST_F(SegmentRepeats, LaterExifSegmentsAreAnErrorAndANumberedDumpEach) {
+  DebugMode = FileOutputApp01 = true;
+  const std::vector<std::string> alone = Process(Jpeg(""), "alone.jpg");
+  const std::vector<std::string> lines = Process(Jpeg(ExifSegment("Second") + ExifSegment("Third")), "two.jpg");
+  EXPECT_EQ(ImgData->sErrorText, "2 App01 EXIF sections found\r\n2 App01 EXIF sections found");
+  EXPECT_EQ(ImgData->ExifObj->sMake, "Quarz");
+  EXPECT_TRUE(Contains(Block("-- EXIF-Info -"), "2 App01 EXIF sections found"));
+  EXPECT_FALSE(Contains(lines, "Second"));
+  EXPECT_FALSE(Contains(lines, "Third"));
+  const std::filesystem::path folder(dir.Path());
+  // The first segment's dump is the one the file would have without the others.
+  EXPECT_EQ(tTempDir::ReadFile(folder / "two.rApp01"), tTempDir::ReadFile(folder / "alone.rApp01"));
+  for (const char* name : {"two.rApp01-2", "two.rApp01-3"}) {
+    SCOPED_TRACE(name);
+    const std::string dump = tTempDir::ReadFile(folder / name);
+    EXPECT_NE(dump.find("Intel/Motorola"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("0th IFD offset = 8"), std::string::npos);
+    EXPECT_EQ(dump.find("field count"), std::string::npos);  // no directory was walked
+  }
+  EXPECT_NE(tTempDir::ReadFile(folder / "two.rApp01-2").find("Second"), std::string::npos);
+  EXPECT_NE(tTempDir::ReadFile(folder / "two.rApp01-3").find("Third"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(folder / "two.rApp01-4"));
 }

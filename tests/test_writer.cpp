@@ -601,3 +601,93 @@ TEST_F(WriterTest, CopyOfAFileCutInItsImageDataIsRefused) {
     EXPECT_EQ(ValueAt(x.DateTimePos, 19), dates);
   }
 }
+
+namespace {
+// An EXIF block of the camera aMake: its make and model, DateTimeOriginal, a
+// UserComment with room for 40 characters and the IFD1 thumbnail aThumb. An
+// ImageDescription of aPad bytes in front moves every other value, so that
+// two blocks hold theirs at different offsets.
+std::string CameraTiff(const std::string& aMake, size_t aPad, const std::string& aThumb) {
+  tTiffBuilder b(false);
+  const int exif = b.AddIfd();
+  const int ifd1 = b.AddIfd();
+  b.AddAscii(0, 0x010E, std::string(aPad, 'p'));
+  b.AddAscii(0, 0x010F, aMake);
+  b.AddAscii(0, 0x0110, aMake + " One");
+  b.AddPointer(0, 0x8769, exif);
+  b.AddAscii(exif, 0x9003, "2010:01:01 00:00:00");
+  b.AddUndefined(exif, 0x9286, kAsciiHead + std::string(40, ' '));
+  b.SetNext(0, ifd1);
+  b.AddShort(ifd1, 0x0103, 6);
+  b.SetThumbnail(ifd1, aThumb);
+  return b.Build();
+}
+
+std::vector<std::tuple<std::string, std::string, std::string>> AllTags(const tImageInfo& aX) {
+  std::vector<std::tuple<std::string, std::string, std::string>> out;
+  for (const tTagEntry& e : aX.Tags) out.emplace_back(e.sGroup, e.sName, e.Data());
+  return out;
+}
+
+int ExifSegmentsIn(const std::string& aJpeg) {
+  int n = 0;
+  for (const tSegmentInfo& s : ListSegments(aJpeg)) n += s.Marker == 0xE1 && s.Data.compare(2, 4, "Exif") == 0;
+  return n;
+}
+}  // namespace
+
+// The image's EXIF data are its first EXIF segment's: a second one, wherever
+// it stands, changes none of the values, the thumbnail, the edits or the
+// copy, and keeps its own bytes.
+TEST_F(WriterTest, ASecondExifSegmentLeavesTheFirstsValuesEditsAndCopy) {
+  const std::string firstThumb = MakeTinyJpeg(16, 8), secondThumb = MakeTinyJpeg(24, 16);
+  const std::string alone = MakeDecodableExifJpeg(CameraTiff("First", 2, firstThumb), 32, 24);
+  const std::string second =
+      Segment(0xE1, std::string("Exif\0\0", 6) + CameraTiff("Second", 300, secondThumb));
+  const size_t afterFirst = 4 + static_cast<uint8_t>(alone[4]) * 256 + static_cast<uint8_t>(alone[5]);
+  const size_t scan = alone.rfind("\xFF\xDA");
+  const struct {
+    const char* Name;
+    std::string File;
+    const char* Errors;
+  } cases[] = {
+      {"right after the first", std::string(alone).insert(afterFirst, second), "2 App01 EXIF sections found"},
+      {"just before the image data", std::string(alone).insert(scan, second), "2 App01 EXIF sections found"},
+      // (The walk skips a third of what follows the scan's start.)
+      {"behind the image data", alone + std::string(3000, '\0') + "\xFF\xD8" + second + "\xFF\xD9",
+       "<none>"},
+  };
+  const auto valuesAlone = AllTags(Read(alone, "alone.jpg"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Fresh();
+    tImageInfo& x = Read(c.File);
+    EXPECT_EQ(img->sErrorText, c.Errors);
+    EXPECT_EQ(x.sMake, "First");
+    EXPECT_EQ(AllTags(x), valuesAlone);
+    ASSERT_EQ(img->ExifLater.size(), 1u);
+    EXPECT_EQ(img->ExifLater[0]->KindNumber, 2);
+    std::unique_ptr<tJpegImage> thumb = img->ThumbnailImage(1);
+    ASSERT_TRUE(thumb);
+    EXPECT_EQ(thumb->Data, firstThumb);
+
+    EXPECT_EQ(x.SetUserComment("hello there"), "hello there");
+    const std::string outName = dir.Path() + "/small.jpg";
+    WriteSmallCopy(*img, outName);
+    // The later segment kept its bytes; the edits went into the first's.
+    EXPECT_EQ(img->ExifLater[0]->pSection->sData, second.substr(2));
+    const std::string copy = tTempDir::ReadFile(outName);
+    EXPECT_EQ(ExifSegmentsIn(copy), 1);
+    tImgData back;
+    ASSERT_TRUE(back.ReadImageFile(outName));
+    ASSERT_TRUE(back.ExifObj);
+    EXPECT_EQ(back.sErrorText, "<none>");
+    EXPECT_EQ(back.ExifObj->sMake, "First");
+    EXPECT_EQ(TrimView(back.ExifObj->sUserComment), "hello there");
+    EXPECT_EQ(back.ExifObj->GetTextByName("DateTimeOriginal").substr(0, 19), "2009:12:31 01:10:10");
+    std::unique_ptr<tJpegImage> backThumb = back.ThumbnailImage(1);
+    ASSERT_TRUE(backThumb);
+    EXPECT_EQ(backThumb->Data, firstThumb);
+    std::filesystem::remove(outName);
+  }
+}
