@@ -93,10 +93,16 @@ class tImgData : public tAppSectionBaseClass {
 
   // The stored metadata segments as they are now (edits included), each as FF,
   // marker and data, after an FF D8; returns the bytes appended after FF D8.
+  // An ICC profile goes in with all its chunks, in their order, or not at all.
   int64_t WriteSegments(std::string& aOut) const;
+  // The line that says why the copy leaves out the image's colour profile
+  // (its chunks read are fewer than its count, misnumbered or cut short);
+  // empty when it keeps the profile or the image has none.
+  std::string CopyLeftOutText() const;
   // Writes aImage with the stored metadata segments to aFileName, whole or not
-  // at all; never over the file that was read. Raises EQlError on failure.
-  void WriteJpeg(const tJpegImage& aImage, const std::string& aFileName, bool aUpdateSize);
+  // at all; never over the file that was read. Raises EQlError on failure;
+  // returns CopyLeftOutText.
+  std::string WriteJpeg(const tJpegImage& aImage, const std::string& aFileName, bool aUpdateSize);
 
   std::string CommentText() const;
   std::string App10UnicodeText() const;

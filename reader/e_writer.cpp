@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "core/e_civil.h"
 #include "core/e_errors.h"
@@ -66,20 +67,23 @@ std::string UIntBytes(uint32_t aValue, int aSize, bool aBigEndian) {
   return s;
 }
 
+// Whether a record holds its whole segment as its length says; one cut short
+// by the end of the file would make the copy unreadable.
+bool IsWholeSegment(const rSection& aRecord) {
+  const std::string& d = aRecord.sData;
+  return d.size() >= 2 && d.size() == static_cast<size_t>(aRecord.Length) && Read16BE(d, 0) == aRecord.Length;
+}
+
 // A segment record as stored: FF, marker, its data from the length bytes on.
-// Only a whole, well-formed record is written; one cut short by the end of the
-// file would make the copy unreadable.
+// Only a whole, well-formed record is written.
 void PutSegment(std::string& aOut, const rSection* aRecord) {
   if (aRecord == nullptr) return;
   const int32_t m = aRecord->Marker;
   if (!((m >= 0xE0 && m <= 0xEF) || m == 0xFE)) return;
-  const std::string& d = aRecord->sData;
-  if (d.size() < 2 || d.size() != static_cast<size_t>(aRecord->Length) ||
-      Read16BE(d, 0) != aRecord->Length)
-    return;
+  if (!IsWholeSegment(*aRecord)) return;
   aOut += '\xFF';
   aOut += static_cast<char>(m);
-  aOut += d;
+  aOut += aRecord->sData;
 }
 
 // An APP1 segment that holds an XMP packet (or an extension of one): its
@@ -92,6 +96,78 @@ template <class tSlots>
 void PutRepeated(std::string& aOut, const tSlots& aSlots, int32_t aCount) {
   for (int32_t i = 1; i <= aCount && static_cast<size_t>(i) < aSlots.size(); ++i)
     if (aSlots[static_cast<size_t>(i)]) PutSegment(aOut, aSlots[static_cast<size_t>(i)]->pSection);
+}
+
+// An APP2 segment that carries a chunk of an ICC profile: after the length,
+// "ICC_PROFILE" and a NUL, then the chunk's number and the profile's count of
+// chunks, both from 1.
+constexpr std::string_view kIccIdentifier("ICC_PROFILE\0", 12);
+constexpr size_t kIccNumberAt = 14, kIccCountAt = 15;
+
+bool IsIccChunk(const rSection& aRecord) {
+  return aRecord.Marker == 0xE2 && aRecord.sData.size() >= 2 + kIccIdentifier.size() &&
+         aRecord.sData.compare(2, kIccIdentifier.size(), kIccIdentifier) == 0;
+}
+
+// The image's ICC profile as the copy can keep it: its chunks in their
+// numbered order, or none and why. A profile is kept whole or not at all: a
+// part of one is no profile to a reader.
+struct tCopyProfile {
+  std::vector<const rSection*> Chunks;
+  std::string LeftOut;  // why a profile the image has is not kept; empty otherwise
+};
+
+// Why the chunks aFound (all the image's, in file order) are no whole profile,
+// or empty; sorts them by their number.
+std::string WhyNoWholeProfile(const tImgData& aImg, std::vector<const rSection*>& aFound) {
+  for (const rSection* chunk : aFound)
+    if (chunk->sData.size() <= kIccCountAt) return "a chunk too short to hold its number";
+  const auto byteAt = [](const rSection* aChunk, size_t aAt) {
+    return static_cast<uint8_t>(aChunk->sData[aAt]);
+  };
+  const int count = byteAt(aFound.front(), kIccCountAt);
+  if (count == 0) return "its first chunk gives a count of 0";
+  std::vector<bool> seen(static_cast<size_t>(count) + 1, false);
+  for (const rSection* chunk : aFound) {
+    const int number = byteAt(chunk, kIccNumberAt);
+    if (byteAt(chunk, kIccCountAt) != count || number < 1 || number > count ||
+        seen[static_cast<size_t>(number)])
+      return "its chunks are not numbered 1 to " + IntToStr(count) + " once each";
+    seen[static_cast<size_t>(number)] = true;
+  }
+  const int read = static_cast<int>(aFound.size());
+  if (read < count) {
+    const std::string part = "of its " + IntToStr(count) + " chunks only " + IntToStr(read);
+    // A walk that stopped before the image data may have left the rest unread.
+    if (!aImg.sWalkStopText.empty())
+      return part + (read == 1 ? " was" : " were") + " read (" + aImg.sWalkStopText + ")";
+    return part + (read == 1 ? " is" : " are") + " before the image data";
+  }
+  std::sort(aFound.begin(), aFound.end(), [&](const rSection* a, const rSection* b) {
+    return byteAt(a, kIccNumberAt) < byteAt(b, kIccNumberAt);
+  });
+  for (const rSection* chunk : aFound)
+    if (!IsWholeSegment(*chunk))
+      return "chunk " + IntToStr(byteAt(chunk, kIccNumberAt)) + " is cut short by the end of the file";
+  return std::string();
+}
+
+// The image's profile is in the chunks before its image data (the first
+// scan); the walk's records hold every chunk it read, also past the ten APP2
+// segments that get a decoder.
+tCopyProfile CopyProfileOf(const tImgData& aImg) {
+  std::vector<const rSection*> found;
+  const int32_t stored = std::min<int32_t>(aImg.SectionCount, tImgData::kMaxSections);
+  for (int32_t i = 1; i <= stored; ++i) {
+    const rSection& s = aImg.Sections[static_cast<size_t>(i)];
+    if (s.Marker == 0xDA) break;
+    if (IsIccChunk(s)) found.push_back(&s);
+  }
+  tCopyProfile profile;
+  if (found.empty()) return profile;
+  profile.LeftOut = WhyNoWholeProfile(aImg, found);
+  if (profile.LeftOut.empty()) profile.Chunks = std::move(found);
+  return profile;
 }
 
 // The line of a copy not written; a failure the system gave no code for is
@@ -269,7 +345,14 @@ int64_t tImgData::WriteSegments(std::string& aOut) const {
   }
   PutSegment(aOut, App13Section);
   PutSegment(aOut, ComSection);
-  PutRepeated(aOut, App02obj, App02Count);
+  // The colour profile whole, then the other APP2 segments of the ten that
+  // have a decoder (FlashPix and the like).
+  for (const rSection* chunk : CopyProfileOf(*this).Chunks) PutSegment(aOut, chunk);
+  for (int32_t i = 1; i <= App02Count && static_cast<size_t>(i) < App02obj.size(); ++i) {
+    const tApp02obj* app2 = App02obj[static_cast<size_t>(i)].get();
+    if (app2 != nullptr && app2->pSection != nullptr && !IsIccChunk(*app2->pSection))
+      PutSegment(aOut, app2->pSection);
+  }
   if (App03obj) PutSegment(aOut, App03obj->pSection);
   PutRepeated(aOut, App04obj, App04Count);
   PutRepeated(aOut, App05obj, App05Count);
@@ -278,8 +361,13 @@ int64_t tImgData::WriteSegments(std::string& aOut) const {
   return static_cast<int64_t>(aOut.size() - begin);
 }
 
-void tImgData::WriteJpeg(const tJpegImage& aImage, const std::string& aFileName,
-                         bool aUpdateSize) {
+std::string tImgData::CopyLeftOutText() const {
+  const std::string why = CopyProfileOf(*this).LeftOut;
+  return why.empty() ? why : "the colour profile was left out of the copy: " + why;
+}
+
+std::string tImgData::WriteJpeg(const tJpegImage& aImage, const std::string& aFileName,
+                                bool aUpdateSize) {
   const std::string& stream = aImage.Data;
   if (stream.size() < 4 || Read16BE(stream, 0) != 0xFFD8)
     throw EQlError("No JPEG image to write to " + aFileName);
@@ -311,9 +399,10 @@ void tImgData::WriteJpeg(const tJpegImage& aImage, const std::string& aFileName,
   }
   if (!file.Commit())
     throw EQlError(CopyNotWritten(aFileName, file.LastError()));
+  return CopyLeftOutText();
 }
 
-void WriteSmallCopy(tImgData& aImg, const std::string& aOutName) {
+std::string WriteSmallCopy(tImgData& aImg, const std::string& aOutName) {
   const std::string& source = aImg.sFileName;
   if (source.empty()) throw EQlError("No image file is loaded");
   if (IsSameFile(aOutName, source))
@@ -338,5 +427,5 @@ void WriteSmallCopy(tImgData& aImg, const std::string& aOutName) {
   std::unique_ptr<tJpegImage> image = JpegImageFromBitmap(half, kSmallCopyQuality, &error);
   if (!image) throw EQlError("Cannot encode the copy: " + error);
   if (aImg.ExifObj) aImg.ExifObj->ShiftDates(-1, 1, 10, 10);
-  aImg.WriteJpeg(*image, aOutName, false);
+  return aImg.WriteJpeg(*image, aOutName, false);
 }

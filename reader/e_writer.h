@@ -30,5 +30,6 @@ bool IsSameFile(const std::string& aPathA, const std::string& aPathB);
 // writes the copy with the stored metadata segments to aOutName. Raises
 // EQlError (with the reason) when the file cannot be decoded or written, and
 // when its image data ends before the picture does (a file cut short), then
-// writing nothing; the image file itself is never written.
-void WriteSmallCopy(tImgData& aImg, const std::string& aOutName);
+// writing nothing; the image file itself is never written. Returns what the
+// copy left out that the user is to be told (tImgData::CopyLeftOutText).
+std::string WriteSmallCopy(tImgData& aImg, const std::string& aOutName);

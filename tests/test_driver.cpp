@@ -135,6 +135,11 @@ TEST(DriverRuns, StatusErrorLinesAndInputsKept) {
                                 Segment(0xC0, "f") + Segment(0xC4, "h") + scan;
   // The EXIF segment and 22 more before the scan: 4 of them and the scan past record 20.
   const std::string manySegments = MakeExifJpeg(MinimalExifTiff(false), repeated(0xE9, 22));
+  // A colour profile of 19 chunks behind the EXIF segment: the walk reads 18.
+  std::string profileCut = photo;
+  std::string chunks;
+  for (int i = 1; i <= 19; ++i) chunks += IccChunkSegment(i, 19);
+  profileCut.insert(4 + static_cast<uint8_t>(photo[4]) * 256 + static_cast<uint8_t>(photo[5]), chunks);
   using tSetup = std::function<void(const tTempDir&)>;
   auto files = [](std::map<std::string, std::string> aFiles) -> tSetup {
     return [aFiles](const tTempDir& aDir) {
@@ -274,6 +279,15 @@ TEST(DriverRuns, StatusErrorLinesAndInputsKept) {
        {"--write-small", "photo.jpg/small.jpg", "photo.jpg"}, 1,
        {"quarzlens: Not written: photo.jpg/small.jpg: Not a directory"}, {"photo.jpg"}},
       {"an empty name", files({}), {""}, 1, {"quarzlens: \"\": an empty name names no file"}, {}},
+      // A copy written whole without the profile is no failure.
+      {"a copy without its colour profile", files({{"profile.jpg", profileCut}}),
+       {"--write-small", "small.jpg", "profile.jpg"}, 0,
+       {"quarzlens: half-size copy written to small.jpg",
+        "quarzlens: the colour profile was left out of the copy: of its 19 chunks only 18 were read "
+        "(Segment limit of 20 reached: 7 segments before the image data left unread)",
+        "quarzlens: profile.jpg: Segment limit of 20 reached: 7 segments before the image data left "
+        "unread"},
+       {"profile.jpg"}},
       {"a copy of a file cut short", files({{"cut.jpg", cut}}), {"--write-small", "small.jpg", "cut.jpg"},
        1, {"quarzlens: No copy written: the image data of cut.jpg ends early (the file is cut short)"},
        {"cut.jpg"}},

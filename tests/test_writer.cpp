@@ -691,3 +691,108 @@ TEST_F(WriterTest, ASecondExifSegmentLeavesTheFirstsValuesEditsAndCopy) {
     std::filesystem::remove(outName);
   }
 }
+
+namespace {
+// The chunks aNumbers of a profile of aCount chunks, in that order.
+std::string IccChunks(std::initializer_list<int> aNumbers, int aCount) {
+  std::string s;
+  for (const int n : aNumbers) s += IccChunkSegment(n, aCount);
+  return s;
+}
+
+// The APP2 segments of a copy's head, each as its chunk number (an ICC
+// chunk) or its identifier.
+std::vector<std::string> App2Segments(const std::string& aCopy) {
+  std::vector<std::string> out;
+  for (const tSegmentInfo& s : ListSegments(aCopy)) {
+    if (s.Marker != 0xE2) continue;
+    if (s.Data.compare(2, 12, std::string("ICC_PROFILE\0", 12)) == 0)
+      out.push_back(std::to_string(static_cast<uint8_t>(s.Data[14])));
+    else
+      out.push_back(s.Data.substr(2, s.Data.find('\0', 2) - 2));
+  }
+  return out;
+}
+}  // namespace
+
+// A colour profile goes into the copy with every chunk, in their numbered
+// order, or not at all, and then the copy says why; the other APP2 segments
+// keep their rule (those among the first ten APP2 segments go in).
+TEST_F(WriterTest, ACopyKeepsAColourProfileWholeOrLeavesItOut) {
+  const std::string exif = Segment(0xE1, std::string("Exif\0\0", 6) + MinimalExifTiff(false));
+  const std::string flashPix = Segment(0xE2, std::string("FPXR\0\0contents", 14));
+  const std::string lastCut = IccChunkSegment(2, 2);
+  const std::string leftOut = "the colour profile was left out of the copy: ";
+  const std::vector<std::string> eleven = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"};
+  std::vector<std::string> flashPixFirst = eleven;
+  flashPixFirst.insert(flashPixFirst.end(), "FPXR");
+  const struct {
+    const char* Name;
+    std::string File;
+    std::vector<std::string> App2;
+    std::string LeftOut;
+  } cases[] = {
+      {"one chunk", MakeExifJpeg(MinimalExifTiff(false), IccChunks({1}, 1)), {"1"}, ""},
+      {"eleven chunks", MakeExifJpeg(MinimalExifTiff(false), IccChunks({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 11)),
+       eleven, ""},
+      {"eleven chunks in another order",
+       MakeExifJpeg(MinimalExifTiff(false), IccChunks({11, 2, 1, 4, 3, 6, 5, 8, 7, 10, 9}, 11)), eleven, ""},
+      // The profile first, then the other kinds of the first ten APP2 segments.
+      {"FlashPix before eleven chunks",
+       MakeExifJpeg(MinimalExifTiff(false), flashPix + IccChunks({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 11)),
+       flashPixFirst, ""},
+      {"FlashPix after eleven chunks",
+       MakeExifJpeg(MinimalExifTiff(false), IccChunks({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 11) + flashPix),
+       eleven, ""},
+      {"FlashPix and a profile cut by the segment limit",
+       MakeExifJpeg(MinimalExifTiff(false),
+                    flashPix + IccChunks({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, 18)),
+       {"FPXR"},
+       leftOut + "of its 18 chunks only 17 were read (Segment limit of 20 reached: 2 segments before the "
+                 "image data left unread)"},
+      {"a chunk missing", MakeExifJpeg(MinimalExifTiff(false), IccChunks({1, 2, 4}, 4)), {},
+       leftOut + "of its 4 chunks only 3 are before the image data"},
+      {"a number twice", MakeExifJpeg(MinimalExifTiff(false), IccChunks({1, 1}, 2)), {},
+       leftOut + "its chunks are not numbered 1 to 2 once each"},
+      {"counts that differ", MakeExifJpeg(MinimalExifTiff(false), IccChunkSegment(1, 2) + IccChunkSegment(2, 3)),
+       {}, leftOut + "its chunks are not numbered 1 to 2 once each"},
+      {"a count of 0", MakeExifJpeg(MinimalExifTiff(false), IccChunks({1}, 0)), {},
+       leftOut + "its first chunk gives a count of 0"},
+      {"a chunk too short for its number",
+       MakeExifJpeg(MinimalExifTiff(false), IccChunks({1}, 2) + Segment(0xE2, std::string("ICC_PROFILE\0\2", 13))),
+       {}, leftOut + "a chunk too short to hold its number"},
+      {"the last chunk cut by the end of the file",
+       "\xFF\xD8" + exif + IccChunkSegment(1, 2) + lastCut.substr(0, lastCut.size() - 3), {},
+       leftOut + "chunk 2 is cut short by the end of the file"},
+      // A profile behind the image data belongs to an image stored after it.
+      {"chunks behind the image data",
+       MakeExifJpeg(MinimalExifTiff(false), IccChunks({1}, 2)) + "\xFF\xD8" + IccChunks({2}, 2) + "\xFF\xD9",
+       {}, leftOut + "of its 2 chunks only 1 is before the image data"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Fresh();
+    Read(c.File);
+    std::string copy;
+    img->WriteSegments(copy);
+    EXPECT_EQ(App2Segments(copy), c.App2);
+    EXPECT_EQ(img->CopyLeftOutText(), c.LeftOut);
+  }
+}
+
+// The line reaches the caller of the copy, which is written whole without
+// the profile.
+TEST_F(WriterTest, SmallCopyWithoutItsProfileSaysWhy) {
+  std::string jpeg = MakeDecodableExifJpeg(MinimalExifTiff(false), 32, 24);
+  const size_t afterExif = 4 + static_cast<uint8_t>(jpeg[4]) * 256 + static_cast<uint8_t>(jpeg[5]);
+  jpeg.insert(afterExif, IccChunks({1, 2, 4}, 4));
+  Read(jpeg);
+  const std::string outName = dir.Path() + "/small.jpg";
+  EXPECT_EQ(WriteSmallCopy(*img, outName),
+            "the colour profile was left out of the copy: of its 4 chunks only 3 are before the image "
+            "data");
+  EXPECT_EQ(App2Segments(tTempDir::ReadFile(outName)), std::vector<std::string>{});
+  tImgData back;
+  ASSERT_TRUE(back.ReadImageFile(outName));
+  EXPECT_EQ(back.sErrorText, "<none>");
+}
