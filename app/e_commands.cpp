@@ -184,11 +184,12 @@ void TFormMain::btnWriteClick() {
     JpegOut.FileName = SmallCopyName(img->sFileName);
     JpegOut.InitialDir = FolderOf(img->sFileName);
     if (!JpegOut.Execute()) return;
+    std::string leftOut;
     try {
       // Raises with the reason when the image cannot be read again or
       // written; the copy is never written over the image, and a file without
       // EXIF data is copied without the date shift.
-      WriteSmallCopy(*img, JpegOut.FileName);
+      leftOut = WriteSmallCopy(*img, JpegOut.FileName);
     } catch (const std::exception& e) {
       // The status says it before the box is up, so the box never stands
       // under the news of a copy written before; the box is titled as the
@@ -197,7 +198,8 @@ void TFormMain::btnWriteClick() {
       ShowProblem(ProblemKind::Error, e.what());
       return;
     }
-    ShowStatus(1, "Half-size copy written to " + JpegOut.FileName);
+    // A copy written whole that lacks a part of the file says what it lacks.
+    ShowStatus(1, "Half-size copy written to " + JpegOut.FileName + (leftOut.empty() ? "" : "; " + leftOut));
   });
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "core/e_civil.h"
@@ -402,6 +403,31 @@ std::string tImgData::WriteJpeg(const tJpegImage& aImage, const std::string& aFi
   return CopyLeftOutText();
 }
 
+namespace {
+// Gives an EXIF object's segment bytes (its own and its record's) back the
+// value they had when the scope began.
+class tExifBytesKept {
+ public:
+  explicit tExifBytesKept(tImageInfo* aExif) : fExif(aExif) {
+    if (fExif == nullptr) return;
+    fInfoBytes = fExif->sSectionData;
+    if (fExif->pSection != nullptr) fRecordBytes = fExif->pSection->sData;
+  }
+  ~tExifBytesKept() {
+    if (fExif == nullptr) return;
+    fExif->sSectionData = std::move(fInfoBytes);
+    if (fExif->pSection != nullptr) fExif->pSection->sData = std::move(fRecordBytes);
+  }
+  tExifBytesKept(const tExifBytesKept&) = delete;
+  tExifBytesKept& operator=(const tExifBytesKept&) = delete;
+
+ private:
+  tImageInfo* fExif;
+  std::string fInfoBytes;
+  std::string fRecordBytes;
+};
+}  // namespace
+
 std::string WriteSmallCopy(tImgData& aImg, const std::string& aOutName) {
   const std::string& source = aImg.sFileName;
   if (source.empty()) throw EQlError("No image file is loaded");
@@ -426,6 +452,10 @@ std::string WriteSmallCopy(tImgData& aImg, const std::string& aOutName) {
   std::string error;
   std::unique_ptr<tJpegImage> image = JpegImageFromBitmap(half, kSmallCopyQuality, &error);
   if (!image) throw EQlError("Cannot encode the copy: " + error);
+  // The dates are moved for this copy only: the loaded data keeps the
+  // image's own, so that a second copy, or one after a write that failed, is
+  // moved from them once as well.
+  const tExifBytesKept kept(aImg.ExifObj.get());
   if (aImg.ExifObj) aImg.ExifObj->ShiftDates(-1, 1, 10, 10);
   return aImg.WriteJpeg(*image, aOutName, false);
 }

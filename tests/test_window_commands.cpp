@@ -166,6 +166,20 @@ TEST_F(WindowTest, WriteSmallProposesANameAndNeverWritesOverTheImage) {
   Application().Dispatch([&] { Form.btnWrite.Click(); });
   EXPECT_TRUE(Gui.Errors.empty());
   EXPECT_TRUE(ReadFileBytes(dir / "plain_small.jpg").has_value());
+  // A copy written without the file's colour profile (its chunk 2 of 2 is
+  // missing) says so after the news of the copy.
+  std::string profiled = MakeDecodableExifJpeg(MinimalExifTiff(false), 32, 16);
+  profiled.insert(4 + static_cast<uint8_t>(profiled[4]) * 256 + static_cast<uint8_t>(profiled[5]),
+                  IccChunkSegment(1, 2));
+  Form.ProcessFile(dir.Write("profiled.jpg", profiled), true);
+  Gui.SaveAnswer = dir / "profiled_small.jpg";
+  Gui.Errors.clear();
+  Application().Dispatch([&] { Form.btnWrite.Enabled = true; Form.btnWrite.Click(); });
+  EXPECT_TRUE(Gui.Errors.empty());
+  EXPECT_EQ(Form.StatusBar.Panels[1].Text,
+            "Half-size copy written to " + (dir / "profiled_small.jpg") +
+                "; the colour profile was left out of the copy: of its 2 chunks only 1 is before the "
+                "image data");
 }
 
 TEST_F(WindowTest, CommentStoresWhatFitsAndReportsWhatWasStored) {

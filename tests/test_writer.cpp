@@ -517,6 +517,32 @@ TEST_F(WriterTest, HalfSizeCopyReadsBackWithShiftedDates) {
   }
 }
 
+// Each copy is moved from the image's own dates once: neither a copy written
+// before nor one that could not be written moves the next one's again, and
+// the loaded data keeps its dates (and a comment set before the copies).
+TEST_F(WriterTest, EveryCopyMovesTheImagesOwnDatesOnce) {
+  tImageInfo& x = Read(MakeDecodableExifJpeg(MinimalExifTiff(false), 64, 48));
+  ASSERT_EQ(img->sErrorText, "<none>");
+  ASSERT_TRUE(x.SetUserComment("kept"));
+  const std::string loaded = x.sSectionData;
+  const std::string missingFolder = dir.Path() + "/missing/small.jpg";
+  EXPECT_THROW(WriteSmallCopy(*img, missingFolder), EQlError);
+  EXPECT_EQ(x.sSectionData, loaded);
+  for (const char* name : {"/first.jpg", "/second.jpg"}) {
+    SCOPED_TRACE(name);
+    const std::string outName = dir.Path() + name;
+    WriteSmallCopy(*img, outName);
+    EXPECT_EQ(x.sSectionData, loaded);
+    EXPECT_EQ(x.pSection->sData, loaded);
+    tImgData back;
+    ASSERT_TRUE(back.ReadImageFile(outName));
+    ASSERT_TRUE(back.ExifObj);
+    EXPECT_EQ(back.ExifObj->GetTextByName("DateTime").substr(0, 19), "2024:05:05 08:18:19");
+    EXPECT_EQ(back.ExifObj->GetTextByName("DateTimeOriginal").substr(0, 19), "2024:04:30 11:21:22");
+    EXPECT_EQ(back.ExifObj->sUserComment.substr(0, 4), "kept");
+  }
+}
+
 // EXIF data read behind other segments (a JFIF header and three ICC chunks
 // make it the sixth record) go into the copy as data read first do.
 TEST_F(WriterTest, SmallCopyKeepsExifThatStoodBehindOtherSegments) {
