@@ -1,9 +1,12 @@
-// The two debug files the window writes beside the image itself: the section
-// hex file and the section objects dump.
+// The two debug files the window writes beside the image itself, the section
+// hex file and the section objects dump, and what the report says of the dumps
+// not written. Every dump is charged to the image's work bound
+// (tOutputFile::ChargeAsDump).
 #include "app/e_main.h"
 #include "app/e_outputs.h"
 #include "core/e_files.h"
 #include "core/e_format.h"
+#include "core/e_image_state.h"
 #include "core/e_options.h"
 #include "reader/e_imageinfo.h"
 #include "reader/e_imgdata.h"
@@ -94,8 +97,11 @@ void TFormMain::WriteHexFile() {
   if (img == nullptr || !SectionInformation || img->sFileName.empty() || !DumpFilesAllowed) return;
   const std::string path = img->OutputName(".rHex");
   tZqs_File_Obj file(InImageFolder(path));
+  file.OutFile.ChargeAsDump();
   if (!OpenBesideImage(file, path, img->sFileName, ".rHex")) return;
-  file.WriteWhole(path, [&] { WriteHexLines(*img, file.OutFile); });
+  file.WriteWhole(path, [&] {
+    if (!file.OutFile.Skipped()) WriteHexLines(*img, file.OutFile);
+  });
 }
 
 void TFormMain::WriteSectionObjectsDump(std::string_view aExt, uint8_t aMode) {
@@ -103,7 +109,23 @@ void TFormMain::WriteSectionObjectsDump(std::string_view aExt, uint8_t aMode) {
   if (img == nullptr || img->sFileName.empty() || !DumpFilesAllowed) return;
   const std::string path = img->OutputName(aExt);
   tZqs_File_Obj file(InImageFolder(path));
+  file.OutFile.ChargeAsDump();
   if (!OpenBesideImage(file, path, img->sFileName, aExt)) return;
-  file.WriteWhole(path, [&] { WriteSectionObjects(*img, file, aMode); });
+  file.WriteWhole(path, [&] {
+    if (!file.OutFile.Skipped()) WriteSectionObjects(*img, file, aMode);
+  });
+}
+
+bool TFormMain::WantsSectionObjectsDump() const {
+  return DebugMode && (DeveloperMode || (WritesSectionObjectsDump && ImgData->ImageRead));
+}
+
+void TFormMain::ReportDumpsNotWritten() {
+  tImgData& img = *ImgData;
+  if (img.State.DumpsNotWritten == 0) return;
+  const std::string line = "Error: " + DumpsNotWrittenText(img.State);
+  img.AddError(line, 1);
+  ReportHeader("-- Dump Files -");
+  ReportAdd(line);
 }
 

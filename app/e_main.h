@@ -167,6 +167,10 @@ class TFormMain : public TForm, public tDisplay {
   void WriteHexFile();
   // The section objects dump beside the image.
   void WriteSectionObjectsDump(std::string_view aExt, uint8_t aMode);
+  // Whether the file read now gets its section objects dump: in debug mode
+  // together with developer mode, or as an image read with
+  // WritesSectionObjectsDump.
+  bool WantsSectionObjectsDump() const;
 
   // True while a file command or a walk runs; no other file command starts then.
   bool Busy() const { return fBusy; }
@@ -252,6 +256,9 @@ class TFormMain : public TForm, public tDisplay {
   // The name the last report file was written under (empty when none was):
   // a numbered one when another file of the run had written the plain name.
   std::string ReportFileWritten;
+  // In debug mode the section objects dump (".rpas") is written beside each
+  // image read also outside developer mode (the driver's --dumps).
+  bool WritesSectionObjectsDump = false;
 
  protected:
   void FormClose() override;
@@ -285,7 +292,8 @@ class TFormMain : public TForm, public tDisplay {
   // the makernote text, the IFD1 thumbnail block, the IPTC/NAA text, the
   // stored segments with the grids, thumbnails and the errors they found;
   // with EXIF data the summaries, the edit commands, the specific items and
-  // in debug mode the EXIF dump and tab; then the report file.
+  // in debug mode the EXIF dump and tab and the section objects dump, the
+  // dumps that were not written; then the report file.
   void ReportExifInfo(const tImageInfo* aExif);
   void ReportMakernote(const tImageInfo* aExif, bool aDisplay);
   void ReportIfd1Thumbnail(tImageInfo* aExif);
@@ -294,6 +302,10 @@ class TFormMain : public TForm, public tDisplay {
   void EnableEditCommands(const tImageInfo& aExif);
   void ReportSpecificItems(tImageInfo& aExif);
   void ShowExifDebug(tImageInfo& aExif, bool aDisplay);
+  // The closing block of a file some of whose dumps were not written (they
+  // would have passed its work bound): one error line of the image that says
+  // how many and why.
+  void ReportDumpsNotWritten();
   // Saves the report beside the image (numbered as its other outputs); a
   // report that cannot be written is said in a box and ends a walk.
   void SaveReportFile();

@@ -60,14 +60,16 @@ void AddSectionRow(tAppSectionBaseClass& aObj) {
 
 // A dump view shows the dump file this read wrote; a read that writes no
 // dump files shows none, not one that another file's read left beside it.
+// Once a dump of the read was dropped at the bound, no later one is written:
+// the views loaded from then on stay empty.
 void LoadDumpView(TRichEdit& aView, const std::string& aDumpFile) {
-  if (DumpFilesAllowed) aView.Lines.LoadFromFile(aDumpFile);
+  if (DumpFilesAllowed && ImgData->State.DumpsNotWritten == 0) aView.Lines.LoadFromFile(aDumpFile);
   else aView.Lines.Clear();
 }
 
-// A text file beside the image; one that cannot be written is said with why.
-void SaveBesideImage(std::string_view aText, const std::string& aPath) {
-  if (const int error = WriteWholeFileError(aPath, aText); error != 0)
+// A dump file beside the image; one that cannot be written is said with why.
+void SaveDumpBesideImage(std::string_view aText, const std::string& aPath) {
+  if (const int error = WriteDumpFileError(aPath, [aText] { return std::string(aText); }); error != 0)
     Display().ShowProblem(ProblemKind::Error, NotWrittenText(aPath, error));
 }
 }  // namespace
@@ -447,7 +449,7 @@ void TFormMain::ReportComment(bool aDisplay) {
       RichEditApp15CommentText.Lines.SetText(text);
       const std::string hexView =
           DumpFilesAllowed ? img.OutputName(".rApp15COM") : std::string();
-      if (!hexView.empty()) SaveBesideImage(RichEditSegmentApp15COM.Lines.Text(), hexView);
+      if (!hexView.empty()) SaveDumpBesideImage(RichEditSegmentApp15COM.Lines.Text(), hexView);
     }
     ShowTab(TabSheetApp15Comment, aDisplay);
   } else {
@@ -546,9 +548,11 @@ void TFormMain::ReportImage(bool aDisplay) {
     ReportSpecificItems(*exif);
     if (DebugMode) ShowExifDebug(*exif, aDisplay);
   }
+  // The last dump of the file, so that the report can say what became of them all.
+  if (WantsSectionObjectsDump()) WriteSectionObjectsDump(".rpas", 1);
+  ReportDumpsNotWritten();
   MemoReport.TopLine = 0;
   if (FileOutputRPT && !ImgData->sFileName.empty() && !fWritesNoFiles) SaveReportFile();
-  if (DebugMode && DeveloperMode) WriteSectionObjectsDump(".rpas", 1);
 }
 
 void TFormMain::ReportExifInfo(const tImageInfo* aExif) {

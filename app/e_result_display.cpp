@@ -253,6 +253,7 @@ void TFormMain::ShowTagGrids() {
     if (DebugRmtx > 0 && DumpFilesAllowed) {
       const std::string path = img->OutputName(".rmtx");
       tZqs_File_Obj file(path);
+      file.OutFile.ChargeAsDump();
       if (path.empty() || !file.OpenWrite(true)) {
         ShowMessageBox("Unable to open (Append) : " + path,
                        "Quarzlens", TMsgDlgType::mtError);

@@ -26,6 +26,7 @@
 #include "core/e_display.h"
 #include "core/e_files.h"
 #include "core/e_heap.h"
+#include "core/e_image_state.h"
 #include "core/e_fileio.h"
 #include "core/e_jpeg.h"
 #include "core/e_options.h"
@@ -503,15 +504,11 @@ void ApplyOptions(const tCliArgs& aArgs) {
   if (isatty(STDOUT_FILENO) == 0) std::setvbuf(stdout, outBuffer, _IOFBF, sizeof outBuffer);
 }
 
-// What is asked for besides the report of a file that was read: the section
-// objects dump, thumbnails, the comment, the half-size copy. False when one
-// of them failed.
+// What is asked for besides the report of a file that was read: thumbnails,
+// the comment, the half-size copy. False when one of them failed.
 bool ActOnReadFile(TFormMain& aForm, tRunFiles& aRun, const tCliArgs& aArgs,
                    const std::string& aFile) {
   bool ok = true;
-  // The window writes the section objects dump in developer mode; here
-  // --dumps asks for it, the input of the found-values pages.
-  if (aArgs.Dumps && DebugMode && !DeveloperMode) aForm.WriteSectionObjectsDump(".rpas", 1);
   if (!aArgs.ThumbsDir.empty()) SaveThumbnails(aRun, aArgs.ThumbsDir, aFile);
   if (aArgs.HaveComment && !SetComment(aForm, aFile, aArgs.Comment)) ok = false;
   if (!aArgs.SmallOut.empty()) {
@@ -552,6 +549,8 @@ bool ReadAndReport(TFormMain& aForm, tRunFiles& aRun, const tCliArgs& aArgs, con
   const int32_t notWritten = aRun.OutputsNotWritten();
   aForm.ProcessFile(aFile, false);
   SayNumberedOutputs(aForm, aArgs, aFile);
+  // The dumps past the file's bound count as outputs not written, said in one line.
+  if (ImgData->State.DumpsNotWritten > 0) SayAbout(aFile, DumpsNotWrittenText(ImgData->State));
   // A file that was read is a success whatever metadata it holds; one that
   // was not gets one line that says why, and nothing more is done with it.
   bool ok = ImgData->ImageRead;
@@ -609,6 +608,9 @@ int Run(int argc, char** argv) {
 
   ApplyOptions(args);
   TFormMain form;
+  // The window writes the section objects dump in developer mode; here
+  // --dumps asks for it, the input of the found-values pages.
+  form.WritesSectionObjectsDump = args.Dumps;
   ExifViewList.MeasuresWidths = false;  // no grid is ever shown here
   for (const std::string& f : files)
     if (!RunFile(form, run, args, f)) status = 1;

@@ -68,16 +68,31 @@ bool WriteWholeFile(const std::string& aFileName, std::string_view aBytes) {
   return WriteWholeFileError(aFileName, aBytes) == 0;
 }
 
+namespace {
+int ErrorOf(const tOutputFile& aOut) { return aOut.LastError() != 0 ? aOut.LastError() : EIO; }
+
+// aBytes as the whole of the opened aOut.
+int WriteOpened(tOutputFile& aOut, std::string_view aBytes) {
+  try {
+    aOut.Write(aBytes);
+  } catch (const std::exception&) {
+    const int code = ErrorOf(aOut);
+    aOut.Discard();
+    return code;
+  }
+  return aOut.Commit() ? 0 : ErrorOf(aOut);
+}
+}  // namespace
+
 int WriteWholeFileError(const std::string& aFileName, std::string_view aBytes) {
   tOutputFile out;
-  if (!out.Open(aFileName)) return out.LastError() != 0 ? out.LastError() : EIO;
-  try {
-    out.Write(aBytes);
-  } catch (const std::exception&) {
-    const int code = out.LastError();
-    out.Discard();
-    return code != 0 ? code : EIO;
-  }
-  if (out.Commit()) return 0;
-  return out.LastError() != 0 ? out.LastError() : EIO;
+  return out.Open(aFileName) ? WriteOpened(out, aBytes) : ErrorOf(out);
+}
+
+int WriteDumpFileError(const std::string& aFileName, const std::function<std::string()>& aText) {
+  tOutputFile out;
+  out.ChargeAsDump();
+  if (!out.Open(aFileName)) return ErrorOf(out);
+  // A dump dropped from its start costs no text.
+  return WriteOpened(out, out.Skipped() ? std::string() : aText());
 }

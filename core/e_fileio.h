@@ -1,6 +1,7 @@
 // A whole file read once into memory (one copy; the readers work on views of it).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,10 @@ bool ReadFileSlice(const std::string& aFileName, int64_t aOffset, int64_t aCount
 bool WriteWholeFile(const std::string& aFileName, std::string_view aBytes);
 // The same, giving 0 or the error code of the failure (for FileErrorText).
 int WriteWholeFileError(const std::string& aFileName, std::string_view aBytes);
+// Writes the dump file aFileName of the image being read
+// (tOutputFile::ChargeAsDump), whole or not at all, with the text aText
+// makes: 0, also for a dump dropped at the bound (aText is not asked for one
+// dropped from its start), or the error code of the failure.
+int WriteDumpFileError(const std::string& aFileName, const std::function<std::string()>& aText);
 // Whether a path names an existing regular file.
 bool FileExists(const std::string& aFileName);

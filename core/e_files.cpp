@@ -15,6 +15,7 @@
 
 #include "core/e_display.h"
 #include "core/e_errors.h"
+#include "core/e_image_state.h"
 #include "core/e_run_files.h"
 
 namespace {
@@ -204,12 +205,20 @@ bool tOutputFile::Open(const std::string& aPath) {
   fError = 0;
   fFailed = false;
   fCounted = false;
+  fDropped = false;
+  fBytes = 0;
   if (tRunFiles* run = CurrentRunFiles(); run != nullptr && run->IsInput(aPath)) {
     if (const std::string text = run->SkippedOutputText(aPath); !text.empty())
       Display().ShowProblem(ProblemKind::Error, text);
     fCounted = true;
     run->NoteOutputNotWritten();
     fSkipped = true;
+    fPath = aPath;
+    return true;
+  }
+  // A dump past the bound is not even begun.
+  if (fDump && !DumpFits(0)) {
+    fSkipped = fDropped = true;
     fPath = aPath;
     return true;
   }
@@ -265,6 +274,10 @@ void tOutputFile::Flush() {
 void tOutputFile::Write(std::string_view aText) {
   if (fSkipped) return;
   if (fFd < 0 || fFailed) throw EInOutError(fError != 0 ? fError : EBADF);
+  if (fDump) {
+    fBytes += static_cast<int64_t>(aText.size());
+    if (!DumpFits(fBytes)) return Drop();
+  }
   fBuffer.append(aText);
   if (fBuffer.size() >= kFlushAt) Flush();
 }
@@ -274,12 +287,24 @@ void tOutputFile::WriteLn(std::string_view aText) {
   Write("\r\n");
 }
 
+void tOutputFile::Drop() {
+  Discard();
+  fSkipped = fDropped = true;
+}
+
 bool tOutputFile::Commit() {
   if (fSkipped) {
     fSkipped = false;
+    if (fDropped) NoteDumpNotWritten();
     return true;
   }
   if (fFd < 0) return false;
+  // The dump's last check and its charge, before it takes its name.
+  if (fDump && !fFailed && !ChargeDump(fBytes)) {
+    Discard();
+    fDropped = true;
+    return true;
+  }
   if (!fFailed) {
     try {
       Flush();

@@ -11,6 +11,7 @@
 // file there in between, this one tries again, so the last to finish stays.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -69,8 +70,16 @@ class tOutputFile {
   // takes the writes and commits without touching the disk.
   bool Open(const std::string& aPath);
   bool IsOpen() const { return fFd >= 0 || fSkipped; }
-  // Whether this output is skipped because it would replace an input.
+  // Whether this output is skipped: it would replace an input, or it is a
+  // dump dropped at the bound.
   bool Skipped() const { return fSkipped; }
+  // Makes the file (from its next Open on) a dump file of the image being
+  // read: what it takes on disk is charged to the image's work bound
+  // (ChargeDump, core/e_image_state.h). A dump that does not fit, from its
+  // start or once it grows past the bound, is dropped: nothing of it stays
+  // on disk, it takes the further writes and its commit succeeds as a
+  // skipped output's does, and the image counts it as a dump not written.
+  void ChargeAsDump() { fDump = true; }
   // Appends bytes; an I/O error throws EInOutError and the file can then only be
   // discarded.
   void Write(std::string_view aText);
@@ -88,11 +97,16 @@ class tOutputFile {
   void Flush();
   // Records a failure (fError holds its code) and counts it for the run once.
   void Fail();
+  // Drops a dump at the bound: what was written goes, the rest is skipped.
+  void Drop();
   int fFd = -1;
   int fError = 0;
   bool fFailed = false;
   bool fCounted = false;
   bool fSkipped = false;
+  bool fDump = false;
+  bool fDropped = false;
+  int64_t fBytes = 0;  // written so far (of a dump)
   std::string fPath;
   std::string fTempPath;
   std::string fBuffer;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/e_options.h"
+#include "core/e_run_files.h"
 #include "core/e_walked.h"
 
 namespace {
@@ -24,6 +25,9 @@ void tImageState::StartFile() {
   WorkBound = INT64_MAX;
   BytesHeld = 0;
   WorkBoundReported = false;
+  DumpBound = INT64_MAX;
+  DumpBytes = 0;
+  DumpsNotWritten = 0;
 }
 
 void tImageState::BoundWork(int64_t aBytesHeld) {
@@ -37,6 +41,7 @@ void tImageState::HoldBytes(int64_t aBytes) {
   constexpr int64_t kMostHeld = int64_t{1} << 40;
   BytesHeld = std::min(BytesHeld + std::clamp<int64_t>(aBytes, 0, kMostHeld), kMostHeld);
   WorkBound = kWorkPerFileByte * BytesHeld + kWorkPerFile;
+  DumpBound = WorkBound + kDumpPerFileByte * BytesHeld;
 }
 
 std::string WorkBoundText(const tImageState& aState) {
@@ -63,6 +68,42 @@ bool ChargeWork(int64_t aBytes) {
 bool WorkBoundReached() {
   const tImageState& s = ImageState();
   return s.WorkBoundReported || s.WorkUsed > s.WorkBound;
+}
+
+int64_t DumpDiskBytes(int64_t aBytes) {
+  const int64_t bytes = std::clamp<int64_t>(aBytes, 1, INT64_MAX - kDiskBlock);
+  return (bytes + kDiskBlock - 1) / kDiskBlock * kDiskBlock;
+}
+
+bool DumpFits(int64_t aBytes) {
+  const tImageState& s = ImageState();
+  if (s.DumpsNotWritten > 0) return false;
+  // Subtracted, not added: the unbounded state of no image would overflow.
+  return DumpDiskBytes(aBytes) <= s.DumpBound - s.WorkUsed - s.DumpBytes;
+}
+
+bool ChargeDump(int64_t aBytes) {
+  if (!DumpFits(aBytes)) {
+    NoteDumpNotWritten();
+    return false;
+  }
+  ImageState().DumpBytes += DumpDiskBytes(aBytes);
+  return true;
+}
+
+void NoteDumpNotWritten() {
+  ++ImageState().DumpsNotWritten;
+  if (tRunFiles* run = CurrentRunFiles()) run->NoteOutputNotWritten();
+}
+
+std::string DumpsNotWrittenText(const tImageState& aState) {
+  const int32_t n = aState.DumpsNotWritten;
+  return std::to_string(n) + (n == 1 ? " dump file" : " dump files") +
+         " not written: with them the file's dumps would pass their bound of " +
+         std::to_string(aState.DumpBound) + " bytes (" + std::to_string(kDumpPerFileByte) +
+         " for each of the " + std::to_string(aState.BytesHeld) +
+         " bytes read, on top of the bound of the entries and report, which they share; a dump "
+         "counts the " + std::to_string(kDiskBlock) + "-byte disk blocks it takes)";
 }
 
 tImageState& ImageState() { return gStates.empty() ? gSpareState : *gStates.back(); }

@@ -46,6 +46,12 @@ struct tImageState {
   int64_t WorkBound = INT64_MAX;
   int64_t BytesHeld = 0;
   bool WorkBoundReported = false;
+  // The bound of the work and the dumps together (see ChargeDump), what the
+  // file's dumps written so far take on disk, and how many were not written
+  // because they would have passed it; from the first of those on, none is.
+  int64_t DumpBound = INT64_MAX;
+  int64_t DumpBytes = 0;
+  int32_t DumpsNotWritten = 0;
   // The sub-records of the walk running now (tRecordWalkScope), or none;
   // the scope that set it clears it.
   class tWalkedParts* WalkedRecords = nullptr;
@@ -92,6 +98,42 @@ inline bool ChargeReportLine(int64_t aBytes) { return ChargeWork(kReportCopies *
 std::string WorkBoundText(const tImageState& aState);
 // Whether the file's work has passed its bound: a walker stops its loop.
 bool WorkBoundReached();
+
+// The dump files written beside the image in debug mode (segment and
+// makernote dumps, the section hex file, the object listing, the tag matrix,
+// the error dumps) are bounded with the work: a dump is written only while the
+// work so far, the dumps written and it fit under the file's dump bound, which
+// is the work bound and kDumpPerFileByte more for each byte held. That much
+// more, since the dump format gives a byte beyond a coverage map (past its
+// 65,535 bytes, as in the head of a TIFF file) a line of its own, 107 bytes,
+// and the section hex file 7 more: a camera's file may so dump each byte it
+// holds once as a line and once as hex, however little work its walk takes.
+// A dump counts what it takes on disk, its bytes in whole disk blocks and at
+// least one block, since a file whose parts point at one another would
+// otherwise write thousands of small dumps, each a block and an entry of the
+// folder. The first dump that does not fit is not written, nor is any later
+// dump of the file, and the file's report says in one error line how many
+// were not written (DumpsNotWrittenText). The dumps are written out, not
+// held, so they cut neither the walk nor the report: those read the same with
+// dumps or without.
+inline constexpr int64_t kDumpPerFileByte = 128;
+inline constexpr int64_t kDiskBlock = 4096;
+// What a dump of aBytes bytes takes on disk: whole blocks, at least one.
+int64_t DumpDiskBytes(int64_t aBytes);
+// Whether a dump of aBytes bytes may still be written: no dump of the file
+// was refused yet, and the dump's blocks fit under the dump bound with the
+// work and the dumps written.
+bool DumpFits(int64_t aBytes);
+// Charges a dump of aBytes bytes that is about to be put in place to
+// DumpBytes; false, with nothing charged, when it does not fit: it is then
+// counted as a dump not written (NoteDumpNotWritten).
+bool ChargeDump(int64_t aBytes);
+// A dump of the image being read that is not written: counted with the image
+// and as an output of the run in force not written (which fails the run).
+void NoteDumpNotWritten();
+// How many of aState's dumps were not written and why (no "Error: " before
+// it): the report's error line and the driver's line on standard error.
+std::string DumpsNotWrittenText(const tImageState& aState);
 
 // The state of the image being read, or the spare state.
 tImageState& ImageState();

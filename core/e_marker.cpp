@@ -125,8 +125,8 @@ std::string tBufferMarker::DumpText(std::string_view aData, int32_t aFileBase,
 bool tBufferMarker::DumpToFile(const std::string& aFileName, std::string_view aData,
                                int32_t aFileBase, int32_t aRelBase) {
   if (!DumpFilesAllowed) return true;
-  const std::string text = DumpText(aData, aFileBase, aRelBase);
-  if (const int error = WriteWholeFileError(aFileName, text); error != 0) {
+  const int error = WriteDumpFileError(aFileName, [&] { return DumpText(aData, aFileBase, aRelBase); });
+  if (error != 0) {
     Display().ShowProblem(ProblemKind::Error, NotWrittenText(aFileName, error));
     return false;
   }

@@ -29,9 +29,11 @@ class tBufferMarker {
   // Marks aCount bytes from block position aOffset as one item.
   void DoneExpl(int32_t aTagIndex, int32_t aCount, int32_t aOffset, std::string_view aName,
                 char aFill);
-  // Writes the dump of aData against the map; false when the file cannot be
-  // written. Nothing is written, and the result is true, while dump files are
-  // not allowed (DumpFilesAllowed).
+  // Writes the dump of aData against the map, as a dump of the image being
+  // read (charged to its work bound, WriteDumpFileError); false when the file
+  // cannot be written. Nothing is written, and the result is true, while dump
+  // files are not allowed (DumpFilesAllowed) and for a dump dropped at the
+  // bound.
   bool DumpToFile(const std::string& aFileName, std::string_view aData, int32_t aFileBase,
                   int32_t aRelBase);
   // The dump text itself (CR LF lines), as DumpToFile writes it.

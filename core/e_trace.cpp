@@ -270,6 +270,7 @@ void HexDumpToFile(std::string_view aFileName, std::string_view aImageFileName,
   const std::string path = ErrorDumpPath(aFileName, aImageFileName);
   if (path.empty()) return;
   tOutputFile out;
+  out.ChargeAsDump();
   if (!out.Open(path)) {
     Display().ShowProblem(ProblemKind::Error,
                           "Unable to open (Append) : " + path + ": " + FileErrorText(out.LastError()));
@@ -288,7 +289,8 @@ void HexDumpToFile(std::string_view aFileName, std::string_view aImageFileName,
       }
       out.WriteLn(line);
       offset += 16;
-    } while (offset < aData.size());
+      // A dump dropped at the bound takes no more lines.
+    } while (offset < aData.size() && !out.Skipped());
   } catch (const EInOutError&) {
     // Said below: the commit of a failed file fails with the write's error.
   }
