@@ -1,7 +1,7 @@
 // The two debug files the window writes beside the image itself, the section
 // hex file and the section objects dump, and what the report says of the dumps
-// not written. Every dump is charged to the image's work bound
-// (tOutputFile::ChargeAsDump).
+// not written. Every dump is charged to the image's dump bound
+// (tOutputFile::ChargeAsDump, core/e_image_state.h).
 #include "app/e_main.h"
 #include "app/e_outputs.h"
 #include "core/e_files.h"

@@ -303,8 +303,8 @@ class TFormMain : public TForm, public tDisplay {
   void ReportSpecificItems(tImageInfo& aExif);
   void ShowExifDebug(tImageInfo& aExif, bool aDisplay);
   // The closing block of a file some of whose dumps were not written (they
-  // would have passed its work bound): one error line of the image that says
-  // how many and why.
+  // would have passed its dump bound, core/e_image_state.h): one error line
+  // of the image that says how many and why.
   void ReportDumpsNotWritten();
   // Saves the report beside the image (numbered as its other outputs); a
   // report that cannot be written is said in a box and ends a walk.

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "app/e_main.h"
+#include "core/e_image_state.h"
+#include "core/e_options.h"
 #include "reader/e_imgdata.h"
 
 namespace {
@@ -43,7 +45,21 @@ bool WriteFileWithZeros(const std::string& aPath, const std::string& aHead, int6
   return close(fd) == 0 && ok;
 }
 
-tReadCost CostOfOneRead(const std::string& aPath, int aCpuLimitSeconds) {
+namespace {
+// Debug mode with every dump file on, as the driver's --debug --dumps
+// --section-info give it.
+void WriteEveryDump(TFormMain& aForm) {
+  DebugMode = DumpFilesAllowed = SectionInformation = true;
+  for (bool* option : {&FileOutputApp00, &FileOutputApp01, &FileOutputApp01Maker,
+                       &FileOutputApp01XMP, &FileOutputApp02ICC, &FileOutputApp03,
+                       &FileOutputApp04, &FileOutputApp05, &FileOutputApp06, &FileOutputApp12,
+                       &FileOutputApp13, &FileOutputApp14, &FileOutputApp15})
+    *option = true;
+  aForm.WritesSectionObjectsDump = true;
+}
+}  // namespace
+
+tReadCost CostOfOneRead(const std::string& aPath, int aCpuLimitSeconds, bool aDumps) {
   tReadCost cost;
   int tell[2];
   if (pipe(tell) != 0) return cost;
@@ -58,14 +74,17 @@ tReadCost CostOfOneRead(const std::string& aPath, int aCpuLimitSeconds) {
     const rlimit cpu{static_cast<rlim_t>(aCpuLimitSeconds), static_cast<rlim_t>(aCpuLimitSeconds)};
     setrlimit(RLIMIT_CPU, &cpu);
     TFormMain form;
+    if (aDumps) WriteEveryDump(form);
     form.ProcessFile(aPath, false);
-    const int64_t told[3] = {static_cast<int64_t>(form.MemoReport.Lines.Text().size()),
-                             ImgData->State.WorkUsed, ImgData->State.WorkBound};
+    const tImageState& state = ImgData->State;
+    const int64_t told[6] = {static_cast<int64_t>(form.MemoReport.Lines.Text().size()),
+                             state.WorkUsed,  state.WorkBound, state.DumpBytes,
+                             state.DumpsNotWritten, state.DumpBound};
     const bool sent = write(tell[1], told, sizeof told) == static_cast<ssize_t>(sizeof told);
     _exit(sent ? 0 : 1);
   }
   close(tell[1]);
-  int64_t told[3] = {};
+  int64_t told[6] = {};
   const bool heard = read(tell[0], told, sizeof told) == static_cast<ssize_t>(sizeof told);
   close(tell[0]);
   int status = 0;
@@ -75,6 +94,9 @@ tReadCost CostOfOneRead(const std::string& aPath, int aCpuLimitSeconds) {
     cost.ReportBytes = told[0];
     cost.WorkUsed = told[1];
     cost.WorkBound = told[2];
+    cost.DumpBytes = told[3];
+    cost.DumpsNotWritten = told[4];
+    cost.DumpBound = told[5];
   }
   auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
   cost.CpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);

@@ -18,11 +18,17 @@ bool WriteFileWithZeros(const std::string& aPath, const std::string& aHead, int6
 // did not end normally (a read that takes more than aCpuLimitSeconds of CPU
 // is stopped). The child also tells the size of the report and what the read
 // charged to the file's work bound (core/e_image_state.h), with the bound.
+// With aDumps the child reads in debug mode and writes every dump file
+// beside the image (as --debug --dumps --section-info do) and tells what
+// its dumps charged, how many were not written and the dumps' bound.
 struct tReadCost {
   double CpuSeconds = 0;
   long PeakKb = -1;
   int64_t ReportBytes = 0;
   int64_t WorkUsed = 0;
   int64_t WorkBound = 0;
+  int64_t DumpBytes = 0;
+  int64_t DumpsNotWritten = 0;
+  int64_t DumpBound = 0;
 };
-tReadCost CostOfOneRead(const std::string& aPath, int aCpuLimitSeconds = 600);
+tReadCost CostOfOneRead(const std::string& aPath, int aCpuLimitSeconds = 600, bool aDumps = false);

@@ -1,8 +1,11 @@
 #include "shared_structures_bench.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "fixtures/shared_structures.h"
@@ -30,12 +33,78 @@ std::vector<tMeasuredFile> MeasuredFiles() {
   }
   return files;
 }
+
+// A read that regresses to walking each shared part once per pointer is
+// stopped after this much CPU rather than left to run for minutes.
+constexpr int kCpuLimitSeconds = 120;
+
+// What the dumps beside an image in aFolder take: their number, their bytes
+// and their blocks on disk. Each is removed once counted.
+struct tDumpsWritten {
+  int64_t Files = 0;
+  int64_t Bytes = 0;
+  int64_t DiskBytes = 0;
+};
+tDumpsWritten CountAndRemoveDumps(const std::string& aFolder, const std::string& aImage) {
+  tDumpsWritten d;
+  std::error_code ec;
+  std::vector<std::filesystem::path> found;
+  for (const auto& e : std::filesystem::directory_iterator(aFolder, ec)) found.push_back(e.path());
+  for (const std::filesystem::path& p : found) {
+    if (p == aImage) continue;
+    struct stat st {};
+    if (lstat(p.c_str(), &st) == 0) {
+      ++d.Files;
+      d.Bytes += st.st_size;
+      d.DiskBytes += static_cast<int64_t>(st.st_blocks) * 512;
+    }
+    unlink(p.c_str());
+  }
+  return d;
+}
+
+// Each file read again in debug mode with every dump written, in a folder of
+// its own below aFolder: the dumps it wrote, what they charged (their disk
+// blocks), the work of the walk and the dumps' bound (core/e_image_state.h),
+// and how many dumps were not written.
+int MeasureWithDumps(const std::string& aFolder) {
+  int result = 0;
+  std::printf("\nWith every dump file (--debug --dumps --section-info):\n");
+  std::printf("%10s %10s %8s %12s %12s %12s %12s %12s %9s  file\n", "CPU s", "peak kB", "dumps",
+              "dump B", "on disk B", "charged B", "work B", "bound B", "not wrtn");
+  for (const tSharedStructureFile& f : SharedStructureFiles()) {
+    std::string folder = aFolder + "/quarzlens-dumps-XXXXXX";
+    if (mkdtemp(folder.data()) == nullptr) {
+      std::fprintf(stderr, "quarzlens_bench: cannot make a folder in %s\n", aFolder.c_str());
+      return 1;
+    }
+    const std::string path = folder + "/" + std::string(f.Name);
+    tReadCost cost;
+    const bool written = WriteFileWithZeros(path, f.Bytes, 0);
+    if (written) cost = CostOfOneRead(path, kCpuLimitSeconds, true);
+    const tDumpsWritten dumps = CountAndRemoveDumps(folder, path);
+    unlink(path.c_str());
+    rmdir(folder.c_str());
+    if (!written || cost.PeakKb < 0) {
+      std::printf("%10.3f %10s %8lld %12lld %12lld %12s %12s %12s %9s  %s\n", cost.CpuSeconds,
+                  written ? "(stopped)" : "(not written)", static_cast<long long>(dumps.Files),
+                  static_cast<long long>(dumps.Bytes), static_cast<long long>(dumps.DiskBytes), "-",
+                  "-", "-", "-", std::string(f.Name).c_str());
+      result = 1;
+      continue;
+    }
+    std::printf("%10.3f %10ld %8lld %12lld %12lld %12lld %12lld %12lld %9lld  %s\n",
+                cost.CpuSeconds, cost.PeakKb, static_cast<long long>(dumps.Files),
+                static_cast<long long>(dumps.Bytes), static_cast<long long>(dumps.DiskBytes),
+                static_cast<long long>(cost.DumpBytes), static_cast<long long>(cost.WorkUsed),
+                static_cast<long long>(cost.DumpBound),
+                static_cast<long long>(cost.DumpsNotWritten), std::string(f.Name).c_str());
+  }
+  return result;
+}
 }  // namespace
 
 int MeasureSharedStructures(const std::string& aFolder) {
-  // A read that regresses to walking each shared part once per pointer is
-  // stopped after this much CPU rather than left to run for minutes.
-  constexpr int kCpuLimitSeconds = 120;
   int result = 0;
   std::printf("%10s %12s %12s %12s %12s %11s  file\n", "CPU s", "peak kB", "report B", "charged B",
               "bound B", "file B");
@@ -60,5 +129,6 @@ int MeasureSharedStructures(const std::string& aFolder) {
                 static_cast<long long>(cost.ReportBytes), static_cast<long long>(cost.WorkUsed),
                 static_cast<long long>(cost.WorkBound), size, f.Name.c_str());
   }
+  if (MeasureWithDumps(aFolder) != 0) result = 1;
   return result;
 }
