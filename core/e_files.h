@@ -74,7 +74,7 @@ class tOutputFile {
   // dump dropped at the bound.
   bool Skipped() const { return fSkipped; }
   // Makes the file (from its next Open on) a dump file of the image being
-  // read: what it takes on disk is charged to the image's work bound
+  // read: what it takes on disk is charged to the image's dump bound
   // (ChargeDump, core/e_image_state.h). A dump that does not fit, from its
   // start or once it grows past the bound, is dropped: nothing of it stays
   // on disk, it takes the further writes and its commit succeeds as a

@@ -30,7 +30,7 @@ class tBufferMarker {
   void DoneExpl(int32_t aTagIndex, int32_t aCount, int32_t aOffset, std::string_view aName,
                 char aFill);
   // Writes the dump of aData against the map, as a dump of the image being
-  // read (charged to its work bound, WriteDumpFileError); false when the file
+  // read (charged to its dump bound, WriteDumpFileError); false when the file
   // cannot be written. Nothing is written, and the result is true, while dump
   // files are not allowed (DumpFilesAllowed) and for a dump dropped at the
   // bound.

@@ -34,7 +34,7 @@ void RotateTraceFile();
 // "Unable to open (Append) : " with the path and why is shown and nothing is
 // written (the run counts an output not written); a write that fails later (a
 // full disk) leaves no file either and is said as "Not written: " with the
-// path and why. It is a dump of the image being read, charged to its work
+// path and why. It is a dump of the image being read, charged to its dump
 // bound (tOutputFile::ChargeAsDump). Nothing is done while dump files are not
 // allowed (DumpFilesAllowed), nor for a bare name without an image.
 void HexDumpToFile(std::string_view aFileName, std::string_view aImageFileName,
