@@ -380,12 +380,6 @@ bool SetComment(TFormMain& aForm, const std::string& aPath, const std::string& a
   return true;
 }
 
-void SetAllDumps() {
-  FileOutputApp00 = FileOutputApp01 = FileOutputApp01Maker = FileOutputApp01XMP = true;
-  FileOutputApp02ICC = FileOutputApp03 = FileOutputApp04 = FileOutputApp05 = true;
-  FileOutputApp06 = FileOutputApp12 = FileOutputApp13 = FileOutputApp14 = true;
-  FileOutputApp15 = true;
-}
 // What the command line asks for.
 struct tCliArgs {
   bool Raw = false;
@@ -495,7 +489,7 @@ void ApplyOptions(const tCliArgs& aArgs) {
   // Dump files only when asked for here: debug mode from the options file
   // alone writes none beside the user's photos.
   DumpFilesAllowed = aArgs.Dumps;
-  if (aArgs.Dumps) SetAllDumps();
+  if (aArgs.Dumps) SetEveryDumpOutput();
   // Each report is written whole (WriteReportOut); the driver's own lines
   // (the sort test's moves, the Html DB's progress) go into a file or a pipe
   // in large writes. A terminal keeps its usual buffering, so that the lines

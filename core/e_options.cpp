@@ -55,6 +55,13 @@ void ResetOptionsToDefaults() {
   DeveloperMode = false;
 }
 
+void SetEveryDumpOutput() {
+  FileOutputApp00 = FileOutputApp01 = FileOutputApp01Maker = FileOutputApp01XMP = true;
+  FileOutputApp02ICC = FileOutputApp03 = FileOutputApp04 = FileOutputApp05 = true;
+  FileOutputApp06 = FileOutputApp12 = FileOutputApp13 = FileOutputApp14 = true;
+  FileOutputApp15 = true;
+}
+
 void DetectDeveloperMode() { DeveloperMode = FolderExists(DeveloperFolder()); }
 
 void AddImageError(std::string_view aText, int32_t aCount) {

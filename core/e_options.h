@@ -62,6 +62,9 @@ extern const char* const ke_const_typeVersion;
 
 // Puts every flag and value of this unit back to its start value (tests, start-up).
 void ResetOptionsToDefaults();
+// Turns on the file output of every segment and makernote dump (what the
+// driver's --dumps asks for); debug mode is left as it is.
+void SetEveryDumpOutput();
 
 // Decoders report error lines of the image being read through its sink
 // (core/e_image_state.h): the line goes to the image's error text and its

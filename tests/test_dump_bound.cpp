@@ -35,11 +35,7 @@ namespace {
 // Debug mode with every dump file on, as --debug --dumps --section-info give it.
 void WriteEveryDump(TFormMain& aForm) {
   DebugMode = DumpFilesAllowed = SectionInformation = true;
-  for (bool* option : {&FileOutputApp00, &FileOutputApp01, &FileOutputApp01Maker,
-                       &FileOutputApp01XMP, &FileOutputApp02ICC, &FileOutputApp03,
-                       &FileOutputApp04, &FileOutputApp05, &FileOutputApp06, &FileOutputApp12,
-                       &FileOutputApp13, &FileOutputApp14, &FileOutputApp15})
-    *option = true;
+  SetEveryDumpOutput();
   aForm.WritesSectionObjectsDump = true;
 }
 
