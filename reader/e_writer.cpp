@@ -93,10 +93,15 @@ bool IsXmpRecord(const rSection& aRecord) {
   return aRecord.Marker == 0xE1 && aRecord.sData.size() >= 6 && aRecord.sData.compare(2, 4, "http") == 0;
 }
 
+// The records of the first aCount slots that have one, and aKeep takes.
 template <class tSlots>
-void PutRepeated(std::string& aOut, const tSlots& aSlots, int32_t aCount) {
-  for (int32_t i = 1; i <= aCount && static_cast<size_t>(i) < aSlots.size(); ++i)
-    if (aSlots[static_cast<size_t>(i)]) PutSegment(aOut, aSlots[static_cast<size_t>(i)]->pSection);
+void PutRepeated(std::string& aOut, const tSlots& aSlots, int32_t aCount,
+                 bool (*aKeep)(const rSection&) = nullptr) {
+  for (int32_t i = 1; i <= aCount && static_cast<size_t>(i) < aSlots.size(); ++i) {
+    const auto& slot = aSlots[static_cast<size_t>(i)];
+    if (slot && slot->pSection != nullptr && (aKeep == nullptr || aKeep(*slot->pSection)))
+      PutSegment(aOut, slot->pSection);
+  }
 }
 
 // An APP2 segment that carries a chunk of an ICC profile: after the length,
@@ -109,6 +114,7 @@ bool IsIccChunk(const rSection& aRecord) {
   return aRecord.Marker == 0xE2 && aRecord.sData.size() >= 2 + kIccIdentifier.size() &&
          aRecord.sData.compare(2, kIccIdentifier.size(), kIccIdentifier) == 0;
 }
+bool IsNoIccChunk(const rSection& aRecord) { return !IsIccChunk(aRecord); }
 
 // The image's ICC profile as the copy can keep it: its chunks in their
 // numbered order, or none and why. A profile is kept whole or not at all: a
@@ -349,11 +355,7 @@ int64_t tImgData::WriteSegments(std::string& aOut) const {
   // The colour profile whole, then the other APP2 segments of the ten that
   // have a decoder (FlashPix and the like).
   for (const rSection* chunk : CopyProfileOf(*this).Chunks) PutSegment(aOut, chunk);
-  for (int32_t i = 1; i <= App02Count && static_cast<size_t>(i) < App02obj.size(); ++i) {
-    const tApp02obj* app2 = App02obj[static_cast<size_t>(i)].get();
-    if (app2 != nullptr && app2->pSection != nullptr && !IsIccChunk(*app2->pSection))
-      PutSegment(aOut, app2->pSection);
-  }
+  PutRepeated(aOut, App02obj, App02Count, IsNoIccChunk);
   if (App03obj) PutSegment(aOut, App03obj->pSection);
   PutRepeated(aOut, App04obj, App04Count);
   PutRepeated(aOut, App05obj, App05Count);
