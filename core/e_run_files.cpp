@@ -59,6 +59,7 @@ void tRunFiles::AddInput(const std::string& aPath, const struct stat* aStat) {
   if (aPath.empty()) return;
   fPaths.insert(aPath);
   fPaths.insert(NormalPath(aPath));
+  fOutputNames.NoteInput(aPath);
   if (aStat != nullptr) fIdentities.emplace(aStat->st_dev, aStat->st_ino);
   fSerial = NextSerial();
 }
@@ -96,12 +97,20 @@ bool tOutputNames::Used(const std::string& aPath) const {
   return fUsed.count(NormalName(aPath)) != 0;
 }
 
+void tOutputNames::NoteInput(const std::string& aPath) {
+  fInputs.insert(NormalName(aPath));
+  fInputStems.insert(NormalName(aPath.substr(0, NumberPosition(aPath))));
+}
+
 std::string tOutputNames::Claim(const std::string& aPath) {
   std::string path = aPath;
   if (Used(path)) {
     const size_t at = NumberPosition(aPath);
     const std::string ext = aPath.substr(at);
-    path = NumberedStem(aPath.substr(0, at), [&](const std::string& aStem) { return Used(aStem + ext); }) +
+    path = NumberedStem(aPath.substr(0, at),
+                        [&](const std::string& aStem) {
+                          return Used(aStem + ext) || fInputs.count(NormalName(aStem + ext)) != 0;
+                        }) +
            ext;
   }
   fUsed.insert(NormalName(path));
@@ -111,8 +120,11 @@ std::string tOutputNames::Claim(const std::string& aPath) {
 std::string tOutputNames::ClaimImageBase(const std::string& aImagePath) {
   const size_t at = NumberPosition(aImagePath);
   const std::string stem = aImagePath.substr(0, at);
-  auto taken = [&](const std::string& aStem) { return fImageStems.count(NormalName(aStem)) != 0; };
-  const std::string base = taken(stem) ? NumberedStem(stem, taken) : stem;
+  auto had = [&](const std::string& aStem) { return fImageStems.count(NormalName(aStem)) != 0; };
+  auto taken = [&](const std::string& aStem) {
+    return had(aStem) || fInputStems.count(NormalName(aStem)) != 0;
+  };
+  const std::string base = had(stem) ? NumberedStem(stem, taken) : stem;
   fImageStems.insert(NormalName(base));
   return base + aImagePath.substr(at);
 }

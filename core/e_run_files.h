@@ -26,9 +26,10 @@
 class tOutputNames {
  public:
   // aPath when the run has not used it yet; else the first of "STEM-2.EXT",
-  // "STEM-3.EXT" ... it has not used (the number goes before the extension
-  // of the name part). The name returned counts as used. Paths compare as
-  // given and made lexically normal ("./a" and "a" are one name).
+  // "STEM-3.EXT" ... it has not used and that is no input of the run (the
+  // number goes before the extension of the name part). The name returned
+  // counts as used. Paths compare as given and made lexically normal ("./a"
+  // and "a" are one name).
   std::string Claim(const std::string& aPath);
 
   // The path after which the outputs of image aImagePath are named, each
@@ -36,13 +37,20 @@ class tOutputNames {
   // image of the run has had the same path less its extension ("a/x" of
   // a/x.jpg); else with the first of "-2", "-3" ... before its extension
   // that none has had ("a/x-2.nef"), so that the outputs of two images never
-  // meet. The stem returned counts as had.
+  // meet. A numbered stem that an input of the run has less its extension
+  // is passed over too ("a/x-2.rpt" given makes it "a/x-3.nef"): its outputs
+  // would be refused as that input. The stem returned counts as had.
   std::string ClaimImageBase(const std::string& aImagePath);
+
+  // Records an input of the run, which no numbered name may then be.
+  void NoteInput(const std::string& aPath);
 
  private:
   bool Used(const std::string& aPath) const;
   std::set<std::string> fUsed;
   std::set<std::string> fImageStems;  // lexically normal
+  std::set<std::string> fInputs;      // lexically normal
+  std::set<std::string> fInputStems;  // lexically normal, less the extension
 };
 
 class tRunFiles {

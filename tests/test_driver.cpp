@@ -365,18 +365,27 @@ TEST(DriverReports, AReportNameTheRunWroteGetsANumber) {
     const char* Name;
     std::map<std::string, std::string> Files;
     std::vector<std::string> Images;          // in the order given
-    std::vector<std::string> Reports;         // the report file of each image
+    std::vector<std::string> Reports;         // the report file of each image ("" none)
     std::vector<std::string> Err;
+    int Status = 0;
   } cases[] = {
       {"a JPEG and its raw file", {{"a/x.jpg", jpeg}, {"a/x.nef", raw}}, {"a/x.jpg", "a/x.nef"},
        {"a/x.rpt", "a/x-2.rpt"}, {taken("a/x-2.rpt", "a/x.rpt")}},
+      // The number passes over another image's name, which keeps its own.
       {"a numbered name that is another image's", {{"a/x.jpg", jpeg}, {"a/x.nef", raw}, {"a/x-2.jpg", jpeg}},
-       {"a/x.jpg", "a/x.nef", "a/x-2.jpg"}, {"a/x.rpt", "a/x-2.rpt", "a/x-2-2.rpt"},
-       {taken("a/x-2.rpt", "a/x.rpt"), taken("a/x-2-2.rpt", "a/x-2.rpt")}},
+       {"a/x.jpg", "a/x.nef", "a/x-2.jpg"}, {"a/x.rpt", "a/x-3.rpt", "a/x-2.rpt"},
+       {taken("a/x-3.rpt", "a/x.rpt")}},
       {"one image named twice", {{"a/x.jpg", jpeg}}, {"a/x.jpg", "./a/x.jpg"}, {"a/x.rpt", "./a/x-2.rpt"},
        {taken("./a/x-2.rpt", "./a/x.rpt")}},
       {"names that do not meet", {{"a/x.jpg", jpeg}, {"b/x.nef", raw}}, {"a/x.jpg", "b/x.nef"},
        {"a/x.rpt", "b/x.rpt"}, {}},
+      // The number passes over an input's name; the input's own report is
+      // its name and is refused.
+      {"a numbered name that is an input", {{"a/x.jpg", jpeg}, {"a/x.nef", raw}, {"a/x-2.rpt", jpeg}},
+       {"a/x.jpg", "a/x.nef", "a/x-2.rpt"}, {"a/x.rpt", "a/x-3.rpt", ""},
+       {taken("a/x-3.rpt", "a/x.rpt"),
+        "quarzlens: Not written: a/x-2.rpt is an input file of this run (an output of a/x-2.rpt)"},
+       1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -389,21 +398,28 @@ TEST(DriverReports, AReportNameTheRunWroteGetsANumber) {
     // A rerun numbers as the first run did and replaces its files.
     for (int pass = 0; pass < 2; ++pass) {
       const tDriverRun run = RunDriver(args, home.Dir.Path());
-      EXPECT_EQ(run.Status, 0);
+      EXPECT_EQ(run.Status, c.Status);
       EXPECT_EQ(SplitTextLines(run.Err), c.Err) << run.Err;
     }
     // Each report file is that image's report, whole: the report of a run of
     // the image alone.
+    std::set<std::string> written;
     for (size_t i = 0; i < c.Images.size(); ++i) {
+      if (c.Reports[i].empty()) continue;
+      written.insert(std::filesystem::path(c.Reports[i]).lexically_normal().string());
       const tDriverRun alone = RunDriver({"--raw", c.Images[i]}, home.Dir.Path());
       EXPECT_EQ(ReadFileBytes(home.Dir / c.Reports[i]).value_or("(none)"), alone.Out) << c.Reports[i];
     }
-    // No third file: the rerun replaced the first run's reports.
-    size_t reports = 0;
+    // The inputs are untouched.
+    for (const auto& [name, bytes] : c.Files) EXPECT_EQ(ReadFileBytes(home.Dir / name), bytes) << name;
+    // No other file: the rerun replaced the first run's reports.
+    std::set<std::string> reports;
     for (const char* folder : {"a", "b"})
-      for (const auto& entry : std::filesystem::directory_iterator(home.Dir / folder))
-        if (entry.path().extension() == ".rpt") ++reports;
-    EXPECT_EQ(reports, std::set<std::string>(c.Reports.begin(), c.Reports.end()).size());
+      for (const auto& entry : std::filesystem::directory_iterator(home.Dir / folder)) {
+        const std::string name = std::string(folder) + "/" + entry.path().filename().string();
+        if (entry.path().extension() == ".rpt" && !c.Files.count(name)) reports.insert(name);
+      }
+    EXPECT_EQ(reports, written);
   }
 }
 

@@ -247,6 +247,20 @@ TEST(OutputNames, ANameTheRunUsedGetsANumber) {
   for (const tCase& c : cases) EXPECT_EQ(names.Claim(c.In), c.Want) << c.In;
 }
 
+// A number never lands on an input of the run: the writer would refuse it.
+// The name as given stays, for the writer to refuse as it stands.
+TEST(OutputNames, ANumberedNameIsNoInputOfTheRun) {
+  tOutputNames names;
+  names.NoteInput("d/x_thumb1-2.jpg");
+  names.NoteInput("./a/x-2.rpt");
+  EXPECT_EQ(names.Claim("d/x_thumb1.jpg"), "d/x_thumb1.jpg");
+  EXPECT_EQ(names.Claim("d/x_thumb1.jpg"), "d/x_thumb1-3.jpg");
+  EXPECT_EQ(names.Claim("d/x_thumb1-2.jpg"), "d/x_thumb1-2.jpg");
+  EXPECT_EQ(names.ClaimImageBase("a/x.jpg"), "a/x.jpg");
+  EXPECT_EQ(names.ClaimImageBase("a/x.nef"), "a/x-3.nef");  // a/x-2 is an input's stem
+  EXPECT_EQ(names.ClaimImageBase("a/x-2.rpt"), "a/x-2.rpt");
+}
+
 TEST(OutputFile, ReadOnlyFileAndMissingFolder) {
   tTempDir dir;
   tScriptedGui gui;
