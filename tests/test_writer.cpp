@@ -395,8 +395,7 @@ TEST_F(WriterTest, SegmentsInTheirWrittenOrder) {
   const std::string heap = Segment(0xE0, std::string("II\x1A\0\0\0HEAPCCDR", 14));
   const std::string jfxx = Segment(0xE0, std::string("JFXX\0\x13", 6));
   const std::string xmp = Segment(0xE1, std::string("http://ns.adobe.com/xap/1.0/\0<x/>", 33));
-  const std::string extension =
-      Segment(0xE1, std::string("http://ns.adobe.com/xmp/extension/\0<y/>", 39));
+  const std::string extension = XmpExtensionChunk(std::string(32, 'A'), 4, 0, "<y/>");
   std::string more = heap + jfxx + Segment(0xE1, std::string("Exif\0\0", 6) + MinimalExifTiff(false)) +
                      xmp + Segment(0xE2, "ICC_PROFILE one") + Segment(0xE2, "ICC_PROFILE two") +
                      Segment(0xE4, "four") + Segment(0xEA, "UNICODE") +
@@ -802,7 +801,8 @@ TEST_F(WriterTest, ACopyKeepsAColourProfileWholeOrLeavesItOut) {
     std::string copy;
     img->WriteSegments(copy);
     EXPECT_EQ(App2Segments(copy), c.App2);
-    EXPECT_EQ(img->CopyLeftOutText(), c.LeftOut);
+    EXPECT_EQ(img->CopyLeftOutLines(),
+              c.LeftOut.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.LeftOut});
   }
 }
 
@@ -815,8 +815,8 @@ TEST_F(WriterTest, SmallCopyWithoutItsProfileSaysWhy) {
   Read(jpeg);
   const std::string outName = dir.Path() + "/small.jpg";
   EXPECT_EQ(WriteSmallCopy(*img, outName),
-            "the colour profile was left out of the copy: of its 4 chunks only 3 are before the image "
-            "data");
+            std::vector<std::string>{"the colour profile was left out of the copy: of its 4 chunks only 3 are "
+                                     "before the image data"});
   EXPECT_EQ(App2Segments(tTempDir::ReadFile(outName)), std::vector<std::string>{});
   tImgData back;
   ASSERT_TRUE(back.ReadImageFile(outName));
