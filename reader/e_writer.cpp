@@ -211,7 +211,9 @@ struct tCopyXmpExtensions {
 std::string WhyNoWholeXmpExtension(const tImgData& aImg, const std::vector<const rSection*>& aFound) {
   const std::string guid = aFound.front()->sData.substr(kGuidAt, kGuidSize);
   const int64_t full = Read32BE(aFound.front()->sData, kFullLengthAt);
-  const auto offsetOf = [](const rSection* aChunk) { return int64_t{Read32BE(aChunk->sData, kChunkOffsetAt)}; };
+  const auto offsetOf = [](const rSection* aChunk) {
+    return int64_t{Read32BE(aChunk->sData, kChunkOffsetAt)};
+  };
   const auto sizeOf = [](const rSection* aChunk) {
     return static_cast<int64_t>(aChunk->sData.size() - kChunkDataAt);
   };
@@ -229,9 +231,10 @@ std::string WhyNoWholeXmpExtension(const tImgData& aImg, const std::vector<const
   const rSection* last = nullptr;
   for (const rSection* chunk : byOffset) {
     if (offsetOf(chunk) < covered) {
-      if (last != nullptr && chunk->sData.compare(kFullLengthAt, std::string::npos, last->sData, kFullLengthAt,
-                                                  std::string::npos) == 0)
-        continue;
+      const bool repeatsLast =
+          last != nullptr && std::string_view(chunk->sData).substr(kFullLengthAt) ==
+                                 std::string_view(last->sData).substr(kFullLengthAt);
+      if (repeatsLast) continue;
       return "the chunks of GUID " + guid + " overlap";
     }
     covered += sizeOf(chunk);  // no gap counts: what is missing shows as bytes short
@@ -272,9 +275,9 @@ tCopyXmpExtensions CopyXmpExtensionsOf(const tImgData& aImg) {
   }
   tCopyXmpExtensions extensions;
   if (tooShort > 0)
-    extensions.LeftOut.push_back(tooShort == 1 ? "a chunk too short to hold its GUID, full length and offset"
-                                               : IntToStr(tooShort) +
-                                                     " chunks too short to hold their GUID, full length and offset");
+    extensions.LeftOut.push_back(
+        tooShort == 1 ? "a chunk too short to hold its GUID, full length and offset"
+                      : IntToStr(tooShort) + " chunks too short to hold their GUID, full length and offset");
   for (const std::vector<const rSection*>& chunks : byGuid) {
     std::string why = WhyNoWholeXmpExtension(aImg, chunks);
     if (why.empty())
@@ -492,7 +495,7 @@ std::vector<std::string> tImgData::CopyLeftOutLines() const {
 }
 
 std::vector<std::string> tImgData::WriteJpeg(const tJpegImage& aImage, const std::string& aFileName,
-                                bool aUpdateSize) {
+                                             bool aUpdateSize) {
   const std::string& stream = aImage.Data;
   if (stream.size() < 4 || Read16BE(stream, 0) != 0xFFD8)
     throw EQlError("No JPEG image to write to " + aFileName);
