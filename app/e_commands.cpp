@@ -184,7 +184,7 @@ void TFormMain::btnWriteClick() {
     JpegOut.FileName = SmallCopyName(img->sFileName);
     JpegOut.InitialDir = FolderOf(img->sFileName);
     if (!JpegOut.Execute()) return;
-    std::string leftOut;
+    std::vector<std::string> leftOut;
     try {
       // Raises with the reason when the image cannot be read again or
       // written; the copy is never written over the image, and a file without
@@ -199,7 +199,9 @@ void TFormMain::btnWriteClick() {
       return;
     }
     // A copy written whole that lacks a part of the file says what it lacks.
-    ShowStatus(1, "Half-size copy written to " + JpegOut.FileName + (leftOut.empty() ? "" : "; " + leftOut));
+    std::string status = "Half-size copy written to " + JpegOut.FileName;
+    for (const std::string& line : leftOut) status += "; " + line;
+    ShowStatus(1, status);
   });
 }
 

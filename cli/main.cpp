@@ -508,12 +508,13 @@ bool ActOnReadFile(TFormMain& aForm, tRunFiles& aRun, const tCliArgs& aArgs,
   if (!aArgs.SmallOut.empty()) {
     try {
       const int32_t before = aRun.OutputsNotWritten();
-      const std::string leftOut = WriteSmallCopy(*ImgData, aArgs.SmallOut);
+      const std::vector<std::string> leftOut = WriteSmallCopy(*ImgData, aArgs.SmallOut);
       if (aRun.OutputsNotWritten() == before) {
         std::fprintf(stderr, "quarzlens: half-size copy written to %s\n", Shown(aArgs.SmallOut).c_str());
         // A copy written whole without a part of the file is no failure; the
         // user is told what it lacks.
-        if (!leftOut.empty()) std::fprintf(stderr, "quarzlens: %s\n", Shown(leftOut).c_str());
+        for (const std::string& line : leftOut)
+          std::fprintf(stderr, "quarzlens: %s\n", Shown(line).c_str());
       }
     } catch (const std::exception& e) {
       std::fprintf(stderr, "quarzlens: %s\n", Shown(e.what()).c_str());

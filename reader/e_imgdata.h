@@ -93,16 +93,18 @@ class tImgData : public tAppSectionBaseClass {
 
   // The stored metadata segments as they are now (edits included), each as FF,
   // marker and data, after an FF D8; returns the bytes appended after FF D8.
-  // An ICC profile goes in with all its chunks, in their order, or not at all.
+  // An ICC profile goes in with all its chunks, in their order, or not at all;
+  // so does each extended XMP (the chunks of one GUID), in file order.
   int64_t WriteSegments(std::string& aOut) const;
-  // The line that says why the copy leaves out the image's colour profile
-  // (its chunks read are fewer than its count, misnumbered or cut short);
-  // empty when it keeps the profile or the image has none.
-  std::string CopyLeftOutText() const;
+  // The lines that say why the copy leaves out the image's colour profile
+  // (its chunks read are fewer than its count, misnumbered or cut short) and
+  // each of its extended XMPs (its chunks read do not cover its full length
+  // exactly, or one is cut short); none when it leaves out neither.
+  std::vector<std::string> CopyLeftOutLines() const;
   // Writes aImage with the stored metadata segments to aFileName, whole or not
   // at all; never over the file that was read. Raises EQlError on failure;
-  // returns CopyLeftOutText.
-  std::string WriteJpeg(const tJpegImage& aImage, const std::string& aFileName, bool aUpdateSize);
+  // returns CopyLeftOutLines.
+  std::vector<std::string> WriteJpeg(const tJpegImage& aImage, const std::string& aFileName, bool aUpdateSize);
 
   std::string CommentText() const;
   std::string App10UnicodeText() const;

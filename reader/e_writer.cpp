@@ -177,6 +177,126 @@ tCopyProfile CopyProfileOf(const tImgData& aImg) {
   return profile;
 }
 
+// An APP1 segment that carries a chunk of an extended XMP, the part of a
+// packet too large for one segment: after the length, the identifier, the
+// 32-character GUID that names the extension, its full length and the
+// chunk's offset in it (4 bytes each, big-endian), then the chunk's bytes.
+constexpr std::string_view kXmpExtensionIdentifier("http://ns.adobe.com/xmp/extension/\0", 35);
+constexpr size_t kGuidAt = 2 + kXmpExtensionIdentifier.size(), kGuidSize = 32;
+constexpr size_t kFullLengthAt = kGuidAt + kGuidSize, kChunkOffsetAt = kFullLengthAt + 4;
+constexpr size_t kChunkDataAt = kChunkOffsetAt + 4;
+
+bool IsXmpExtensionChunk(const rSection& aRecord) {
+  return aRecord.Marker == 0xE1 && aRecord.sData.size() >= kGuidAt &&
+         aRecord.sData.compare(2, kXmpExtensionIdentifier.size(), kXmpExtensionIdentifier) == 0;
+}
+
+uint32_t Read32BE(std::string_view aBytes, size_t aAt) {
+  return uint32_t{Read16BE(aBytes, aAt)} << 16 | Read16BE(aBytes, aAt + 2);
+}
+
+// The image's extended XMP as the copy can keep it: the chunks of every
+// extension that the chunks read make whole, in their order in the file, and
+// why each other one is left out. A part of an extension is no extension to
+// a reader, while the main packet reads on its own and always stays in.
+struct tCopyXmpExtensions {
+  std::vector<const rSection*> Chunks;
+  std::vector<std::string> LeftOut;  // one reason for each extension not kept
+};
+
+// Why the chunks aFound (all of one GUID, in file order, each long enough
+// for its header) are no whole extension, or empty. They are whole when they
+// cover its full length exactly; a chunk that repeats another byte for byte
+// is harmless, any other overlap leaves it unclear which bytes are meant.
+std::string WhyNoWholeXmpExtension(const tImgData& aImg, const std::vector<const rSection*>& aFound) {
+  const std::string guid = aFound.front()->sData.substr(kGuidAt, kGuidSize);
+  const int64_t full = Read32BE(aFound.front()->sData, kFullLengthAt);
+  const auto offsetOf = [](const rSection* aChunk) {
+    return int64_t{Read32BE(aChunk->sData, kChunkOffsetAt)};
+  };
+  const auto sizeOf = [](const rSection* aChunk) {
+    return static_cast<int64_t>(aChunk->sData.size() - kChunkDataAt);
+  };
+  for (const rSection* chunk : aFound) {
+    if (!IsWholeSegment(*chunk)) return "a chunk of GUID " + guid + " is cut short by the end of the file";
+    if (Read32BE(chunk->sData, kFullLengthAt) != full)
+      return "the chunks of GUID " + guid + " give different full lengths";
+    if (offsetOf(chunk) + sizeOf(chunk) > full)
+      return "a chunk of GUID " + guid + " reaches past its full length of " + IntToStr(full) + " bytes";
+  }
+  std::vector<const rSection*> byOffset = aFound;
+  std::stable_sort(byOffset.begin(), byOffset.end(),
+                   [&](const rSection* a, const rSection* b) { return offsetOf(a) < offsetOf(b); });
+  int64_t covered = 0;
+  const rSection* last = nullptr;
+  for (const rSection* chunk : byOffset) {
+    if (offsetOf(chunk) < covered) {
+      const bool repeatsLast =
+          last != nullptr && std::string_view(chunk->sData).substr(kFullLengthAt) ==
+                                 std::string_view(last->sData).substr(kFullLengthAt);
+      if (repeatsLast) continue;
+      return "the chunks of GUID " + guid + " overlap";
+    }
+    covered += sizeOf(chunk);  // no gap counts: what is missing shows as bytes short
+    last = chunk;
+  }
+  if (covered == full) return std::string();
+  const int read = static_cast<int>(aFound.size());
+  const std::string part = "of the " + IntToStr(full) + " bytes of GUID " + guid + " only " + IntToStr(covered);
+  const std::string chunks = IntToStr(read) + (read == 1 ? " chunk" : " chunks");
+  // A walk that stopped before the image data may have left the rest unread.
+  if (!aImg.sWalkStopText.empty())
+    return part + (covered == 1 ? " was" : " were") + " read, in " + chunks + " (" + aImg.sWalkStopText + ")";
+  return part + (covered == 1 ? " is" : " are") + " in its " + chunks + " before the image data";
+}
+
+// The extensions are those of the chunks before the image data (the first
+// scan): chunks behind it belong to an image stored after it.
+tCopyXmpExtensions CopyXmpExtensionsOf(const tImgData& aImg) {
+  std::vector<std::vector<const rSection*>> byGuid;  // in the order of their first chunks
+  int32_t tooShort = 0;
+  const int32_t stored = std::min<int32_t>(aImg.SectionCount, tImgData::kMaxSections);
+  for (int32_t i = 1; i <= stored; ++i) {
+    const rSection& s = aImg.Sections[static_cast<size_t>(i)];
+    if (s.Marker == 0xDA) break;
+    if (!IsXmpExtensionChunk(s)) continue;
+    if (s.sData.size() < kChunkDataAt) {
+      ++tooShort;
+      continue;
+    }
+    const auto sameGuid = [&](const std::vector<const rSection*>& aChunks) {
+      return aChunks.front()->sData.compare(kGuidAt, kGuidSize, s.sData, kGuidAt, kGuidSize) == 0;
+    };
+    const auto group = std::find_if(byGuid.begin(), byGuid.end(), sameGuid);
+    if (group == byGuid.end())
+      byGuid.push_back({&s});
+    else
+      group->push_back(&s);
+  }
+  tCopyXmpExtensions extensions;
+  if (tooShort > 0)
+    extensions.LeftOut.push_back(
+        tooShort == 1 ? "a chunk too short to hold its GUID, full length and offset"
+                      : IntToStr(tooShort) + " chunks too short to hold their GUID, full length and offset");
+  for (const std::vector<const rSection*>& chunks : byGuid) {
+    std::string why = WhyNoWholeXmpExtension(aImg, chunks);
+    if (why.empty())
+      extensions.Chunks.insert(extensions.Chunks.end(), chunks.begin(), chunks.end());
+    else
+      extensions.LeftOut.push_back(std::move(why));
+  }
+  // The copy writes them in file order, which the groups broke up.
+  std::sort(extensions.Chunks.begin(), extensions.Chunks.end());
+  return extensions;
+}
+
+// Whether the copy writes an XMP segment: every main packet, and the chunks
+// of the whole extensions aKept.
+bool IsCopiedXmp(const rSection& aRecord, const std::vector<const rSection*>& aKept) {
+  if (!IsXmpRecord(aRecord)) return false;
+  return !IsXmpExtensionChunk(aRecord) || std::binary_search(aKept.begin(), aKept.end(), &aRecord);
+}
+
 // The line of a copy not written; a failure the system gave no code for is
 // an input/output error.
 std::string CopyNotWritten(const std::string& aFileName, int aCode) {
@@ -345,10 +465,11 @@ int64_t tImgData::WriteSegments(std::string& aOut) const {
   if (exif == nullptr && !App00obj) aOut += kDefaultJfif;
   // The stored APP0 segments (JFIF, its extension, a camera's heap), the EXIF
   // segment and every XMP packet, in the order the file has them.
+  const std::vector<const rSection*> xmpChunks = CopyXmpExtensionsOf(*this).Chunks;
   const int32_t stored = std::min<int32_t>(SectionCount, kMaxSections);
   for (int32_t i = 1; i <= stored; ++i) {
     const rSection& s = Sections[static_cast<size_t>(i)];
-    if (s.Marker == 0xE0 || &s == exif || IsXmpRecord(s)) PutSegment(aOut, &s);
+    if (s.Marker == 0xE0 || &s == exif || IsCopiedXmp(s, xmpChunks)) PutSegment(aOut, &s);
   }
   PutSegment(aOut, App13Section);
   PutSegment(aOut, ComSection);
@@ -364,13 +485,17 @@ int64_t tImgData::WriteSegments(std::string& aOut) const {
   return static_cast<int64_t>(aOut.size() - begin);
 }
 
-std::string tImgData::CopyLeftOutText() const {
-  const std::string why = CopyProfileOf(*this).LeftOut;
-  return why.empty() ? why : "the colour profile was left out of the copy: " + why;
+std::vector<std::string> tImgData::CopyLeftOutLines() const {
+  std::vector<std::string> lines;
+  const std::string profile = CopyProfileOf(*this).LeftOut;
+  if (!profile.empty()) lines.push_back("the colour profile was left out of the copy: " + profile);
+  for (const std::string& why : CopyXmpExtensionsOf(*this).LeftOut)
+    lines.push_back("the extended XMP was left out of the copy: " + why);
+  return lines;
 }
 
-std::string tImgData::WriteJpeg(const tJpegImage& aImage, const std::string& aFileName,
-                                bool aUpdateSize) {
+std::vector<std::string> tImgData::WriteJpeg(const tJpegImage& aImage, const std::string& aFileName,
+                                             bool aUpdateSize) {
   const std::string& stream = aImage.Data;
   if (stream.size() < 4 || Read16BE(stream, 0) != 0xFFD8)
     throw EQlError("No JPEG image to write to " + aFileName);
@@ -402,7 +527,7 @@ std::string tImgData::WriteJpeg(const tJpegImage& aImage, const std::string& aFi
   }
   if (!file.Commit())
     throw EQlError(CopyNotWritten(aFileName, file.LastError()));
-  return CopyLeftOutText();
+  return CopyLeftOutLines();
 }
 
 namespace {
@@ -430,7 +555,7 @@ class tExifBytesKept {
 };
 }  // namespace
 
-std::string WriteSmallCopy(tImgData& aImg, const std::string& aOutName) {
+std::vector<std::string> WriteSmallCopy(tImgData& aImg, const std::string& aOutName) {
   const std::string& source = aImg.sFileName;
   if (source.empty()) throw EQlError("No image file is loaded");
   if (IsSameFile(aOutName, source))

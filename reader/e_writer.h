@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class tImgData;
 
@@ -31,5 +32,5 @@ bool IsSameFile(const std::string& aPathA, const std::string& aPathB);
 // EQlError (with the reason) when the file cannot be decoded or written, and
 // when its image data ends before the picture does (a file cut short), then
 // writing nothing; the image file itself is never written. Returns what the
-// copy left out that the user is to be told (tImgData::CopyLeftOutText).
-std::string WriteSmallCopy(tImgData& aImg, const std::string& aOutName);
+// copy left out that the user is to be told (tImgData::CopyLeftOutLines).
+std::vector<std::string> WriteSmallCopy(tImgData& aImg, const std::string& aOutName);

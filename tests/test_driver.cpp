@@ -140,6 +140,11 @@ TEST(DriverRuns, StatusErrorLinesAndInputsKept) {
   std::string chunks;
   for (int i = 1; i <= 19; ++i) chunks += IccChunkSegment(i, 19);
   profileCut.insert(4 + static_cast<uint8_t>(photo[4]) * 256 + static_cast<uint8_t>(photo[5]), chunks);
+  // An extended XMP of 19 chunks behind the EXIF segment and the main packet: the walk reads 17.
+  std::string xmpCut = photo;
+  std::string xmp = Segment(0xE1, std::string("http://ns.adobe.com/xap/1.0/\0<x/>", 33));
+  for (uint32_t i = 0; i < 19; ++i) xmp += XmpExtensionChunk(std::string(32, 'C'), 190, 10 * i, "0123456789");
+  xmpCut.insert(4 + static_cast<uint8_t>(photo[4]) * 256 + static_cast<uint8_t>(photo[5]), xmp);
   using tSetup = std::function<void(const tTempDir&)>;
   auto files = [](std::map<std::string, std::string> aFiles) -> tSetup {
     return [aFiles](const tTempDir& aDir) {
@@ -288,6 +293,13 @@ TEST(DriverRuns, StatusErrorLinesAndInputsKept) {
         "quarzlens: profile.jpg: Segment limit of 20 reached: 7 segments before the image data left "
         "unread"},
        {"profile.jpg"}},
+      {"a copy without its extended XMP", files({{"xmp.jpg", xmpCut}}), {"--write-small", "small.jpg", "xmp.jpg"}, 0,
+       {"quarzlens: half-size copy written to small.jpg",
+        "quarzlens: the extended XMP was left out of the copy: of the 190 bytes of GUID " + std::string(32, 'C') +
+            " only 170 were read, in 17 chunks (Segment limit of 20 reached: 8 segments before the image data left "
+            "unread)",
+        "quarzlens: xmp.jpg: Segment limit of 20 reached: 8 segments before the image data left unread"},
+       {"xmp.jpg"}},
       {"a copy of a file cut short", files({{"cut.jpg", cut}}), {"--write-small", "small.jpg", "cut.jpg"},
        1, {"quarzlens: No copy written: the image data of cut.jpg ends early (the file is cut short)"},
        {"cut.jpg"}},

@@ -180,6 +180,18 @@ TEST_F(WindowTest, WriteSmallProposesANameAndNeverWritesOverTheImage) {
             "Half-size copy written to " + (dir / "profiled_small.jpg") +
                 "; the colour profile was left out of the copy: of its 2 chunks only 1 is before the "
                 "image data");
+  // With an extended XMP left out as well, each reason follows in turn.
+  profiled.insert(4 + static_cast<uint8_t>(profiled[4]) * 256 + static_cast<uint8_t>(profiled[5]),
+                  XmpExtensionChunk(std::string(32, 'A'), 20, 0, "0123456789"));
+  Form.ProcessFile(dir.Write("extended.jpg", profiled), true);
+  Gui.SaveAnswer = dir / "extended_small.jpg";
+  Application().Dispatch([&] { Form.btnWrite.Enabled = true; Form.btnWrite.Click(); });
+  EXPECT_TRUE(Gui.Errors.empty());
+  EXPECT_EQ(Form.StatusBar.Panels[1].Text,
+            "Half-size copy written to " + (dir / "extended_small.jpg") +
+                "; the colour profile was left out of the copy: of its 2 chunks only 1 is before the "
+                "image data; the extended XMP was left out of the copy: of the 20 bytes of GUID " +
+                std::string(32, 'A') + " only 10 are in its 1 chunk before the image data");
 }
 
 TEST_F(WindowTest, CommentStoresWhatFitsAndReportsWhatWasStored) {

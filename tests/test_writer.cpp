@@ -395,8 +395,7 @@ TEST_F(WriterTest, SegmentsInTheirWrittenOrder) {
   const std::string heap = Segment(0xE0, std::string("II\x1A\0\0\0HEAPCCDR", 14));
   const std::string jfxx = Segment(0xE0, std::string("JFXX\0\x13", 6));
   const std::string xmp = Segment(0xE1, std::string("http://ns.adobe.com/xap/1.0/\0<x/>", 33));
-  const std::string extension =
-      Segment(0xE1, std::string("http://ns.adobe.com/xmp/extension/\0<y/>", 39));
+  const std::string extension = XmpExtensionChunk(std::string(32, 'A'), 4, 0, "<y/>");
   std::string more = heap + jfxx + Segment(0xE1, std::string("Exif\0\0", 6) + MinimalExifTiff(false)) +
                      xmp + Segment(0xE2, "ICC_PROFILE one") + Segment(0xE2, "ICC_PROFILE two") +
                      Segment(0xE4, "four") + Segment(0xEA, "UNICODE") +
@@ -802,7 +801,8 @@ TEST_F(WriterTest, ACopyKeepsAColourProfileWholeOrLeavesItOut) {
     std::string copy;
     img->WriteSegments(copy);
     EXPECT_EQ(App2Segments(copy), c.App2);
-    EXPECT_EQ(img->CopyLeftOutText(), c.LeftOut);
+    EXPECT_EQ(img->CopyLeftOutLines(),
+              c.LeftOut.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.LeftOut});
   }
 }
 
@@ -815,9 +815,160 @@ TEST_F(WriterTest, SmallCopyWithoutItsProfileSaysWhy) {
   Read(jpeg);
   const std::string outName = dir.Path() + "/small.jpg";
   EXPECT_EQ(WriteSmallCopy(*img, outName),
-            "the colour profile was left out of the copy: of its 4 chunks only 3 are before the image "
-            "data");
+            std::vector<std::string>{"the colour profile was left out of the copy: of its 4 chunks only 3 are "
+                                     "before the image data"});
   EXPECT_EQ(App2Segments(tTempDir::ReadFile(outName)), std::vector<std::string>{});
+  tImgData back;
+  ASSERT_TRUE(back.ReadImageFile(outName));
+  EXPECT_EQ(back.sErrorText, "<none>");
+}
+
+namespace {
+const std::string kMainXmp = Segment(0xE1, std::string("http://ns.adobe.com/xap/1.0/\0<x/>", 33));
+
+// Chunks of an extension of GUID aGuid, the letter repeated 32 times, of
+// aFull bytes: each pair an offset and a chunk size, its bytes the letter.
+std::string XmpChunks(char aGuid, uint32_t aFull, std::initializer_list<std::pair<uint32_t, int>> aChunks) {
+  std::string s;
+  for (const auto& [offset, size] : aChunks)
+    s += XmpExtensionChunk(std::string(32, aGuid), aFull, offset, std::string(static_cast<size_t>(size), aGuid));
+  return s;
+}
+
+// The XMP segments of a copy's head: "main" for a main packet, the GUID's
+// letter and the offset for an extension chunk ("A@0").
+std::vector<std::string> XmpSegments(const std::string& aCopy) {
+  std::vector<std::string> out;
+  for (const tSegmentInfo& s : ListSegments(aCopy)) {
+    if (s.Marker != 0xE1 || s.Data.compare(2, 4, "http") != 0) continue;
+    if (s.Data.compare(2, 35, std::string("http://ns.adobe.com/xmp/extension/\0", 35)) != 0) {
+      out.push_back("main");
+      continue;
+    }
+    uint32_t offset = 0;
+    for (size_t i = 73; i < 77 && i < s.Data.size(); ++i) offset = offset << 8 | static_cast<uint8_t>(s.Data[i]);
+    out.push_back(std::string(1, s.Data.size() > 37 ? s.Data[37] : '?') + "@" + std::to_string(offset));
+  }
+  return out;
+}
+}  // namespace
+
+// Each extended XMP (the chunks of one GUID) goes into the copy with every
+// chunk, in file order, when they cover its full length exactly, or not at
+// all, one line saying why; the main packet always goes in.
+TEST_F(WriterTest, ACopyKeepsAnExtendedXmpWholeOrLeavesItOut) {
+  const std::string leftOut = "the extended XMP was left out of the copy: ";
+  const std::string guidA = "GUID " + std::string(32, 'A');
+  const std::string lastCut = XmpChunks('A', 20, {{10, 10}});
+  std::string eighteen;
+  for (uint32_t i = 0; i < 18; ++i) eighteen += XmpChunks('A', 18 * 4, {{4 * i, 4}});
+  const struct {
+    const char* Name;
+    std::string Segments;  // behind the EXIF segment, before the image data
+    std::vector<std::string> Xmp;
+    std::vector<std::string> LeftOut;
+  } cases[] = {
+      {"one chunk", kMainXmp + XmpChunks('A', 5, {{0, 5}}), {"main", "A@0"}, {}},
+      {"three chunks in another order, before the main packet",
+       XmpChunks('A', 30, {{20, 10}, {0, 10}}) + kMainXmp + XmpChunks('A', 30, {{10, 10}}),
+       {"A@20", "A@0", "main", "A@10"}, {}},
+      {"a chunk repeated byte for byte", kMainXmp + XmpChunks('A', 20, {{0, 10}, {0, 10}, {10, 10}}),
+       {"main", "A@0", "A@0", "A@10"}, {}},
+      {"a whole one between the chunks of one with a gap",
+       kMainXmp + XmpChunks('B', 30, {{0, 10}}) + XmpChunks('A', 10, {{0, 10}}) + XmpChunks('B', 30, {{20, 10}}),
+       {"main", "A@0"},
+       {leftOut + "of the 30 bytes of GUID " + std::string(32, 'B') + " only 20 are in its 2 chunks before the image "
+                  "data"}},
+      {"the last bytes missing", kMainXmp + XmpChunks('A', 30, {{0, 10}, {10, 10}}), {"main"},
+       {leftOut + "of the 30 bytes of " + guidA + " only 20 are in its 2 chunks before the image data"}},
+      {"cut by the segment limit", kMainXmp + eighteen, {"main"},
+       {leftOut + "of the 72 bytes of " + guidA + " only 68 were read, in 17 chunks (Segment limit of 20 reached: "
+                  "2 segments before the image data left unread)"}},
+      {"chunks that overlap", kMainXmp + XmpChunks('A', 20, {{0, 10}, {5, 10}, {10, 10}}), {"main"},
+       {leftOut + "the chunks of " + guidA + " overlap"}},
+      {"two chunks at one offset with other bytes",
+       kMainXmp + XmpChunks('A', 20, {{0, 10}, {10, 10}}) + XmpExtensionChunk(std::string(32, 'A'), 20, 0,
+                                                                              std::string(10, 'x')),
+       {"main"}, {leftOut + "the chunks of " + guidA + " overlap"}},
+      {"a chunk past the full length", kMainXmp + XmpChunks('A', 20, {{0, 10}, {15, 10}}), {"main"},
+       {leftOut + "a chunk of " + guidA + " reaches past its full length of 20 bytes"}},
+      {"an offset whose end passes 32 bits", kMainXmp + XmpChunks('A', 0xFFFFFFFF, {{0xFFFFFFF8, 16}}), {"main"},
+       {leftOut + "a chunk of " + guidA + " reaches past its full length of 4294967295 bytes"}},
+      {"full lengths that differ", kMainXmp + XmpChunks('A', 20, {{0, 10}}) + XmpChunks('A', 21, {{10, 11}}),
+       {"main"}, {leftOut + "the chunks of " + guidA + " give different full lengths"}},
+      {"a chunk too short for its header",
+       kMainXmp + XmpChunks('A', 5, {{0, 5}}) +
+           Segment(0xE1, std::string("http://ns.adobe.com/xmp/extension/\0", 35) + std::string(32, 'B') +
+                           std::string(3, '\0')),
+       {"main", "A@0"},
+       {leftOut + "a chunk too short to hold its GUID, full length and offset"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Fresh();
+    Read(MakeExifJpeg(MinimalExifTiff(false), c.Segments));
+    std::string copy;
+    img->WriteSegments(copy);
+    EXPECT_EQ(XmpSegments(copy), c.Xmp);
+    EXPECT_EQ(img->CopyLeftOutLines(), c.LeftOut);
+  }
+  // Cut by the end of the file, and chunks behind the image data, which
+  // belong to an image stored after it.
+  const std::string exif = Segment(0xE1, std::string("Exif\0\0", 6) + MinimalExifTiff(false));
+  const struct {
+    const char* Name;
+    std::string File;
+    std::string LeftOut;
+  } ends[] = {
+      {"the last chunk cut by the end of the file",
+       "\xFF\xD8" + exif + kMainXmp + XmpChunks('A', 20, {{0, 10}}) + lastCut.substr(0, lastCut.size() - 3),
+       leftOut + "a chunk of " + guidA + " is cut short by the end of the file"},
+      {"chunks behind the image data",
+       MakeExifJpeg(MinimalExifTiff(false), kMainXmp + XmpChunks('A', 20, {{0, 10}})) + "\xFF\xD8" +
+           XmpChunks('A', 20, {{10, 10}}) + XmpChunks('B', 5, {{0, 5}}) + "\xFF\xD9",
+       leftOut + "of the 20 bytes of " + guidA + " only 10 are in its 1 chunk before the image data"},
+  };
+  for (const auto& c : ends) {
+    SCOPED_TRACE(c.Name);
+    Fresh();
+    Read(c.File);
+    std::string copy;
+    img->WriteSegments(copy);
+    EXPECT_EQ(XmpSegments(copy), std::vector<std::string>{"main"});
+    EXPECT_EQ(img->CopyLeftOutLines(), std::vector<std::string>{c.LeftOut});
+  }
+}
+
+// Through the whole copy: a whole extension goes in byte for byte beside the
+// main packet; one cut by the segment limit is left out, said in one line,
+// while the colour profile before it stays whole, and the copy reads back
+// with the main packet and without a word of error.
+TEST_F(WriterTest, SmallCopyKeepsAWholeExtendedXmpAndSaysWhyItLeftOneOut) {
+  std::string jpeg = MakeDecodableExifJpeg(MinimalExifTiff(false), 32, 24);
+  const size_t afterExif = 4 + static_cast<uint8_t>(jpeg[4]) * 256 + static_cast<uint8_t>(jpeg[5]);
+  const std::string whole = kMainXmp + XmpChunks('A', 300, {{0, 100}, {100, 100}, {200, 100}});
+  std::string wholeFile = jpeg;
+  wholeFile.insert(afterExif, whole);
+  Read(wholeFile);
+  const std::string outName = dir.Path() + "/small.jpg";
+  EXPECT_EQ(WriteSmallCopy(*img, outName), std::vector<std::string>{});
+  EXPECT_NE(tTempDir::ReadFile(outName).find(whole), std::string::npos);
+
+  std::string cutFile = jpeg;
+  std::string chunks = IccChunks({1, 2}, 2);
+  for (uint32_t i = 0; i < 16; ++i) chunks += XmpChunks('A', 1600, {{100 * i, 100}});
+  cutFile.insert(afterExif, kMainXmp + chunks);
+  Fresh();
+  Read(cutFile);
+  const std::string stop = "Segment limit of 20 reached: ";
+  ASSERT_TRUE(img->sWalkStopText.starts_with(stop)) << img->sWalkStopText;
+  const std::vector<std::string> lines = WriteSmallCopy(*img, outName);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], "the extended XMP was left out of the copy: of the 1600 bytes of GUID " + std::string(32, 'A') +
+                          " only 1500 were read, in 15 chunks (" + img->sWalkStopText + ")");
+  const std::string copy = tTempDir::ReadFile(outName);
+  EXPECT_EQ(XmpSegments(copy), std::vector<std::string>{"main"});
+  EXPECT_EQ(App2Segments(copy), (std::vector<std::string>{"1", "2"}));
   tImgData back;
   ASSERT_TRUE(back.ReadImageFile(outName));
   EXPECT_EQ(back.sErrorText, "<none>");
