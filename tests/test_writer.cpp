@@ -691,8 +691,8 @@ TEST_F(WriterTest, ASecondExifSegmentLeavesTheFirstsValuesEditsAndCopy) {
     EXPECT_EQ(img->sErrorText, c.Errors);
     EXPECT_EQ(x.sMake, "First");
     EXPECT_EQ(AllTags(x), valuesAlone);
-    ASSERT_EQ(img->ExifLater.size(), 1u);
-    EXPECT_EQ(img->ExifLater[0]->KindNumber, 2);
+    ASSERT_EQ(img->ExifOthers.size(), 1u);
+    EXPECT_EQ(img->ExifOthers[0]->KindNumber, 2);
     std::unique_ptr<tJpegImage> thumb = img->ThumbnailImage(1);
     ASSERT_TRUE(thumb);
     EXPECT_EQ(thumb->Data, firstThumb);
@@ -701,7 +701,7 @@ TEST_F(WriterTest, ASecondExifSegmentLeavesTheFirstsValuesEditsAndCopy) {
     const std::string outName = dir.Path() + "/small.jpg";
     WriteSmallCopy(*img, outName);
     // The later segment kept its bytes; the edits went into the first's.
-    EXPECT_EQ(img->ExifLater[0]->pSection->sData, second.substr(2));
+    EXPECT_EQ(img->ExifOthers[0]->pSection->sData, second.substr(2));
     const std::string copy = tTempDir::ReadFile(outName);
     EXPECT_EQ(ExifSegmentsIn(copy), 1);
     tImgData back;
