@@ -655,42 +655,83 @@ std::vector<std::tuple<std::string, std::string, std::string>> AllTags(const tIm
   return out;
 }
 
-int ExifSegmentsIn(const std::string& aJpeg) {
-  int n = 0;
-  for (const tSegmentInfo& s : ListSegments(aJpeg)) n += s.Marker == 0xE1 && s.Data.compare(2, 4, "Exif") == 0;
-  return n;
+// The data of the image's EXIF segments in the order of the file.
+std::vector<std::string> ExifSegmentData(const std::string& aJpeg) {
+  std::vector<std::string> out;
+  for (const tSegmentInfo& s : ListSegments(aJpeg))
+    if (s.Marker == 0xE1 && s.Data.compare(2, 4, "Exif") == 0) out.push_back(s.Data);
+  return out;
+}
+
+// APP1 EXIF segments that do not decode, each with a little-endian make
+// "Brk" where its bytes hold an entry at all, so that a walk of one shows.
+struct tBrokenExif {
+  const char* Name;
+  std::string Segment;
+  const char* Error;  // the line the report keeps for it
+};
+
+std::vector<tBrokenExif> BrokenExifSegments() {
+  const std::string makeEntry("\x0F\x01\x02\x00\x04\x00\x00\x00" "Brk\0", 12);
+  const std::string noNext(4, '\0');
+  const auto exif = [](const std::string& aTiff) { return Segment(0xE1, std::string("Exif\0\0", 6) + aTiff); };
+  return {
+      {"the identifier without its NULs", Segment(0xE1, "Exif"), "Invalid Exif alignment marker"},
+      {"the identifier and nothing after", exif(""), "Invalid Exif alignment marker"},
+      {"a byte-order mark XX", exif(std::string("XX\x2A\0\x08\0\0\0\x01\0", 10) + makeEntry + noNext),
+       "Invalid Exif alignment marker"},
+      {"an IFD0 offset outside the segment",
+       exif(std::string("II\x2A\0\x00\x10\0\0\x01\0", 10) + makeEntry + noNext),
+       "Error: Illegally sized directory: DirStart>DataBuff"},
+      {"an IFD0 of no entries", exif(std::string("II\x2A\0\x08\0\0\0\0\0", 10) + noNext),
+       "Error: Exif IFD0 holds no entries"},
+      {"an IFD0 whose entries pass the segment's end",
+       exif(std::string("II\x2A\0\x08\0\0\0\x03\0", 10) + makeEntry + noNext),
+       "Error: Illegally sized directory \"Exif\""},
+  };
 }
 }  // namespace
 
-// The image's EXIF data are its first EXIF segment's: a second one, wherever
-// it stands, changes none of the values, the thumbnail, the edits or the
-// copy, and keeps its own bytes.
-TEST_F(WriterTest, ASecondExifSegmentLeavesTheFirstsValuesEditsAndCopy) {
+// The image's EXIF data are its first EXIF segment that decodes: a second
+// one, wherever it stands, or a first one that does not decode changes none
+// of the values, the thumbnail, the edits or the copy, keeps its own bytes
+// and is left out of the copy; a broken one keeps its error line.
+TEST_F(WriterTest, TheOtherExifSegmentsLeaveTheDecodedOnesValuesEditsAndCopy) {
   const std::string firstThumb = MakeTinyJpeg(16, 8), secondThumb = MakeTinyJpeg(24, 16);
   const std::string alone = MakeDecodableExifJpeg(CameraTiff("First", 2, firstThumb), 32, 24);
   const std::string second =
       Segment(0xE1, std::string("Exif\0\0", 6) + CameraTiff("Second", 300, secondThumb));
   const size_t afterFirst = 4 + static_cast<uint8_t>(alone[4]) * 256 + static_cast<uint8_t>(alone[5]);
   const size_t scan = alone.rfind("\xFF\xDA");
-  const struct {
-    const char* Name;
+  struct tCase {
+    std::string Name;
     std::string File;
-    const char* Errors;
-  } cases[] = {
-      {"right after the first", std::string(alone).insert(afterFirst, second), "2 App01 EXIF sections found"},
-      {"just before the image data", std::string(alone).insert(scan, second), "2 App01 EXIF sections found"},
+    std::string Errors;
+    std::string Other;  // the segment not decoded
+    size_t Decoded;     // the decoded segment's record
+  };
+  std::vector<tCase> cases = {
+      {"right after the first", std::string(alone).insert(afterFirst, second), "2 App01 EXIF sections found",
+       second, 2},
+      {"just before the image data", std::string(alone).insert(scan, second), "2 App01 EXIF sections found",
+       second, 2},
       // (The walk skips a third of what follows the scan's start.)
       {"behind the image data", alone + std::string(3000, '\0') + "\xFF\xD8" + second + "\xFF\xD9",
-       "<none>"},
+       "<none>", second, 2},
   };
+  for (const tBrokenExif& broken : BrokenExifSegments())
+    cases.push_back({std::string("first ") + broken.Name, std::string(alone).insert(2, broken.Segment),
+                     std::string(broken.Error) + "\r\n2 App01 EXIF sections found", broken.Segment, 3});
+  const std::string decodedData = ExifSegmentData(alone).at(0);
   const auto valuesAlone = AllTags(Read(alone, "alone.jpg"));
-  for (const auto& c : cases) {
+  for (const tCase& c : cases) {
     SCOPED_TRACE(c.Name);
     Fresh();
     tImageInfo& x = Read(c.File);
     EXPECT_EQ(img->sErrorText, c.Errors);
     EXPECT_EQ(x.sMake, "First");
     EXPECT_EQ(AllTags(x), valuesAlone);
+    EXPECT_EQ(x.pSection, &img->Sections[c.Decoded]);
     ASSERT_EQ(img->ExifOthers.size(), 1u);
     EXPECT_EQ(img->ExifOthers[0]->KindNumber, 2);
     std::unique_ptr<tJpegImage> thumb = img->ThumbnailImage(1);
@@ -700,10 +741,12 @@ TEST_F(WriterTest, ASecondExifSegmentLeavesTheFirstsValuesEditsAndCopy) {
     EXPECT_EQ(x.SetUserComment("hello there"), "hello there");
     const std::string outName = dir.Path() + "/small.jpg";
     WriteSmallCopy(*img, outName);
-    // The later segment kept its bytes; the edits went into the first's.
-    EXPECT_EQ(img->ExifOthers[0]->pSection->sData, second.substr(2));
-    const std::string copy = tTempDir::ReadFile(outName);
-    EXPECT_EQ(ExifSegmentsIn(copy), 1);
+    // The other segment kept its bytes; the edits went into the decoded one's,
+    // the only one copied.
+    EXPECT_EQ(img->ExifOthers[0]->pSection->sData, c.Other.substr(2));
+    const std::vector<std::string> copied = ExifSegmentData(tTempDir::ReadFile(outName));
+    ASSERT_EQ(copied.size(), 1u);
+    EXPECT_EQ(copied[0].size(), decodedData.size());
     tImgData back;
     ASSERT_TRUE(back.ReadImageFile(outName));
     ASSERT_TRUE(back.ExifObj);
@@ -821,90 +864,6 @@ TEST_F(WriterTest, SmallCopyWithoutItsProfileSaysWhy) {
   tImgData back;
   ASSERT_TRUE(back.ReadImageFile(outName));
   EXPECT_EQ(back.sErrorText, "<none>");
-}
-
-namespace {
-// APP1 EXIF segments that do not decode, each with a little-endian make
-// "Brk" where its bytes hold an entry at all, so that a walk of one shows.
-struct tBrokenExif {
-  const char* Name;
-  std::string Segment;
-  const char* Error;  // the line the report keeps for it
-};
-
-std::vector<tBrokenExif> BrokenExifSegments() {
-  const std::string makeEntry("\x0F\x01\x02\x00\x04\x00\x00\x00" "Brk\0", 12);
-  const std::string noNext(4, '\0');
-  const auto exif = [](const std::string& aTiff) { return Segment(0xE1, std::string("Exif\0\0", 6) + aTiff); };
-  return {
-      {"the identifier without its NULs", Segment(0xE1, "Exif"), "Invalid Exif alignment marker"},
-      {"the identifier and nothing after", exif(""), "Invalid Exif alignment marker"},
-      {"a byte-order mark XX", exif(std::string("XX\x2A\0\x08\0\0\0\x01\0", 10) + makeEntry + noNext),
-       "Invalid Exif alignment marker"},
-      {"an IFD0 offset outside the segment",
-       exif(std::string("II\x2A\0\x00\x10\0\0\x01\0", 10) + makeEntry + noNext),
-       "Error: Illegally sized directory: DirStart>DataBuff"},
-      {"an IFD0 of no entries", exif(std::string("II\x2A\0\x08\0\0\0\0\0", 10) + noNext),
-       "Error: Exif IFD0 holds no entries"},
-      {"an IFD0 whose entries pass the segment's end",
-       exif(std::string("II\x2A\0\x08\0\0\0\x03\0", 10) + makeEntry + noNext),
-       "Error: Illegally sized directory \"Exif\""},
-  };
-}
-
-// The data of the image's EXIF segments in the order of the file.
-std::vector<std::string> ExifSegmentData(const std::string& aJpeg) {
-  std::vector<std::string> out;
-  for (const tSegmentInfo& s : ListSegments(aJpeg))
-    if (s.Marker == 0xE1 && s.Data.compare(2, 4, "Exif") == 0) out.push_back(s.Data);
-  return out;
-}
-}  // namespace
-
-// A first EXIF segment that does not decode hides no good one after it: the
-// image's values, thumbnail, comment and copy are the good one's, as they
-// are without the broken one; the broken one keeps its error line and its
-// bytes, and the copy leaves it out.
-TEST_F(WriterTest, ABrokenFirstExifSegmentGivesWayToTheGoodOneAfterIt) {
-  const std::string thumb = MakeTinyJpeg(16, 8);
-  const std::string alone = MakeDecodableExifJpeg(CameraTiff("Good", 2, thumb), 32, 24);
-  const std::string good = ExifSegmentData(alone).at(0);
-  const auto valuesAlone = AllTags(Read(alone, "alone.jpg"));
-  for (const tBrokenExif& broken : BrokenExifSegments()) {
-    SCOPED_TRACE(broken.Name);
-    Fresh();
-    tImageInfo& x = Read(std::string(alone).insert(2, broken.Segment));
-    EXPECT_EQ(img->sErrorText, std::string(broken.Error) + "\r\n2 App01 EXIF sections found");
-    EXPECT_EQ(x.sMake, "Good");
-    EXPECT_EQ(x.sModel, "Good One");
-    EXPECT_EQ(AllTags(x), valuesAlone);
-    EXPECT_EQ(x.pSection, &img->Sections[3]);
-    ASSERT_EQ(img->ExifOthers.size(), 1u);
-    EXPECT_EQ(img->ExifOthers[0]->pSection, &img->Sections[2]);
-    EXPECT_EQ(img->ExifOthers[0]->KindNumber, 2);
-    std::unique_ptr<tJpegImage> shown = img->ThumbnailImage(1);
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->Data, thumb);
-
-    EXPECT_EQ(x.SetUserComment("hello there"), "hello there");
-    const std::string outName = dir.Path() + "/small.jpg";
-    WriteSmallCopy(*img, outName);
-    EXPECT_EQ(img->Sections[2].sData, broken.Segment.substr(2));
-    const std::vector<std::string> copied = ExifSegmentData(tTempDir::ReadFile(outName));
-    ASSERT_EQ(copied.size(), 1u);
-    EXPECT_EQ(copied[0].size(), good.size());
-    tImgData back;
-    ASSERT_TRUE(back.ReadImageFile(outName));
-    ASSERT_TRUE(back.ExifObj);
-    EXPECT_EQ(back.sErrorText, "<none>");
-    EXPECT_EQ(back.ExifObj->sMake, "Good");
-    EXPECT_EQ(TrimView(back.ExifObj->sUserComment), "hello there");
-    EXPECT_EQ(back.ExifObj->GetTextByName("DateTimeOriginal").substr(0, 19), "2009:12:31 01:10:10");
-    std::unique_ptr<tJpegImage> backThumb = back.ThumbnailImage(1);
-    ASSERT_TRUE(backThumb);
-    EXPECT_EQ(backThumb->Data, thumb);
-    std::filesystem::remove(outName);
-  }
 }
 
 // When no EXIF segment that the walk reads before the image data decodes,
