@@ -370,19 +370,18 @@ int64_t CountSegmentsToScan(tByteReader& aBytes, int64_t aPos) {
 // a JPEG start marker in place of the count is no directory, and a count
 // that reads too large is read in the other byte order.
 std::string ExifSegmentFault(std::string_view aData) {
-  constexpr int64_t kTiff = 8;  // after the length bytes, "Exif" and two NULs
   const int64_t size = static_cast<int64_t>(aData.size());
-  if (size < kTiff + 8) return "Invalid Exif alignment marker";
-  const std::string_view order = aData.substr(kTiff, 2);
+  if (size < kExifTiffOffset + 8) return "Invalid Exif alignment marker";
+  const std::string_view order = aData.substr(kExifTiffOffset, 2);
   if (order != "II" && order != "MM") return "Invalid Exif alignment marker";
   bool big = order == "MM";
   const auto byteAt = [&](int64_t aAt) { return static_cast<uint8_t>(aData[static_cast<size_t>(aAt)]); };
-  const auto word = [&](int64_t aAt) {
+  const auto word = [&](int64_t aAt) -> int64_t {
     return big ? byteAt(aAt) * 256 + byteAt(aAt + 1) : byteAt(aAt + 1) * 256 + byteAt(aAt);
   };
-  int64_t ifd0 = (int64_t{word(kTiff + 4)} << (big ? 16 : 0)) + (int64_t{word(kTiff + 6)} << (big ? 0 : 16));
-  if (ifd0 == 0) ifd0 = 8;
-  const int64_t dirPos = kTiff + ifd0;
+  const int64_t stored = big ? (word(kExifTiffOffset + 4) << 16) + word(kExifTiffOffset + 6)
+                             : (word(kExifTiffOffset + 6) << 16) + word(kExifTiffOffset + 4);
+  const int64_t dirPos = kExifTiffOffset + (stored == 0 ? 8 : stored);
   if (dirPos + 2 > size) return "Error: Illegally sized directory: DirStart>DataBuff";
   int64_t count = word(dirPos);
   if (count == 0xD8FF || count == 0xFFD8) return "Error: Exif IFD0 holds no entries";  // JPEG data
@@ -391,7 +390,8 @@ std::string ExifSegmentFault(std::string_view aData) {
     count = word(dirPos);
   }
   if (count == 0) return "Error: Exif IFD0 holds no entries";
-  if (dirPos + 2 + 12 * count > size) return "Error: Illegally sized directory \"Exif\"";
+  if (dirPos + 2 + 12 * count > size)
+    return std::string("Error: Illegally sized directory \"") + (stored == 0 ? "Exif IFD-0" : "Exif") + "\"";
   return std::string();
 }
 
@@ -645,7 +645,7 @@ void tImgData::DispatchExifSegment(rSection& aRecord, tByteReader& aBytes, int64
   const bool beforeScan = SosSection == nullptr;
   if (!ExifObj && !beforeScan) return;
   if (beforeScan && (ExifObj || !ExifOthers.empty())) AddError("2 App01 EXIF sections found", 1);
-  if (!ExifObj && beforeScan) {
+  if (!ExifObj) {
     // The image's EXIF data are those of its first segment that decodes, as
     // other readers take them. One that does not is decoded only when none
     // after it does: its error is said, and none of its values mixes with
