@@ -580,11 +580,13 @@ void tImgData::TakeFrameSize() {
 
 void tImgData::DispatchSection(rSection& aRecord, tByteReader& aBytes, int64_t aNext) {
   const int32_t m = aRecord.Marker;
+  bool exif = false;
   switch (m) {
     case 0xE0: CreateFirstOrLater(*this, App00obj, App00Later, aRecord); break;
     case 0xE1: {
       const std::string id = PCopy(aRecord.sData, 3, 4);
-      if (id == "Exif") {
+      exif = id == "Exif";
+      if (exif) {
         DispatchExifSegment(aRecord, aBytes, aNext);
       } else if (id == "http") {
         aRecord.sDescription = "HTTP - XMP packet";
@@ -627,8 +629,7 @@ void tImgData::DispatchSection(rSection& aRecord, tByteReader& aBytes, int64_t a
       break;
   }
   // Of the EXIF segments the tab shows the one whose values the image has.
-  const bool otherExif = m == 0xE1 && (!ExifObj || ExifObj->pSection != &aRecord) &&
-                         PCopy(aRecord.sData, 3, 4) == "Exif";
+  const bool otherExif = exif && (!ExifObj || ExifObj->pSection != &aRecord);
   if (DebugMode && !otherExif)
     Display().ShowSegment({.Marker = aRecord.Marker,
                            .Name = aRecord.sName,
