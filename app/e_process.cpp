@@ -640,10 +640,10 @@ void TFormMain::ShowExifDebug(tImageInfo& aExif, bool aDisplay) {
   if (FileOutputApp01 && aExif.SectionMarker)
     aExif.SectionMarker->DumpToFile(dump, aExif.sSectionData, aExif.SegmentFilePos,
                                     -aExif.TiffOffset);
-  // A later EXIF segment, not walked, has a dump of its own ("NAME.rApp01-2").
-  for (const std::unique_ptr<tAppSectionBaseClass>& later : ImgData->ExifLater)
-    DumpSegmentMapAt(*later, ImgData, FileOutputApp01, ".rApp01", later->pSection->FilePos,
-                     -later->TiffOffset);
+  // Every other EXIF segment, not walked, has a dump of its own ("NAME.rApp01-2").
+  for (const std::unique_ptr<tAppSectionBaseClass>& other : ImgData->ExifOthers)
+    DumpSegmentMapAt(*other, ImgData, FileOutputApp01, ".rApp01", other->pSection->FilePos,
+                     -other->TiffOffset);
   if (!aDisplay) return;
   TabSheetApp01EXIF.Visible = true;
   RichEditApp01EXIFtext.Lines.Clear();

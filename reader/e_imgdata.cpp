@@ -110,7 +110,7 @@ void tImgData::Clear() {
   App12obj.reset();
   App14obj.reset();
   App15obj.reset();
-  ExifLater.clear();
+  ExifOthers.clear();
   App00Later.clear();
   App01_XMP_Later.clear();
   App03Later.clear();
@@ -307,6 +307,7 @@ namespace {
 struct tSegmentHead {
   int32_t Marker = 0;
   int32_t Length = 0;  // the stored length; 0 for a marker without one
+  int64_t DataPos = 0;  // where the bytes after the length bytes begin
 };
 
 bool HasLength(int32_t aMarker) {
@@ -326,10 +327,12 @@ bool NextSegmentHead(tByteReader& aBytes, int64_t& aPos, tSegmentHead& aHead) {
     if (aPos >= size) return false;
     aHead.Marker = aBytes.At(aPos++);
     aHead.Length = 0;
+    aHead.DataPos = aPos;
     if (HasLength(aHead.Marker)) {
       if (aPos + 2 > size) return false;
       aHead.Length = aBytes.At(aPos) * 256 + aBytes.At(aPos + 1);
       aPos += 2;
+      aHead.DataPos = aPos;
       return true;
     }
     if (aHead.Marker >= 0xD0 && aHead.Marker <= 0xD9) return true;
@@ -358,6 +361,54 @@ int64_t CountSegmentsToScan(tByteReader& aBytes, int64_t aPos) {
     return true;
   });
   return count;
+}
+
+// Why an APP1 EXIF segment (aData from its length bytes on) cannot be
+// decoded, as its walk would find it; empty when it can: a TIFF header with
+// a byte-order mark, and an IFD0 inside the segment with at least one entry
+// that fits. The IFD0 is read as the walk reads it: offset 0 stands for 8,
+// a JPEG start marker in place of the count is no directory, and a count
+// that reads too large is read in the other byte order.
+std::string ExifSegmentFault(std::string_view aData) {
+  const int64_t size = static_cast<int64_t>(aData.size());
+  if (size < kExifTiffOffset + 8) return "Invalid Exif alignment marker";
+  const std::string_view order = aData.substr(kExifTiffOffset, 2);
+  if (order != "II" && order != "MM") return "Invalid Exif alignment marker";
+  bool big = order == "MM";
+  const auto byteAt = [&](int64_t aAt) { return static_cast<uint8_t>(aData[static_cast<size_t>(aAt)]); };
+  const auto word = [&](int64_t aAt) -> int64_t {
+    return big ? byteAt(aAt) * 256 + byteAt(aAt + 1) : byteAt(aAt + 1) * 256 + byteAt(aAt);
+  };
+  const int64_t stored = big ? (word(kExifTiffOffset + 4) << 16) + word(kExifTiffOffset + 6)
+                             : (word(kExifTiffOffset + 6) << 16) + word(kExifTiffOffset + 4);
+  const int64_t dirPos = kExifTiffOffset + (stored == 0 ? 8 : stored);
+  if (dirPos + 2 > size) return "Error: Illegally sized directory: DirStart>DataBuff";
+  int64_t count = word(dirPos);
+  if (count == 0xD8FF || count == 0xFFD8) return "Error: Exif IFD0 holds no entries";  // JPEG data
+  if (count > 255) {
+    big = !big;
+    count = word(dirPos);
+  }
+  if (count == 0) return "Error: Exif IFD0 holds no entries";
+  if (dirPos + 2 + 12 * count > size)
+    return std::string("Error: Illegally sized directory \"") + (stored == 0 ? "Exif IFD-0" : "Exif") + "\"";
+  return std::string();
+}
+
+// Whether an EXIF segment that decodes lies from aPos on before the image
+// data, among the segments that a walk holding aRecords records reads still.
+bool DecodableExifAhead(tByteReader& aBytes, int64_t aPos, int32_t aRecords) {
+  bool found = false;
+  VisitSegmentsToScan(aBytes, aPos, [&](const tSegmentHead& aHead) {
+    if (++aRecords > tImgData::kMaxSections) return false;
+    if (aHead.Marker != 0xE1 || aHead.Length < 8) return true;
+    std::string data{static_cast<char>(aHead.Length >> 8), static_cast<char>(aHead.Length & 0xFF)};
+    aBytes.AppendTo(data, aHead.DataPos,
+                    std::max<int64_t>(0, std::min<int64_t>(aHead.Length - 2, aBytes.Size() - aHead.DataPos)));
+    found = data.compare(2, 4, "Exif") == 0 && ExifSegmentFault(data).empty();
+    return !found;
+  });
+  return found;
 }
 
 bool IsAppOrComment(int32_t aMarker) { return (aMarker >= 0xE0 && aMarker <= 0xEF) || aMarker == 0xFE; }
@@ -475,7 +526,7 @@ bool tImgData::ReadJpegSections(tByteReader& aBytes) {
       if (sWalkStopText.empty()) AddError(reason, 1);
       break;
     }
-    DispatchSection(rec);
+    DispatchSection(rec, aBytes, pos);
     if (marker == 0xDA) {
       // Skip most of the entropy-coded data: at most two thirds of the rest are
       // scanned, and in large files all but the last 100,000 bytes are skipped.
@@ -527,14 +578,16 @@ void tImgData::TakeFrameSize() {
   }
 }
 
-void tImgData::DispatchSection(rSection& aRecord) {
+void tImgData::DispatchSection(rSection& aRecord, tByteReader& aBytes, int64_t aNext) {
   const int32_t m = aRecord.Marker;
+  bool exif = false;
   switch (m) {
     case 0xE0: CreateFirstOrLater(*this, App00obj, App00Later, aRecord); break;
     case 0xE1: {
       const std::string id = PCopy(aRecord.sData, 3, 4);
-      if (id == "Exif") {
-        DispatchExifSegment(aRecord);
+      exif = id == "Exif";
+      if (exif) {
+        DispatchExifSegment(aRecord, aBytes, aNext);
       } else if (id == "http") {
         aRecord.sDescription = "HTTP - XMP packet";
         if (XmpSection == nullptr) XmpSection = &aRecord;
@@ -575,7 +628,11 @@ void tImgData::DispatchSection(rSection& aRecord) {
       }
       break;
   }
-  if (DebugMode)
+  // Of the EXIF segments the tab shows the one whose values the image has;
+  // while none has them (a broken one before the one decoded, or EXIF data
+  // behind the image data only), the one shown is replaced by the next.
+  const bool otherExif = exif && ExifObj && ExifObj->pSection != &aRecord;
+  if (DebugMode && !otherExif)
     Display().ShowSegment({.Marker = aRecord.Marker,
                            .Name = aRecord.sName,
                            .Description = aRecord.sDescription,
@@ -584,29 +641,37 @@ void tImgData::DispatchSection(rSection& aRecord) {
                            .FilePos = aRecord.FilePos});
 }
 
-void tImgData::DispatchExifSegment(rSection& aRecord) {
+void tImgData::DispatchExifSegment(rSection& aRecord, tByteReader& aBytes, int64_t aNext) {
   ExifViewList.AddSection(aRecord.sName, aRecord.sDescription);
+  // EXIF data after the scan's start belongs to an image stored behind this
+  // one (a preview), not to this image.
+  const bool beforeScan = SosSection == nullptr;
+  if (!ExifObj && !beforeScan) return;
+  if (beforeScan && (ExifObj || !ExifOthers.empty())) AddError("2 App01 EXIF sections found", 1);
   if (!ExifObj) {
-    // EXIF data after the scan's start belongs to an image stored behind
-    // this one (a preview), not to this image.
-    if (SosSection != nullptr) return;
-    ExifObj = std::make_unique<tImageInfo>(this);
-    ExifObj->pSection = &aRecord;
-    sSectionData = aRecord.sData;
-    ReadExifInfo(aRecord);
-    return;
+    // The image's EXIF data are those of its first segment that decodes, as
+    // other readers take them. One that does not is decoded only when none
+    // after it does: its error is said, and none of its values mixes with
+    // those of the one decoded.
+    const std::string fault = ExifSegmentFault(aRecord.sData);
+    if (fault.empty() || !DecodableExifAhead(aBytes, aNext, SectionCount)) {
+      ExifObj = std::make_unique<tImageInfo>(this);
+      ExifObj->pSection = &aRecord;
+      sSectionData = aRecord.sData;
+      ReadExifInfo(aRecord);
+      return;
+    }
+    AddError(fault, 1);
   }
-  // The image's EXIF data are its first segment's, as other readers take
-  // them: a later segment is listed and dumped but never walked, so that
-  // none of its values, links or offsets mixes with the first's, nor do the
-  // edits and the copy, which work on the first's bytes.
-  if (SosSection == nullptr) AddError("2 App01 EXIF sections found", 1);
-  tAppSectionBaseClass& later = *ExifLater.emplace_back(std::make_unique<tAppSectionBaseClass>());
-  later.pSection = &aRecord;
-  later.KindNumber = static_cast<int32_t>(ExifLater.size()) + 1;
-  later.TiffOffset = kExifTiffOffset;
-  later.sSectionData = aRecord.sData;
-  MarkExifHeader(later.EnsureSectionMarker("ExifObj"), aRecord.sData);
+  // Any other segment is listed and dumped but never walked, so that none of
+  // its values, links or offsets mixes with the decoded one's, nor do the
+  // edits and the copy, which work on the decoded one's bytes.
+  tAppSectionBaseClass& other = *ExifOthers.emplace_back(std::make_unique<tAppSectionBaseClass>());
+  other.pSection = &aRecord;
+  other.KindNumber = static_cast<int32_t>(ExifOthers.size()) + 1;
+  other.TiffOffset = kExifTiffOffset;
+  other.sSectionData = aRecord.sData;
+  MarkExifHeader(other.EnsureSectionMarker("ExifObj"), aRecord.sData);
 }
 
 void tImgData::ReadExifInfo(rSection& aRecord) {

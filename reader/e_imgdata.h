@@ -184,10 +184,11 @@ class tImgData : public tAppSectionBaseClass {
   std::unique_ptr<tApp12obj> App12obj;
   std::unique_ptr<tApp14obj> App14obj;
   std::unique_ptr<tApp15_Graph_obj> App15obj;
-  // The EXIF segments after the one ExifObj decodes, in file order (numbered
-  // 2 on): each listed, and dumped with the marks of its header, but not
-  // walked; nothing of theirs reaches the image's values, edits or copy.
-  std::vector<std::unique_ptr<tAppSectionBaseClass>> ExifLater;
+  // The EXIF segments other than the one ExifObj decodes (those before it
+  // that do not decode, and those after it), in file order (numbered 2 on):
+  // each listed, and dumped with the marks of its header, but not walked;
+  // nothing of theirs reaches the image's values, edits or copy.
+  std::vector<std::unique_ptr<tAppSectionBaseClass>> ExifOthers;
   // The segments of the kinds above that have one object, after the first of
   // their kind: each with a decoder of its own, in file order (numbered 2 on).
   std::vector<std::unique_ptr<tApp00obj>> App00Later;
@@ -210,10 +211,11 @@ class tImgData : public tAppSectionBaseClass {
   std::unique_ptr<tJpegImage> PreviewThumbImage;
 
  private:
-  void DispatchSection(rSection& aRecord);
-  // The first EXIF segment before the image data is decoded; a later one is
-  // kept in ExifLater.
-  void DispatchExifSegment(rSection& aRecord);
+  // Hands a record on by its marker; aNext is where the walk goes on in aBytes.
+  void DispatchSection(rSection& aRecord, tByteReader& aBytes, int64_t aNext);
+  // The first EXIF segment before the image data that decodes is decoded, or
+  // the first of them when none does; any other is kept in ExifOthers.
+  void DispatchExifSegment(rSection& aRecord, tByteReader& aBytes, int64_t aNext);
 
   mutable std::string fOutputBase;  // fixed by the first OutputName of the file
   mutable std::set<std::string> fPartDumps;  // the extensions PartDumpExtension gave

@@ -250,3 +250,22 @@ TEST_F(SegmentRepeats, LaterExifSegmentsAreAnErrorAndANumberedDumpEach) {
   EXPECT_NE(tTempDir::ReadFile(folder / "two.rApp01-3").find("Third"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(folder / "two.rApp01-4"));
 }
+
+// A first EXIF segment that does not decode, before one that does, keeps its
+// error line in the report and has a dump of its own, numbered as a later
+// segment's; the decoded one's values and dump are those of the image.
+TEST_F(SegmentRepeats, ABrokenFirstExifSegmentIsAnErrorAndANumberedDump) {
+  DebugMode = FileOutputApp01 = true;
+  const std::string broken = Segment(0xE1, "Exif\0\0XX\x2A\0\x08\0\0\0"s);
+  Process(Jpeg("").insert(2, broken), "broken.jpg");
+  EXPECT_EQ(ImgData->sErrorText, "Invalid Exif alignment marker\r\n2 App01 EXIF sections found");
+  EXPECT_TRUE(Contains(Block("-- EXIF-Info -"), "Invalid Exif alignment marker"));
+  EXPECT_EQ(ImgData->ExifObj->sMake, "Quarz");
+  const std::filesystem::path folder(dir.Path());
+  EXPECT_NE(tTempDir::ReadFile(folder / "broken.rApp01").find("field count"), std::string::npos);
+  const std::string dump = tTempDir::ReadFile(folder / "broken.rApp01-2");
+  EXPECT_NE(dump.find("Exif"), std::string::npos) << dump;
+  EXPECT_EQ(dump.find("Intel/Motorola"), std::string::npos);  // no order mark to name
+  EXPECT_EQ(dump.find("field count"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(folder / "broken.rApp01-3"));
+}

@@ -8,7 +8,9 @@
 #include "core/e_options.h"
 #include "core/e_trace.h"
 #include "fixtures/exif_fixtures.h"
+#include "fixtures/jpeg_fixtures.h"
 #include "fixtures/temp_dir.h"
+#include "fixtures/tiff_builder.h"
 #include "reader/e_imageinfo.h"
 #include "window_fixture.h"
 
@@ -125,6 +127,46 @@ TEST_F(CorpusCopyTest, DebugModeShowsTheSegmentsAndTablesAndTheResetHidesThem) {
   EXPECT_TRUE(Form.TabSheetOptions.Visible);
   EXPECT_FALSE(Form.TabSheetApp01EXIF.Visible);
   EXPECT_FALSE(Form.ButtonSave.Visible);
+}
+
+// Of several EXIF segments the segment tab shows the one decoded, whose
+// values the result tabs show: the first, or the first that decodes.
+TEST_F(CorpusCopyTest, TheExifSegmentTabShowsTheDecodedSegment) {
+  const auto exif = [](const std::string& aMake) {
+    tTiffBuilder b(false);
+    b.AddAscii(0, 0x010F, aMake);
+    return b.Build();
+  };
+  const std::string image = MakeDecodableExifJpeg(exif("First"), 16, 8);
+  const std::string second = Segment(0xE1, std::string("Exif\0\0", 6) + exif("Second maker"));
+  const std::string third = Segment(0xE1, std::string("Exif\0\0", 6) + exif("The third maker"));
+  // A broken segment first, the image's own, a third before the image data.
+  std::string brokenFirst = std::string(image).insert(2, Segment(0xE1, "Exif"));
+  brokenFirst.insert(brokenFirst.rfind("\xFF\xDA"), third);
+  const struct {
+    const char* Name;
+    std::string File;
+    const char* Make;
+  } cases[] = {
+      {"three segments", std::string(image).insert(ListSegments(image)[0].Data.size() + 4, second + third),
+       "First"},
+      {"a broken one first", brokenFirst, "First"},
+  };
+  DebugMode = true;
+  Form.InitResultDisplay();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Form.ProcessFile(Dir.Write("three.jpg", c.File), true);
+    ASSERT_TRUE(ImgData->ExifObj);
+    EXPECT_EQ(ImgData->ExifObj->sMake, c.Make);
+    const rSection& decoded = *ImgData->ExifObj->pSection;
+    const tSegmentTab& tab = Form.SegmentApp01Exif;
+    EXPECT_TRUE(tab.Sheet.Visible);
+    EXPECT_EQ(tab.LengthLabel.Caption, IntToStr(decoded.Length));
+    const tSegmentView view{.Marker = decoded.Marker, .Data = decoded.sData, .FilePos = decoded.FilePos};
+    EXPECT_EQ(tab.View.Lines.Lines(), TFormMain::SegmentHexLines(view));
+    EXPECT_EQ(Form.StringGridApp01ExifIFD0.Cell(3, 2), c.Make);
+  }
 }
 
 TEST_F(CorpusCopyTest, TheRevaZezoGridHoldsTheListAndItsRowsTheirColours) {

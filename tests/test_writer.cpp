@@ -654,44 +654,85 @@ std::vector<std::tuple<std::string, std::string, std::string>> AllTags(const tIm
   return out;
 }
 
-int ExifSegmentsIn(const std::string& aJpeg) {
-  int n = 0;
-  for (const tSegmentInfo& s : ListSegments(aJpeg)) n += s.Marker == 0xE1 && s.Data.compare(2, 4, "Exif") == 0;
-  return n;
+// The data of the image's EXIF segments in the order of the file.
+std::vector<std::string> ExifSegmentData(const std::string& aJpeg) {
+  std::vector<std::string> out;
+  for (const tSegmentInfo& s : ListSegments(aJpeg))
+    if (s.Marker == 0xE1 && s.Data.compare(2, 4, "Exif") == 0) out.push_back(s.Data);
+  return out;
+}
+
+// APP1 EXIF segments that do not decode, each with a little-endian make
+// "Brk" where its bytes hold an entry at all, so that a walk of one shows.
+struct tBrokenExif {
+  const char* Name;
+  std::string Segment;
+  const char* Error;  // the line the report keeps for it
+};
+
+std::vector<tBrokenExif> BrokenExifSegments() {
+  const std::string makeEntry("\x0F\x01\x02\x00\x04\x00\x00\x00" "Brk\0", 12);
+  const std::string noNext(4, '\0');
+  const auto exif = [](const std::string& aTiff) { return Segment(0xE1, std::string("Exif\0\0", 6) + aTiff); };
+  return {
+      {"the identifier without its NULs", Segment(0xE1, "Exif"), "Invalid Exif alignment marker"},
+      {"the identifier and nothing after", exif(""), "Invalid Exif alignment marker"},
+      {"a byte-order mark XX", exif(std::string("XX\x2A\0\x08\0\0\0\x01\0", 10) + makeEntry + noNext),
+       "Invalid Exif alignment marker"},
+      {"an IFD0 offset outside the segment",
+       exif(std::string("II\x2A\0\x00\x10\0\0\x01\0", 10) + makeEntry + noNext),
+       "Error: Illegally sized directory: DirStart>DataBuff"},
+      {"an IFD0 of no entries", exif(std::string("II\x2A\0\x08\0\0\0\0\0", 10) + noNext),
+       "Error: Exif IFD0 holds no entries"},
+      {"an IFD0 whose entries pass the segment's end",
+       exif(std::string("II\x2A\0\x08\0\0\0\x03\0", 10) + makeEntry + noNext),
+       "Error: Illegally sized directory \"Exif\""},
+  };
 }
 }  // namespace
 
-// The image's EXIF data are its first EXIF segment's: a second one, wherever
-// it stands, changes none of the values, the thumbnail, the edits or the
-// copy, and keeps its own bytes.
-TEST_F(WriterTest, ASecondExifSegmentLeavesTheFirstsValuesEditsAndCopy) {
+// The image's EXIF data are its first EXIF segment that decodes: a second
+// one, wherever it stands, or a first one that does not decode changes none
+// of the values, the thumbnail, the edits or the copy, keeps its own bytes
+// and is left out of the copy; a broken one keeps its error line.
+TEST_F(WriterTest, TheOtherExifSegmentsLeaveTheDecodedOnesValuesEditsAndCopy) {
   const std::string firstThumb = MakeTinyJpeg(16, 8), secondThumb = MakeTinyJpeg(24, 16);
   const std::string alone = MakeDecodableExifJpeg(CameraTiff("First", 2, firstThumb), 32, 24);
   const std::string second =
       Segment(0xE1, std::string("Exif\0\0", 6) + CameraTiff("Second", 300, secondThumb));
   const size_t afterFirst = 4 + static_cast<uint8_t>(alone[4]) * 256 + static_cast<uint8_t>(alone[5]);
   const size_t scan = alone.rfind("\xFF\xDA");
-  const struct {
-    const char* Name;
+  struct tCase {
+    std::string Name;
     std::string File;
-    const char* Errors;
-  } cases[] = {
-      {"right after the first", std::string(alone).insert(afterFirst, second), "2 App01 EXIF sections found"},
-      {"just before the image data", std::string(alone).insert(scan, second), "2 App01 EXIF sections found"},
+    std::string Errors;
+    std::string Other;  // the segment not decoded
+    size_t Decoded;     // the decoded segment's record
+  };
+  std::vector<tCase> cases = {
+      {"right after the first", std::string(alone).insert(afterFirst, second), "2 App01 EXIF sections found",
+       second, 2},
+      {"just before the image data", std::string(alone).insert(scan, second), "2 App01 EXIF sections found",
+       second, 2},
       // (The walk skips a third of what follows the scan's start.)
       {"behind the image data", alone + std::string(3000, '\0') + "\xFF\xD8" + second + "\xFF\xD9",
-       "<none>"},
+       "<none>", second, 2},
   };
+  for (const tBrokenExif& broken : BrokenExifSegments())
+    cases.push_back({std::string("first ") + broken.Name, std::string(alone).insert(2, broken.Segment),
+                     std::string(broken.Error) + "\r\n2 App01 EXIF sections found", broken.Segment, 3});
+  const std::string decodedData = ExifSegmentData(alone).at(0);
   const auto valuesAlone = AllTags(Read(alone, "alone.jpg"));
-  for (const auto& c : cases) {
+  for (const tCase& c : cases) {
     SCOPED_TRACE(c.Name);
     Fresh();
     tImageInfo& x = Read(c.File);
     EXPECT_EQ(img->sErrorText, c.Errors);
     EXPECT_EQ(x.sMake, "First");
     EXPECT_EQ(AllTags(x), valuesAlone);
-    ASSERT_EQ(img->ExifLater.size(), 1u);
-    EXPECT_EQ(img->ExifLater[0]->KindNumber, 2);
+    EXPECT_EQ(x.pSection, &img->Sections[c.Decoded]);
+    ASSERT_EQ(img->ExifOthers.size(), 1u);
+    EXPECT_EQ(img->ExifOthers[0]->KindNumber, 2);
     std::unique_ptr<tJpegImage> thumb = img->ThumbnailImage(1);
     ASSERT_TRUE(thumb);
     EXPECT_EQ(thumb->Data, firstThumb);
@@ -699,10 +740,12 @@ TEST_F(WriterTest, ASecondExifSegmentLeavesTheFirstsValuesEditsAndCopy) {
     EXPECT_EQ(x.SetUserComment("hello there"), "hello there");
     const std::string outName = dir.Path() + "/small.jpg";
     WriteSmallCopy(*img, outName);
-    // The later segment kept its bytes; the edits went into the first's.
-    EXPECT_EQ(img->ExifLater[0]->pSection->sData, second.substr(2));
-    const std::string copy = tTempDir::ReadFile(outName);
-    EXPECT_EQ(ExifSegmentsIn(copy), 1);
+    // The other segment kept its bytes; the edits went into the decoded one's,
+    // the only one copied.
+    EXPECT_EQ(img->ExifOthers[0]->pSection->sData, c.Other.substr(2));
+    const std::vector<std::string> copied = ExifSegmentData(tTempDir::ReadFile(outName));
+    ASSERT_EQ(copied.size(), 1u);
+    EXPECT_EQ(copied[0].size(), decodedData.size());
     tImgData back;
     ASSERT_TRUE(back.ReadImageFile(outName));
     ASSERT_TRUE(back.ExifObj);
@@ -972,4 +1015,55 @@ TEST_F(WriterTest, SmallCopyKeepsAWholeExtendedXmpAndSaysWhyItLeftOneOut) {
   tImgData back;
   ASSERT_TRUE(back.ReadImageFile(outName));
   EXPECT_EQ(back.sErrorText, "<none>");
+}
+
+// When no EXIF segment that the walk reads before the image data decodes,
+// the first is the image's, with the errors its walk finds, and the copy
+// keeps it: a good segment behind the image data, or past the walk's
+// record limit, does not count.
+TEST_F(WriterTest, WithoutADecodableExifSegmentTheFirstIsTheImages) {
+  const std::string good = Segment(0xE1, std::string("Exif\0\0", 6) + CameraTiff("Good", 2, MakeTinyJpeg(16, 8)));
+  const std::vector<tBrokenExif> kinds = BrokenExifSegments();
+  const std::string bare = kinds[1].Segment, noEntries = kinds[4].Segment;
+  const std::string image = MakeTinyJpeg(32, 24);
+  // Records: the start marker, the broken segment, aFill APP7 segments, the
+  // good one.
+  const auto withFill = [&](int aFill) {
+    std::string fill;
+    for (int i = 0; i < aFill; ++i) fill += Segment(0xE7, "fill");
+    return std::string(image).insert(2, bare + fill + good);
+  };
+  const struct {
+    const char* Name;
+    std::string File;
+    std::string Errors;  // the segment limit's line after them, when it is reached
+    const char* Make;
+  } cases[] = {
+      {"two broken ones", std::string(image).insert(2, bare + kinds[2].Segment),
+       "Invalid Exif alignment marker\r\n2 App01 EXIF sections found", ""},
+      {"a broken one alone", std::string(image).insert(2, noEntries), "<none>", ""},
+      {"the good one behind the image data",
+       std::string(image).insert(2, bare) + std::string(3000, '\0') + "\xFF\xD8" + good + "\xFF\xD9",
+       "Invalid Exif alignment marker", ""},
+      {"the good one past the record limit", withFill(18), "Invalid Exif alignment marker\r\nSegment limit", ""},
+      {"the good one the last record read", withFill(17),
+       "Invalid Exif alignment marker\r\n2 App01 EXIF sections found\r\nSegment limit", "Good"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Fresh();
+    tImageInfo& x = Read(c.File);
+    if (c.Errors.ends_with("Segment limit")) EXPECT_EQ(img->sErrorText.rfind(c.Errors, 0), 0u) << img->sErrorText;
+    else EXPECT_EQ(img->sErrorText, c.Errors);
+    EXPECT_EQ(x.sMake, c.Make);
+    const bool firstDecoded = std::string(c.Make).empty();
+    EXPECT_EQ(x.pSection, firstDecoded ? &img->Sections[2] : &img->Sections[20]);
+    if (!firstDecoded) continue;
+    const std::string outName = dir.Path() + "/small.jpg";
+    WriteSmallCopy(*img, outName);
+    const std::vector<std::string> copied = ExifSegmentData(tTempDir::ReadFile(outName));
+    ASSERT_EQ(copied.size(), 1u);
+    EXPECT_EQ(copied[0], img->Sections[2].sData);
+    std::filesystem::remove(outName);
+  }
 }
