@@ -19,12 +19,13 @@ if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=cc
 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQL_TESTS=ON -DQL_WERROR=ON \
   "${launcher[@]}" >/dev/null
 targets=(quarzlens quarzlens-gui quarzlens_bench)
-# A build that has most of the program to compile (a fresh clone, or a change
-# to a header that everything includes) says so before its lines begin.
+# A build that has most of the program to compile, most of its object files
+# not there yet (a fresh clone, or after rm -rf build), says so before its
+# lines begin.
 read -r missing total < <(bash "$repo/scripts/objects_missing.sh" "$build" "${targets[@]}")
 if ((missing * 2 > total)); then
-  echo "run.sh: the build compiles $missing of the program's $total files and takes several" \
-       "minutes; later runs build only what changed." >&2
+  echo "run.sh: the build compiles $missing of the program's $total files: several minutes" \
+       "the first time, seconds where ccache has kept them; later runs build only what changed." >&2
 fi
 cmake --build "$build" --target "${targets[@]}" -j "$(nproc)" >&2
 if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then

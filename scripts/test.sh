@@ -35,9 +35,11 @@ run_suite() {
   fi
   local missing total
   read -r missing total < <(bash scripts/objects_missing.sh "$dir" "${wanted[@]}")
-  if ((missing * 2 > total)); then
-    say "building the $name build ($dir): $missing of its $total files to compile," \
-        "which takes several minutes."
+  # The tests' files take longer to compile than the program's: a quarter of
+  # the build is already minutes.
+  if ((missing * 4 > total)); then
+    say "building the $name build ($dir): $missing of its $total files to compile:" \
+        "several minutes the first time, less where ccache has kept them."
   elif ((missing > 0)); then
     say "building the $name build ($dir): $missing of its $total files to compile."
   else
