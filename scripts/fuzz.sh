@@ -3,16 +3,19 @@
 # and libFuzzer) and runs a bounded campaign over the built-in seeds (makernote
 # families and files whose structures share their parts) and the shared
 # corpus. Fails on a crash, a sanitizer report, an input that runs longer than
-# 5 s or holds more than 256 MB of heap at its peak, a worker's memory use
-# over 2 GB or a leak, and prints each reproducer (path, hex dump and base64,
-# so it can be recovered from a log).
+# the timeout or holds more than 256 MB of heap at its peak, a worker's memory
+# use over 2 GB or a leak, and prints each reproducer (path, hex dump and
+# base64, so it can be recovered from a log).
 #
-# The per-input limits catch amplification: a file of the Release build reads
-# in well under 1 s and 100 MB, and the sanitizers cost a few times that; a
-# structure walked once per pointer to it again costs far more. The heap limit
-# is the fuzz target's own (tests/fuzz/fuzz_read.cpp): a worker's resident
-# memory also holds its corpus and the sanitizers' quarantine of freed blocks,
-# and grows over a run whatever one input costs.
+# The heap limit catches amplification: a file of the Release build reads
+# within 100 MB, a structure walked once per pointer to it again takes far
+# more. It is the fuzz target's own (tests/fuzz/fuzz_read.cpp): a worker's
+# resident memory also holds its corpus and the sanitizers' quarantine of
+# freed blocks, and grows over a run whatever one input costs. The work bound
+# makes every input's time finite, so the timeout only catches a hang: it is
+# ten times the slowest built-in seed as this build reads it on this machine
+# at the start of the step (5 s at least), so that the load of the other
+# workers and of whatever else runs cannot make a sound input fail.
 #
 #   FUZZ_SECONDS       campaign length in seconds (default 180)
 #   FUZZ_STEP_SECONDS  time for the whole step, build included (default 300):
@@ -41,8 +44,8 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_COMPILER=clang++
 cmake --build "$build" -j "$jobs" --target fuzz_read fuzz_write_seeds
 built=$SECONDS
 echo "Fuzz build: $((built - started)) s"
-# A few seconds go to the seeds and the closing report.
-left=$((step - (built - started) - 10))
+# Some seconds go to the seeds, their timing and the closing report.
+left=$((step - (built - started) - 20))
 if ((left < seconds)); then
   seconds=$((left > 60 ? left : 60))
   echo "Note: the build left $((left > 0 ? left : 0)) s of the ${step} s step; fuzzing for ${seconds} s."
@@ -66,11 +69,23 @@ done
 
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+# Each seed once, in one process and smallest first, as a worker reads them
+# at its start: libFuzzer prints the time of each. (Without its leak check,
+# which runs an input a second time; the timeout counts one run.) A seed that
+# fails here fails the campaign below, which reports it.
+mapfile -t seeds < <(find "$work/seeds" -type f -printf '%s %p\n' | sort -n | cut -d' ' -f2-)
+(cd "$work" && "$repo/$build/tests/fuzz/fuzz_read" -detect_leaks=0 "${seeds[@]}" \
+  >"$work/seeds.log" 2>&1) || true
+slowest=$(sed -n 's/^Executed .*\/\([^/]*\) in \([0-9]*\) ms$/\2 \1/p' "$work/seeds.log" | sort -n | tail -1)
+slowest_ms=${slowest%% *}
+timeout_s=$(((${slowest_ms:-0} * 10 + 999) / 1000))
+timeout_s=$((timeout_s > 5 ? timeout_s : 5))
+echo "Slowest built-in seed: ${slowest#* } in ${slowest_ms:-?} ms; timeout per input ${timeout_s} s"
 echo "Fuzzing for ${seconds} s with ${jobs} workers over: ${dirs[*]:1}"
 status=0
 # The guard only matters if libFuzzer itself stops answering.
-(cd "$work" && timeout --kill-after=30 $((seconds + 300)) "$repo/$build/tests/fuzz/fuzz_read" \
-  -jobs="$jobs" -workers="$jobs" -max_total_time="$seconds" -timeout=5 \
+(cd "$work" && timeout --kill-after=30 $((seconds + 300 + timeout_s)) "$repo/$build/tests/fuzz/fuzz_read" \
+  -jobs="$jobs" -workers="$jobs" -max_total_time="$seconds" -timeout="$timeout_s" \
   -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/artifacts/" \
   "${dirs[@]}" >"$work/fuzz.log" 2>&1) || status=$?
 

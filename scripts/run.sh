@@ -12,14 +12,22 @@ build=$repo/build/release
 bash "$repo/scripts/setup.sh" >&2
 launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
-# The same options as scripts/test.sh gives this folder, so neither undoes the other.
-cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQL_TESTS=ON "${launcher[@]}" >/dev/null
-# A first build compiles the whole program: say so before its lines begin.
-if [[ ! -x "$build/cli/quarzlens" ]]; then
-  echo "run.sh: the first build compiles all of Quarzlens and takes several minutes;" \
-       "later runs build only what changed." >&2
+# The same options as scripts/test.sh gives this folder (the warnings that
+# fail its build included), so that neither undoes the other: every compile
+# line stays the same, and the test command after this one compiles only the
+# tests and the programs not built here.
+cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQL_TESTS=ON -DQL_WERROR=ON \
+  "${launcher[@]}" >/dev/null
+targets=(quarzlens quarzlens-gui quarzlens_bench)
+# A build that has most of the program to compile, most of its object files
+# not there yet (a fresh clone, or after rm -rf build), says so before its
+# lines begin.
+read -r missing total < <(bash "$repo/scripts/objects_missing.sh" "$build" "${targets[@]}")
+if ((missing * 2 > total)); then
+  echo "run.sh: the build compiles $missing of the program's $total files: several minutes" \
+       "the first time, seconds where ccache has kept them; later runs build only what changed." >&2
 fi
-cmake --build "$build" --target quarzlens quarzlens-gui quarzlens_bench -j "$(nproc)" >&2
+cmake --build "$build" --target "${targets[@]}" -j "$(nproc)" >&2
 if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
   if (($# == 0)); then set -- "$repo/samples/sample.jpg"; fi
   exec "$build/cli/quarzlens-gui" "$@"

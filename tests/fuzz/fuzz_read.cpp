@@ -67,5 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
                  static_cast<long long>(kInputHeapLimit >> 20));
     std::abort();
   }
+  // Each run frees what it made. libFuzzer runs an input again, and then
+  // scans the whole heap for leaks, whenever a run leaves more blocks than it
+  // freed; an input's report and image kept until the next one made that
+  // happen for every input with a larger report than the one before it.
+  form->MemoReport.Lines.Clear();
+  form->ResetForFile();
+  ImgData->Clear();
   return 0;
 }

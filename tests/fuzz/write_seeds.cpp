@@ -30,9 +30,15 @@ int main(int aArgc, char** aArgv) {
   // Shared sub-structures: a mutation that makes a walker take a shared part
   // once per pointer again costs far more than the time and memory limits
   // of a run allow.
-  const auto shared = SharedStructureFiles();
-  for (const tSharedStructureFile& f : shared)
+  auto shared = SharedStructureFiles();
+  for (tSharedStructureFile& f : shared) {
+    // The shared table's 10,201 leaf heaps with leaves of 1,000 bytes, not
+    // 10,000: the same shape for the mutations, a tenth of the bytes. Each
+    // heap's bytes are copied once, some 137 MB in 180,000 blocks with the
+    // large leaves, which the sanitizers' allocator made a second's work.
+    if (f.Name == "shared_heap_table.jpg") f.Bytes = SharedCiffTableJpeg(1000);
     if (!WriteFile(folder + "/" + std::string(f.Name), f.Bytes)) return 1;
+  }
   std::printf("%zu seeds written to %s\n", seeds.size() + shared.size(), folder.c_str());
   return 0;
 }
