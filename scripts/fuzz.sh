@@ -72,9 +72,10 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 # Each seed once, in one process and smallest first, as a worker reads them
 # at its start: libFuzzer prints the time of each. (Without its leak check,
 # which runs an input a second time; the timeout counts one run.) A seed that
-# fails here fails the campaign below, which reports it.
+# fails here fails the campaign below, which reports it; a seed that hangs
+# is given up after a minute, which no sound seed comes near.
 mapfile -t seeds < <(find "$work/seeds" -type f -printf '%s %p\n' | sort -n | cut -d' ' -f2-)
-(cd "$work" && "$repo/$build/tests/fuzz/fuzz_read" -detect_leaks=0 "${seeds[@]}" \
+(cd "$work" && "$repo/$build/tests/fuzz/fuzz_read" -detect_leaks=0 -timeout=60 "${seeds[@]}" \
   >"$work/seeds.log" 2>&1) || true
 slowest=$(sed -n 's/^Executed .*\/\([^/]*\) in \([0-9]*\) ms$/\2 \1/p' "$work/seeds.log" | sort -n | tail -1)
 slowest_ms=${slowest%% *}
