@@ -375,12 +375,12 @@ std::string ExifSegmentFault(std::string_view aData) {
   const std::string_view order = aData.substr(kExifTiffOffset, 2);
   if (order != "II" && order != "MM") return "Invalid Exif alignment marker";
   bool big = order == "MM";
-  const auto byteAt = [&](int64_t aAt) { return static_cast<uint8_t>(aData[static_cast<size_t>(aAt)]); };
+  // Positions checked against size before each read.
   const auto word = [&](int64_t aAt) -> int64_t {
-    return big ? byteAt(aAt) * 256 + byteAt(aAt + 1) : byteAt(aAt + 1) * 256 + byteAt(aAt);
+    return BytesToUInt(aData.substr(static_cast<size_t>(aAt), 2), big);
   };
-  const int64_t stored = big ? (word(kExifTiffOffset + 4) << 16) + word(kExifTiffOffset + 6)
-                             : (word(kExifTiffOffset + 6) << 16) + word(kExifTiffOffset + 4);
+  const int64_t stored =
+      static_cast<uint32_t>(BytesToUInt(aData.substr(kExifTiffOffset + 4, 4), big));
   const int64_t dirPos = kExifTiffOffset + (stored == 0 ? 8 : stored);
   if (dirPos + 2 > size) return "Error: Illegally sized directory: DirStart>DataBuff";
   int64_t count = word(dirPos);
@@ -403,8 +403,7 @@ bool DecodableExifAhead(tByteReader& aBytes, int64_t aPos, int32_t aRecords) {
     if (++aRecords > tImgData::kMaxSections) return false;
     if (aHead.Marker != 0xE1 || aHead.Length < 8) return true;
     std::string data{static_cast<char>(aHead.Length >> 8), static_cast<char>(aHead.Length & 0xFF)};
-    aBytes.AppendTo(data, aHead.DataPos,
-                    std::max<int64_t>(0, std::min<int64_t>(aHead.Length - 2, aBytes.Size() - aHead.DataPos)));
+    aBytes.AppendTo(data, aHead.DataPos, aHead.Length - 2);  // cut at the file's end
     found = data.compare(2, 4, "Exif") == 0 && ExifSegmentFault(data).empty();
     return !found;
   });

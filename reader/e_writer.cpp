@@ -191,8 +191,9 @@ bool IsXmpExtensionChunk(const rSection& aRecord) {
          aRecord.sData.compare(2, kXmpExtensionIdentifier.size(), kXmpExtensionIdentifier) == 0;
 }
 
+// The four bytes at aAt (inside aBytes), big-endian.
 uint32_t Read32BE(std::string_view aBytes, size_t aAt) {
-  return uint32_t{Read16BE(aBytes, aAt)} << 16 | Read16BE(aBytes, aAt + 2);
+  return static_cast<uint32_t>(BytesToUInt(aBytes.substr(aAt, 4), true));
 }
 
 // The image's extended XMP as the copy can keep it: the chunks of every
