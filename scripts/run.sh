@@ -10,14 +10,12 @@ set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$repo/build/release
 bash "$repo/scripts/setup.sh" >&2
-launcher=()
-if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
-# The same options as scripts/test.sh gives this folder (the warnings that
-# fail its build included), so that neither undoes the other: every compile
-# line stays the same, and the test command after this one compiles only the
-# tests and the programs not built here.
-cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQL_TESTS=ON -DQL_WERROR=ON \
-  "${launcher[@]}" >/dev/null
+source "$repo/scripts/build_options.sh"
+# The same options as scripts/test.sh gives this folder, so that neither
+# undoes the other: every compile line stays the same, and the test command
+# after this one compiles only the tests and the programs not built here.
+cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQL_TESTS=ON -DQL_WERROR="$ql_werror" \
+  "${ql_launcher[@]}" >/dev/null
 targets=(quarzlens quarzlens-gui quarzlens_bench)
 # A build that has most of the program to compile, most of its object files
 # not there yet (a fresh clone, or after rm -rf build), says so before its

@@ -4,15 +4,15 @@
 # failure or sanitizer report, and when a build holds no test at all.
 # build/release is configured as scripts/run.sh configures it, so the two
 # share it without undoing each other's options: after the run command this
-# one compiles only the tests and the programs that it did not build. Both
-# builds fail on a warning in the project's own code. Before each build and
-# each suite a line of its own ("test.sh: ...") says what comes.
+# one compiles only the tests and the programs that it did not build. Under CI
+# both builds fail on a warning in the project's own code
+# (scripts/build_options.sh). Before each build and each suite a line of its
+# own ("test.sh: ...") says what comes.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
-launcher=()
-if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+source scripts/build_options.sh
 if [[ ! -d ../shared/corpus ]]; then
   echo "Note: ../shared/corpus is missing; the tests that read the sample images skip." >&2
 fi
@@ -24,7 +24,7 @@ say() { echo "test.sh: $*"; }
 # programs that no test runs. NAME says which build it is in the lines.
 run_suite() {
   local dir=$1 name=$2 targets=$3; shift 3
-  cmake -S . -B "$dir" -G Ninja -DQL_TESTS=ON "${launcher[@]}" "$@" >/dev/null
+  cmake -S . -B "$dir" -G Ninja -DQL_TESTS=ON "${ql_launcher[@]}" "$@" >/dev/null
   local wanted=()
   if [[ $targets != all ]]; then
     wanted=(quarzlens quarzlens_tests)
@@ -54,8 +54,8 @@ run_suite() {
   say "running the ${tests:-0} tests of the $name build, $jobs at a time."
   ctest --test-dir "$dir" -j "$jobs" --output-on-failure --no-tests=error
 }
-run_suite build/release Release all -DCMAKE_BUILD_TYPE=Release -DQL_WERROR=ON
+run_suite build/release Release all -DCMAKE_BUILD_TYPE=Release -DQL_WERROR="$ql_werror"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-run_suite build/sanitize sanitizer tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQL_SANITIZE=ON -DQL_WERROR=ON
+run_suite build/sanitize sanitizer tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQL_SANITIZE=ON -DQL_WERROR="$ql_werror"
 echo "All tests passed (Release and sanitizers)."
