@@ -1,11 +1,11 @@
 // The found-values page of one target page: a summary of the distinct tags
 // seen, then every dump line split into its columns, with cell colours that
 // switch where a column's value changes.
-#include <algorithm>
 #include <set>
 
 #include "core/e_fileio.h"
 #include "core/e_files.h"
+#include "core/e_stable_sort.h"
 #include "core/e_strings.h"
 #include "devtools/e_html_db.h"
 #include "devtools/e_html_db_items.h"
@@ -141,7 +141,7 @@ std::string WriteFoundValuesPage(const tOutputObject& aPage, const std::string& 
   std::string heading = slash != std::string::npos ? aPage.sName.substr(slash + 1) : aPage.sName;
   if (!heading.empty() && heading[0] >= 'a' && heading[0] <= 'z') heading[0] -= 'a' - 'A';
   std::vector<std::string> lines = aPage.Lines;
-  std::stable_sort(lines.begin(), lines.end(), tNoCaseLess());
+  StableSort(lines, tNoCaseLess());
 
   std::string text;
   auto item = [&text](const std::string& aItem) { text += aItem + "\r\n"; };

@@ -1,7 +1,6 @@
 #include "devtools/e_html_db_items.h"
 
-#include <algorithm>
-
+#include "core/e_stable_sort.h"
 #include "core/e_strings.h"
 #include "core/e_trace.h"
 #include "devtools/e_html_db.h"
@@ -30,8 +29,7 @@ int32_t tMyItemList::AddItemLine(std::string_view aLine) {
 }
 
 void tMyItemList::Sort() {
-  std::stable_sort(fItems.begin(), fItems.end(),
-                   [](const tItemObject& a, const tItemObject& b) { return a.sKey < b.sKey; });
+  StableSort(fItems, [](const tItemObject& a, const tItemObject& b) { return a.sKey < b.sKey; });
 }
 
 // The item key continues the line key, or equals it.
