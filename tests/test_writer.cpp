@@ -785,15 +785,16 @@ std::vector<std::string> App2Segments(const std::string& aCopy) {
 
 // A colour profile goes into the copy with every chunk, in their numbered
 // order, or not at all, and then the copy says why; the other APP2 segments
-// keep their rule (those among the first ten APP2 segments go in).
+// before the image data go in as well.
 TEST_F(WriterTest, ACopyKeepsAColourProfileWholeOrLeavesItOut) {
   const std::string exif = Segment(0xE1, std::string("Exif\0\0", 6) + MinimalExifTiff(false));
   const std::string flashPix = Segment(0xE2, std::string("FPXR\0\0contents", 14));
   const std::string lastCut = IccChunkSegment(2, 2);
   const std::string leftOut = "the colour profile was left out of the copy: ";
   const std::vector<std::string> eleven = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"};
-  std::vector<std::string> flashPixFirst = eleven;
-  flashPixFirst.insert(flashPixFirst.end(), "FPXR");
+  std::vector<std::string> profileThenFlashPix = eleven;
+  profileThenFlashPix.insert(profileThenFlashPix.end(), "FPXR");
+
   const struct {
     const char* Name;
     std::string File;
@@ -808,10 +809,12 @@ TEST_F(WriterTest, ACopyKeepsAColourProfileWholeOrLeavesItOut) {
       // The profile first, then the other kinds of the first ten APP2 segments.
       {"FlashPix before eleven chunks",
        MakeExifJpeg(MinimalExifTiff(false), flashPix + IccChunks({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 11)),
-       flashPixFirst, ""},
+       profileThenFlashPix, ""},
       {"FlashPix after eleven chunks",
        MakeExifJpeg(MinimalExifTiff(false), IccChunks({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 11) + flashPix),
-       eleven, ""},
+       profileThenFlashPix, ""},
+      {"FlashPix behind the image data",
+       MakeExifJpeg(MinimalExifTiff(false), IccChunks({1}, 1)) + "\xFF\xD8" + flashPix + "\xFF\xD9", {"1"}, ""},
       {"FlashPix and a profile cut by the segment limit",
        MakeExifJpeg(MinimalExifTiff(false),
                     flashPix + IccChunks({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, 18)),
@@ -897,10 +900,13 @@ std::vector<std::string> XmpSegments(const std::string& aCopy) {
 }  // namespace
 
 // Each extended XMP (the chunks of one GUID) goes into the copy with every
-// chunk, in file order, when they cover its full length exactly, or not at
-// all, one line saying why; the main packet always goes in.
+// chunk, in file order, when they cover it from 0 to its full length with no
+// gap and no overlap, or not at all, one line saying why; the main packet
+// always goes in. A chunk too short for its header is left out on its own.
 TEST_F(WriterTest, ACopyKeepsAnExtendedXmpWholeOrLeavesItOut) {
   const std::string leftOut = "the extended XMP was left out of the copy: ";
+  const std::string shortChunk = Segment(0xE1, std::string("http://ns.adobe.com/xmp/extension/\0", 35) +
+                                                   std::string(32, 'B') + std::string(3, '\0'));
   const std::string guidA = "GUID " + std::string(32, 'A');
   const std::string lastCut = XmpChunks('A', 20, {{10, 10}});
   std::string eighteen;
@@ -924,11 +930,18 @@ TEST_F(WriterTest, ACopyKeepsAnExtendedXmpWholeOrLeavesItOut) {
                   "data"}},
       {"the last bytes missing", kMainXmp + XmpChunks('A', 30, {{0, 10}, {10, 10}}), {"main"},
        {leftOut + "of the 30 bytes of " + guidA + " only 20 are in its 2 chunks before the image data"}},
-      {"cut by the segment limit", kMainXmp + eighteen, {"main"},
-       {leftOut + "of the 72 bytes of " + guidA + " only 68 were read, in 17 chunks (Segment limit of 20 reached: "
-                  "2 segments before the image data left unread)"}},
       {"chunks that overlap", kMainXmp + XmpChunks('A', 20, {{0, 10}, {5, 10}, {10, 10}}), {"main"},
        {leftOut + "the chunks of " + guidA + " overlap"}},
+      // Their sizes add up to the full length: the overlap is measured
+      // against the end reached.
+      {"a gap and an overlap", kMainXmp + XmpChunks('A', 3325, {{0, 1000}, {1500, 1000}, {2000, 1325}}), {"main"},
+       {leftOut + "the chunks of " + guidA + " overlap"}},
+      {"a gap and a repeated chunk, the sizes adding up to the full length",
+       kMainXmp + XmpChunks('A', 30, {{0, 10}, {20, 10}, {20, 10}}), {"main"},
+       {leftOut + "of the 30 bytes of " + guidA + " only 20 are in its 3 chunks before the image data"}},
+      {"an empty chunk inside a whole one", kMainXmp + XmpChunks('A', 20, {{0, 10}, {5, 0}, {10, 0}, {10, 10}}),
+       {"main", "A@0", "A@5", "A@10", "A@10"}, {}},
+      {"an empty chunk alone", kMainXmp + XmpChunks('A', 0, {{0, 0}}), {"main", "A@0"}, {}},
       {"two chunks at one offset with other bytes",
        kMainXmp + XmpChunks('A', 20, {{0, 10}, {10, 10}}) + XmpExtensionChunk(std::string(32, 'A'), 20, 0,
                                                                               std::string(10, 'x')),
@@ -939,21 +952,25 @@ TEST_F(WriterTest, ACopyKeepsAnExtendedXmpWholeOrLeavesItOut) {
        {leftOut + "a chunk of " + guidA + " reaches past its full length of 4294967295 bytes"}},
       {"full lengths that differ", kMainXmp + XmpChunks('A', 20, {{0, 10}}) + XmpChunks('A', 21, {{10, 11}}),
        {"main"}, {leftOut + "the chunks of " + guidA + " give different full lengths"}},
-      {"a chunk too short for its header",
-       kMainXmp + XmpChunks('A', 5, {{0, 5}}) +
-           Segment(0xE1, std::string("http://ns.adobe.com/xmp/extension/\0", 35) + std::string(32, 'B') +
-                           std::string(3, '\0')),
-       {"main", "A@0"},
-       {leftOut + "a chunk too short to hold its GUID, full length and offset"}},
+      {"a chunk too short for its header beside a whole one",
+       kMainXmp + XmpChunks('A', 5, {{0, 5}}) + shortChunk, {"main", "A@0"},
+       {"a chunk of extended XMP too short to hold its GUID, full length and offset was left out of the copy"}},
+      {"two chunks too short for their header inside a whole one",
+       kMainXmp + XmpChunks('A', 10, {{0, 5}}) + shortChunk + shortChunk + XmpChunks('A', 10, {{5, 5}}),
+       {"main", "A@0", "A@5"},
+       {"2 chunks of extended XMP too short to hold their GUID, full length and offset were left out of the "
+        "copy"}},
   };
+  const std::string image = MakeDecodableExifJpeg(MinimalExifTiff(false), 32, 24);
+  const size_t afterExif = 4 + static_cast<uint8_t>(image[4]) * 256 + static_cast<uint8_t>(image[5]);
+  const std::string outName = dir.Path() + "/small.jpg";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     Fresh();
-    Read(MakeExifJpeg(MinimalExifTiff(false), c.Segments));
-    std::string copy;
-    img->WriteSegments(copy);
-    EXPECT_EQ(XmpSegments(copy), c.Xmp);
-    EXPECT_EQ(img->CopyLeftOutLines(), c.LeftOut);
+    Read(std::string(image).insert(afterExif, c.Segments));
+    EXPECT_EQ(WriteSmallCopy(*img, outName), c.LeftOut);
+    EXPECT_EQ(XmpSegments(tTempDir::ReadFile(outName)), c.Xmp);
+    std::filesystem::remove(outName);
   }
   // Cut by the end of the file, and chunks behind the image data, which
   // belong to an image stored after it.
@@ -963,6 +980,9 @@ TEST_F(WriterTest, ACopyKeepsAnExtendedXmpWholeOrLeavesItOut) {
     std::string File;
     std::string LeftOut;
   } ends[] = {
+      {"cut by the segment limit", MakeExifJpeg(MinimalExifTiff(false), kMainXmp + eighteen),
+       leftOut + "of the 72 bytes of " + guidA + " only 68 were read, in 17 chunks (Segment limit of 20 reached: "
+                 "2 segments before the image data left unread)"},
       {"the last chunk cut by the end of the file",
        "\xFF\xD8" + exif + kMainXmp + XmpChunks('A', 20, {{0, 10}}) + lastCut.substr(0, lastCut.size() - 3),
        leftOut + "a chunk of " + guidA + " is cut short by the end of the file"},
