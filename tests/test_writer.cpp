@@ -667,13 +667,24 @@ std::vector<std::string> ExifSegmentData(const std::string& aJpeg) {
 struct tBrokenExif {
   const char* Name;
   std::string Segment;
-  const char* Error;  // the line the report keeps for it
+  std::string Error;  // the line the report keeps for it
 };
 
 std::vector<tBrokenExif> BrokenExifSegments() {
   const std::string makeEntry("\x0F\x01\x02\x00\x04\x00\x00\x00" "Brk\0", 12);
   const std::string noNext(4, '\0');
   const auto exif = [](const std::string& aTiff) { return Segment(0xE1, std::string("Exif\0\0", 6) + aTiff); };
+  // An IFD0 offset inside the TIFF header: its count would be read from the
+  // header's own bytes (42, the offset); the segment's data of aSize bytes.
+  const auto insideHeader = [&](char aOffset, size_t aSize) {
+    std::string tiff = std::string("II\x2A\0", 4) + aOffset + std::string(3, '\0') + "\x01\0" + makeEntry + noNext;
+    tiff.resize(aSize - 8, '\0');
+    return exif(tiff);
+  };
+  const auto insideHeaderError = [](int aOffset) {
+    return "Error: Illegally placed directory \"Exif\": its offset " + std::to_string(aOffset) +
+           " lies inside the TIFF header";
+  };
   return {
       {"the identifier without its NULs", Segment(0xE1, "Exif"), "Invalid Exif alignment marker"},
       {"the identifier and nothing after", exif(""), "Invalid Exif alignment marker"},
@@ -687,6 +698,13 @@ std::vector<tBrokenExif> BrokenExifSegments() {
       {"an IFD0 whose entries pass the segment's end",
        exif(std::string("II\x2A\0\x08\0\0\0\x03\0", 10) + makeEntry + noNext),
        "Error: Illegally sized directory \"Exif\""},
+      // 42 entries from byte 2 on, which the segment would hold.
+      {"an IFD0 offset of 2", insideHeader(2, 600), insideHeaderError(2)},
+      // 0x0300 entries, read as 3 in the other byte order.
+      {"an IFD0 offset of 3", insideHeader(3, 600), insideHeaderError(3)},
+      // 4 entries, which the segment holds counted from the directory but not
+      // from the TIFF header's start.
+      {"an IFD0 offset of 4", insideHeader(4, 62), insideHeaderError(4)},
   };
 }
 }  // namespace
@@ -720,7 +738,7 @@ TEST_F(WriterTest, TheOtherExifSegmentsLeaveTheDecodedOnesValuesEditsAndCopy) {
   };
   for (const tBrokenExif& broken : BrokenExifSegments())
     cases.push_back({std::string("first ") + broken.Name, std::string(alone).insert(2, broken.Segment),
-                     std::string(broken.Error) + "\r\n2 App01 EXIF sections found", broken.Segment, 3});
+                     broken.Error + "\r\n2 App01 EXIF sections found", broken.Segment, 3});
   const std::string decodedData = ExifSegmentData(alone).at(0);
   const auto valuesAlone = AllTags(Read(alone, "alone.jpg"));
   for (const tCase& c : cases) {
@@ -1058,6 +1076,7 @@ TEST_F(WriterTest, WithoutADecodableExifSegmentTheFirstIsTheImages) {
     std::string File;
     std::string Errors;  // the segment limit's line after them, when it is reached
     const char* Make;
+    size_t Decoded = 2;  // the decoded segment's record
   } cases[] = {
       {"two broken ones", std::string(image).insert(2, bare + kinds[2].Segment),
        "Invalid Exif alignment marker\r\n2 App01 EXIF sections found", ""},
@@ -1067,7 +1086,11 @@ TEST_F(WriterTest, WithoutADecodableExifSegmentTheFirstIsTheImages) {
        "Invalid Exif alignment marker", ""},
       {"the good one past the record limit", withFill(18), "Invalid Exif alignment marker\r\nSegment limit", ""},
       {"the good one the last record read", withFill(17),
-       "Invalid Exif alignment marker\r\n2 App01 EXIF sections found\r\nSegment limit", "Good"},
+       "Invalid Exif alignment marker\r\n2 App01 EXIF sections found\r\nSegment limit", "Good", 20},
+      // The walk reads on past an end marker before the image data, and so
+      // does its look for a good segment ahead.
+      {"an end marker between them", std::string(image).insert(2, bare + "\xFF\xD9" + good),
+       "Invalid Exif alignment marker\r\n2 App01 EXIF sections found", "Good", 4},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -1076,9 +1099,8 @@ TEST_F(WriterTest, WithoutADecodableExifSegmentTheFirstIsTheImages) {
     if (c.Errors.ends_with("Segment limit")) EXPECT_EQ(img->sErrorText.rfind(c.Errors, 0), 0u) << img->sErrorText;
     else EXPECT_EQ(img->sErrorText, c.Errors);
     EXPECT_EQ(x.sMake, c.Make);
-    const bool firstDecoded = std::string(c.Make).empty();
-    EXPECT_EQ(x.pSection, firstDecoded ? &img->Sections[2] : &img->Sections[20]);
-    if (!firstDecoded) continue;
+    EXPECT_EQ(x.pSection, &img->Sections[c.Decoded]);
+    if (c.Decoded != 2) continue;
     const std::string outName = dir.Path() + "/small.jpg";
     WriteSmallCopy(*img, outName);
     const std::vector<std::string> copied = ExifSegmentData(tTempDir::ReadFile(outName));
