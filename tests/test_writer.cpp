@@ -1109,3 +1109,48 @@ TEST_F(WriterTest, WithoutADecodableExifSegmentTheFirstIsTheImages) {
     std::filesystem::remove(outName);
   }
 }
+
+// The copy carries the image's own segments only, those before its image
+// data: neither those of an image stored behind its end marker nor bytes of
+// its image data that read as a segment go in, while the walk still lists
+// them.
+TEST_F(WriterTest, ACopyKeepsOnlyTheSegmentsBeforeTheImageData) {
+  const auto segments = [](const std::string& aWhose) {
+    return Segment(0xE0, "JFXX\0" + aWhose) + Segment(0xE1, "http://ns.adobe.com/xap/1.0/\0<" + aWhose + "/>") +
+           Segment(0xE2, "FPXR\0" + aWhose) + Segment(0xE3, "META\0\0" + aWhose) +
+           Segment(0xE4, aWhose) + Segment(0xE5, aWhose) + Segment(0xE6, aWhose) + Segment(0xEA, "UNICODE\0" + aWhose) +
+           Segment(0xED, "Photoshop 3.0\0" + aWhose) + Segment(0xFE, aWhose);
+  };
+  std::string image = MakeDecodableExifJpeg(MinimalExifTiff(false), 32, 24);
+  const size_t afterExif = 4 + static_cast<uint8_t>(image[4]) * 256 + static_cast<uint8_t>(image[5]);
+  image.insert(afterExif, segments("own"));
+  // (The walk skips a third of what follows the scan's start.)
+  const struct {
+    const char* Name;
+    std::string File;
+  } cases[] = {
+      {"an image behind the end marker", image + std::string(3000, '\0') + "\xFF\xD8" + segments("other") + "\xFF\xD9"},
+      {"markers inside the image data",
+       std::string(image).insert(image.size() - 2, std::string(3000, '\0') + Segment(0xE3, "other bytes") +
+                                                       Segment(0xFE, "other note"))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Fresh();
+    Read(c.File);
+    bool listed = false;
+    for (int32_t i = 1; i <= img->SectionCount; ++i)
+      listed = listed || img->Sections[static_cast<size_t>(i)].sData.find("other") != std::string::npos;
+    EXPECT_TRUE(listed);
+    const std::string outName = dir.Path() + "/small.jpg";
+    WriteSmallCopy(*img, outName);
+    const std::string copy = tTempDir::ReadFile(outName);
+    std::vector<uint8_t> kinds;
+    for (const tSegmentInfo& s : ListSegments(copy)) {
+      EXPECT_EQ(s.Data.find("other"), std::string::npos) << std::hex << int{s.Marker};
+      if (s.Data.find("own") != std::string::npos) kinds.push_back(s.Marker);
+    }
+    EXPECT_EQ(kinds, (std::vector<uint8_t>{0xE0, 0xE1, 0xED, 0xFE, 0xE2, 0xE3, 0xE4, 0xE5, 0xE6, 0xEA}));
+    std::filesystem::remove(outName);
+  }
+}
