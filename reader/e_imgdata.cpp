@@ -117,6 +117,7 @@ void tImgData::Clear() {
   IPTCLater.clear();
   App12Later.clear();
   App14Later.clear();
+  PassedOverLines.clear();
   App02Count = App04Count = App05Count = App06Count = 0;
   SectionCount = 0;
   SegmentsLeftUnread = 0;
@@ -873,7 +874,7 @@ void TakeFirstReadable(tImgData& aImg, std::unique_ptr<T>& aFirst, std::vector<s
   if (chosen == 0 || chosen == all.size()) return;
   for (size_t i = 0; i < chosen; ++i) {
     const rSection& rec = *(*all[i])->pSection;
-    aImg.AddError(PassedOverLine(rec, tImgData::UnreadableReason(rec)), 1);
+    aImg.PassedOverLines.push_back(PassedOverLine(rec, tImgData::UnreadableReason(rec)));
   }
   std::unique_ptr<T> taken = std::move(*all[chosen]);
   for (size_t i = chosen; i > 0; --i) *all[i] = std::move(*all[i - 1]);
@@ -898,7 +899,7 @@ void tImgData::TakeReadableSegments() {
     auto readable = std::find_if(before.rbegin(), before.rend(),
                                  [](const rSection* aRec) { return UnreadableReason(*aRec).empty(); });
     if (readable == before.rend()) continue;
-    for (auto it = readable.base(); it != before.end(); ++it) AddError(PassedOverLine(**it, UnreadableReason(**it)), 1);
+    for (auto it = readable.base(); it != before.end(); ++it) PassedOverLines.push_back(PassedOverLine(**it, UnreadableReason(**it)));
     *taken = *readable;
   }
   // The segment tabs showed the last segment of each kind the walk read; they

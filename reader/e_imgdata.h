@@ -210,6 +210,10 @@ class tImgData : public tAppSectionBaseClass {
   std::vector<std::unique_ptr<tIPTCdata>> IPTCLater;
   std::vector<std::unique_ptr<tApp12obj>> App12Later;
   std::vector<std::unique_ptr<tApp14obj>> App14Later;
+  // One line for each APP3, APP13, COM or APP10 segment that the image passed
+  // over for another of its kind that reads (TakeReadableSegments), in file
+  // order of their kinds; the report says them with the segments' errors.
+  std::vector<std::string> PassedOverLines;
 
   // A makernote preview outside the EXIF segment, read at the end of the walk.
   uint8_t SectionThumbPending = 0;
@@ -228,8 +232,9 @@ class tImgData : public tAppSectionBaseClass {
   void DispatchSection(rSection& aRecord, tByteReader& aBytes, int64_t aNext);
   // Of the APP3 and APP13 segments before the image data the first that holds
   // something readable, of the COM and APP10 segments the last, is the
-  // image's (the first slot, the section reference); each passed over has its
-  // reason said. Without one that reads, the choice stays as the walk made it.
+  // image's (the first slot, the section reference); each passed over gets a
+  // line in PassedOverLines. Without one that reads, the choice stays as the
+  // walk made it.
   void TakeReadableSegments();
   void ShowRecord(const rSection& aRecord) const;
   // The first EXIF segment before the image data that decodes is decoded, or

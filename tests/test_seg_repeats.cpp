@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "core/e_options.h"
+#include "core/e_strings.h"
 #include "fixtures/driver_run.h"
 #include "fixtures/jpeg_fixtures.h"
 #include "fixtures/temp_dir.h"
@@ -363,8 +364,10 @@ TEST_F(SegmentRepeats, ASegmentThatHoldsNothingReadableHidesNoGoodOneOfItsKind) 
     if (c.Marker == 0xED) {
       EXPECT_EQ(img.IPTCobj->pSection, taken);
     }
-    EXPECT_NE(img.sErrorText.find(" segment at offset "), std::string::npos) << img.sErrorText;
-    EXPECT_NE(img.sErrorText.find(" passed over: " + c.Reason), std::string::npos) << img.sErrorText;
+    const std::string kind = Trim(taken->sName);
+    EXPECT_TRUE(Contains(Block("-- Segment Errors -"), "Error: " + kind + " segment at offset "))
+        << ::testing::PrintToString(Block("-- Segment Errors -"));
+    EXPECT_TRUE(Contains(Block("-- Segment Errors -"), " passed over: " + c.Reason));
     if (!c.Title.empty()) {
       EXPECT_TRUE(Contains(Block(c.Title), c.Shown)) << ::testing::PrintToString(Block(c.Title));
     }
