@@ -252,6 +252,9 @@ void TFormMain::ReportSegmentWithDump(std::string_view aTitle, const std::string
 }
 
 void TFormMain::ReportStoredSegments(bool aDisplay) {
+  // A segment the image passed over for a good one of its kind is said with
+  // what the segments find wrong, also in a report without EXIF data.
+  for (const std::string& line : ImgData->PassedOverLines) ImgData->AddError(line, 1);
   ReportApp00AndXmp(aDisplay);
   ReportApp02AndApp03(aDisplay);
   ReportApp04To06();

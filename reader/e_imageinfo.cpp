@@ -200,6 +200,50 @@ void tImageInfo::ProcessExifDir(int32_t aLevel, int64_t aDirStart, const std::st
   }
 }
 
+tDirectoryHead JudgeDirectory(std::string_view aData, int64_t aTiffOffset, int64_t aDirStart,
+                              int64_t aDirLength, bool aBigEndian) {
+  tDirectoryHead head;
+  const int64_t size = static_cast<int64_t>(aData.size());
+  const int64_t dirPos = aTiffOffset + aDirStart;
+  if (aDirStart < 0 || size < dirPos) return head;
+  // A count read from the header's own bytes (its order mark, its 42, its
+  // IFD0 offset) is no directory, whatever entries it would seem to give.
+  constexpr int64_t kTiffHeaderSize = 8;
+  if (aDirStart < kTiffHeaderSize) {
+    head.Verdict = tDirectoryHead::kInsideHeader;
+    return head;
+  }
+  head.Verdict = tDirectoryHead::kIllegallySized;
+  if (dirPos + 2 > size) return head;
+  const auto count = [&](bool aBig) { return int64_t{BytesToUInt(aData.substr(static_cast<size_t>(dirPos), 2), aBig)}; };
+  head.Count = count(aBigEndian);
+  if (head.Count == 0xD8FF || head.Count == 0xFFD8) {
+    head.Verdict = tDirectoryHead::kJpegData;
+    return head;
+  }
+  if (head.Count > 255) {
+    head.OrderFlipped = true;
+    head.Count = count(!aBigEndian);
+  }
+  // The entries must fit the length taken as available, counted from the
+  // TIFF header's start, and lie inside the data, counted from the directory.
+  const int64_t entriesSize = 2 + 12 * head.Count;
+  if (aTiffOffset + entriesSize <= aDirLength && dirPos + entriesSize <= size)
+    head.Verdict = tDirectoryHead::kWalked;
+  return head;
+}
+
+std::string DirectoryFault(const tDirectoryHead& aHead, const std::string& aName, int64_t aDirStart) {
+  switch (aHead.Verdict) {
+    case tDirectoryHead::kPastData: return "Error: Illegally sized directory: DirStart>DataBuff";
+    case tDirectoryHead::kInsideHeader:
+      return "Error: Illegally placed directory \"" + aName + "\": its offset " + IntToStr(aDirStart) +
+             " lies inside the TIFF header";
+    case tDirectoryHead::kIllegallySized: return "Error: Illegally sized directory \"" + aName + "\"";
+    default: return std::string();
+  }
+}
+
 // The top-level walk owns the job lists; its own directory counts as processed.
 void tImageInfo::BeginTopLevelWalk(int64_t aDirStart, const std::string& aName, uint8_t aKind,
                                    int64_t aDirLength) {
@@ -224,25 +268,19 @@ void tImageInfo::WalkDirectory(int64_t aDirStart, const std::string& aName, uint
   if (kind.Heading != nullptr && report.empty()) report = PadRight(kind.Heading, 40, '-');
 
   const int64_t dirPos = TiffOffset + aDirStart;
-  if (aDirStart < 0 || static_cast<int64_t>(sSectionData.size()) < dirPos) {
-    AddImageError("Error: Illegally sized directory: DirStart>DataBuff", 1);
+  const tDirectoryHead head = JudgeDirectory(sSectionData, TiffOffset, aDirStart, aDirLength, BigEndian != 0);
+  if (head.Verdict == tDirectoryHead::kPastData || head.Verdict == tDirectoryHead::kInsideHeader) {
+    AddImageError(DirectoryFault(head, aName, aDirStart), 1);
     return;
   }
+  if (head.Verdict == tDirectoryHead::kJpegData) return;
   tBufferMarker& map = EnsureSectionMarker("ExifObj");
-  int64_t n = Get16u(dirPos);
-  if (n == 0xD8FF || n == 0xFFD8) return;  // JPEG data instead of a directory
-  if (n > 255) {
-    BigEndian = BigEndian ? 0 : 1;
-    n = Get16u(dirPos);
-  }
+  if (head.OrderFlipped) BigEndian = BigEndian ? 0 : 1;
+  const int64_t n = Get16u(dirPos);  // a count cut by the data's end is said by the reader
   map.DoneExpl(255, 2, static_cast<int32_t>(dirPos), aName + " field count", '-');
   if (FullTrace) TraceDirectoryRow(report, aName, kind.Caption, kind.SectionCode, aDirStart, n);
-
-  // The entries must lie inside the data, counted from the directory itself.
-  const int64_t dirEnd = dirPos + 2 + 12 * n;
-  if (TiffOffset + 2 + 12 * n > aDirLength ||
-      dirEnd > static_cast<int64_t>(sSectionData.size())) {
-    AddImageError("Error: Illegally sized directory \"" + aName + "\"", 1);
+  if (head.Verdict == tDirectoryHead::kIllegallySized) {
+    AddImageError(DirectoryFault(head, aName, aDirStart), 1);
     return;
   }
 

@@ -171,6 +171,29 @@ class tImageInfo : public tAppSectionBaseClass {
   std::optional<std::string>* fShownDecoded = nullptr;
 };
 
+// What the directory walk makes of the directory whose entry count lies at
+// TIFF-relative aDirStart of aData (a TIFF header at aTiffOffset, aDirLength
+// bytes taken as available, read in the byte order aBigEndian): the one rule
+// of what it walks, which a check before the walk calls too, so that the two
+// cannot disagree.
+struct tDirectoryHead {
+  enum tVerdict : uint8_t {
+    kWalked,         // its entries lie inside the data
+    kPastData,       // it begins past the data
+    kInsideHeader,   // it begins inside the TIFF header's eight bytes
+    kJpegData,       // a JPEG start marker stands in place of the count
+    kIllegallySized  // its entries pass the data's end (or its count does)
+  };
+  tVerdict Verdict = kPastData;
+  int64_t Count = 0;          // the entry count as the walk reads it
+  bool OrderFlipped = false;  // the count read too large and was read in the other order
+};
+tDirectoryHead JudgeDirectory(std::string_view aData, int64_t aTiffOffset, int64_t aDirStart,
+                              int64_t aDirLength, bool aBigEndian);
+// The error line of a directory named aName the walk refuses; empty for one
+// it walks or passes over without a word (JPEG data).
+std::string DirectoryFault(const tDirectoryHead& aHead, const std::string& aName, int64_t aDirStart);
+
 // The makernote job of a walk: identifies and decodes the makernote of aInfo
 // and returns whether a makernote type was found.
 bool RunMakernoteJob(tImageInfo& aInfo);

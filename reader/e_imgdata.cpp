@@ -117,6 +117,7 @@ void tImgData::Clear() {
   IPTCLater.clear();
   App12Later.clear();
   App14Later.clear();
+  PassedOverLines.clear();
   App02Count = App04Count = App05Count = App06Count = 0;
   SectionCount = 0;
   SegmentsLeftUnread = 0;
@@ -340,14 +341,15 @@ bool NextSegmentHead(tByteReader& aBytes, int64_t& aPos, tSegmentHead& aHead) {
 }
 
 // Hands aVisit the head of each segment from aPos on, up to and including the
-// start of the scan (or the end of the image, or of the data), until aVisit
-// returns false.
+// start of the scan (or the end of the data), until aVisit returns false: the
+// segments the walk reads as those before the image data. An end marker
+// before the scan ends nothing: the walk reads past it.
 template <class tVisit>
 void VisitSegmentsToScan(tByteReader& aBytes, int64_t aPos, tVisit&& aVisit) {
   tSegmentHead head;
   while (NextSegmentHead(aBytes, aPos, head)) {
     if (!aVisit(head)) return;
-    if (head.Marker == 0xDA || head.Marker == 0xD9) return;
+    if (head.Marker == 0xDA) return;
     if (head.Length >= 3) aPos += head.Length - 2;
   }
 }
@@ -365,33 +367,24 @@ int64_t CountSegmentsToScan(tByteReader& aBytes, int64_t aPos) {
 
 // Why an APP1 EXIF segment (aData from its length bytes on) cannot be
 // decoded, as its walk would find it; empty when it can: a TIFF header with
-// a byte-order mark, and an IFD0 inside the segment with at least one entry
-// that fits. The IFD0 is read as the walk reads it: offset 0 stands for 8,
-// a JPEG start marker in place of the count is no directory, and a count
-// that reads too large is read in the other byte order.
+// a byte-order mark, and an IFD0 that the walk's own rule (JudgeDirectory)
+// accepts, with at least one entry. Offset 0 stands for 8, as the walk
+// takes it, and the walk's length is the stored one less six.
 std::string ExifSegmentFault(std::string_view aData) {
   const int64_t size = static_cast<int64_t>(aData.size());
   if (size < kExifTiffOffset + 8) return "Invalid Exif alignment marker";
   const std::string_view order = aData.substr(kExifTiffOffset, 2);
   if (order != "II" && order != "MM") return "Invalid Exif alignment marker";
-  bool big = order == "MM";
-  // Positions checked against size before each read.
-  const auto word = [&](int64_t aAt) -> int64_t {
-    return BytesToUInt(aData.substr(static_cast<size_t>(aAt), 2), big);
-  };
+  const bool big = order == "MM";
   const int64_t stored =
       static_cast<uint32_t>(BytesToUInt(aData.substr(kExifTiffOffset + 4, 4), big));
-  const int64_t dirPos = kExifTiffOffset + (stored == 0 ? 8 : stored);
-  if (dirPos + 2 > size) return "Error: Illegally sized directory: DirStart>DataBuff";
-  int64_t count = word(dirPos);
-  if (count == 0xD8FF || count == 0xFFD8) return "Error: Exif IFD0 holds no entries";  // JPEG data
-  if (count > 255) {
-    big = !big;
-    count = word(dirPos);
-  }
-  if (count == 0) return "Error: Exif IFD0 holds no entries";
-  if (dirPos + 2 + 12 * count > size)
-    return std::string("Error: Illegally sized directory \"") + (stored == 0 ? "Exif IFD-0" : "Exif") + "\"";
+  const int64_t ifd0 = stored == 0 ? 8 : stored;
+  const int64_t dirLength = int64_t{BytesToUInt(aData.substr(0, 2), true)} - 6;
+  const tDirectoryHead head = JudgeDirectory(aData, kExifTiffOffset, ifd0, dirLength, big);
+  if (head.Verdict == tDirectoryHead::kJpegData) return "Error: Exif IFD0 holds no entries";
+  if (head.Verdict != tDirectoryHead::kWalked)
+    return DirectoryFault(head, stored == 0 ? "Exif IFD-0" : "Exif", ifd0);
+  if (head.Count == 0) return "Error: Exif IFD0 holds no entries";
   return std::string();
 }
 
@@ -537,6 +530,7 @@ bool tImgData::ReadJpegSections(tByteReader& aBytes) {
   // metadata the report leaves out.
   if (limitReached)
     StopWalkEarly(aBytes, pos, "Segment limit of " + IntToStr(kMaxSections) + " reached");
+  TakeReadableSegments();
   TakeFrameSize();
 
   if (SectionThumbPending) {
@@ -631,13 +625,16 @@ void tImgData::DispatchSection(rSection& aRecord, tByteReader& aBytes, int64_t a
   // while none has them (a broken one before the one decoded, or EXIF data
   // behind the image data only), the one shown is replaced by the next.
   const bool otherExif = exif && ExifObj && ExifObj->pSection != &aRecord;
-  if (DebugMode && !otherExif)
-    Display().ShowSegment({.Marker = aRecord.Marker,
-                           .Name = aRecord.sName,
-                           .Description = aRecord.sDescription,
-                           .Data = aRecord.sData,
-                           .Length = aRecord.Length,
-                           .FilePos = aRecord.FilePos});
+  if (DebugMode && !otherExif) ShowRecord(aRecord);
+}
+
+void tImgData::ShowRecord(const rSection& aRecord) const {
+  Display().ShowSegment({.Marker = aRecord.Marker,
+                         .Name = aRecord.sName,
+                         .Description = aRecord.sDescription,
+                         .Data = aRecord.sData,
+                         .Length = aRecord.Length,
+                         .FilePos = aRecord.FilePos});
 }
 
 void tImgData::DispatchExifSegment(rSection& aRecord, tByteReader& aBytes, int64_t aNext) {
@@ -767,15 +764,21 @@ bool tImgData::ReadTiff(std::string_view aFile) {
   return true;
 }
 
-std::string tImgData::CommentText() const {
-  std::string out = "  Comment =";
-  if (ComSection == nullptr) return out;
-  const std::string& d = ComSection->sData;
-  if (d.size() < 2) return out;
-  const int64_t stored = static_cast<uint8_t>(d[0]) * 256 + static_cast<uint8_t>(d[1]);
-  const int64_t n = std::min<int64_t>(stored, static_cast<int64_t>(d.size()));
+namespace {
+// How many bytes of a COM or APP10 segment's data hold it: the stored
+// length, or the data's when that is shorter.
+int64_t StoredSpan(const std::string& aData) {
+  if (aData.size() < 2) return 0;
+  const int64_t stored = static_cast<uint8_t>(aData[0]) * 256 + static_cast<uint8_t>(aData[1]);
+  return std::min<int64_t>(stored, static_cast<int64_t>(aData.size()));
+}
+
+// A COM segment's text: its characters up to the first NUL, LF as CR LF, CR dropped.
+std::string CommentBody(const std::string& aData) {
+  std::string out;
+  const int64_t n = StoredSpan(aData);
   for (int64_t i = 2; i < n; ++i) {
-    const char c = d[static_cast<size_t>(i)];
+    const char c = aData[static_cast<size_t>(i)];
     if (c == '\0') break;
     if (c == '\r') continue;
     if (c == '\n') out += "\r\n";
@@ -784,19 +787,131 @@ std::string tImgData::CommentText() const {
   return out;
 }
 
+// An APP10 segment's identifier (up to its first NUL) and the characters
+// after it that are not NUL.
+struct tApp10Parts {
+  std::string Identifier;
+  std::string Text;
+};
+
+tApp10Parts App10PartsOf(const std::string& aData) {
+  tApp10Parts parts;
+  const int64_t n = StoredSpan(aData);
+  int64_t i = 2;
+  for (; i < n && aData[static_cast<size_t>(i)] != '\0'; ++i) parts.Identifier += aData[static_cast<size_t>(i)];
+  for (; i < n; ++i)
+    if (aData[static_cast<size_t>(i)] != '\0') parts.Text += aData[static_cast<size_t>(i)];
+  return parts;
+}
+
+constexpr std::string_view kUnicodeIdentifier = "UNICODE";
+}  // namespace
+
+std::string tImgData::CommentText() const {
+  return "  Comment =" + (ComSection != nullptr ? CommentBody(ComSection->sData) : std::string());
+}
+
 std::string tImgData::App10UnicodeText() const {
   if (App10Section == nullptr) return std::string();
-  const std::string& d = App10Section->sData;
-  if (d.size() < 2) return std::string();
-  const int64_t stored = static_cast<uint8_t>(d[0]) * 256 + static_cast<uint8_t>(d[1]);
-  const int64_t n = std::min<int64_t>(stored, static_cast<int64_t>(d.size()));
-  std::string out;
-  int64_t i = 2;
-  for (; i < n && d[static_cast<size_t>(i)] != '\0'; ++i) out += d[static_cast<size_t>(i)];
-  if (out == "UNICODE") out += ' ';
-  for (; i < n; ++i)
-    if (d[static_cast<size_t>(i)] != '\0') out += d[static_cast<size_t>(i)];
-  return out;
+  const tApp10Parts parts = App10PartsOf(App10Section->sData);
+  return parts.Identifier + (parts.Identifier == kUnicodeIdentifier ? " " : "") + parts.Text;
+}
+
+bool IsWholeSegment(const rSection& aRecord) {
+  const std::string& d = aRecord.sData;
+  return d.size() >= 2 && d.size() == static_cast<size_t>(aRecord.Length) &&
+         static_cast<uint8_t>(d[0]) * 256 + static_cast<uint8_t>(d[1]) == aRecord.Length;
+}
+
+std::string tImgData::UnreadableReason(const rSection& aRecord) {
+  if (!IsWholeSegment(aRecord)) return "it is cut short by the end of the file";
+  switch (aRecord.Marker) {
+    case 0xE3: return App03SegmentFault(aRecord.sData);
+    case 0xED: return App13SegmentFault(aRecord.sData);
+    case 0xFE: return CommentBody(aRecord.sData).empty() ? "it holds no text" : std::string();
+    case 0xEA: {
+      const tApp10Parts parts = App10PartsOf(aRecord.sData);
+      if (parts.Identifier != kUnicodeIdentifier)
+        return "its identifier \"" + parts.Identifier + "\" is not " + std::string(kUnicodeIdentifier);
+      return parts.Text.empty() ? "it holds no text" : std::string();
+    }
+    default: return std::string();
+  }
+}
+
+bool tImgData::BeforeImageData(const rSection& aRecord) const {
+  const int32_t last = std::min<int32_t>(SectionCount, kMaxSections);
+  for (int32_t i = 1; i <= last; ++i) {
+    const rSection& s = Sections[static_cast<size_t>(i)];
+    if (&s == &aRecord) return true;
+    if (s.Marker == 0xDA) return false;
+  }
+  return false;
+}
+
+namespace {
+// The line of a segment the image passes over for one of its kind behind
+// (or before) it that reads.
+std::string PassedOverLine(const rSection& aRecord, const std::string& aReason) {
+  return "Error: " + Trim(aRecord.sName) + " segment at offset " + IntToStr(int64_t{aRecord.FilePos}) +
+         " passed over: " + aReason;
+}
+
+// Of aFirst and aLater (one kind's decoders, in file order) the first whose
+// segment lies before the image data and reads takes the first slot; the
+// others follow in file order, numbered from 2. Those passed over are said.
+template <class T>
+void TakeFirstReadable(tImgData& aImg, std::unique_ptr<T>& aFirst, std::vector<std::unique_ptr<T>>& aLater) {
+  if (!aFirst) return;
+  std::vector<std::unique_ptr<T>*> all{&aFirst};
+  for (std::unique_ptr<T>& later : aLater) all.push_back(&later);
+  size_t chosen = 0;
+  for (; chosen < all.size(); ++chosen) {
+    const rSection* rec = (*all[chosen])->pSection;
+    if (rec == nullptr || !aImg.BeforeImageData(*rec)) return;
+    if (tImgData::UnreadableReason(*rec).empty()) break;
+  }
+  if (chosen == 0 || chosen == all.size()) return;
+  for (size_t i = 0; i < chosen; ++i) {
+    const rSection& rec = *(*all[i])->pSection;
+    aImg.PassedOverLines.push_back(PassedOverLine(rec, tImgData::UnreadableReason(rec)));
+  }
+  std::unique_ptr<T> taken = std::move(*all[chosen]);
+  for (size_t i = chosen; i > 0; --i) *all[i] = std::move(*all[i - 1]);
+  *all[0] = std::move(taken);
+  for (size_t i = 0; i < all.size(); ++i) (*all[i])->KindNumber = static_cast<int32_t>(i) + 1;
+}
+}  // namespace
+
+void tImgData::TakeReadableSegments() {
+  TakeFirstReadable(*this, App03obj, App03Later);
+  TakeFirstReadable(*this, IPTCobj, IPTCLater);
+  if (IPTCobj) App13Section = IPTCobj->pSection;
+  // The comments: the last that reads before the image data; those behind
+  // it that do not are passed over.
+  for (rSection** taken : {&ComSection, &App10Section}) {
+    if (*taken == nullptr) continue;
+    const int32_t marker = (*taken)->Marker;
+    std::vector<rSection*> before;
+    const int32_t last = std::min<int32_t>(SectionCount, kMaxSections);
+    for (int32_t i = 1; i <= last && Sections[static_cast<size_t>(i)].Marker != 0xDA; ++i)
+      if (Sections[static_cast<size_t>(i)].Marker == marker) before.push_back(&Sections[static_cast<size_t>(i)]);
+    auto readable = std::find_if(before.rbegin(), before.rend(),
+                                 [](const rSection* aRec) { return UnreadableReason(*aRec).empty(); });
+    if (readable == before.rend()) continue;
+    for (auto it = readable.base(); it != before.end(); ++it) PassedOverLines.push_back(PassedOverLine(**it, UnreadableReason(**it)));
+    *taken = *readable;
+  }
+  // The segment tabs showed the last segment of each kind the walk read; they
+  // show the one taken instead.
+  if (!DebugMode) return;
+  for (const rSection* taken : {App03obj ? App03obj->pSection : nullptr, App13Section, ComSection, App10Section}) {
+    if (taken == nullptr) continue;
+    const rSection* shown = nullptr;
+    for (int32_t i = 1; i <= std::min<int32_t>(SectionCount, kMaxSections); ++i)
+      if (Sections[static_cast<size_t>(i)].Marker == taken->Marker) shown = &Sections[static_cast<size_t>(i)];
+    if (shown != taken) ShowRecord(*taken);
+  }
 }
 
 std::string tImgData::FinishLine() const {

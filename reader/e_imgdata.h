@@ -40,6 +40,10 @@ struct rSection {
   int32_t FilePos = 0;       // position of the length bytes (SOI: 2; no length: the FF)
 };
 
+// Whether a record holds its whole segment as its length says: not one cut
+// short by the end of the file.
+bool IsWholeSegment(const rSection& aRecord);
+
 class tImgData : public tAppSectionBaseClass {
  public:
   static constexpr int kMaxSections = 20;
@@ -106,8 +110,17 @@ class tImgData : public tAppSectionBaseClass {
   // returns CopyLeftOutLines.
   std::vector<std::string> WriteJpeg(const tJpegImage& aImage, const std::string& aFileName, bool aUpdateSize);
 
+  // The texts of the COM and APP10 segments the image takes (ComSection,
+  // App10Section).
   std::string CommentText() const;
   std::string App10UnicodeText() const;
+  // Why a segment of a kind of which the image takes one (APP3, APP13, COM,
+  // APP10) holds nothing readable, by the rule its decoder reads it with;
+  // empty when it holds something.
+  static std::string UnreadableReason(const rSection& aRecord);
+  // Whether the record lies before the image data (the first scan), where
+  // the image's own segments are.
+  bool BeforeImageData(const rSection& aRecord) const;
 
   // The output beside the image with extension aExt (".rpt", ".rApp01"): the
   // image's path with its extension replaced. The first output of the file
@@ -197,6 +210,10 @@ class tImgData : public tAppSectionBaseClass {
   std::vector<std::unique_ptr<tIPTCdata>> IPTCLater;
   std::vector<std::unique_ptr<tApp12obj>> App12Later;
   std::vector<std::unique_ptr<tApp14obj>> App14Later;
+  // One line for each APP3, APP13, COM or APP10 segment that the image passed
+  // over for another of its kind that reads (TakeReadableSegments), in file
+  // order of their kinds; the report says them with the segments' errors.
+  std::vector<std::string> PassedOverLines;
 
   // A makernote preview outside the EXIF segment, read at the end of the walk.
   uint8_t SectionThumbPending = 0;
@@ -213,6 +230,13 @@ class tImgData : public tAppSectionBaseClass {
  private:
   // Hands a record on by its marker; aNext is where the walk goes on in aBytes.
   void DispatchSection(rSection& aRecord, tByteReader& aBytes, int64_t aNext);
+  // Of the APP3 and APP13 segments before the image data the first that holds
+  // something readable, of the COM and APP10 segments the last, is the
+  // image's (the first slot, the section reference); each passed over gets a
+  // line in PassedOverLines. Without one that reads, the choice stays as the
+  // walk made it.
+  void TakeReadableSegments();
+  void ShowRecord(const rSection& aRecord) const;
   // The first EXIF segment before the image data that decodes is decoded, or
   // the first of them when none does; any other is kept in ExifOthers.
   void DispatchExifSegment(rSection& aRecord, tByteReader& aBytes, int64_t aNext);

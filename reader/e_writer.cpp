@@ -68,15 +68,9 @@ std::string UIntBytes(uint32_t aValue, int aSize, bool aBigEndian) {
   return s;
 }
 
-// Whether a record holds its whole segment as its length says; one cut short
-// by the end of the file would make the copy unreadable.
-bool IsWholeSegment(const rSection& aRecord) {
-  const std::string& d = aRecord.sData;
-  return d.size() >= 2 && d.size() == static_cast<size_t>(aRecord.Length) && Read16BE(d, 0) == aRecord.Length;
-}
-
 // A segment record as stored: FF, marker, its data from the length bytes on.
-// Only a whole, well-formed record is written.
+// Only a whole, well-formed record is written: one cut short by the end of
+// the file would make the copy unreadable.
 void PutSegment(std::string& aOut, const rSection* aRecord) {
   if (aRecord == nullptr) return;
   const int32_t m = aRecord->Marker;
@@ -93,15 +87,18 @@ bool IsXmpRecord(const rSection& aRecord) {
   return aRecord.Marker == 0xE1 && aRecord.sData.size() >= 6 && aRecord.sData.compare(2, 4, "http") == 0;
 }
 
-// The records of the first aCount slots that have one, and aKeep takes.
-template <class tSlots>
-void PutRepeated(std::string& aOut, const tSlots& aSlots, int32_t aCount,
-                 bool (*aKeep)(const rSection&) = nullptr) {
-  for (int32_t i = 1; i <= aCount && static_cast<size_t>(i) < aSlots.size(); ++i) {
-    const auto& slot = aSlots[static_cast<size_t>(i)];
-    if (slot && slot->pSection != nullptr && (aKeep == nullptr || aKeep(*slot->pSection)))
-      PutSegment(aOut, slot->pSection);
+// The image's own records: those before its image data (the first scan).
+// Behind it stand the segments of an image stored after it, or bytes of the
+// image data that read as a marker.
+std::vector<const rSection*> OwnRecords(const tImgData& aImg) {
+  std::vector<const rSection*> own;
+  const int32_t stored = std::min<int32_t>(aImg.SectionCount, tImgData::kMaxSections);
+  for (int32_t i = 1; i <= stored; ++i) {
+    const rSection& s = aImg.Sections[static_cast<size_t>(i)];
+    if (s.Marker == 0xDA) break;
+    own.push_back(&s);
   }
+  return own;
 }
 
 // An APP2 segment that carries a chunk of an ICC profile: after the length,
@@ -114,7 +111,6 @@ bool IsIccChunk(const rSection& aRecord) {
   return aRecord.Marker == 0xE2 && aRecord.sData.size() >= 2 + kIccIdentifier.size() &&
          aRecord.sData.compare(2, kIccIdentifier.size(), kIccIdentifier) == 0;
 }
-bool IsNoIccChunk(const rSection& aRecord) { return !IsIccChunk(aRecord); }
 
 // The image's ICC profile as the copy can keep it: its chunks in their
 // numbered order, or none and why. A profile is kept whole or not at all: a
@@ -164,12 +160,8 @@ std::string WhyNoWholeProfile(const tImgData& aImg, std::vector<const rSection*>
 // segments that get a decoder.
 tCopyProfile CopyProfileOf(const tImgData& aImg) {
   std::vector<const rSection*> found;
-  const int32_t stored = std::min<int32_t>(aImg.SectionCount, tImgData::kMaxSections);
-  for (int32_t i = 1; i <= stored; ++i) {
-    const rSection& s = aImg.Sections[static_cast<size_t>(i)];
-    if (s.Marker == 0xDA) break;
-    if (IsIccChunk(s)) found.push_back(&s);
-  }
+  for (const rSection* s : OwnRecords(aImg))
+    if (IsIccChunk(*s)) found.push_back(s);
   tCopyProfile profile;
   if (found.empty()) return profile;
   profile.LeftOut = WhyNoWholeProfile(aImg, found);
@@ -203,12 +195,15 @@ uint32_t Read32BE(std::string_view aBytes, size_t aAt) {
 struct tCopyXmpExtensions {
   std::vector<const rSection*> Chunks;
   std::vector<std::string> LeftOut;  // one reason for each extension not kept
+  int32_t TooShort = 0;              // chunks too short to say whose they are
 };
 
 // Why the chunks aFound (all of one GUID, in file order, each long enough
 // for its header) are no whole extension, or empty. They are whole when they
-// cover its full length exactly; a chunk that repeats another byte for byte
-// is harmless, any other overlap leaves it unclear which bytes are meant.
+// cover it from 0 to its full length with no gap and no overlap: each chunk
+// begins where those before it (by offset) end. A chunk of no bytes, and one
+// that repeats another byte for byte, change nothing a reader assembles; any
+// other overlap leaves it unclear which bytes are meant.
 std::string WhyNoWholeXmpExtension(const tImgData& aImg, const std::vector<const rSection*>& aFound) {
   const std::string guid = aFound.front()->sData.substr(kGuidAt, kGuidSize);
   const int64_t full = Read32BE(aFound.front()->sData, kFullLengthAt);
@@ -218,30 +213,36 @@ std::string WhyNoWholeXmpExtension(const tImgData& aImg, const std::vector<const
   const auto sizeOf = [](const rSection* aChunk) {
     return static_cast<int64_t>(aChunk->sData.size() - kChunkDataAt);
   };
+  std::vector<const rSection*> filled;  // the chunks that hold bytes
   for (const rSection* chunk : aFound) {
     if (!IsWholeSegment(*chunk)) return "a chunk of GUID " + guid + " is cut short by the end of the file";
     if (Read32BE(chunk->sData, kFullLengthAt) != full)
       return "the chunks of GUID " + guid + " give different full lengths";
+    if (sizeOf(chunk) == 0) continue;
     if (offsetOf(chunk) + sizeOf(chunk) > full)
       return "a chunk of GUID " + guid + " reaches past its full length of " + IntToStr(full) + " bytes";
+    filled.push_back(chunk);
   }
-  std::vector<const rSection*> byOffset = aFound;
-  std::stable_sort(byOffset.begin(), byOffset.end(),
+  std::stable_sort(filled.begin(), filled.end(),
                    [&](const rSection* a, const rSection* b) { return offsetOf(a) < offsetOf(b); });
-  int64_t covered = 0;
+  int64_t end = 0;      // where the chunks so far end
+  int64_t covered = 0;  // how many of the bytes they hold
+  bool gap = false;
   const rSection* last = nullptr;
-  for (const rSection* chunk : byOffset) {
-    if (offsetOf(chunk) < covered) {
+  for (const rSection* chunk : filled) {
+    if (offsetOf(chunk) < end) {
       const bool repeatsLast =
           last != nullptr && std::string_view(chunk->sData).substr(kFullLengthAt) ==
                                  std::string_view(last->sData).substr(kFullLengthAt);
       if (repeatsLast) continue;
       return "the chunks of GUID " + guid + " overlap";
     }
-    covered += sizeOf(chunk);  // no gap counts: what is missing shows as bytes short
+    gap = gap || offsetOf(chunk) > end;
+    end = offsetOf(chunk) + sizeOf(chunk);
+    covered += sizeOf(chunk);
     last = chunk;
   }
-  if (covered == full) return std::string();
+  if (!gap && end == full) return std::string();
   const int read = static_cast<int>(aFound.size());
   const std::string part = "of the " + IntToStr(full) + " bytes of GUID " + guid + " only " + IntToStr(covered);
   const std::string chunks = IntToStr(read) + (read == 1 ? " chunk" : " chunks");
@@ -252,33 +253,27 @@ std::string WhyNoWholeXmpExtension(const tImgData& aImg, const std::vector<const
 }
 
 // The extensions are those of the chunks before the image data (the first
-// scan): chunks behind it belong to an image stored after it.
+// scan): chunks behind it belong to an image stored after it. A chunk too
+// short for its header belongs to no extension one can name: it is left out
+// on its own, and the extensions beside it are judged without it.
 tCopyXmpExtensions CopyXmpExtensionsOf(const tImgData& aImg) {
   std::vector<std::vector<const rSection*>> byGuid;  // in the order of their first chunks
-  int32_t tooShort = 0;
-  const int32_t stored = std::min<int32_t>(aImg.SectionCount, tImgData::kMaxSections);
-  for (int32_t i = 1; i <= stored; ++i) {
-    const rSection& s = aImg.Sections[static_cast<size_t>(i)];
-    if (s.Marker == 0xDA) break;
-    if (!IsXmpExtensionChunk(s)) continue;
-    if (s.sData.size() < kChunkDataAt) {
-      ++tooShort;
+  tCopyXmpExtensions extensions;
+  for (const rSection* s : OwnRecords(aImg)) {
+    if (!IsXmpExtensionChunk(*s)) continue;
+    if (s->sData.size() < kChunkDataAt) {
+      ++extensions.TooShort;
       continue;
     }
     const auto sameGuid = [&](const std::vector<const rSection*>& aChunks) {
-      return aChunks.front()->sData.compare(kGuidAt, kGuidSize, s.sData, kGuidAt, kGuidSize) == 0;
+      return aChunks.front()->sData.compare(kGuidAt, kGuidSize, s->sData, kGuidAt, kGuidSize) == 0;
     };
     const auto group = std::find_if(byGuid.begin(), byGuid.end(), sameGuid);
     if (group == byGuid.end())
-      byGuid.push_back({&s});
+      byGuid.push_back({s});
     else
-      group->push_back(&s);
+      group->push_back(s);
   }
-  tCopyXmpExtensions extensions;
-  if (tooShort > 0)
-    extensions.LeftOut.push_back(
-        tooShort == 1 ? "a chunk too short to hold its GUID, full length and offset"
-                      : IntToStr(tooShort) + " chunks too short to hold their GUID, full length and offset");
   for (const std::vector<const rSection*>& chunks : byGuid) {
     std::string why = WhyNoWholeXmpExtension(aImg, chunks);
     if (why.empty())
@@ -460,29 +455,33 @@ void tImageInfo::PatchDimensions(int32_t aHeight, int32_t aWidth) {
 int64_t tImgData::WriteSegments(std::string& aOut) const {
   aOut += "\xFF\xD8";
   const size_t begin = aOut.size();
+  // Only the image's own segments go in, those before its image data; the
+  // report still lists every segment the walk found.
+  const std::vector<const rSection*> own = OwnRecords(*this);
+  const auto putKind = [&](int32_t aMarker, bool (*aTakes)(const rSection&)) {
+    for (const rSection* s : own)
+      if (s->Marker == aMarker && (aTakes == nullptr || aTakes(*s))) PutSegment(aOut, s);
+  };
   const rSection* exif =
       ExifObj && ExifObj->pSection != nullptr && ExifObj->pSection->Marker == 0xE1 ? ExifObj->pSection
                                                                                  : nullptr;
-  if (exif == nullptr && !App00obj) aOut += kDefaultJfif;
-  // The stored APP0 segments (JFIF, its extension, a camera's heap), the EXIF
+  const bool app0 = std::any_of(own.begin(), own.end(), [](const rSection* s) { return s->Marker == 0xE0; });
+  if (exif == nullptr && !app0) aOut += kDefaultJfif;
+  // The APP0 segments (JFIF, its extension, a camera's heap), the EXIF
   // segment and every XMP packet, in the order the file has them.
   const std::vector<const rSection*> xmpChunks = CopyXmpExtensionsOf(*this).Chunks;
-  const int32_t stored = std::min<int32_t>(SectionCount, kMaxSections);
-  for (int32_t i = 1; i <= stored; ++i) {
-    const rSection& s = Sections[static_cast<size_t>(i)];
-    if (s.Marker == 0xE0 || &s == exif || IsCopiedXmp(s, xmpChunks)) PutSegment(aOut, &s);
-  }
-  PutSegment(aOut, App13Section);
-  PutSegment(aOut, ComSection);
-  // The colour profile whole, then the other APP2 segments of the ten that
-  // have a decoder (FlashPix and the like).
+  for (const rSection* s : own)
+    if (s->Marker == 0xE0 || s == exif || IsCopiedXmp(*s, xmpChunks)) PutSegment(aOut, s);
+  // Then each kind with every segment of it, in file order: where the report
+  // shows one segment of a kind, the data may still spread over several (a
+  // large Photoshop resource), and one that holds nothing readable costs a
+  // reader nothing.
+  putKind(0xED, nullptr);
+  putKind(0xFE, nullptr);
+  // The colour profile whole, then the other APP2 segments (FlashPix and the like).
   for (const rSection* chunk : CopyProfileOf(*this).Chunks) PutSegment(aOut, chunk);
-  PutRepeated(aOut, App02obj, App02Count, IsNoIccChunk);
-  if (App03obj) PutSegment(aOut, App03obj->pSection);
-  PutRepeated(aOut, App04obj, App04Count);
-  PutRepeated(aOut, App05obj, App05Count);
-  PutRepeated(aOut, App06obj, App06Count);
-  PutSegment(aOut, App10Section);
+  putKind(0xE2, [](const rSection& aRecord) { return !IsIccChunk(aRecord); });
+  for (const int32_t marker : {0xE3, 0xE4, 0xE5, 0xE6, 0xEA}) putKind(marker, nullptr);
   return static_cast<int64_t>(aOut.size() - begin);
 }
 
@@ -490,7 +489,14 @@ std::vector<std::string> tImgData::CopyLeftOutLines() const {
   std::vector<std::string> lines;
   const std::string profile = CopyProfileOf(*this).LeftOut;
   if (!profile.empty()) lines.push_back("the colour profile was left out of the copy: " + profile);
-  for (const std::string& why : CopyXmpExtensionsOf(*this).LeftOut)
+  const tCopyXmpExtensions extensions = CopyXmpExtensionsOf(*this);
+  if (extensions.TooShort == 1)
+    lines.push_back("a chunk of extended XMP too short to hold its GUID, full length and offset was left "
+                    "out of the copy");
+  else if (extensions.TooShort > 1)
+    lines.push_back(IntToStr(extensions.TooShort) + " chunks of extended XMP too short to hold their GUID, full "
+                    "length and offset were left out of the copy");
+  for (const std::string& why : extensions.LeftOut)
     lines.push_back("the extended XMP was left out of the copy: " + why);
   return lines;
 }

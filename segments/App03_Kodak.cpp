@@ -1,5 +1,7 @@
 #include "segments/App03_Kodak.h"
 
+#include <algorithm>
+
 #include "core/e_format.h"
 #include "core/e_options.h"
 #include "core/e_revazezo.h"
@@ -54,9 +56,10 @@ std::string tApp03obj::DecodeSegment() {
   EnsureSectionMarker("App03");
   MarkSection(*this, 255, 2, 0, "Length");
   try {
-    if (UpperCase(GetBytes(2, 5)) == "META\0"sv) {
+    const tApp03Content content = App03ContentOf(sSectionData);
+    if (content == tApp03Content::kMeta) {
       DecodeMeta();
-    } else if (GetBytes(2, 5) == "\xFF\xD8\xFF\xDB\x00"sv) {
+    } else if (content == tApp03Content::kPreview) {
       MarkSection(*this, 255, 2, 2, "SOI - Start Of Image");
       MarkSection(*this, 255, 2, 4, "DQT - Define Quantization table");
       MarkSection(*this, 255, 2, 6, "DQT - Length");
@@ -71,13 +74,47 @@ std::string tApp03obj::DecodeSegment() {
   return sExifReport;
 }
 
+tApp03Content App03ContentOf(std::string_view aData) {
+  const std::string_view head = aData.substr(std::min<size_t>(2, aData.size()), 5);
+  if (UpperCase(head) == "META\0"sv) return tApp03Content::kMeta;
+  if (head == "\xFF\xD8\xFF\xDB\x00"sv) return tApp03Content::kPreview;
+  return tApp03Content::kOther;
+}
+
+bool App03ByteOrder(std::string_view aData, bool& aBigEndian) {
+  const std::string_view order = aData.substr(std::min<size_t>(8, aData.size()), 2);
+  aBigEndian = order == "MM";
+  return order == "II" || order == "MM";
+}
+
+int64_t App03FirstDirectory(std::string_view aData, bool aBigEndian) {
+  const int64_t first = aData.size() >= 16 ? static_cast<uint32_t>(BytesToUInt(aData.substr(12, 4), aBigEndian)) : 0;
+  return first == 0 ? 8 : first;
+}
+
+std::string App03SegmentFault(std::string_view aData) {
+  switch (App03ContentOf(aData)) {
+    case tApp03Content::kPreview: return std::string();
+    case tApp03Content::kOther: return "it holds neither a META block nor the start of a JPEG preview";
+    case tApp03Content::kMeta: break;
+  }
+  bool big = false;
+  if (!App03ByteOrder(aData, big)) return "its META block has no byte-order mark";
+  const int64_t length = aData.size() >= 2 ? int64_t{BytesToUInt(aData.substr(0, 2), true)} : 0;
+  const tDirectoryHead head =
+      JudgeDirectory(aData, kApp03TiffOffset, App03FirstDirectory(aData, big), length - 6, big);
+  if (head.Verdict != tDirectoryHead::kWalked) return "the walk refuses its META directory";
+  if (head.Count == 0) return "its META directory holds no entries";
+  return std::string();
+}
+
 void tApp03obj::DecodeMeta() {
-  const std::string order = GetBytes(8, 2);
-  if (order != "II" && order != "MM") {
+  bool big = false;
+  if (!App03ByteOrder(sSectionData, big)) {
     AddImageError("Invalid Exif alignment marker", 1);
     return;
   }
-  BigEndian = order == "MM" ? 1 : 0;
+  BigEndian = big ? 1 : 0;
   if (Owner != nullptr) Owner->BigEndian = BigEndian;
   MarkSection(*this, 255, 4, 2, "Meta");
   MarkSection(*this, 255, 1, 6, "NULL");
@@ -85,9 +122,7 @@ void tApp03obj::DecodeMeta() {
   MarkSection(*this, 255, 2, 8, "Intel/Motorola");
   MarkSection(*this, 255, 2, 10, "42");
   MarkSection(*this, 255, 4, 12, "0th IFD offset = 8");
-  int64_t first = Get32u(12);
-  if (first == 0) first = 8;
-  ProcessExifDir(1, first, "APP3", dkApp03tag, int64_t{pSection->Length} - 6);
+  ProcessExifDir(1, App03FirstDirectory(sSectionData, big), "APP3", dkApp03tag, int64_t{pSection->Length} - 6);
   DumpSegmentMapAt(*this, Owner, FileOutputApp03, ".rApp03", SegmentFilePos, -kApp03TiffOffset);
 }
 

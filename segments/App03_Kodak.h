@@ -3,6 +3,7 @@
 // JPEG preview.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "reader/e_imageinfo.h"
 
@@ -32,6 +33,20 @@ class tApp03obj : public tImageInfo {
   void DecodeMeta();
   void TakePreview();
 };
+
+// What an APP3 segment (from its length bytes on) holds: a META block (its
+// identifier in any case, then a NUL), the start of a JPEG preview, or
+// neither.
+enum class tApp03Content { kMeta, kPreview, kOther };
+tApp03Content App03ContentOf(std::string_view aData);
+// The META block's byte order from its mark ("II", "MM"); false without one.
+bool App03ByteOrder(std::string_view aData, bool& aBigEndian);
+// The TIFF-relative offset of the META block's first directory (0 stands for 8).
+int64_t App03FirstDirectory(std::string_view aData, bool aBigEndian);
+// Why the segment holds nothing the decoder reads, or empty when it holds a
+// preview's start or a META block whose first directory the walk reads with
+// at least one entry.
+std::string App03SegmentFault(std::string_view aData);
 
 // Sub-record routine of the App03 row 0xC69B: walks its bytes as a directory.
 void DecodeApp03DataDump(const tSubRecordCall& aCall, std::string& aResult);

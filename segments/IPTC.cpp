@@ -47,6 +47,25 @@ int32_t FindDatasetRow(uint16_t aRecord, int32_t aDataset) {
   return -1;
 }
 
+// Whether a resource block ("8BIM") begins at aPos of the segment.
+bool IsResourceAt(std::string_view aData, int64_t aPos) {
+  return aPos >= 0 && aPos + 4 <= static_cast<int64_t>(aData.size()) &&
+         aData.substr(static_cast<size_t>(aPos), 4) == "8BIM";
+}
+
+// Whether the header and the data of the resource at aPos lie inside the
+// segment: the ID, the name (its length byte and the name take an even
+// number of bytes) and a data size whose top bit is clear.
+bool ResourceFits(std::string_view aData, int64_t aPos) {
+  const int64_t size = static_cast<int64_t>(aData.size());
+  if (aPos < 0 || aPos + 7 > size) return false;
+  const int64_t nameLength = static_cast<uint8_t>(aData[static_cast<size_t>(aPos + 6)]);
+  const int64_t sizePos = aPos + 7 + nameLength + (nameLength % 2 == 0 ? 1 : 0);
+  if (sizePos + 4 > size) return false;
+  const uint32_t dataSize = static_cast<uint32_t>(BytesToUInt(aData.substr(static_cast<size_t>(sizePos), 4), true));
+  return dataSize <= 0x7FFFFFFF && sizePos + 4 + int64_t{dataSize} <= size;
+}
+
 // Reads the resource blocks of one segment; one object per DecodeSegment call.
 class tResourceWalk {
  public:
@@ -88,7 +107,7 @@ bool tResourceWalk::Resource(int32_t aIndex, int64_t& aPos) {
   fSeg.Mark(kNoIndex, 4, pos, "Bim-Length ");
   const int64_t size = fIptc.Get32s(pos);
   const int64_t dataPos = pos + 4;
-  if (size < 0 || dataPos + size > fSeg.Size()) {
+  if (!ResourceFits(fIptc.sSectionData, start)) {
     fSeg.Error(Format("Error: APP13 resource %s data size %d outside the segment",
                       {HexStr(id, 4), size}));
     return false;
@@ -216,6 +235,14 @@ void ClearFirst(std::string& aBytes, std::string_view aPair) {
 }
 }  // namespace
 
+std::string App13SegmentFault(std::string_view aData) {
+  const tSegmentIdentifier id = ReadSegmentIdentifier(aData);
+  if (!IsResourceAt(aData, id.Next))
+    return "no Photoshop resource follows its identifier \"" + id.Text + "\"";
+  if (!ResourceFits(aData, id.Next)) return "its first resource passes the segment's end";
+  return std::string();
+}
+
 tIPTCdata::tIPTCdata(tImgData* aOwner) : Owner(aOwner) { NameTagTablesOnDemand(true); }
 
 std::string tIPTCdata::DecodeSegment() {
@@ -228,7 +255,7 @@ std::string tIPTCdata::DecodeSegment(const std::string& aSegment) {
   int64_t pos = seg.AddIdentifier().Next;
   tResourceWalk walk(*this, seg);
   // Every resource takes at least 12 bytes, so the walk ends.
-  for (int32_t r = 0; GetBytes(pos, 4) == "8BIM"; ++r)
+  for (int32_t r = 0; IsResourceAt(sSectionData, pos); ++r)
     if (!walk.Resource(r, pos)) break;
   return seg.Report;
 }

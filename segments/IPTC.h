@@ -16,6 +16,11 @@ class tImgData;
 
 extern const char* const kIPTCVersion;
 
+// Why an APP13 segment (from its length bytes on) holds nothing the decoder
+// reads, or empty when a whole resource block ("8BIM", its header and data
+// inside the segment) follows its identifier, as the decoder reads the first.
+std::string App13SegmentFault(std::string_view aData);
+
 class tIPTCdata : public tAppSectionBaseClass {
  public:
   explicit tIPTCdata(tImgData* aOwner);

@@ -8,9 +8,14 @@
 #include <filesystem>
 
 #include "core/e_options.h"
+#include "core/e_strings.h"
 #include "fixtures/driver_run.h"
+#include "fixtures/jpeg_fixtures.h"
 #include "fixtures/temp_dir.h"
 #include "reader/e_imageinfo.h"
+#include "reader/e_writer.h"
+#include "segments/App03_Kodak.h"
+#include "segments/IPTC.h"
 #include "segments/App00_JFIF.h"
 #include "segments/App01_XMP.h"
 #include "test_seg_b_fixture.h"
@@ -268,4 +273,124 @@ TEST_F(SegmentRepeats, ABrokenFirstExifSegmentIsAnErrorAndANumberedDump) {
   EXPECT_EQ(dump.find("Intel/Motorola"), std::string::npos);  // no order mark to name
   EXPECT_EQ(dump.find("field count"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(folder / "broken.rApp01-3"));
+}
+
+namespace {
+// A decodable EXIF JPEG (make "Quarz") with aSegments behind its EXIF segment.
+std::string DecodableJpeg(const std::string& aSegments) {
+  tTiffBuilder b(false);
+  b.AddAscii(0, 0x010F, "Quarz");
+  std::string jpeg = MakeDecodableExifJpeg(b.Build(), 32, 24);
+  const size_t afterExif = 4 + static_cast<uint8_t>(jpeg[4]) * 256u + static_cast<uint8_t>(jpeg[5]);
+  return jpeg.insert(afterExif, aSegments);
+}
+
+// An APP13 segment whose IPTC block holds aCaption, and whose thumbnail
+// resource holds aThumb.
+std::string IptcCaptionAndThumbnail(const std::string& aCaption, const std::string& aThumb) {
+  const std::string datasets = "\x1C\x02\x78"s + BE16(static_cast<uint32_t>(aCaption.size())) + aCaption;
+  const auto resource = [](uint16_t aId, const std::string& aData) {
+    std::string r = "8BIM"s + BE16(aId) + "\0\0"s + BE32(static_cast<uint32_t>(aData.size())) + aData;
+    return aData.size() % 2 == 1 ? r + '\0' : r;
+  };
+  return Segment(0xED, "Photoshop 3.0\0"s + resource(0x0404, datasets) +
+                           resource(0x040C, std::string(28, '\x01') + aThumb));
+}
+
+// The data of the segments of marker aMarker in a JPEG's head, in file order.
+std::vector<std::string> SegmentsOf(const std::string& aJpeg, uint8_t aMarker) {
+  std::vector<std::string> out;
+  for (const tSegmentInfo& s : ListSegments(aJpeg))
+    if (s.Marker == aMarker) out.push_back(s.Data);
+  return out;
+}
+}  // namespace
+
+// Of the APP13 and APP3 segments the first that holds something readable is
+// the image's, of the COM and APP10 segments the last: one that is empty or
+// of another identifier is passed over, with its reason said, and hides none
+// from the report, the thumbnails or the segment tab. The copy keeps every
+// one of them, in file order.
+TEST_F(SegmentRepeats, ASegmentThatHoldsNothingReadableHidesNoGoodOneOfItsKind) {
+  DebugMode = true;
+  std::string thumb = MakeTinyJpeg(40, 20);
+  thumb.erase(2, 18);  // its APP0: the stream goes on FF DB, as a preview in an APP3 segment begins
+  const std::string preview = Segment(0xE3, thumb);
+  const std::string goodIptc = IptcCaptionAndThumbnail("Good caption", thumb);
+  const std::string goodMeta = Meta("Good Owner");
+  const std::string goodCom = Segment(0xFE, "comment in GIMP 2.4.5");
+  const std::string goodApp10 = Segment(0xEA, "UNICODE\0h\0i\0"s);
+  const std::string junkApp3 = Segment(0xE3, "Junkshop 9.9\0"s + std::string(40, 'j'));
+  const struct {
+    const char* Name;
+    std::string Segments;
+    uint8_t Marker;
+    std::string Good;
+    std::string Title;  // of the report block that shows the segment taken first
+    std::string Shown;  // in it
+    std::string Reason;
+    int ThumbWidth;  // of the IPTC thumbnail or the preview it gives; 0 for none
+  } cases[] = {
+      {"APP13 junk first", Segment(0xED, "Junkshop 9.9\0"s + std::string(40, 'j')) + goodIptc, 0xED, goodIptc,
+       "-- APP13: IPTC Segment Data -", "Good caption",
+       "no Photoshop resource follows its identifier \"Junkshop 9.9\"", 40},
+      {"APP13 with a resource passing its end first",
+       Segment(0xED, "Photoshop 3.0\0" "8BIM\x04\x04\0\0\0\0\x10\0"s) + goodIptc, 0xED, goodIptc,
+       "-- APP13: IPTC Segment Data -", "Good caption", "its first resource passes the segment's end", 40},
+      {"APP3 junk first", junkApp3 + goodMeta, 0xE3, goodMeta, "-- APP3 Segment Data -", "Good Owner",
+       "it holds neither a META block nor the start of a JPEG preview", 0},
+      {"APP3 META of no entries first", Segment(0xE3, "META\0\0II\x2A\0\x08\0\0\0\0\0\0\0\0\0"s) + goodMeta,
+       0xE3, goodMeta, "-- APP3 Segment Data -", "Good Owner", "its META directory holds no entries", 0},
+      {"APP3 junk before a preview", junkApp3 + preview, 0xE3, preview, "", "",
+       "it holds neither a META block nor the start of a JPEG preview", 40},
+      {"COM of NULs last", goodCom + Segment(0xFE, std::string(4, '\0')), 0xFE, goodCom,
+       "-- APP15: Comment Segment Data -", "  Comment =comment in GIMP 2.4.5", "it holds no text", 0},
+      {"APP10 of another identifier last", goodApp10 + Segment(0xEA, "JUNK\0x\0"s), 0xEA, goodApp10,
+       "-- APP10: Unicode Comment Segment Data -", "UNICODE hi", "its identifier \"JUNK\" is not UNICODE", 0},
+      {"APP10 of no text last", goodApp10 + Segment(0xEA, "UNICODE\0\0\0"s), 0xEA, goodApp10,
+       "-- APP10: Unicode Comment Segment Data -", "UNICODE hi", "it holds no text", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string file = DecodableJpeg(c.Segments);
+    Process(file, "junk.jpg");
+    const tImgData& img = *ImgData;
+    const rSection* taken = c.Marker == 0xED   ? img.App13Section
+                            : c.Marker == 0xE3 ? img.App03obj->pSection
+                            : c.Marker == 0xFE ? img.ComSection
+                                               : img.App10Section;
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(taken->sData, c.Good.substr(2));
+    if (c.Marker == 0xED) {
+      EXPECT_EQ(img.IPTCobj->pSection, taken);
+    }
+    const std::string kind = Trim(taken->sName);
+    EXPECT_TRUE(Contains(Block("-- Segment Errors -"), "Error: " + kind + " segment at offset "))
+        << ::testing::PrintToString(Block("-- Segment Errors -"));
+    EXPECT_TRUE(Contains(Block("-- Segment Errors -"), " passed over: " + c.Reason));
+    if (!c.Title.empty()) {
+      EXPECT_TRUE(Contains(Block(c.Title), c.Shown)) << ::testing::PrintToString(Block(c.Title));
+    }
+    // The segment tab shows the one taken.
+    tSegmentTab& tab = c.Marker == 0xED   ? form.SegmentApp13
+                       : c.Marker == 0xE3 ? form.SegmentApp03
+                       : c.Marker == 0xFE ? form.SegmentCOM
+                                          : form.SegmentApp10;
+    EXPECT_EQ(tab.LengthLabel.Caption, std::to_string(c.Good.size() - 2));
+    const tJpegImage* shownThumb = c.Marker == 0xED ? img.IPTCobj->ThumbImage.get() : img.PreviewThumbImage.get();
+    if (c.ThumbWidth > 0) {
+      ASSERT_NE(shownThumb, nullptr);
+      EXPECT_EQ(shownThumb->Width, c.ThumbWidth);
+    }
+
+    // The copy keeps both segments in file order; read back, it shows the good one.
+    const std::string copyName = dir.Path() + "/junk_smaller.jpg";
+    WriteSmallCopy(*ImgData, copyName);
+    EXPECT_EQ(SegmentsOf(tTempDir::ReadFile(copyName), c.Marker), SegmentsOf(file, c.Marker));
+    Process(tTempDir::ReadFile(copyName), "copy.jpg");
+    if (!c.Title.empty()) {
+      EXPECT_TRUE(Contains(Block(c.Title), c.Shown));
+    }
+    std::filesystem::remove(copyName);
+  }
 }

@@ -667,13 +667,24 @@ std::vector<std::string> ExifSegmentData(const std::string& aJpeg) {
 struct tBrokenExif {
   const char* Name;
   std::string Segment;
-  const char* Error;  // the line the report keeps for it
+  std::string Error;  // the line the report keeps for it
 };
 
 std::vector<tBrokenExif> BrokenExifSegments() {
   const std::string makeEntry("\x0F\x01\x02\x00\x04\x00\x00\x00" "Brk\0", 12);
   const std::string noNext(4, '\0');
   const auto exif = [](const std::string& aTiff) { return Segment(0xE1, std::string("Exif\0\0", 6) + aTiff); };
+  // An IFD0 offset inside the TIFF header: its count would be read from the
+  // header's own bytes (42, the offset); the segment's data of aSize bytes.
+  const auto insideHeader = [&](char aOffset, size_t aSize) {
+    std::string tiff = std::string("II\x2A\0", 4) + aOffset + std::string(3, '\0') + "\x01\0" + makeEntry + noNext;
+    tiff.resize(aSize - 8, '\0');
+    return exif(tiff);
+  };
+  const auto insideHeaderError = [](int aOffset) {
+    return "Error: Illegally placed directory \"Exif\": its offset " + std::to_string(aOffset) +
+           " lies inside the TIFF header";
+  };
   return {
       {"the identifier without its NULs", Segment(0xE1, "Exif"), "Invalid Exif alignment marker"},
       {"the identifier and nothing after", exif(""), "Invalid Exif alignment marker"},
@@ -687,6 +698,13 @@ std::vector<tBrokenExif> BrokenExifSegments() {
       {"an IFD0 whose entries pass the segment's end",
        exif(std::string("II\x2A\0\x08\0\0\0\x03\0", 10) + makeEntry + noNext),
        "Error: Illegally sized directory \"Exif\""},
+      // 42 entries from byte 2 on, which the segment would hold.
+      {"an IFD0 offset of 2", insideHeader(2, 600), insideHeaderError(2)},
+      // 0x0300 entries, read as 3 in the other byte order.
+      {"an IFD0 offset of 3", insideHeader(3, 600), insideHeaderError(3)},
+      // 4 entries, which the segment holds counted from the directory but not
+      // from the TIFF header's start.
+      {"an IFD0 offset of 4", insideHeader(4, 62), insideHeaderError(4)},
   };
 }
 }  // namespace
@@ -720,7 +738,7 @@ TEST_F(WriterTest, TheOtherExifSegmentsLeaveTheDecodedOnesValuesEditsAndCopy) {
   };
   for (const tBrokenExif& broken : BrokenExifSegments())
     cases.push_back({std::string("first ") + broken.Name, std::string(alone).insert(2, broken.Segment),
-                     std::string(broken.Error) + "\r\n2 App01 EXIF sections found", broken.Segment, 3});
+                     broken.Error + "\r\n2 App01 EXIF sections found", broken.Segment, 3});
   const std::string decodedData = ExifSegmentData(alone).at(0);
   const auto valuesAlone = AllTags(Read(alone, "alone.jpg"));
   for (const tCase& c : cases) {
@@ -785,15 +803,16 @@ std::vector<std::string> App2Segments(const std::string& aCopy) {
 
 // A colour profile goes into the copy with every chunk, in their numbered
 // order, or not at all, and then the copy says why; the other APP2 segments
-// keep their rule (those among the first ten APP2 segments go in).
+// before the image data go in as well.
 TEST_F(WriterTest, ACopyKeepsAColourProfileWholeOrLeavesItOut) {
   const std::string exif = Segment(0xE1, std::string("Exif\0\0", 6) + MinimalExifTiff(false));
   const std::string flashPix = Segment(0xE2, std::string("FPXR\0\0contents", 14));
   const std::string lastCut = IccChunkSegment(2, 2);
   const std::string leftOut = "the colour profile was left out of the copy: ";
   const std::vector<std::string> eleven = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"};
-  std::vector<std::string> flashPixFirst = eleven;
-  flashPixFirst.insert(flashPixFirst.end(), "FPXR");
+  std::vector<std::string> profileThenFlashPix = eleven;
+  profileThenFlashPix.insert(profileThenFlashPix.end(), "FPXR");
+
   const struct {
     const char* Name;
     std::string File;
@@ -808,10 +827,12 @@ TEST_F(WriterTest, ACopyKeepsAColourProfileWholeOrLeavesItOut) {
       // The profile first, then the other kinds of the first ten APP2 segments.
       {"FlashPix before eleven chunks",
        MakeExifJpeg(MinimalExifTiff(false), flashPix + IccChunks({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 11)),
-       flashPixFirst, ""},
+       profileThenFlashPix, ""},
       {"FlashPix after eleven chunks",
        MakeExifJpeg(MinimalExifTiff(false), IccChunks({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 11) + flashPix),
-       eleven, ""},
+       profileThenFlashPix, ""},
+      {"FlashPix behind the image data",
+       MakeExifJpeg(MinimalExifTiff(false), IccChunks({1}, 1)) + "\xFF\xD8" + flashPix + "\xFF\xD9", {"1"}, ""},
       {"FlashPix and a profile cut by the segment limit",
        MakeExifJpeg(MinimalExifTiff(false),
                     flashPix + IccChunks({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, 18)),
@@ -897,10 +918,13 @@ std::vector<std::string> XmpSegments(const std::string& aCopy) {
 }  // namespace
 
 // Each extended XMP (the chunks of one GUID) goes into the copy with every
-// chunk, in file order, when they cover its full length exactly, or not at
-// all, one line saying why; the main packet always goes in.
+// chunk, in file order, when they cover it from 0 to its full length with no
+// gap and no overlap, or not at all, one line saying why; the main packet
+// always goes in. A chunk too short for its header is left out on its own.
 TEST_F(WriterTest, ACopyKeepsAnExtendedXmpWholeOrLeavesItOut) {
   const std::string leftOut = "the extended XMP was left out of the copy: ";
+  const std::string shortChunk = Segment(0xE1, std::string("http://ns.adobe.com/xmp/extension/\0", 35) +
+                                                   std::string(32, 'B') + std::string(3, '\0'));
   const std::string guidA = "GUID " + std::string(32, 'A');
   const std::string lastCut = XmpChunks('A', 20, {{10, 10}});
   std::string eighteen;
@@ -924,11 +948,18 @@ TEST_F(WriterTest, ACopyKeepsAnExtendedXmpWholeOrLeavesItOut) {
                   "data"}},
       {"the last bytes missing", kMainXmp + XmpChunks('A', 30, {{0, 10}, {10, 10}}), {"main"},
        {leftOut + "of the 30 bytes of " + guidA + " only 20 are in its 2 chunks before the image data"}},
-      {"cut by the segment limit", kMainXmp + eighteen, {"main"},
-       {leftOut + "of the 72 bytes of " + guidA + " only 68 were read, in 17 chunks (Segment limit of 20 reached: "
-                  "2 segments before the image data left unread)"}},
       {"chunks that overlap", kMainXmp + XmpChunks('A', 20, {{0, 10}, {5, 10}, {10, 10}}), {"main"},
        {leftOut + "the chunks of " + guidA + " overlap"}},
+      // Their sizes add up to the full length: the overlap is measured
+      // against the end reached.
+      {"a gap and an overlap", kMainXmp + XmpChunks('A', 3325, {{0, 1000}, {1500, 1000}, {2000, 1325}}), {"main"},
+       {leftOut + "the chunks of " + guidA + " overlap"}},
+      {"a gap and a repeated chunk, the sizes adding up to the full length",
+       kMainXmp + XmpChunks('A', 30, {{0, 10}, {20, 10}, {20, 10}}), {"main"},
+       {leftOut + "of the 30 bytes of " + guidA + " only 20 are in its 3 chunks before the image data"}},
+      {"an empty chunk inside a whole one", kMainXmp + XmpChunks('A', 20, {{0, 10}, {5, 0}, {10, 0}, {10, 10}}),
+       {"main", "A@0", "A@5", "A@10", "A@10"}, {}},
+      {"an empty chunk alone", kMainXmp + XmpChunks('A', 0, {{0, 0}}), {"main", "A@0"}, {}},
       {"two chunks at one offset with other bytes",
        kMainXmp + XmpChunks('A', 20, {{0, 10}, {10, 10}}) + XmpExtensionChunk(std::string(32, 'A'), 20, 0,
                                                                               std::string(10, 'x')),
@@ -939,21 +970,25 @@ TEST_F(WriterTest, ACopyKeepsAnExtendedXmpWholeOrLeavesItOut) {
        {leftOut + "a chunk of " + guidA + " reaches past its full length of 4294967295 bytes"}},
       {"full lengths that differ", kMainXmp + XmpChunks('A', 20, {{0, 10}}) + XmpChunks('A', 21, {{10, 11}}),
        {"main"}, {leftOut + "the chunks of " + guidA + " give different full lengths"}},
-      {"a chunk too short for its header",
-       kMainXmp + XmpChunks('A', 5, {{0, 5}}) +
-           Segment(0xE1, std::string("http://ns.adobe.com/xmp/extension/\0", 35) + std::string(32, 'B') +
-                           std::string(3, '\0')),
-       {"main", "A@0"},
-       {leftOut + "a chunk too short to hold its GUID, full length and offset"}},
+      {"a chunk too short for its header beside a whole one",
+       kMainXmp + XmpChunks('A', 5, {{0, 5}}) + shortChunk, {"main", "A@0"},
+       {"a chunk of extended XMP too short to hold its GUID, full length and offset was left out of the copy"}},
+      {"two chunks too short for their header inside a whole one",
+       kMainXmp + XmpChunks('A', 10, {{0, 5}}) + shortChunk + shortChunk + XmpChunks('A', 10, {{5, 5}}),
+       {"main", "A@0", "A@5"},
+       {"2 chunks of extended XMP too short to hold their GUID, full length and offset were left out of the "
+        "copy"}},
   };
+  const std::string image = MakeDecodableExifJpeg(MinimalExifTiff(false), 32, 24);
+  const size_t afterExif = 4 + static_cast<uint8_t>(image[4]) * 256 + static_cast<uint8_t>(image[5]);
+  const std::string outName = dir.Path() + "/small.jpg";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     Fresh();
-    Read(MakeExifJpeg(MinimalExifTiff(false), c.Segments));
-    std::string copy;
-    img->WriteSegments(copy);
-    EXPECT_EQ(XmpSegments(copy), c.Xmp);
-    EXPECT_EQ(img->CopyLeftOutLines(), c.LeftOut);
+    Read(std::string(image).insert(afterExif, c.Segments));
+    EXPECT_EQ(WriteSmallCopy(*img, outName), c.LeftOut);
+    EXPECT_EQ(XmpSegments(tTempDir::ReadFile(outName)), c.Xmp);
+    std::filesystem::remove(outName);
   }
   // Cut by the end of the file, and chunks behind the image data, which
   // belong to an image stored after it.
@@ -963,6 +998,9 @@ TEST_F(WriterTest, ACopyKeepsAnExtendedXmpWholeOrLeavesItOut) {
     std::string File;
     std::string LeftOut;
   } ends[] = {
+      {"cut by the segment limit", MakeExifJpeg(MinimalExifTiff(false), kMainXmp + eighteen),
+       leftOut + "of the 72 bytes of " + guidA + " only 68 were read, in 17 chunks (Segment limit of 20 reached: "
+                 "2 segments before the image data left unread)"},
       {"the last chunk cut by the end of the file",
        "\xFF\xD8" + exif + kMainXmp + XmpChunks('A', 20, {{0, 10}}) + lastCut.substr(0, lastCut.size() - 3),
        leftOut + "a chunk of " + guidA + " is cut short by the end of the file"},
@@ -1038,6 +1076,7 @@ TEST_F(WriterTest, WithoutADecodableExifSegmentTheFirstIsTheImages) {
     std::string File;
     std::string Errors;  // the segment limit's line after them, when it is reached
     const char* Make;
+    size_t Decoded = 2;  // the decoded segment's record
   } cases[] = {
       {"two broken ones", std::string(image).insert(2, bare + kinds[2].Segment),
        "Invalid Exif alignment marker\r\n2 App01 EXIF sections found", ""},
@@ -1047,7 +1086,11 @@ TEST_F(WriterTest, WithoutADecodableExifSegmentTheFirstIsTheImages) {
        "Invalid Exif alignment marker", ""},
       {"the good one past the record limit", withFill(18), "Invalid Exif alignment marker\r\nSegment limit", ""},
       {"the good one the last record read", withFill(17),
-       "Invalid Exif alignment marker\r\n2 App01 EXIF sections found\r\nSegment limit", "Good"},
+       "Invalid Exif alignment marker\r\n2 App01 EXIF sections found\r\nSegment limit", "Good", 20},
+      // The walk reads on past an end marker before the image data, and so
+      // does its look for a good segment ahead.
+      {"an end marker between them", std::string(image).insert(2, bare + "\xFF\xD9" + good),
+       "Invalid Exif alignment marker\r\n2 App01 EXIF sections found", "Good", 4},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -1056,14 +1099,58 @@ TEST_F(WriterTest, WithoutADecodableExifSegmentTheFirstIsTheImages) {
     if (c.Errors.ends_with("Segment limit")) EXPECT_EQ(img->sErrorText.rfind(c.Errors, 0), 0u) << img->sErrorText;
     else EXPECT_EQ(img->sErrorText, c.Errors);
     EXPECT_EQ(x.sMake, c.Make);
-    const bool firstDecoded = std::string(c.Make).empty();
-    EXPECT_EQ(x.pSection, firstDecoded ? &img->Sections[2] : &img->Sections[20]);
-    if (!firstDecoded) continue;
+    EXPECT_EQ(x.pSection, &img->Sections[c.Decoded]);
+    if (c.Decoded != 2) continue;
     const std::string outName = dir.Path() + "/small.jpg";
     WriteSmallCopy(*img, outName);
     const std::vector<std::string> copied = ExifSegmentData(tTempDir::ReadFile(outName));
     ASSERT_EQ(copied.size(), 1u);
     EXPECT_EQ(copied[0], img->Sections[2].sData);
+    std::filesystem::remove(outName);
+  }
+}
+
+// The copy carries the image's own segments only, those before its image
+// data: neither those of an image stored behind its end marker nor bytes of
+// its image data that read as a segment go in, while the walk still lists
+// them.
+TEST_F(WriterTest, ACopyKeepsOnlyTheSegmentsBeforeTheImageData) {
+  const auto segments = [](const std::string& aWhose) {
+    return Segment(0xE0, "JFXX\0" + aWhose) + Segment(0xE1, "http://ns.adobe.com/xap/1.0/\0<" + aWhose + "/>") +
+           Segment(0xE2, "FPXR\0" + aWhose) + Segment(0xE3, "META\0\0" + aWhose) +
+           Segment(0xE4, aWhose) + Segment(0xE5, aWhose) + Segment(0xE6, aWhose) + Segment(0xEA, "UNICODE\0" + aWhose) +
+           Segment(0xED, "Photoshop 3.0\0" + aWhose) + Segment(0xFE, aWhose);
+  };
+  std::string image = MakeDecodableExifJpeg(MinimalExifTiff(false), 32, 24);
+  const size_t afterExif = 4 + static_cast<uint8_t>(image[4]) * 256 + static_cast<uint8_t>(image[5]);
+  image.insert(afterExif, segments("own"));
+  // (The walk skips a third of what follows the scan's start.)
+  const struct {
+    const char* Name;
+    std::string File;
+  } cases[] = {
+      {"an image behind the end marker", image + std::string(3000, '\0') + "\xFF\xD8" + segments("other") + "\xFF\xD9"},
+      {"markers inside the image data",
+       std::string(image).insert(image.size() - 2, std::string(3000, '\0') + Segment(0xE3, "other bytes") +
+                                                       Segment(0xFE, "other note"))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Fresh();
+    Read(c.File);
+    bool listed = false;
+    for (int32_t i = 1; i <= img->SectionCount; ++i)
+      listed = listed || img->Sections[static_cast<size_t>(i)].sData.find("other") != std::string::npos;
+    EXPECT_TRUE(listed);
+    const std::string outName = dir.Path() + "/small.jpg";
+    WriteSmallCopy(*img, outName);
+    const std::string copy = tTempDir::ReadFile(outName);
+    std::vector<uint8_t> kinds;
+    for (const tSegmentInfo& s : ListSegments(copy)) {
+      EXPECT_EQ(s.Data.find("other"), std::string::npos) << std::hex << int{s.Marker};
+      if (s.Data.find("own") != std::string::npos) kinds.push_back(s.Marker);
+    }
+    EXPECT_EQ(kinds, (std::vector<uint8_t>{0xE0, 0xE1, 0xED, 0xFE, 0xE2, 0xE3, 0xE4, 0xE5, 0xE6, 0xEA}));
     std::filesystem::remove(outName);
   }
 }
