@@ -78,7 +78,7 @@ const char* const kUsageTail =
     "                   itself is not changed; --write-small writes the change)\n"
     "  --write-small OUT  write a half-size copy of the one JPEG file to OUT, with its\n"
     "                   metadata segments and the EXIF dates moved one day back and\n"
-    "                   1 h 10 min 10 s forward\n"
+    "                   1 h 10 min 10 s forward; another output named OUT gets a number\n"
     "  --html-pages DIR write the HTML documentation pages into DIR/Html_Created\n"
     "  --html-db DIR    the found-values pages of DIR/Html_DB/Html_DB.ini and the dumps\n"
     "                   it names (made with --debug --dumps), into DIR/Html_DB/<date>-1\n"
@@ -88,7 +88,7 @@ const char* const kUsageTail =
     "  --version        the program's version\n"
     "Exit status: 0 every file was read and every output written; 1 a file was missing\n"
     "or not an image, an output was not written, the comment not set, a folder not\n"
-    "read or standard output not written; 2 usage.\n";
+    "read or without an image file, or standard output not written; 2 usage.\n";
 
 // The usage, with the options file this run reads (the window's, which it
 // writes at its end) and whether it is there.
