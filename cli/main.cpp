@@ -78,7 +78,7 @@ const char* const kUsageTail =
     "                   itself is not changed; --write-small writes the change)\n"
     "  --write-small OUT  write a half-size copy of the one JPEG file to OUT, with its\n"
     "                   metadata segments and the EXIF dates moved one day back and\n"
-    "                   1 h 10 min 10 s forward\n"
+    "                   1 h 10 min 10 s forward; another output named OUT gets a number\n"
     "  --html-pages DIR write the HTML documentation pages into DIR/Html_Created\n"
     "  --html-db DIR    the found-values pages of DIR/Html_DB/Html_DB.ini and the dumps\n"
     "                   it names (made with --debug --dumps), into DIR/Html_DB/<date>-1\n"
@@ -88,7 +88,7 @@ const char* const kUsageTail =
     "  --version        the program's version\n"
     "Exit status: 0 every file was read and every output written; 1 a file was missing\n"
     "or not an image, an output was not written, the comment not set, a folder not\n"
-    "read or standard output not written; 2 usage.\n";
+    "read or without an image file, or standard output not written; 2 usage.\n";
 
 // The usage, with the options file this run reads (the window's, which it
 // writes at its end) and whether it is there.
@@ -335,10 +335,21 @@ int RunSortTest(const std::string& aDir, bool aRaw) {
   return r.MovesFailed > 0 ? 1 : 0;
 }
 
+// Why an output went under a numbered name instead of aPlain: the name given
+// to the half-size copy (a/x.rpt, or a/x.rpas for all of a/x.jpg's outputs),
+// else aPlain (aPlural: those names) being another file's of the run.
+std::string TakenText(const tRunFiles& aRun, const std::string& aPlain, const std::string& aShownPlain,
+                      bool aPlural) {
+  const std::string given = aRun.OutputNames().GivenNameTaking(aPlain);
+  if (!given.empty()) return "(" + Shown(given) + " is the name given to the half-size copy)";
+  return "(" + Shown(aShownPlain) + (aPlural ? " are" : " is") + " another file's of this run)";
+}
+
 // Saves the thumbnails the report found. A thumbnail that could not be
 // written, or would have replaced an input, counts in the run's outputs not
 // written; the writer has said why. A name that an earlier file of the run
-// took (a/x.jpg and b/x.jpg) gets a number, and the line says so.
+// took (a/x.jpg and b/x.jpg), or that was given to the copy, gets a number,
+// and the line says so.
 void SaveThumbnails(tRunFiles& aRun, const std::string& aDir, const std::string& aImagePath) {
   const tImgData& img = *ImgData;
   const tJpegImage* images[3] = {img.ExifThumbImage.get(), img.PreviewThumbImage.get(),
@@ -347,8 +358,7 @@ void SaveThumbnails(tRunFiles& aRun, const std::string& aDir, const std::string&
     if (images[k] == nullptr) continue;
     const std::string named = aDir + "/" + StemOf(aImagePath) + "_thumb" + std::to_string(k + 1) + ".jpg";
     const std::string out = aRun.OutputNames().Claim(named);
-    const std::string taken =
-        out == named ? std::string() : " (" + Shown(named) + " is another file's of this run)";
+    const std::string taken = out == named ? std::string() : " " + TakenText(aRun, named, named, false);
     const int32_t notWritten = aRun.OutputsNotWritten();
     if (const int error = WriteWholeFileError(out, images[k]->Data); error != 0) {
       std::fprintf(stderr, "quarzlens: %s\n", Shown(NotWrittenText(out, error)).c_str());
@@ -525,17 +535,19 @@ bool ActOnReadFile(TFormMain& aForm, tRunFiles& aRun, const tCliArgs& aArgs,
 }
 
 // The outputs of a file whose plain names an earlier file of the run took
-// (a/x.jpg and a/x.nef) went under numbered names: one line says which.
-void SayNumberedOutputs(const TFormMain& aForm, const tCliArgs& aArgs, const std::string& aFile) {
+// (a/x.jpg and a/x.nef), or the copy's name (a/x.rpt), went under numbered
+// names: one line says which.
+void SayNumberedOutputs(const TFormMain& aForm, const tRunFiles& aRun, const tCliArgs& aArgs,
+                        const std::string& aFile) {
   const std::string plain = OutputBesideImage(aFile, ".rpt");
   const bool reportNumbered = !aForm.ReportFileWritten.empty() && aForm.ReportFileWritten != plain;
   if (aArgs.Dumps && DebugMode && ImgData->OutputsNumbered()) {
-    std::fprintf(stderr, "quarzlens: %s saved as %s.* (%s.* are another file's of this run)\n",
-                 reportNumbered ? "report and dumps" : "dumps",
-                 Shown(ImgData->OutputName("")).c_str(), Shown(ChangeFileExt(aFile, "")).c_str());
+    std::fprintf(stderr, "quarzlens: %s saved as %s.* %s\n", reportNumbered ? "report and dumps" : "dumps",
+                 Shown(ImgData->OutputName("")).c_str(),
+                 TakenText(aRun, plain, ChangeFileExt(aFile, ".*"), true).c_str());
   } else if (reportNumbered) {
-    std::fprintf(stderr, "quarzlens: report saved to %s (%s is another file's of this run)\n",
-                 Shown(aForm.ReportFileWritten).c_str(), Shown(plain).c_str());
+    std::fprintf(stderr, "quarzlens: report saved to %s %s\n", Shown(aForm.ReportFileWritten).c_str(),
+                 TakenText(aRun, plain, plain, false).c_str());
   }
 }
 
@@ -543,7 +555,7 @@ void SayNumberedOutputs(const TFormMain& aForm, const tCliArgs& aArgs, const std
 bool ReadAndReport(TFormMain& aForm, tRunFiles& aRun, const tCliArgs& aArgs, const std::string& aFile) {
   const int32_t notWritten = aRun.OutputsNotWritten();
   aForm.ProcessFile(aFile, false);
-  SayNumberedOutputs(aForm, aArgs, aFile);
+  SayNumberedOutputs(aForm, aRun, aArgs, aFile);
   // The dumps past the file's bound count as outputs not written, said in one line.
   if (ImgData->State.DumpsNotWritten > 0) SayAbout(aFile, DumpsNotWrittenText(ImgData->State));
   // A file that was read is a success whatever metadata it holds; one that
@@ -590,6 +602,11 @@ int Run(int argc, char** argv) {
   // A folder given to --write-small is one name for many files.
   if (!args.SmallOut.empty() && files.size() != 1)
     return UsageError("--write-small takes exactly one FILE");
+  // The copy is written last, under the name the user gave it: that name is
+  // claimed before any output is named, and an output that would take it
+  // gets a number instead of being replaced. A name with an image's extension
+  // is none that the outputs beside an image take.
+  if (!args.SmallOut.empty()) run.OutputNames().ClaimGiven(args.SmallOut, !IsOpenDialogImage(args.SmallOut));
   if (args.HaveComment && !args.Raw) args.Comment = Utf8ToCp1252(args.Comment);
 
   InstallRunFiles(&run);

@@ -3,50 +3,90 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
 tRunFiles* gCurrentRun = nullptr;
 
-std::string NormalName(const std::string& aPath) {
-  return std::filesystem::path(aPath).lexically_normal().string();
-}
-
 // Where a number goes in aPath: before the extension of its name part. A name
 // that is all extension (".hidden") keeps it as its stem.
-size_t NumberPosition(const std::string& aPath) {
+size_t NumberPosition(std::string_view aPath) {
   const size_t slash = aPath.rfind('/');
-  const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  const size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
   const size_t dot = aPath.rfind('.');
-  return dot == std::string::npos || dot <= nameStart ? aPath.size() : dot;
+  return dot == std::string_view::npos || dot <= nameStart ? aPath.size() : dot;
 }
 
-// The first of aStem "-2", "-3" ... for which aTaken is false.
+// The first of aStem "-N", "-N+1" ... for which aTaken is false, N being
+// aNext (2 the first time), which then holds the number after it. What was
+// taken stays taken, so each name goes on from the number it gave last: a
+// run that names many outputs alike costs one step each, not one per name
+// before it.
 template <class tTaken>
-std::string NumberedStem(const std::string& aStem, tTaken aTaken) {
-  for (uint64_t n = 2;; ++n) {
+std::string NumberedStem(const std::string& aStem, uint64_t& aNext, tTaken aTaken) {
+  for (uint64_t& n = aNext;; ++n) {
     std::string stem = aStem + "-" + std::to_string(n);
-    if (!aTaken(stem)) return stem;
+    if (!aTaken(stem)) {
+      ++n;
+      return stem;
+    }
+  }
+}
+
+// Appends the components of aPath to aOut, a path in the normal form ("" or
+// "/" alone, else no final "/"), applying "." and "..". aRootLength is 1 for
+// an absolute aOut (its "/" is never taken away), else 0.
+void AppendComponents(std::string& aOut, size_t aRootLength, std::string_view aPath) {
+  size_t at = 0;
+  while (at < aPath.size()) {
+    size_t end = aPath.find('/', at);
+    if (end == std::string_view::npos) end = aPath.size();
+    const std::string_view part = aPath.substr(at, end - at);
+    at = end + 1;
+    if (part.empty() || part == ".") continue;
+    const size_t last = aOut.rfind('/');
+    const size_t lastStart = last == std::string::npos ? 0 : last + 1;
+    const bool lastIsUp = std::string_view(aOut).substr(lastStart) == "..";
+    if (part == ".." && aOut.size() > aRootLength && !lastIsUp) {
+      aOut.resize(std::max(lastStart, aRootLength));
+      if (aOut.size() > aRootLength) aOut.pop_back();  // the "/" before it
+      continue;
+    }
+    // ".." above the root is the root; above a relative start it stays.
+    if (part == ".." && aRootLength == 1) continue;
+    if (aOut.size() > aRootLength) aOut += '/';
+    aOut.append(part);
   }
 }
 }  // namespace
 
-// The path made absolute and lexically normal, so that two spellings of one
-// path compare equal without asking the file system. The working folder is
-// asked for once per run, when the first relative path needs it (the program
-// never changes it while it runs).
-std::string tRunFiles::NormalPath(const std::string& aPath) const {
-  std::filesystem::path p(aPath);
-  if (p.is_relative()) {
-    if (!fWorkingFolderAsked) {
-      std::error_code ec;
-      fWorkingFolder = std::filesystem::current_path(ec);
-      if (ec) fWorkingFolder.clear();
-      fWorkingFolderAsked = true;
-    }
-    if (!fWorkingFolder.empty()) p = fWorkingFolder / p;
+std::string AbsoluteNormalPath(std::string_view aPath, std::string_view aWorkingFolder) {
+  if (aPath.empty()) return std::string();
+  std::string out;
+  const bool relative = aPath.front() != '/';
+  if (relative) {
+    out.reserve(aWorkingFolder.size() + 1 + aPath.size());
+    out.append(aWorkingFolder);
+  } else {
+    out.reserve(aPath.size());
+    out = "/";
   }
-  return p.lexically_normal().string();
+  const size_t root = !out.empty() && out.front() == '/' ? 1 : 0;
+  AppendComponents(out, root, aPath);
+  // A relative path of nothing but "." components names the folder itself.
+  if (out.empty()) out = ".";
+  return out;
+}
+
+std::string tOutputNames::Normal(std::string_view aPath) const {
+  if (!aPath.empty() && aPath.front() != '/' && !fWorkingFolderAsked) {
+    std::error_code ec;
+    const std::filesystem::path here = std::filesystem::current_path(ec);
+    if (!ec) fWorkingFolder = AbsoluteNormalPath(here.string(), "");
+    fWorkingFolderAsked = true;
+  }
+  return AbsoluteNormalPath(aPath, fWorkingFolder);
 }
 
 void tRunFiles::AddInput(const std::string& aPath) {
@@ -57,8 +97,6 @@ void tRunFiles::AddInput(const std::string& aPath) {
 
 void tRunFiles::AddInput(const std::string& aPath, const struct stat* aStat) {
   if (aPath.empty()) return;
-  fPaths.insert(aPath);
-  fPaths.insert(NormalPath(aPath));
   fOutputNames.NoteInput(aPath);
   if (aStat != nullptr) fIdentities.emplace(aStat->st_dev, aStat->st_ino);
   fSerial = NextSerial();
@@ -69,13 +107,9 @@ uint64_t tRunFiles::NextSerial() {
   return ++last;
 }
 
-bool tRunFiles::NamesInput(const std::string& aPath) const {
-  return fPaths.count(aPath) != 0 || fPaths.count(NormalPath(aPath)) != 0;
-}
-
 bool tRunFiles::IsInput(const std::string& aPath) const {
   if (aPath.empty()) return false;
-  if (NamesInput(aPath)) return true;
+  if (fOutputNames.NamesInput(aPath)) return true;
   struct stat st {};
   return ::stat(aPath.c_str(), &st) == 0 && fIdentities.count({st.st_dev, st.st_ino}) != 0;
 }
@@ -83,7 +117,7 @@ bool tRunFiles::IsInput(const std::string& aPath) const {
 bool tRunFiles::IsInput(const std::string& aPath, const struct stat& aKnown) const {
   if (aPath.empty()) return false;
   // No file at all reads as inode 0, which no file has.
-  return NamesInput(aPath) ||
+  return fOutputNames.NamesInput(aPath) ||
          (aKnown.st_ino != 0 && fIdentities.count({aKnown.st_dev, aKnown.st_ino}) != 0);
 }
 
@@ -93,13 +127,24 @@ std::string tRunFiles::SkippedOutputText(const std::string& aPath) {
   return fSkippedSaid.insert(text).second ? text : std::string();
 }
 
-bool tOutputNames::Used(const std::string& aPath) const {
-  return fUsed.count(NormalName(aPath)) != 0;
-}
+bool tOutputNames::Used(const std::string& aPath) const { return fUsed.count(Normal(aPath)) != 0; }
 
 void tOutputNames::NoteInput(const std::string& aPath) {
-  fInputs.insert(NormalName(aPath));
-  fInputStems.insert(NormalName(aPath.substr(0, NumberPosition(aPath))));
+  std::string normal = Normal(aPath);
+  if (fInputStemsMade) fInputStems.insert(normal.substr(0, NumberPosition(normal)));
+  fInputs.insert(std::move(normal));
+}
+
+bool tOutputNames::NamesInput(const std::string& aPath) const {
+  return !fInputs.empty() && fInputs.count(Normal(aPath)) != 0;
+}
+
+bool tOutputNames::InputStem(const std::string& aNormalStem) const {
+  if (!fInputStemsMade) {
+    for (const std::string& input : fInputs) fInputStems.insert(input.substr(0, NumberPosition(input)));
+    fInputStemsMade = true;
+  }
+  return fInputStems.count(aNormalStem) != 0;
 }
 
 std::string tOutputNames::Claim(const std::string& aPath) {
@@ -107,25 +152,50 @@ std::string tOutputNames::Claim(const std::string& aPath) {
   if (Used(path)) {
     const size_t at = NumberPosition(aPath);
     const std::string ext = aPath.substr(at);
-    path = NumberedStem(aPath.substr(0, at),
+    uint64_t& next = fNextNumber.try_emplace(Normal(aPath), 2).first->second;
+    path = NumberedStem(aPath.substr(0, at), next,
                         [&](const std::string& aStem) {
-                          return Used(aStem + ext) || fInputs.count(NormalName(aStem + ext)) != 0;
+                          const std::string name = Normal(aStem + ext);
+                          return fUsed.count(name) != 0 || fInputs.count(name) != 0;
                         }) +
            ext;
   }
-  fUsed.insert(NormalName(path));
+  fUsed.insert(Normal(path));
   return path;
+}
+
+void tOutputNames::ClaimGiven(const std::string& aPath, bool aLikeImageOutputs) {
+  if (aPath.empty()) return;
+  std::string normal = Normal(aPath);
+  if (aLikeImageOutputs) fGivenStems.try_emplace(normal.substr(0, NumberPosition(normal)), aPath);
+  fGiven.try_emplace(normal, aPath);
+  fUsed.insert(std::move(normal));
+}
+
+std::string tOutputNames::GivenNameTaking(const std::string& aPath) const {
+  if (fGiven.empty() || aPath.empty()) return std::string();
+  const std::string normal = Normal(aPath);
+  if (const auto it = fGiven.find(normal); it != fGiven.end()) return it->second;
+  const auto it = fGivenStems.find(normal.substr(0, NumberPosition(normal)));
+  return it != fGivenStems.end() ? it->second : std::string();
 }
 
 std::string tOutputNames::ClaimImageBase(const std::string& aImagePath) {
   const size_t at = NumberPosition(aImagePath);
   const std::string stem = aImagePath.substr(0, at);
-  auto had = [&](const std::string& aStem) { return fImageStems.count(NormalName(aStem)) != 0; };
-  auto taken = [&](const std::string& aStem) {
-    return had(aStem) || fInputStems.count(NormalName(aStem)) != 0;
+  auto had = [&](const std::string& aNormalStem) {
+    return fImageStems.count(aNormalStem) != 0 || fGivenStems.count(aNormalStem) != 0;
   };
-  const std::string base = had(stem) ? NumberedStem(stem, taken) : stem;
-  fImageStems.insert(NormalName(base));
+  std::string normal = Normal(stem);
+  std::string base = stem;
+  if (had(normal)) {
+    uint64_t& next = fNextStemNumber.try_emplace(normal, 2).first->second;
+    base = NumberedStem(stem, next, [&](const std::string& aStem) {
+      normal = Normal(aStem);
+      return had(normal) || InputStem(normal);
+    });
+  }
+  fImageStems.insert(std::move(normal));
   return base + aImagePath.substr(at);
 }
 

@@ -15,42 +15,88 @@
 #include <sys/types.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
+
+// aPath in the one form in which the run compares the names of its inputs
+// and outputs: made absolute against aWorkingFolder when relative, with
+// repeated "/", "." components and a final "/" left out and each ".." taking
+// away the component before it ("/.." is "/"). aWorkingFolder is in this form
+// itself; when it is empty (the working folder could not be found) a relative
+// path stays relative. Only the text is read: no file system is asked, so
+// "a/x-2.rpt", "./a/x-2.rpt" and its absolute path are one name, while a link
+// stays a name of its own (tRunFiles knows the files themselves).
+std::string AbsoluteNormalPath(std::string_view aPath, std::string_view aWorkingFolder);
 
 // The output names one run has used, so that no output of the run replaces
 // another of its outputs (thumbnails of two files both named x.jpg, two pages
-// whose names come out alike once made safe).
+// whose names come out alike once made safe, a report and the copy the user
+// named as it), and the names of its inputs, which no numbered name may be.
+// Every name is compared in the form of Normal.
 class tOutputNames {
  public:
   // aPath when the run has not used it yet; else the first of "STEM-2.EXT",
   // "STEM-3.EXT" ... it has not used and that is no input of the run (the
   // number goes before the extension of the name part). The name returned
-  // counts as used. Paths compare as given and made lexically normal ("./a"
-  // and "a" are one name).
+  // counts as used; it keeps the spelling of aPath.
   std::string Claim(const std::string& aPath);
+
+  // Claims aPath, a name the user gave an output (the half-size copy), before
+  // the run names any other output: no other output of the run then takes
+  // it. aLikeImageOutputs: the name may also be one of the names the outputs
+  // beside an image take (the image's path with their extension replacing
+  // its own: "a/x.rpt", "a/x.rpas" for a/x.jpg); an image whose path less its
+  // extension is that of aPath then numbers its outputs as when an earlier
+  // image had it (ClaimImageBase).
+  void ClaimGiven(const std::string& aPath, bool aLikeImageOutputs);
+  // The name given to ClaimGiven, as given, that took aPath from an output:
+  // aPath itself, or a name like an image's outputs with aPath's path less
+  // its extension; empty when none did.
+  std::string GivenNameTaking(const std::string& aPath) const;
 
   // The path after which the outputs of image aImagePath are named, each
   // replacing its extension (report, dumps, hex file): aImagePath when no
   // image of the run has had the same path less its extension ("a/x" of
-  // a/x.jpg); else with the first of "-2", "-3" ... before its extension
-  // that none has had ("a/x-2.nef"), so that the outputs of two images never
-  // meet. A numbered stem that an input of the run has less its extension
-  // is passed over too ("a/x-2.rpt" given makes it "a/x-3.nef"): its outputs
-  // would be refused as that input. The stem returned counts as had.
+  // a/x.jpg) and no name given like an image's outputs has it; else with the
+  // first of "-2", "-3" ... before its extension that none has had
+  // ("a/x-2.nef"), so that the outputs of two images never meet. A numbered
+  // stem that an input of the run has less its extension is passed over too
+  // ("a/x-2.rpt" given makes it "a/x-3.nef"): its outputs would be refused
+  // as that input. The stem returned counts as had.
   std::string ClaimImageBase(const std::string& aImagePath);
 
   // Records an input of the run, which no numbered name may then be.
   void NoteInput(const std::string& aPath);
+  // Whether aPath is, in the form of Normal, the name of an input.
+  bool NamesInput(const std::string& aPath) const;
+
+  // AbsoluteNormalPath against the working folder, which is asked for once,
+  // when the first relative path needs it (the program never changes it for
+  // longer than a call that restores it).
+  std::string Normal(std::string_view aPath) const;
 
  private:
   bool Used(const std::string& aPath) const;
-  std::set<std::string> fUsed;
-  std::set<std::string> fImageStems;  // lexically normal
-  std::set<std::string> fInputs;      // lexically normal
-  std::set<std::string> fInputStems;  // lexically normal, less the extension
+  bool InputStem(const std::string& aNormalStem) const;
+
+  std::unordered_set<std::string> fUsed;
+  std::unordered_set<std::string> fImageStems;
+  std::unordered_set<std::string> fInputs;
+  // The inputs less their extension, made when a numbered image stem first
+  // needs them: a run that numbers nothing never splits its inputs' names.
+  mutable std::unordered_set<std::string> fInputStems;
+  mutable bool fInputStemsMade = false;
+  std::unordered_map<std::string, std::string> fGiven;       // as given, by name
+  std::unordered_map<std::string, std::string> fGivenStems;  // as given, by stem
+  // The number each name, and each image stem, tries next (NumberedStem).
+  std::unordered_map<std::string, uint64_t> fNextNumber;
+  std::unordered_map<std::string, uint64_t> fNextStemNumber;
+  mutable std::string fWorkingFolder;
+  mutable bool fWorkingFolderAsked = false;
 };
 
 class tRunFiles {
@@ -61,7 +107,8 @@ class tRunFiles {
   // what it gave, nullptr when aPath named no file. It saves asking again.
   void AddInput(const std::string& aPath, const struct stat* aStat);
   // Whether writing aPath would replace an input: the same path (also spelt
-  // differently, "./a.jpg" for "a.jpg") or the same file (a link to it).
+  // differently, "./a.jpg" or the absolute path for "a.jpg") or the same file
+  // (a link to it).
   bool IsInput(const std::string& aPath) const;
   // The same for a path whose file the caller knows already (aKnown: what a
   // stat of aPath gives now), which spares the look-up.
@@ -84,26 +131,18 @@ class tRunFiles {
   void NoteOutputNotWritten() { ++fOutputsNotWritten; }
   int32_t OutputsNotWritten() const { return fOutputsNotWritten; }
 
-  // The names the run's outputs took (tOutputNames::Claim).
+  // The names the run's outputs took (tOutputNames::Claim) and its inputs'.
   tOutputNames& OutputNames() { return fOutputNames; }
+  const tOutputNames& OutputNames() const { return fOutputNames; }
 
  private:
-  // Whether aPath is an input's path, as given or spelt differently.
-  bool NamesInput(const std::string& aPath) const;
-
-  std::set<std::string> fPaths;                  // as given and lexically normal
   std::set<std::pair<dev_t, ino_t>> fIdentities;  // st_dev and st_ino
-  // The working folder relative paths are read against (empty when it could
-  // not be found); asked for once.
-  mutable std::filesystem::path fWorkingFolder;
-  mutable bool fWorkingFolderAsked = false;
   int32_t fOutputsNotWritten = 0;
   tOutputNames fOutputNames;
   std::string fCurrentImage;
   std::set<std::string> fSkippedSaid;
   uint64_t fSerial = NextSerial();
 
-  std::string NormalPath(const std::string& aPath) const;
   static uint64_t NextSerial();
 };
 

@@ -364,15 +364,29 @@ TEST(DriverReports, TheDumpsOfImagesWithOneNameAreNumberedAsTheirReports) {
   EXPECT_EQ(together, want);
 }
 
-// Reports of one run whose names meet (a JPEG and its raw file side by side)
-// each get a file of their own, whole: a name the run wrote gets a number and
-// a line; a rerun replaces the reports of the run before.
+// Outputs of one run whose names meet (a JPEG and its raw file side by side,
+// an input or the half-size copy under a name the run would give an output)
+// each get a file of their own, whole: a name the run wrote or the copy took
+// gets a number and a line; names are compared by the file they name, however
+// spelt; a rerun replaces the outputs of the run before; no input changes.
 TEST(DriverReports, AReportNameTheRunWroteGetsANumber) {
   const std::string jpeg = MakeDecodableExifJpeg(MinimalExifTiff(false), 16, 16);
   const std::string raw = MinimalExifTiff(true);
   auto taken = [](const std::string& aOut, const std::string& aPlain) {
     return "quarzlens: report saved to " + aOut + " (" + aPlain + " is another file's of this run)";
   };
+  auto copyTook = [](const std::string& aWhat, const std::string& aCopy) {
+    return "quarzlens: " + aWhat + " (" + aCopy + " is the name given to the half-size copy)";
+  };
+  auto copyWritten = [](const std::string& aCopy) { return "quarzlens: half-size copy written to " + aCopy; };
+  // An output of the run under a numbered name: the file that a run of the
+  // image alone, with AloneArgs before it, writes as AloneName.
+  struct tMoved {
+    std::string Name;
+    std::vector<std::string> AloneArgs;
+    std::string AloneName;
+  };
+  // In names and lines "@" stands for the run's folder.
   struct {
     const char* Name;
     std::map<std::string, std::string> Files;
@@ -380,6 +394,10 @@ TEST(DriverReports, AReportNameTheRunWroteGetsANumber) {
     std::vector<std::string> Reports;         // the report file of each image ("" none)
     std::vector<std::string> Err;
     int Status = 0;
+    std::vector<std::string> Options = {};    // besides --rpt, before the images
+    std::string Copy = {};                    // the half-size copy's name, when one is written
+    std::vector<tMoved> Moved = {};           // outputs other than reports
+    std::vector<std::string> ReportArgs = {}; // the options of the report's run alone
   } cases[] = {
       {"a JPEG and its raw file", {{"a/x.jpg", jpeg}, {"a/x.nef", raw}}, {"a/x.jpg", "a/x.nef"},
        {"a/x.rpt", "a/x-2.rpt"}, {taken("a/x-2.rpt", "a/x.rpt")}},
@@ -389,47 +407,118 @@ TEST(DriverReports, AReportNameTheRunWroteGetsANumber) {
        {taken("a/x-3.rpt", "a/x.rpt")}},
       {"one image named twice", {{"a/x.jpg", jpeg}}, {"a/x.jpg", "./a/x.jpg"}, {"a/x.rpt", "./a/x-2.rpt"},
        {taken("./a/x-2.rpt", "./a/x.rpt")}},
+      {"one image named by its absolute path too", {{"a/x.jpg", jpeg}}, {"a/x.jpg", "@/a/x.jpg"},
+       {"a/x.rpt", "@/a/x-2.rpt"}, {taken("@/a/x-2.rpt", "@/a/x.rpt")}},
       {"names that do not meet", {{"a/x.jpg", jpeg}, {"b/x.nef", raw}}, {"a/x.jpg", "b/x.nef"},
        {"a/x.rpt", "b/x.rpt"}, {}},
-      // The number passes over an input's name; the input's own report is
-      // its name and is refused.
+      // The number passes over an input's name, however it is spelt; the
+      // input's own report is its name and is refused.
       {"a numbered name that is an input", {{"a/x.jpg", jpeg}, {"a/x.nef", raw}, {"a/x-2.rpt", jpeg}},
        {"a/x.jpg", "a/x.nef", "a/x-2.rpt"}, {"a/x.rpt", "a/x-3.rpt", ""},
        {taken("a/x-3.rpt", "a/x.rpt"),
         "quarzlens: Not written: a/x-2.rpt is an input file of this run (an output of a/x-2.rpt)"},
        1},
+      {"a numbered name that is an input by its absolute path",
+       {{"a/x.jpg", jpeg}, {"a/x.nef", raw}, {"a/x-2.rpt", jpeg}}, {"a/x.jpg", "a/x.nef", "@/a/x-2.rpt"},
+       {"a/x.rpt", "a/x-3.rpt", ""},
+       {taken("a/x-3.rpt", "a/x.rpt"),
+        "quarzlens: Not written: @/a/x-2.rpt is an input file of this run (an output of @/a/x-2.rpt)"},
+       1},
+      {"a numbered name that is an input spelt another way",
+       {{"a/x.jpg", jpeg}, {"a/x.nef", raw}, {"a/x-2.rpt", jpeg}}, {"a/x.jpg", "a/x.nef", "b/../a//x-2.rpt"},
+       {"a/x.rpt", "a/x-3.rpt", ""},
+       {taken("a/x-3.rpt", "a/x.rpt"),
+        "quarzlens: Not written: b/../a//x-2.rpt is an input file of this run (an output of b/../a//x-2.rpt)"},
+       1},
+      // The copy keeps the name the user gave it; the output that would have
+      // been written there first is numbered.
+      {"the copy named as the report", {{"a/x.jpg", jpeg}}, {"a/x.jpg"}, {"a/x-2.rpt"},
+       {copyTook("report saved to a/x-2.rpt", "a/x.rpt"), copyWritten("a/x.rpt")}, 0,
+       {"--write-small", "a/x.rpt"}, "a/x.rpt"},
+      {"the copy named as the report by its absolute path", {{"a/x.jpg", jpeg}}, {"a/x.jpg"}, {"a/x-2.rpt"},
+       {copyTook("report saved to a/x-2.rpt", "@/a/x.rpt"), copyWritten("@/a/x.rpt")}, 0,
+       {"--write-small", "@/a/x.rpt"}, "a/x.rpt"},
+      {"the copy named as a thumbnail", {{"a/x.jpg", jpeg}}, {"a/x.jpg"}, {"a/x.rpt"},
+       {copyTook("thumbnail 1 (16 x 8) saved to T/x_thumb1-2.jpg", "T/x_thumb1.jpg"), copyWritten("T/x_thumb1.jpg")},
+       0, {"--thumbs", "T", "--write-small", "T/x_thumb1.jpg"}, "T/x_thumb1.jpg",
+       {{"T/x_thumb1-2.jpg", {"--thumbs", "T"}, "T/x_thumb1.jpg"}}},
+      // The image's outputs are one set: all of them take the number.
+      {"the copy named as a dump", {{"a/x.jpg", jpeg}}, {"a/x.jpg"}, {"a/x-2.rpt"},
+       {copyTook("report and dumps saved as a/x-2.*", "a/x.rpas"), copyWritten("a/x.rpas")}, 0,
+       {"--debug", "--dumps", "--write-small", "a/x.rpas"}, "a/x.rpas",
+       {{"a/x-2.rpas", {"--debug", "--dumps"}, "a/x.rpas"}, {"a/x-2.rApp01", {"--debug", "--dumps"}, "a/x.rApp01"}},
+       {"--debug"}},
+      // A name that only an image could have is no output's: nothing moves.
+      {"the copy named as the image with another image extension", {{"a/x.jpg", jpeg}}, {"a/x.jpg"},
+       {"a/x.rpt"}, {copyWritten("a/x.jpeg")}, 0, {"--write-small", "a/x.jpeg"}, "a/x.jpeg"},
+  };
+  auto placed = [](std::string aText, const std::string& aFolder) {
+    for (size_t at; (at = aText.find('@')) != std::string::npos;) aText.replace(at, 1, aFolder);
+    return aText;
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     const tTempHome home;
-    mkdir((home.Dir / "a").c_str(), 0755);
-    mkdir((home.Dir / "b").c_str(), 0755);
-    for (const auto& [name, bytes] : c.Files) home.Dir.Write(name, bytes);
+    const std::string here = home.Dir.Path();
+    auto makeFiles = [&](const tTempHome& aHome) {
+      mkdir((aHome.Dir / "a").c_str(), 0755);
+      mkdir((aHome.Dir / "b").c_str(), 0755);
+      for (const auto& [name, bytes] : c.Files) aHome.Dir.Write(name, bytes);
+    };
+    makeFiles(home);
     std::vector<std::string> args = {"--rpt"};
-    args.insert(args.end(), c.Images.begin(), c.Images.end());
+    for (const std::string& option : c.Options) args.push_back(placed(option, here));
+    for (const std::string& image : c.Images) args.push_back(placed(image, here));
+    std::vector<std::string> err = c.Err;
+    for (std::string& line : err) line = placed(line, here);
     // A rerun numbers as the first run did and replaces its files.
     for (int pass = 0; pass < 2; ++pass) {
-      const tDriverRun run = RunDriver(args, home.Dir.Path());
+      const tDriverRun run = RunDriver(args, here);
       EXPECT_EQ(run.Status, c.Status);
-      EXPECT_EQ(SplitTextLines(run.Err), c.Err) << run.Err;
+      EXPECT_EQ(SplitTextLines(run.Err), err) << run.Err;
     }
     // Each report file is that image's report, whole: the report of a run of
     // the image alone.
     std::set<std::string> written;
     for (size_t i = 0; i < c.Images.size(); ++i) {
       if (c.Reports[i].empty()) continue;
-      written.insert(std::filesystem::path(c.Reports[i]).lexically_normal().string());
-      const tDriverRun alone = RunDriver({"--raw", c.Images[i]}, home.Dir.Path());
-      EXPECT_EQ(ReadFileBytes(home.Dir / c.Reports[i]).value_or("(none)"), alone.Out) << c.Reports[i];
+      const std::string report = placed(c.Reports[i], here);
+      const std::filesystem::path path(report);
+      written.insert((path.is_absolute() ? path.lexically_relative(here) : path).lexically_normal().string());
+      std::vector<std::string> alone = {"--raw"};
+      alone.insert(alone.end(), c.ReportArgs.begin(), c.ReportArgs.end());
+      alone.push_back(placed(c.Images[i], here));
+      const std::string file = path.is_absolute() ? report : home.Dir / report;
+      EXPECT_EQ(ReadFileBytes(file).value_or("(none)"), RunDriver(alone, here).Out) << report;
+    }
+    // Each other output under its number is the one a run of the image
+    // alone writes under the plain name.
+    for (const tMoved& moved : c.Moved) {
+      const tTempHome other;
+      makeFiles(other);
+      std::vector<std::string> alone = moved.AloneArgs;
+      alone.insert(alone.end(), c.Images.begin(), c.Images.end());
+      ASSERT_EQ(RunDriver(alone, other.Dir.Path()).Status, 0);
+      const std::optional<std::string> want = ReadFileBytes(other.Dir / moved.AloneName);
+      ASSERT_TRUE(want.has_value()) << moved.AloneName;
+      EXPECT_EQ(ReadFileBytes(home.Dir / moved.Name), want) << moved.Name;
+    }
+    // The copy is the half-size copy, whole.
+    if (!c.Copy.empty()) {
+      const tTempHome other;
+      makeFiles(other);
+      ASSERT_EQ(RunDriver({"--write-small", "copy.jpg", c.Images[0]}, other.Dir.Path()).Status, 0);
+      EXPECT_EQ(ReadFileBytes(home.Dir / c.Copy), ReadFileBytes(other.Dir / "copy.jpg"));
     }
     // The inputs are untouched.
     for (const auto& [name, bytes] : c.Files) EXPECT_EQ(ReadFileBytes(home.Dir / name), bytes) << name;
-    // No other file: the rerun replaced the first run's reports.
+    // No other report: the rerun replaced the first run's reports.
     std::set<std::string> reports;
     for (const char* folder : {"a", "b"})
       for (const auto& entry : std::filesystem::directory_iterator(home.Dir / folder)) {
         const std::string name = std::string(folder) + "/" + entry.path().filename().string();
-        if (entry.path().extension() == ".rpt" && !c.Files.count(name)) reports.insert(name);
+        if (entry.path().extension() == ".rpt" && !c.Files.count(name) && name != c.Copy)
+          reports.insert(name);
       }
     EXPECT_EQ(reports, written);
   }

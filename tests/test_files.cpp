@@ -247,18 +247,71 @@ TEST(OutputNames, ANameTheRunUsedGetsANumber) {
   for (const tCase& c : cases) EXPECT_EQ(names.Claim(c.In), c.Want) << c.In;
 }
 
-// A number never lands on an input of the run: the writer would refuse it.
-// The name as given stays, for the writer to refuse as it stands.
+// The one form in which names are compared: absolute, each "." and ".."
+// applied, no repeated or final "/"; the text alone decides it.
+TEST(OutputNames, OneFormOfEachPath) {
+  struct tCase {
+    const char* Path;
+    const char* Folder;
+    const char* Want;
+  };
+  const tCase cases[] = {
+      {"a/x-2.rpt", "/w", "/w/a/x-2.rpt"},
+      {"./a/x-2.rpt", "/w", "/w/a/x-2.rpt"},
+      {"/w/a/x-2.rpt", "/elsewhere", "/w/a/x-2.rpt"},
+      {"a//./b/../x.rpt", "/w", "/w/a/x.rpt"},
+      {"../x.rpt", "/w/sub", "/w/x.rpt"},
+      {"../../../x.rpt", "/w", "/x.rpt"},  // above the root is the root
+      {"/..", "/w", "/"},
+      {"a/", "/w", "/w/a"},
+      {".", "/w", "/w"},
+      {"x.rpt", "/", "/x.rpt"},
+      {"a/.hidden/..x", "/w", "/w/a/.hidden/..x"},  // dots inside a name are its own
+      // Without a working folder a relative path stays relative.
+      {"./a/../../x.rpt", "", "../x.rpt"},
+      {"a/..", "", "."},
+      {"", "/w", ""},
+  };
+  for (const tCase& c : cases) EXPECT_EQ(AbsoluteNormalPath(c.Path, c.Folder), c.Want) << c.Path;
+}
+
+// A number never lands on an input of the run, however the input was spelt:
+// the writer would refuse it. The name as given stays, for the writer to
+// refuse as it stands.
 TEST(OutputNames, ANumberedNameIsNoInputOfTheRun) {
+  const std::string here = std::filesystem::current_path().string();
   tOutputNames names;
   names.NoteInput("d/x_thumb1-2.jpg");
-  names.NoteInput("./a/x-2.rpt");
+  names.NoteInput(here + "/a/x-2.rpt");
+  names.NoteInput("e/../b/y-2.jpg");
   EXPECT_EQ(names.Claim("d/x_thumb1.jpg"), "d/x_thumb1.jpg");
-  EXPECT_EQ(names.Claim("d/x_thumb1.jpg"), "d/x_thumb1-3.jpg");
+  EXPECT_EQ(names.Claim(here + "/d/x_thumb1.jpg"), here + "/d/x_thumb1-3.jpg");
   EXPECT_EQ(names.Claim("d/x_thumb1-2.jpg"), "d/x_thumb1-2.jpg");
   EXPECT_EQ(names.ClaimImageBase("a/x.jpg"), "a/x.jpg");
-  EXPECT_EQ(names.ClaimImageBase("a/x.nef"), "a/x-3.nef");  // a/x-2 is an input's stem
+  EXPECT_EQ(names.ClaimImageBase("./a/x.nef"), "./a/x-3.nef");  // a/x-2 is an input's stem
   EXPECT_EQ(names.ClaimImageBase("a/x-2.rpt"), "a/x-2.rpt");
+  EXPECT_EQ(names.ClaimImageBase("b/y.jpg"), "b/y.jpg");
+  EXPECT_EQ(names.ClaimImageBase("b/y.nef"), "b/y-3.nef");
+  EXPECT_EQ(names.ClaimImageBase("b/y.tif"), "b/y-4.tif");
+}
+
+// A name the user gave an output is claimed first: a later output of that
+// name is numbered, and the outputs of an image whose path it shares less
+// the extension are numbered as a set, unless the name could only be an
+// image's. The name given is what the line about a numbered output names.
+TEST(OutputNames, ANameGivenFirstIsNoOtherOutputs) {
+  tOutputNames names;
+  names.ClaimGiven("t/x_thumb1.jpg", false);
+  names.ClaimGiven("./a/x.rpas", true);
+  names.ClaimGiven("a/y.jpeg", false);
+  EXPECT_EQ(names.Claim("t/./x_thumb1.jpg"), "t/./x_thumb1-2.jpg");
+  EXPECT_EQ(names.ClaimImageBase("a/x.jpg"), "a/x-2.jpg");
+  EXPECT_EQ(names.ClaimImageBase("a/y.jpg"), "a/y.jpg");
+  EXPECT_EQ(names.GivenNameTaking("t/x_thumb1.jpg"), "t/x_thumb1.jpg");
+  EXPECT_EQ(names.GivenNameTaking("a/x.rpt"), "./a/x.rpas");  // by the shared stem
+  EXPECT_EQ(names.GivenNameTaking("a/y.jpeg"), "a/y.jpeg");
+  EXPECT_EQ(names.GivenNameTaking("a/y.rpt"), "");
+  EXPECT_EQ(names.GivenNameTaking("t/x_thumb1.rpt"), "");
 }
 
 TEST(OutputFile, ReadOnlyFileAndMissingFolder) {
