@@ -14,6 +14,7 @@
 #include "core/e_files.h"
 #include "core/e_format.h"
 #include "core/e_jpeg.h"
+#include "core/e_stable_sort.h"
 #include "core/e_strings.h"
 #include "reader/e_imageinfo.h"
 #include "reader/e_imgdata.h"
@@ -223,8 +224,7 @@ std::string WhyNoWholeXmpExtension(const tImgData& aImg, const std::vector<const
       return "a chunk of GUID " + guid + " reaches past its full length of " + IntToStr(full) + " bytes";
     filled.push_back(chunk);
   }
-  std::stable_sort(filled.begin(), filled.end(),
-                   [&](const rSection* a, const rSection* b) { return offsetOf(a) < offsetOf(b); });
+  StableSort(filled, [&](const rSection* a, const rSection* b) { return offsetOf(a) < offsetOf(b); });
   int64_t end = 0;      // where the chunks so far end
   int64_t covered = 0;  // how many of the bytes they hold
   bool gap = false;
