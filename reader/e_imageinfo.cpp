@@ -216,7 +216,8 @@ void tImageInfo::BeginTopLevelWalk(int64_t aDirStart, const std::string& aName, 
   fPending.clear();
   fReadFacts = 0;
   fMakernoteIdentified = false;
-  fExifIfdEntries.clear();
+  fSummaryExifIfd = {-1, -1};
+  fEarlierExifIfds.clear();
   oJob first;
   first.DirOffset = static_cast<int32_t>(std::clamp<int64_t>(aDirStart, 0, INT32_MAX));
   first.DirLength = static_cast<int32_t>(std::clamp<int64_t>(aDirLength, INT32_MIN, INT32_MAX));
@@ -273,7 +274,7 @@ void tImageInfo::WalkDirectory(int64_t aDirStart, const std::string& aName, uint
   for (int32_t i = 0; i < n && !WorkBoundReached(); ++i)
     ProcessEntry(i, aDirStart + 2 + 12 * int64_t{i}, aKind, aName, kind.Caption,
                  kind.SectionCode, aDirLength);
-  if (exifIfd) fExifIfdEntries.back().second = Count();
+  if (exifIfd) fSummaryExifIfd.second = Count();
   AddNextDirectoryRow(report, kind.Caption, kind.SectionCode, linkPos, map);
 }
 
@@ -515,8 +516,9 @@ void tImageInfo::ReadEntryValue(tEntryWalk& w, tTagEntry& entry) {
                    w.Name + " field-" + IntToStr(w.Index + 1), '-');
   }
   entry.Start = static_cast<int32_t>(valuePos);
-  w.ValueReads = LiesInData(valuePos, size);
   entry.sRaw = GetBytes(TiffOffset + valuePos, size);
+  // The value reads when the read got all its bytes: it lies inside the data.
+  w.ValueReads = static_cast<int64_t>(entry.sRaw.size()) == size;
   entry.ByteSize = static_cast<int32_t>(entry.sRaw.size());
   entry.ClearValue();
   entry.SetData(FormatTagValue(entry));
@@ -577,46 +579,43 @@ bool tImageInfo::NamesCamera(uint8_t aKind, const std::string& aCurrent) const {
 }
 
 void tImageInfo::BeginExifIfd() {
-  if (fExifIfdEntries.empty()) {
-    fBeforeExifIfd = {sPhotoDate, Flash, ImageWidth, ImageHeight, WidthValuePos, HeightValuePos};
+  tExifIfdFacts& before = fBeforeExifIfd;
+  if (fSummaryExifIfd.first < 0) {
+    before.PhotoDateLength = static_cast<uint8_t>(sPhotoDate.copy(before.PhotoDate.data(), 20));
+    before.Flash = Flash;
+    before.Width = ImageWidth;
+    before.Height = ImageHeight;
+    before.WidthPos = WidthValuePos;
+    before.HeightPos = HeightValuePos;
   } else {
     // A later Exif directory stands in for the earlier: what that one gave
     // the summaries is taken back, so that nothing of it mixes with this one's.
-    sPhotoDate = fBeforeExifIfd.PhotoDate;
-    Flash = fBeforeExifIfd.Flash;
-    ImageWidth = fBeforeExifIfd.Width;
-    ImageHeight = fBeforeExifIfd.Height;
-    WidthValuePos = fBeforeExifIfd.WidthPos;
-    HeightValuePos = fBeforeExifIfd.HeightPos;
+    fEarlierExifIfds.push_back(fSummaryExifIfd);
+    sPhotoDate.assign(before.PhotoDate.data(), before.PhotoDateLength);
+    Flash = before.Flash;
+    ImageWidth = before.Width;
+    ImageHeight = before.Height;
+    WidthValuePos = before.WidthPos;
+    HeightValuePos = before.HeightPos;
   }
   // Open until the directory's walk ends (an exception ends the whole walk,
   // and this one is then the last).
-  fExifIfdEntries.emplace_back(Count(), INT32_MAX);
+  fSummaryExifIfd = {Count(), INT32_MAX};
 }
 
-const tTagEntry* tImageInfo::SummaryEntry(std::string_view aName) const {
-  if (fExifIfdEntries.size() < 2) return FindEntryByName(aName);
-  // Entries before the last Exif directory's that belong to an earlier one
-  // are passed over; the earlier directories' ranges are in walk order.
-  auto range = fExifIfdEntries.begin();
-  const auto last = fExifIfdEntries.end() - 1;
+const tTagEntry* tImageInfo::EntryPassingOverEarlier(std::string_view aName) const {
+  // The earlier directories' ranges are in walk order, so one pass over the
+  // entries steps through them.
+  auto range = fEarlierExifIfds.begin();
+  const auto end = fEarlierExifIfds.end();
   int32_t i = 0;
   for (const tTagEntry& e : Tags) {
-    while (range != last && i >= range->second) ++range;
-    const bool passedOver = range != last && i >= range->first;
+    while (range != end && i >= range->second) ++range;
+    const bool passedOver = range != end && i >= range->first;
     if (!passedOver && SameText(e.sName, aName)) return &e;
     ++i;
   }
   return nullptr;
-}
-
-std::string_view tImageInfo::SummaryText(std::string_view aName) const {
-  const tTagEntry* e = SummaryEntry(aName);
-  return e == nullptr ? std::string_view() : std::string_view(e->Data());
-}
-
-double tImageInfo::SummaryFloat(std::string_view aName) const {
-  return FloatOf(SummaryEntry(aName));
 }
 
 void tImageInfo::KeepThumbAndComment(const tEntryWalk& w, const tTagEntry& item) {
