@@ -118,10 +118,13 @@ std::string tResultTagArray::GetTextByName(std::string_view aName) const {
 }
 
 double tResultTagArray::GetFloatByName(std::string_view aName) const {
+  return FloatOf(FindEntryByName(aName));
+}
+
+double tResultTagArray::FloatOf(const tTagEntry* aEntry) {
   // A missing entry reads as 0, as the empty raw bytes of a default entry would.
-  const tTagEntry* e = FindEntryByName(aName);
-  if (e == nullptr || e->Tag == 0) return 0;
-  return RawToFloat(e->sRaw, e->TypeCode, e->BigEndian != 0);
+  if (aEntry == nullptr || aEntry->Tag == 0) return 0;
+  return RawToFloat(aEntry->sRaw, aEntry->TypeCode, aEntry->BigEndian != 0);
 }
 
 int32_t tResultTagArray::GetIntByName(std::string_view aName) const {

@@ -71,6 +71,8 @@ class tResultTagArray {
   std::string_view TextByName(std::string_view aName) const;
   std::string GetTextByName(std::string_view aName) const;
   double GetFloatByName(std::string_view aName) const;
+  // The number an entry holds, as GetFloatByName reads it; 0 for none.
+  static double FloatOf(const tTagEntry* aEntry);
   // Rounded to the nearest integer; outside the 32-bit range raises ERangeError.
   int32_t GetIntByName(std::string_view aName) const;
 

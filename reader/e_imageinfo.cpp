@@ -135,13 +135,20 @@ void tImageInfo::EnqueueDirectory(int32_t aTag, int64_t aOffset, const std::stri
   // pointer loops and repeated pointers cannot multiply the work.
   auto same = [&](const oJob& j) { return j.DirOffset == aOffset; };
   bool seen = false;
+  bool makernotePending = false;
   for (auto it = fProcessed.rbegin(); it != fProcessed.rend() && !seen; ++it) seen = same(*it);
-  for (const oJob& j : fPending) seen = seen || same(j);
+  for (const oJob& j : fPending) {
+    seen = seen || same(j);
+    makernotePending = makernotePending || j.DirKind == dkMakerNoteTag;
+  }
   if (seen) {
     if (fShownDecoded != nullptr)
       *fShownDecoded = "Warning : pointer references an already processed directory";
     return;
   }
+  // A makernote job decodes the makernote kept when it runs: a second one
+  // queued before it would decode that makernote once more.
+  if (aKind == dkMakerNoteTag && makernotePending) return;
   if (aOffset < 0 || aOffset > INT32_MAX) return;
   oJob job;
   job.Tag = aTag;
@@ -159,6 +166,7 @@ void tImageInfo::RunJobs() {
     fProcessed.push_back(job);
     if (job.DirKind == dkMakerNoteTag) {
       MakernoteFound = RunMakernoteJob(*this) ? 1 : 0;
+      fMakernoteIdentified = true;
     } else if (job.DirKind == dkIptcNaa) {
       ProcessIptcNaa(job.DirOffset, job.sDirName, job.DirLength);
     } else {
@@ -250,6 +258,10 @@ void tImageInfo::BeginTopLevelWalk(int64_t aDirStart, const std::string& aName, 
   fWalking = true;
   fProcessed.clear();
   fPending.clear();
+  fReadFacts = 0;
+  fMakernoteIdentified = false;
+  fSummaryExifIfd = {-1, -1};
+  fEarlierExifIfds.clear();
   oJob first;
   first.DirOffset = static_cast<int32_t>(std::clamp<int64_t>(aDirStart, 0, INT32_MAX));
   first.DirLength = static_cast<int32_t>(std::clamp<int64_t>(aDirLength, INT32_MIN, INT32_MAX));
@@ -295,9 +307,12 @@ void tImageInfo::WalkDirectory(int64_t aDirStart, const std::string& aName, uint
   }
 
   ExifViewList.AddSubSect(aName, " ");
+  const bool exifIfd = aKind == dkExifOffset && n > 0;
+  if (exifIfd) BeginExifIfd();
   for (int32_t i = 0; i < n && !WorkBoundReached(); ++i)
     ProcessEntry(i, aDirStart + 2 + 12 * int64_t{i}, aKind, aName, kind.Caption,
                  kind.SectionCode, aDirLength);
+  if (exifIfd) fSummaryExifIfd.second = Count();
   AddNextDirectoryRow(report, kind.Caption, kind.SectionCode, linkPos, map);
 }
 
@@ -375,6 +390,7 @@ struct tImageInfo::tEntryWalk {
   int32_t Tag = 0;
   int64_t Count = 0;
   int64_t Size = 0;
+  bool ValueReads = false;  // the whole value lies inside the data
   tTagEntry* Slot = nullptr;
   tTagEntry Aside;
 };
@@ -539,6 +555,8 @@ void tImageInfo::ReadEntryValue(tEntryWalk& w, tTagEntry& entry) {
   }
   entry.Start = static_cast<int32_t>(valuePos);
   entry.sRaw = GetBytes(TiffOffset + valuePos, size);
+  // The value reads when the read got all its bytes: it lies inside the data.
+  w.ValueReads = static_cast<int64_t>(entry.sRaw.size()) == size;
   entry.ByteSize = static_cast<int32_t>(entry.sRaw.size());
   entry.ClearValue();
   entry.SetData(FormatTagValue(entry));
@@ -580,19 +598,81 @@ std::optional<std::string> tImageInfo::RunEntrySubRecord(tRoutineContext& aCtx,
   return shown;
 }
 
+bool tImageInfo::LiesInData(int64_t aPos, int64_t aCount) const {
+  return aPos >= 0 && aCount >= 0 &&
+         TiffOffset + aPos + aCount <= static_cast<int64_t>(sSectionData.size());
+}
+
+bool tImageInfo::Keeps(tKeptFact aFact, bool aReads) {
+  const auto bit = static_cast<uint16_t>(1u << aFact);
+  if (!aReads) return (fReadFacts & bit) == 0;
+  fReadFacts |= bit;
+  return true;
+}
+
+bool tImageInfo::NamesCamera(uint8_t aKind, const std::string& aCurrent) const {
+  if (aKind == dkExifTag || aKind == dkApp03tag || aKind == dkApp03Spec || aKind == dkApp03Border)
+    return true;
+  return aCurrent.empty() && !fMakernoteIdentified;
+}
+
+void tImageInfo::BeginExifIfd() {
+  tExifIfdFacts& before = fBeforeExifIfd;
+  if (fSummaryExifIfd.first < 0) {
+    before.PhotoDateLength = static_cast<uint8_t>(sPhotoDate.copy(before.PhotoDate.data(), 20));
+    before.Flash = Flash;
+    before.Width = ImageWidth;
+    before.Height = ImageHeight;
+    before.WidthPos = WidthValuePos;
+    before.HeightPos = HeightValuePos;
+  } else {
+    // A later Exif directory stands in for the earlier: what that one gave
+    // the summaries is taken back, so that nothing of it mixes with this one's.
+    fEarlierExifIfds.push_back(fSummaryExifIfd);
+    sPhotoDate.assign(before.PhotoDate.data(), before.PhotoDateLength);
+    Flash = before.Flash;
+    ImageWidth = before.Width;
+    ImageHeight = before.Height;
+    WidthValuePos = before.WidthPos;
+    HeightValuePos = before.HeightPos;
+  }
+  // Open until the directory's walk ends (an exception ends the whole walk,
+  // and this one is then the last).
+  fSummaryExifIfd = {Count(), INT32_MAX};
+}
+
+const tTagEntry* tImageInfo::EntryPassingOverEarlier(std::string_view aName) const {
+  // The earlier directories' ranges are in walk order, so one pass over the
+  // entries steps through them.
+  auto range = fEarlierExifIfds.begin();
+  const auto end = fEarlierExifIfds.end();
+  int32_t i = 0;
+  for (const tTagEntry& e : Tags) {
+    while (range != end && i >= range->second) ++range;
+    const bool passedOver = range != end && i >= range->first;
+    if (!passedOver && SameText(e.sName, aName)) return &e;
+    ++i;
+  }
+  return nullptr;
+}
+
 void tImageInfo::KeepThumbAndComment(const tEntryWalk& w, const tTagEntry& item) {
   // Only the thumbnail directory's own start entry names the thumbnail's
   // data. The same tag in another directory (an editor's "other image" in the
   // Exif directory, a raw file's preview) is shown as it stands: it neither
   // moves the thumbnail directory, which IFD0's link names, nor its data.
+  // Its value is an offset: it reads when the thumbnail starts inside the data.
   if (w.Tag == 0x0201 && w.Kind == dkThumbTag) {
-    Ifd1ThumbOffset = static_cast<int32_t>(BytesToUInt(item.sRaw, item.BigEndian) & 0x7FFFFFFF);
-    // IFD1's thumbnail is searched from its own offset to the end of the data,
-    // wherever it lies: in front of IFD1 or of IFD0 as well as after them.
-    Ifd1ThumbLength = static_cast<int32_t>(std::clamp<int64_t>(
-        static_cast<int64_t>(sSectionData.size()) - TiffOffset - Ifd1ThumbOffset, 0, INT32_MAX));
+    const int64_t start = BytesToUInt(item.sRaw, item.BigEndian) & 0x7FFFFFFF;
+    if (Keeps(kfThumbnail, w.ValueReads && LiesInData(start, 1))) {
+      Ifd1ThumbOffset = static_cast<int32_t>(start);
+      // IFD1's thumbnail is searched from its own offset to the end of the
+      // data, wherever it lies: in front of IFD1 or of IFD0 as well as after them.
+      Ifd1ThumbLength = static_cast<int32_t>(std::clamp<int64_t>(
+          static_cast<int64_t>(sSectionData.size()) - TiffOffset - Ifd1ThumbOffset, 0, INT32_MAX));
+    }
   }
-  if (w.Tag == 0x9286) {
+  if (w.Tag == 0x9286 && Keeps(kfUserComment, w.ValueReads)) {
     sUserComment = PCopy(item.sRaw, 9, w.Size - 9);
     if (item.sRaw.starts_with(kUnicodeCommentCode))
       sUserComment = UnicodeCommentText(sUserComment, item.BigEndian != 0);
@@ -628,9 +708,14 @@ void tImageInfo::KeepSpecialTag(const tEntryWalk& w, const tTagEntry& item) {
     case 0x0103:
       if (w.Kind == dkInterop || w.Kind == dkThumbTag) Ifd1Compression = rounded(item);
       break;
-    case 0x010F: SetMake(item.Data()); break;
-    case 0x0110: SetModel(Trim(item.Data())); break;
+    case 0x010F:
+      if (NamesCamera(w.Kind, sMake) && Keeps(kfMake, w.ValueReads)) SetMake(item.Data());
+      break;
+    case 0x0110:
+      if (NamesCamera(w.Kind, sModel) && Keeps(kfModel, w.ValueReads)) SetModel(Trim(item.Data()));
+      break;
     case 0x0120:
+      if (!Keeps(kfMakernote, w.ValueReads)) break;
       sMakernote = item.sRaw;
       MakernoteOffset = item.Start;
       EnqueueDirectory(tag, item.Start, item.sName, dkMakerNoteTag, w.DirLength);
@@ -638,7 +723,7 @@ void tImageInfo::KeepSpecialTag(const tEntryWalk& w, const tTagEntry& item) {
     case 0x0132:
       // IFD1's DateTime dates the thumbnail; the photo's dates are IFD0's and
       // the Exif directory's, walked before it.
-      if (!photoDate) break;
+      if (!photoDate || !Keeps(kfDateTime, w.ValueReads)) break;
       DateTimePos = item.Start;
       if (DateTimeOriginalPos == 0) sPhotoDate = PCopy(item.Data(), 1, 20);
       break;
@@ -648,20 +733,23 @@ void tImageInfo::KeepSpecialTag(const tEntryWalk& w, const tTagEntry& item) {
       EnqueueDirectory(tag, item.Start, item.sName, dkIptcNaa, item.ByteSize);
       break;
     case 0x8825: HasGps = 1; break;
-    case 0x9000: sExifVersion = PCopy(item.sRaw, 1, 6); break;
+    case 0x9000:
+      if (Keeps(kfExifVersion, w.ValueReads)) sExifVersion = PCopy(item.sRaw, 1, 6);
+      break;
     case 0x9003:
-      if (!photoDate) break;
+      if (!photoDate || !Keeps(kfDateOriginal, w.ValueReads)) break;
       DateTimeOriginalPos = item.Start;
       sPhotoDate = PCopy(item.Data(), 1, 20);
       break;
     case 0x9004:
-      if (!photoDate) break;
+      if (!photoDate || !Keeps(kfDateDigitized, w.ValueReads)) break;
       DateTimeDigitizedPos = item.Start;
       if (sPhotoDate.empty()) sPhotoDate = PCopy(item.Data(), 1, 20);
       break;
     case 0x9209: Flash = rounded(item); break;
     case 0x927C: case 0x92D6:
-      if (!(item.Count == 0 || (item.Count > 4 && item.sRawHex.Text() == "00000000"))) {
+      if (!(item.Count == 0 || (item.Count > 4 && item.sRawHex.Text() == "00000000")) &&
+          Keeps(kfMakernote, w.ValueReads)) {
         sMakernote = item.sRaw;
         MakernoteOffset = item.Start;
         EnqueueDirectory(tag, item.Start, item.sName, dkMakerNoteTag, w.DirLength);
@@ -772,8 +860,8 @@ bool StoredRational(const tTagEntry* aEntry, double& aNumerator, double& aDenomi
 bool CanonRecordedSize(const tImageInfo& aInfo, double& aWidth, double& aHeight) {
   if (!SameText(std::string_view(aInfo.sMake).substr(0, 5), "Canon")) return false;
   double xNum = 0, xDen = 0, yNum = 0, yDen = 0;
-  if (!StoredRational(aInfo.FindEntryByName("FocalPlaneXResolution"), xNum, xDen) ||
-      !StoredRational(aInfo.FindEntryByName("FocalPlaneYResolution"), yNum, yDen))
+  if (!StoredRational(aInfo.SummaryEntry("FocalPlaneXResolution"), xNum, xDen) ||
+      !StoredRational(aInfo.SummaryEntry("FocalPlaneYResolution"), yNum, yDen))
     return false;
   const auto thousands = [](double aNum, double aDen) {
     return aNum > 0 && aDen > 0 && std::fmod(aNum, 1000) == 0;
@@ -790,8 +878,8 @@ bool CanonRecordedSize(const tImageInfo& aInfo, double& aWidth, double& aHeight)
 // size the camera notes), else the image's own size.
 void FocalPlaneImageSize(const tImageInfo& aInfo, double& aWidth, double& aHeight) {
   if (CanonRecordedSize(aInfo, aWidth, aHeight)) return;
-  const double relatedWidth = aInfo.GetFloatByName("RelatedImageWidth");
-  const double relatedHeight = aInfo.GetFloatByName("RelatedImageHeight");
+  const double relatedWidth = aInfo.SummaryFloat("RelatedImageWidth");
+  const double relatedHeight = aInfo.SummaryFloat("RelatedImageHeight");
   if (relatedWidth > 0 && relatedHeight > 0) {
     aWidth = relatedWidth;
     aHeight = relatedHeight;
@@ -803,15 +891,16 @@ void FocalPlaneImageSize(const tImageInfo& aInfo, double& aWidth, double& aHeigh
 }  // namespace
 
 void tImageInfo::AddCalculatedFocalLength35() {
-  if (IndexOfName("FocalLengthIn35mmFilm") >= 0) return;
+  // Read as the summaries read the values, which show the result.
+  if (SummaryEntry("FocalLengthIn35mmFilm") != nullptr) return;
   try {
-    int32_t unit = GetIntByName("FocalPlaneResolutionUnit");
-    if (unit <= 0) unit = GetIntByName("ResolutionUnit");
+    int32_t unit = Round32(SummaryFloat("FocalPlaneResolutionUnit"));
+    if (unit <= 0) unit = Round32(SummaryFloat("ResolutionUnit"));
     const double factor = unit == 2 ? 25.4 : unit == 3 ? 10.0 : 0.0;
-    const double f = GetFloatByName("FocalLength");
+    const double f = SummaryFloat("FocalLength");
     if (factor == 0 || f == 0) return;
-    const double xRes = GetFloatByName("FocalPlaneXResolution");
-    const double yRes = GetFloatByName("FocalPlaneYResolution");
+    const double xRes = SummaryFloat("FocalPlaneXResolution");
+    const double yRes = SummaryFloat("FocalPlaneYResolution");
     double width = 0, height = 0;
     FocalPlaneImageSize(*this, width, height);
     const double w = Round32(xRes) > 0 ? factor * width / xRes : 0;

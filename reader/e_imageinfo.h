@@ -1,11 +1,13 @@
 // The EXIF/TIFF decoding state of one image and its directory walker.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/e_result.h"
@@ -32,7 +34,9 @@ class tImageInfo : public tAppSectionBaseClass {
   // lists and runs the queued jobs; aDirStart is TIFF-relative.
   void ProcessExifDir(int32_t aLevel, int64_t aDirStart, const std::string& aName,
                       uint8_t aKind, int64_t aDirLength);
-  // Queues a directory unless one at the same offset was already processed.
+  // Queues a directory unless one at the same offset was already processed or
+  // is waiting, and a makernote job unless one is waiting (it decodes the
+  // makernote kept when it runs).
   void EnqueueDirectory(int32_t aTag, int64_t aOffset, const std::string& aName,
                         uint8_t aKind, int64_t aLength);
   void ProcessIptcNaa(int64_t aStart, const std::string& aName, int64_t aLength);
@@ -48,6 +52,17 @@ class tImageInfo : public tAppSectionBaseClass {
   // The summaries at the end of the report; empty without a segment record.
   std::string LongSummary() const;
   std::string ShortSummary() const;
+  // The first entry named aName (without regard to case) among those the
+  // summaries read: every entry but those of an Exif directory other than the
+  // last one walked, so that the values of two Exif directories never mix.
+  const tTagEntry* SummaryEntry(std::string_view aName) const {
+    return fEarlierExifIfds.empty() ? FindEntryByName(aName) : EntryPassingOverEarlier(aName);
+  }
+  std::string_view SummaryText(std::string_view aName) const {
+    const tTagEntry* e = SummaryEntry(aName);
+    return e == nullptr ? std::string_view() : std::string_view(e->Data());
+  }
+  double SummaryFloat(std::string_view aName) const { return FloatOf(SummaryEntry(aName)); }
 
   // In-place edits of the segment bytes: a new value is written over the old
   // one and never changes a length, so every offset stays valid. They change
@@ -162,11 +177,51 @@ class tImageInfo : public tAppSectionBaseClass {
   bool PokeBytes(int64_t aPos, std::string_view aBytes);
   // The entry of tag aTag whose value lies at aPos, or none.
   const tTagEntry* EntryAt(int32_t aTag, int64_t aPos) const;
+  // Whether aCount bytes at TIFF-relative aPos lie wholly inside the data.
+  bool LiesInData(int64_t aPos, int64_t aCount) const;
+
+  // The facts kept from single entries. One kept from an entry whose value
+  // reads is never replaced by a later entry of its tag whose value does not
+  // (a duplicate pointing outside the data hides nothing); of two that read,
+  // the later stands.
+  enum tKeptFact : uint8_t {
+    kfMake, kfModel, kfMakernote, kfDateTime, kfDateOriginal, kfDateDigitized,
+    kfExifVersion, kfUserComment, kfThumbnail
+  };
+  // Whether the entry may set aFact; notes that the fact now holds a value
+  // that reads when aReads.
+  bool Keeps(tKeptFact aFact, bool aReads);
+  // Whether a make or model entry of a directory of aKind names the camera:
+  // IFD0's does, by which the makernote is identified; one elsewhere only
+  // while the camera is unnamed (aCurrent empty) and the makernote not yet
+  // identified. A walk of an APP3 segment names its own.
+  bool NamesCamera(uint8_t aKind, const std::string& aCurrent) const;
+  // The facts of the summaries that an Exif directory gives; taken before
+  // the first one, so that a later Exif directory starts from them again.
+  // The photo date is held in place (it has at most 20 characters): most
+  // files have one Exif directory, and keeping these must cost them nothing.
+  struct tExifIfdFacts {
+    std::array<char, 20> PhotoDate{};
+    uint8_t PhotoDateLength = 0;
+    int32_t Flash = 0;
+    int32_t Width = 0, Height = 0, WidthPos = 0, HeightPos = 0;
+  };
+  void BeginExifIfd();
+  // SummaryEntry once a later Exif directory has stood in for an earlier one.
+  const tTagEntry* EntryPassingOverEarlier(std::string_view aName) const;
 
   // Job lists of the running top-level walk.
   std::deque<oJob> fPending;
   std::vector<oJob> fProcessed;
   bool fWalking = false;
+  uint16_t fReadFacts = 0;  // bit per tKeptFact: kept from a value that reads
+  bool fMakernoteIdentified = false;
+  // The result indices [first, end) of the last Exif directory walked with
+  // entries, which the summaries read, and of those walked before it, in walk
+  // order, which they pass over.
+  std::pair<int32_t, int32_t> fSummaryExifIfd{-1, -1};
+  std::vector<std::pair<int32_t, int32_t>> fEarlierExifIfds;
+  tExifIfdFacts fBeforeExifIfd;
   // While an EXIF entry's pointer is queued: the decoded text its trace line shows.
   std::optional<std::string>* fShownDecoded = nullptr;
 };

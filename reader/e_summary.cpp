@@ -104,13 +104,13 @@ std::string tImageInfo::LongSummary() const {
   s += " x ";
   AppendInt(s, ImageHeight);
   s += "\r\n";
-  std::string_view exposure = TextByName("ExposureTime");
-  if (exposure.empty()) exposure = TextByName("ShutterSpeedValue");
+  std::string_view exposure = SummaryText("ExposureTime");
+  if (exposure.empty()) exposure = SummaryText("ShutterSpeedValue");
   AppendSummaryLine(s, "Exposure Time", exposure);
-  AppendSummaryLine(s, "Focal Length", TextByName("FocalLength"));
-  AppendSummaryLine(s, "Focal Length (35mm)", TextByName("FocalLengthIn35mmFilm"));
-  AppendSummaryLine(s, "F Number", TextByName("FNumber"));
-  AppendSummaryLine(s, "ISO", TextByName("ISO_Speed"));
+  AppendSummaryLine(s, "Focal Length", SummaryText("FocalLength"));
+  AppendSummaryLine(s, "Focal Length (35mm)", SummaryText("FocalLengthIn35mmFilm"));
+  AppendSummaryLine(s, "F Number", SummaryText("FNumber"));
+  AppendSummaryLine(s, "ISO", SummaryText("ISO_Speed"));
   AppendSummaryLine(s, "Flash", FlashFired(Flash) ? "Yes" : "No");
   return s;
 }
@@ -136,9 +136,9 @@ std::string tImageInfo::ShortSummary() const {
   AppendInt(dimensions, ImageHeight);
   dimensions += 'h';
   AppendPaddedText(s, dimensions, 12, true);
-  AppendShownPadded(s, TextByName("CompressedBitsPerPixel"), 8);
+  AppendShownPadded(s, SummaryText("CompressedBitsPerPixel"), 8);
   s += ' ';
-  AppendShownPadded(s, TextByName("Qualility"), 8);
+  AppendShownPadded(s, SummaryText("Qualility"), 8);
   s += ' ';
   if (FlashFired(Flash)) s += " Flash";
   return s;
