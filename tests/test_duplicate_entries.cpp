@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "devtools/e_html_db_items.h"
 #include "fixtures/driver_run.h"
 #include "fixtures/temp_home.h"
 #include "fixtures/tiff_builder.h"
@@ -102,20 +103,6 @@ std::string CanonPhoto(tDuplicate aDup) {
   return MakeExifJpeg(CanonTiff(aDup, at));
 }
 
-std::vector<std::string> Lines(const std::string& aText) {
-  std::vector<std::string> out;
-  size_t from = 0;
-  while (from < aText.size()) {
-    size_t end = aText.find('\n', from);
-    if (end == std::string::npos) end = aText.size();
-    std::string line = aText.substr(from, end - from);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    out.push_back(line);
-    from = end + 1;
-  }
-  return out;
-}
-
 int LinesStartingWith(const std::vector<std::string>& aLines, const std::string& aStart) {
   int n = 0;
   for (const std::string& line : aLines) n += line.starts_with(aStart) ? 1 : 0;
@@ -171,11 +158,11 @@ TEST(DuplicateEntries, AnEntryOutsideTheDataHidesNothingAndTheSummariesMixNothin
     const tDriverRun run = RunDriver({"--thumbs", "t", "photo.jpg"}, home.Dir.Path());
     EXPECT_EQ(run.Status, 0) << run.Err;
     // IFD1's thumbnail is found and saved.
-    EXPECT_EQ(Lines(run.Err), std::vector<std::string>{kSaved});
+    EXPECT_EQ(SplitTextLines(run.Err), std::vector<std::string>{kSaved});
     EXPECT_TRUE(ReadFileBytes(home.Dir / "t/photo_thumb1.jpg").has_value());
 
     // The makernote is decoded once, from the one kept, as a Canon camera's.
-    const std::vector<std::string> lines = Lines(run.Out);
+    const std::vector<std::string> lines = SplitTextLines(run.Out);
     EXPECT_EQ(LinesStartingWith(lines, "-- Maker Specific Data: Canon -"), 1) << run.Out;
     EXPECT_EQ(LinesStartingWith(lines, "Canon Model ID               : 17891328=PowerShot S40"), 1);
     EXPECT_EQ(LinesStartingWith(lines, "Macro Mode                   :        2=Normal/Off"), 1);
