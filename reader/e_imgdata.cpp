@@ -839,13 +839,24 @@ std::string tImgData::UnreadableReason(const rSection& aRecord) {
   }
 }
 
+int32_t tImgData::OwnRecordCount() const {
+  const int32_t stored = std::min<int32_t>(SectionCount, kMaxSections);
+  int32_t own = 0;
+  while (own < stored && Sections[static_cast<size_t>(own) + 1].Marker != 0xDA) ++own;
+  return own;
+}
+
+std::vector<const rSection*> tImgData::OwnRecords() const {
+  std::vector<const rSection*> own;
+  const int32_t count = OwnRecordCount();
+  for (int32_t i = 1; i <= count; ++i) own.push_back(&Sections[static_cast<size_t>(i)]);
+  return own;
+}
+
 bool tImgData::BeforeImageData(const rSection& aRecord) const {
-  const int32_t last = std::min<int32_t>(SectionCount, kMaxSections);
-  for (int32_t i = 1; i <= last; ++i) {
-    const rSection& s = Sections[static_cast<size_t>(i)];
-    if (&s == &aRecord) return true;
-    if (s.Marker == 0xDA) return false;
-  }
+  const int32_t count = OwnRecordCount();
+  for (int32_t i = 1; i <= count; ++i)
+    if (&Sections[static_cast<size_t>(i)] == &aRecord) return true;
   return false;
 }
 
@@ -865,21 +876,40 @@ void TakeFirstReadable(tImgData& aImg, std::unique_ptr<T>& aFirst, std::vector<s
   if (!aFirst) return;
   std::vector<std::unique_ptr<T>*> all{&aFirst};
   for (std::unique_ptr<T>& later : aLater) all.push_back(&later);
+  std::vector<std::string> passedOver;  // the lines of those before the one taken
   size_t chosen = 0;
   for (; chosen < all.size(); ++chosen) {
     const rSection* rec = (*all[chosen])->pSection;
     if (rec == nullptr || !aImg.BeforeImageData(*rec)) return;
-    if (tImgData::UnreadableReason(*rec).empty()) break;
+    const std::string why = tImgData::UnreadableReason(*rec);
+    if (why.empty()) break;
+    passedOver.push_back(PassedOverLine(*rec, why));
   }
   if (chosen == 0 || chosen == all.size()) return;
-  for (size_t i = 0; i < chosen; ++i) {
-    const rSection& rec = *(*all[i])->pSection;
-    aImg.PassedOverLines.push_back(PassedOverLine(rec, tImgData::UnreadableReason(rec)));
-  }
+  aImg.PassedOverLines.insert(aImg.PassedOverLines.end(), passedOver.begin(), passedOver.end());
   std::unique_ptr<T> taken = std::move(*all[chosen]);
   for (size_t i = chosen; i > 0; --i) *all[i] = std::move(*all[i - 1]);
   *all[0] = std::move(taken);
   for (size_t i = 0; i < all.size(); ++i) (*all[i])->KindNumber = static_cast<int32_t>(i) + 1;
+}
+
+// Of the records of aImg before its image data of aTaken's kind, the last
+// that reads becomes aTaken; those behind it are said as passed over.
+// Without one that reads, aTaken stays.
+void TakeLastReadable(tImgData& aImg, rSection*& aTaken) {
+  if (aTaken == nullptr) return;
+  std::vector<std::string> passedOver;  // the lines of those behind it, last first
+  for (int32_t i = aImg.OwnRecordCount(); i >= 1; --i) {
+    rSection& rec = aImg.Sections[static_cast<size_t>(i)];
+    if (rec.Marker != aTaken->Marker) continue;
+    const std::string why = tImgData::UnreadableReason(rec);
+    if (why.empty()) {
+      aImg.PassedOverLines.insert(aImg.PassedOverLines.end(), passedOver.rbegin(), passedOver.rend());
+      aTaken = &rec;
+      return;
+    }
+    passedOver.push_back(PassedOverLine(rec, why));
+  }
 }
 }  // namespace
 
@@ -887,28 +917,16 @@ void tImgData::TakeReadableSegments() {
   TakeFirstReadable(*this, App03obj, App03Later);
   TakeFirstReadable(*this, IPTCobj, IPTCLater);
   if (IPTCobj) App13Section = IPTCobj->pSection;
-  // The comments: the last that reads before the image data; those behind
-  // it that do not are passed over.
-  for (rSection** taken : {&ComSection, &App10Section}) {
-    if (*taken == nullptr) continue;
-    const int32_t marker = (*taken)->Marker;
-    std::vector<rSection*> before;
-    const int32_t last = std::min<int32_t>(SectionCount, kMaxSections);
-    for (int32_t i = 1; i <= last && Sections[static_cast<size_t>(i)].Marker != 0xDA; ++i)
-      if (Sections[static_cast<size_t>(i)].Marker == marker) before.push_back(&Sections[static_cast<size_t>(i)]);
-    auto readable = std::find_if(before.rbegin(), before.rend(),
-                                 [](const rSection* aRec) { return UnreadableReason(*aRec).empty(); });
-    if (readable == before.rend()) continue;
-    for (auto it = readable.base(); it != before.end(); ++it) PassedOverLines.push_back(PassedOverLine(**it, UnreadableReason(**it)));
-    *taken = *readable;
-  }
+  TakeLastReadable(*this, ComSection);
+  TakeLastReadable(*this, App10Section);
   // The segment tabs showed the last segment of each kind the walk read; they
   // show the one taken instead.
   if (!DebugMode) return;
   for (const rSection* taken : {App03obj ? App03obj->pSection : nullptr, App13Section, ComSection, App10Section}) {
     if (taken == nullptr) continue;
     const rSection* shown = nullptr;
-    for (int32_t i = 1; i <= std::min<int32_t>(SectionCount, kMaxSections); ++i)
+    const int32_t stored = std::min<int32_t>(SectionCount, kMaxSections);
+    for (int32_t i = 1; i <= stored; ++i)
       if (Sections[static_cast<size_t>(i)].Marker == taken->Marker) shown = &Sections[static_cast<size_t>(i)];
     if (shown != taken) ShowRecord(*taken);
   }

@@ -118,8 +118,13 @@ class tImgData : public tAppSectionBaseClass {
   // APP10) holds nothing readable, by the rule its decoder reads it with;
   // empty when it holds something.
   static std::string UnreadableReason(const rSection& aRecord);
-  // Whether the record lies before the image data (the first scan), where
-  // the image's own segments are.
+  // How many records, from Sections[1] on, are the image's own: those before
+  // its image data (the first scan). Behind it stand the segments of an
+  // image stored after it, or bytes of the image data that read as a marker.
+  int32_t OwnRecordCount() const;
+  // Those records, in file order.
+  std::vector<const rSection*> OwnRecords() const;
+  // Whether the record is one of them.
   bool BeforeImageData(const rSection& aRecord) const;
 
   // The output beside the image with extension aExt (".rpt", ".rApp01"): the

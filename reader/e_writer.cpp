@@ -88,20 +88,6 @@ bool IsXmpRecord(const rSection& aRecord) {
   return aRecord.Marker == 0xE1 && aRecord.sData.size() >= 6 && aRecord.sData.compare(2, 4, "http") == 0;
 }
 
-// The image's own records: those before its image data (the first scan).
-// Behind it stand the segments of an image stored after it, or bytes of the
-// image data that read as a marker.
-std::vector<const rSection*> OwnRecords(const tImgData& aImg) {
-  std::vector<const rSection*> own;
-  const int32_t stored = std::min<int32_t>(aImg.SectionCount, tImgData::kMaxSections);
-  for (int32_t i = 1; i <= stored; ++i) {
-    const rSection& s = aImg.Sections[static_cast<size_t>(i)];
-    if (s.Marker == 0xDA) break;
-    own.push_back(&s);
-  }
-  return own;
-}
-
 // An APP2 segment that carries a chunk of an ICC profile: after the length,
 // "ICC_PROFILE" and a NUL, then the chunk's number and the profile's count of
 // chunks, both from 1.
@@ -161,7 +147,7 @@ std::string WhyNoWholeProfile(const tImgData& aImg, std::vector<const rSection*>
 // segments that get a decoder.
 tCopyProfile CopyProfileOf(const tImgData& aImg) {
   std::vector<const rSection*> found;
-  for (const rSection* s : OwnRecords(aImg))
+  for (const rSection* s : aImg.OwnRecords())
     if (IsIccChunk(*s)) found.push_back(s);
   tCopyProfile profile;
   if (found.empty()) return profile;
@@ -259,7 +245,7 @@ std::string WhyNoWholeXmpExtension(const tImgData& aImg, const std::vector<const
 tCopyXmpExtensions CopyXmpExtensionsOf(const tImgData& aImg) {
   std::vector<std::vector<const rSection*>> byGuid;  // in the order of their first chunks
   tCopyXmpExtensions extensions;
-  for (const rSection* s : OwnRecords(aImg)) {
+  for (const rSection* s : aImg.OwnRecords()) {
     if (!IsXmpExtensionChunk(*s)) continue;
     if (s->sData.size() < kChunkDataAt) {
       ++extensions.TooShort;
@@ -457,7 +443,7 @@ int64_t tImgData::WriteSegments(std::string& aOut) const {
   const size_t begin = aOut.size();
   // Only the image's own segments go in, those before its image data; the
   // report still lists every segment the walk found.
-  const std::vector<const rSection*> own = OwnRecords(*this);
+  const std::vector<const rSection*> own = OwnRecords();
   const auto putKind = [&](int32_t aMarker, bool (*aTakes)(const rSection&)) {
     for (const rSection* s : own)
       if (s->Marker == aMarker && (aTakes == nullptr || aTakes(*s))) PutSegment(aOut, s);
