@@ -422,10 +422,9 @@ bool HoldsMetadata(const rSection& aRecord) {
   return IsAppOrComment(aRecord.Marker);
 }
 
-// Whether one of the image's own records 2 to aLast holds metadata.
+// Whether one of the records 2 to aLast holds metadata.
 bool MetadataSegmentRead(const tImgData& aImg, int32_t aLast) {
-  const int32_t last = std::min(aLast, aImg.OwnRecordCount());
-  for (int32_t i = 2; i <= last; ++i)
+  for (int32_t i = 2; i <= aLast; ++i)
     if (HoldsMetadata(aImg.Sections[static_cast<size_t>(i)])) return true;
   return false;
 }
@@ -511,10 +510,11 @@ bool tImgData::ReadJpegSections(tByteReader& aBytes) {
     if (!addsOwnRow) ExifViewList.AddSection(rec.sName, rec.sDescription);
     // A file of tables and image data only is not read past its seventh
     // record; one that holds metadata, or has an APP or COM segment still to
-    // come before its image data, is read on. What lies behind the image
-    // data is not the image's, and holds nothing that reads it on.
+    // come before its image data, is read on. (Segments found behind the
+    // image data read it on too, so that the section list shows them, though
+    // they are not the image's.)
     if (SectionCount == 7 && !MetadataSegmentRead(*this, SectionCount - 1) &&
-        (SosSection != nullptr || !AppOrCommentAhead(aBytes, searchFrom))) {
+        !AppOrCommentAhead(aBytes, searchFrom)) {
       // The seventh record is not handed on: unless the image data begins with
       // it, it is left unread with the segments up to the scan.
       const std::string reason = "No Metadata found in first 7 sections";
