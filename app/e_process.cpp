@@ -238,7 +238,7 @@ void TFormMain::ReportSectionList() {
                      {int64_t{i}, int64_t{s.Marker}, s.sName, s.sDescription}) +
               Format(" Offset :%8d 0x%.7x", {int64_t{s.FilePos}, int64_t{s.FilePos}}) +
               Format(" - Size:%6d 0x%.4x", {int64_t{s.Length}, int64_t{s.Length}}) +
-              (ListedOnly(img, s) ? " - in or behind the image data, not the image's" : ""));
+              (ListedOnly(img, s) ? " - in or behind the image data, listed only" : ""));
   }
 }
 

@@ -90,7 +90,7 @@ std::vector<std::string> LinesOutsideSectionList(const std::string& aReport) {
 }
 
 // What the section list says of a record in or behind the image data.
-const std::string kListedOnly = " - in or behind the image data, not the image's";
+const std::string kListedOnly = " - in or behind the image data, listed only";
 
 int CountLinesEnding(const std::string& aText, const std::string& aEnd) {
   int n = 0;
