@@ -214,6 +214,17 @@ void TFormMain::ReportSummaries() {
   }
 }
 
+namespace {
+// Whether a record the walk found is listed only: one with bytes of its own
+// that stands after the scan that begins the image data, where the walk
+// finds bytes of the compressed data that read as a marker or the segments
+// of an image stored behind this one. (An end or restart marker there holds
+// nothing that could be taken for the image's.)
+bool ListedOnly(const tImgData& aImg, const rSection& aRecord) {
+  return aRecord.Length > 0 && &aRecord != aImg.SosSection && !aImg.BeforeImageData(aRecord);
+}
+}  // namespace
+
 void TFormMain::ReportSectionList() {
   tImgData& img = *ImgData;
   ReportAdd("File = " + CarriageReturnsAsText(img.sRequestedName));
@@ -226,7 +237,8 @@ void TFormMain::ReportSectionList() {
     ReportAdd(Format("Section[%2d] - 0x%.2x - %-6s - %-50s",
                      {int64_t{i}, int64_t{s.Marker}, s.sName, s.sDescription}) +
               Format(" Offset :%8d 0x%.7x", {int64_t{s.FilePos}, int64_t{s.FilePos}}) +
-              Format(" - Size:%6d 0x%.4x", {int64_t{s.Length}, int64_t{s.Length}}));
+              Format(" - Size:%6d 0x%.4x", {int64_t{s.Length}, int64_t{s.Length}}) +
+              (ListedOnly(img, s) ? " - in or behind the image data, listed only" : ""));
   }
 }
 

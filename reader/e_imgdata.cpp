@@ -422,7 +422,7 @@ bool HoldsMetadata(const rSection& aRecord) {
   return IsAppOrComment(aRecord.Marker);
 }
 
-// Whether one of the image's records 2 to aLast holds metadata.
+// Whether one of the records 2 to aLast holds metadata.
 bool MetadataSegmentRead(const tImgData& aImg, int32_t aLast) {
   for (int32_t i = 2; i <= aLast; ++i)
     if (HoldsMetadata(aImg.Sections[static_cast<size_t>(i)])) return true;
@@ -504,11 +504,15 @@ bool tImgData::ReadJpegSections(tByteReader& aBytes) {
       rec.sData.assign(static_cast<size_t>(length), '\0');
     }
     State.HoldBytes(static_cast<int64_t>(rec.sData.size()));
-    const bool addsOwnRow = (marker >= 0xE0 && marker <= 0xE3) || (marker >= 0xED && marker <= 0xEF);
+    // A record behind the image data gets no decoder, so its row is the walk's.
+    const bool addsOwnRow = ((marker >= 0xE0 && marker <= 0xE3) || (marker >= 0xED && marker <= 0xEF)) &&
+                            BeforeImageData(rec);
     if (!addsOwnRow) ExifViewList.AddSection(rec.sName, rec.sDescription);
     // A file of tables and image data only is not read past its seventh
     // record; one that holds metadata, or has an APP or COM segment still to
-    // come before its image data, is read on.
+    // come before its image data, is read on. (Segments found behind the
+    // image data read it on too, so that the section list shows them, though
+    // they are not the image's.)
     if (SectionCount == 7 && !MetadataSegmentRead(*this, SectionCount - 1) &&
         !AppOrCommentAhead(aBytes, searchFrom)) {
       // The seventh record is not handed on: unless the image data begins with
@@ -551,10 +555,10 @@ bool IsFrameHeader(int32_t aMarker) {
 
 void tImgData::TakeFrameSize() {
   if (!ExifObj || (ExifObj->ImageWidth > 0 && ExifObj->ImageHeight > 0)) return;
-  // The first frame is the image's own; a later one belongs to an image that
-  // follows it in the file (such as a preview after its end).
-  for (int32_t i = 1; i <= SectionCount; ++i) {
-    const rSection& rec = Sections[static_cast<size_t>(i)];
+  // The image's frame is its first before its image data; one behind it
+  // belongs to an image stored after it (such as a preview after its end).
+  for (const rSection* own : OwnRecords()) {
+    const rSection& rec = *own;
     if (!IsFrameHeader(rec.Marker)) continue;
     // Length (2), precision (1), height (2), width (2), all big-endian.
     if (rec.sData.size() < 7) return;
@@ -572,6 +576,17 @@ void tImgData::TakeFrameSize() {
 }
 
 void tImgData::DispatchSection(rSection& aRecord, tByteReader& aBytes, int64_t aNext) {
+  // From the image data on, the walk finds what is not the image's: bytes of
+  // its image data that read as a marker, or the segments of an image stored
+  // behind it. Such a record is listed and handed to nothing, so that no
+  // block, tab, dump, thumbnail or choice of the segment of a kind sees it.
+  // The scan that begins the image data is the image's all the same.
+  if (!BeforeImageData(aRecord)) {
+    if (SosSection != nullptr) return;
+    SosSection = &aRecord;
+    if (DebugMode) ShowRecord(aRecord);
+    return;
+  }
   const int32_t m = aRecord.Marker;
   bool exif = false;
   switch (m) {
@@ -610,7 +625,6 @@ void tImgData::DispatchSection(rSection& aRecord, tByteReader& aBytes, int64_t a
     case 0xC0: Sof0Section = &aRecord; break;
     case 0xDB: DqtSection = &aRecord; break;
     case 0xDD: DriSection = &aRecord; break;
-    case 0xDA: SosSection = &aRecord; break;
     case 0xD9: break;
     default:
       if (m >= 0xC1 && m <= 0xCF) {
@@ -621,9 +635,7 @@ void tImgData::DispatchSection(rSection& aRecord, tByteReader& aBytes, int64_t a
       }
       break;
   }
-  // Of the EXIF segments the tab shows the one whose values the image has;
-  // while none has them (a broken one before the one decoded, or EXIF data
-  // behind the image data only), the one shown is replaced by the next.
+  // Of the EXIF segments the tab shows the one whose values the image has.
   const bool otherExif = exif && ExifObj && ExifObj->pSection != &aRecord;
   if (DebugMode && !otherExif) ShowRecord(aRecord);
 }
@@ -639,11 +651,7 @@ void tImgData::ShowRecord(const rSection& aRecord) const {
 
 void tImgData::DispatchExifSegment(rSection& aRecord, tByteReader& aBytes, int64_t aNext) {
   ExifViewList.AddSection(aRecord.sName, aRecord.sDescription);
-  // EXIF data after the scan's start belongs to an image stored behind this
-  // one (a preview), not to this image.
-  const bool beforeScan = SosSection == nullptr;
-  if (!ExifObj && !beforeScan) return;
-  if (beforeScan && (ExifObj || !ExifOthers.empty())) AddError("2 App01 EXIF sections found", 1);
+  if (ExifObj || !ExifOthers.empty()) AddError("2 App01 EXIF sections found", 1);
   if (!ExifObj) {
     // The image's EXIF data are those of its first segment that decodes, as
     // other readers take them. One that does not is decoded only when none
@@ -868,9 +876,10 @@ std::string PassedOverLine(const rSection& aRecord, const std::string& aReason) 
          " passed over: " + aReason;
 }
 
-// Of aFirst and aLater (one kind's decoders, in file order) the first whose
-// segment lies before the image data and reads takes the first slot; the
-// others follow in file order, numbered from 2. Those passed over are said.
+// Of aFirst and aLater (one kind's decoders, in file order, each of a
+// segment before the image data) the first whose segment reads takes the
+// first slot; the others follow in file order, numbered from 2. Those passed
+// over are said.
 template <class T>
 void TakeFirstReadable(tImgData& aImg, std::unique_ptr<T>& aFirst, std::vector<std::unique_ptr<T>>& aLater) {
   if (!aFirst) return;
@@ -880,7 +889,7 @@ void TakeFirstReadable(tImgData& aImg, std::unique_ptr<T>& aFirst, std::vector<s
   size_t chosen = 0;
   for (; chosen < all.size(); ++chosen) {
     const rSection* rec = (*all[chosen])->pSection;
-    if (rec == nullptr || !aImg.BeforeImageData(*rec)) return;
+    if (rec == nullptr) return;
     const std::string why = tImgData::UnreadableReason(*rec);
     if (why.empty()) break;
     passedOver.push_back(PassedOverLine(*rec, why));
@@ -925,9 +934,8 @@ void tImgData::TakeReadableSegments() {
   for (const rSection* taken : {App03obj ? App03obj->pSection : nullptr, App13Section, ComSection, App10Section}) {
     if (taken == nullptr) continue;
     const rSection* shown = nullptr;
-    const int32_t stored = std::min<int32_t>(SectionCount, kMaxSections);
-    for (int32_t i = 1; i <= stored; ++i)
-      if (Sections[static_cast<size_t>(i)].Marker == taken->Marker) shown = &Sections[static_cast<size_t>(i)];
+    for (const rSection* own : OwnRecords())
+      if (own->Marker == taken->Marker) shown = own;
     if (shown != taken) ShowRecord(*taken);
   }
 }

@@ -120,7 +120,9 @@ class tImgData : public tAppSectionBaseClass {
   static std::string UnreadableReason(const rSection& aRecord);
   // How many records, from Sections[1] on, are the image's own: those before
   // its image data (the first scan). Behind it stand the segments of an
-  // image stored after it, or bytes of the image data that read as a marker.
+  // image stored after it, or bytes of the image data that read as a marker:
+  // the walk lists them and hands them to no decoder, section reference or
+  // tab, so that nothing but the section list and the hex file shows them.
   int32_t OwnRecordCount() const;
   // Those records, in file order.
   std::vector<const rSection*> OwnRecords() const;
@@ -157,6 +159,8 @@ class tImgData : public tAppSectionBaseClass {
   // or finding no metadata) left out, and the line that says why.
   int64_t SegmentsLeftUnread = 0;
   std::string sWalkStopText;
+  // The segment of each kind the image takes, all of its own records;
+  // SosSection is its first scan, where its image data begins.
   rSection* ComSection = nullptr;
   rSection* XmpSection = nullptr;
   rSection* App13Section = nullptr;
@@ -202,8 +206,9 @@ class tImgData : public tAppSectionBaseClass {
   std::unique_ptr<tApp12obj> App12obj;
   std::unique_ptr<tApp14obj> App14obj;
   std::unique_ptr<tApp15_Graph_obj> App15obj;
-  // The EXIF segments other than the one ExifObj decodes (those before it
-  // that do not decode, and those after it), in file order (numbered 2 on):
+  // The EXIF segments before the image data other than the one ExifObj
+  // decodes (those before it that do not decode, and those after it), in
+  // file order (numbered 2 on):
   // each listed, and dumped with the marks of its header, but not walked;
   // nothing of theirs reaches the image's values, edits or copy.
   std::vector<std::unique_ptr<tAppSectionBaseClass>> ExifOthers;
@@ -239,11 +244,12 @@ class tImgData : public tAppSectionBaseClass {
   // something readable, of the COM and APP10 segments the last, is the
   // image's (the first slot, the section reference); each passed over gets a
   // line in PassedOverLines. Without one that reads, the choice stays as the
-  // walk made it.
+  // walk made it; without one before the image data, the image has none.
   void TakeReadableSegments();
   void ShowRecord(const rSection& aRecord) const;
   // The first EXIF segment before the image data that decodes is decoded, or
-  // the first of them when none does; any other is kept in ExifOthers.
+  // the first of them when none does; any other before the image data is
+  // kept in ExifOthers.
   void DispatchExifSegment(rSection& aRecord, tByteReader& aBytes, int64_t aNext);
 
   mutable std::string fOutputBase;  // fixed by the first OutputName of the file

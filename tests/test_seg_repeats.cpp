@@ -394,3 +394,37 @@ TEST_F(SegmentRepeats, ASegmentThatHoldsNothingReadableHidesNoGoodOneOfItsKind) 
     std::filesystem::remove(copyName);
   }
 }
+
+// A segment behind the image data is not the image's: with one of its kind
+// before the image data that one is taken and shown in the tab, without one
+// the image has none of that kind, and its tab stays empty and hidden.
+TEST_F(SegmentRepeats, ASegmentBehindTheImageDataIsNeverTheOneTaken) {
+  DebugMode = true;
+  const std::string ownCom = Segment(0xFE, "own note");
+  const std::string behind = Segment(0xFE, "a longer note behind") + IptcCaption("Caption behind");
+  const struct {
+    const char* Name;
+    std::string Own;         // the COM segments before the image data
+    std::string ComLength;   // shown in the COM tab ("-" for none)
+  } cases[] = {
+      {"one of its kind before the image data", ownCom, std::to_string(ownCom.size() - 2)},
+      {"none before the image data", "", "-"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    // (The walk skips a third of what follows the scan's start.)
+    const std::string file = DecodableJpeg(c.Own) + std::string(3000, '\0') + "\xFF\xD8" + behind + "\xFF\xD9";
+    Process(file, "behind.jpg", true);
+    const tImgData& img = *ImgData;
+    EXPECT_EQ(img.ComSection != nullptr, !c.Own.empty());
+    EXPECT_EQ(img.App13Section, nullptr);
+    EXPECT_FALSE(img.IPTCobj);
+    EXPECT_EQ(form.SegmentCOM.LengthLabel.Caption, c.ComLength);
+    EXPECT_EQ(form.SegmentApp13.LengthLabel.Caption, "-");
+    EXPECT_FALSE(form.TabSheetApp13IPTC.Visible);
+    EXPECT_EQ(form.TabSheetApp15Comment.Visible, !c.Own.empty());
+    EXPECT_EQ(CountLines("-- APP13"), 0);
+    EXPECT_EQ(CountLines("  Comment =own note"), c.Own.empty() ? 0 : 1);
+    EXPECT_EQ(CountLines("  Comment ="), c.Own.empty() ? 0 : 1);
+  }
+}

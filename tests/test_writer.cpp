@@ -726,6 +726,9 @@ TEST_F(WriterTest, TheOtherExifSegmentsLeaveTheDecodedOnesValuesEditsAndCopy) {
     std::string Errors;
     std::string Other;  // the segment not decoded
     size_t Decoded;     // the decoded segment's record
+    // Whether the other segment is kept as one of the image's other EXIF
+    // segments; one behind the image data is not the image's at all.
+    bool Kept = true;
   };
   std::vector<tCase> cases = {
       {"right after the first", std::string(alone).insert(afterFirst, second), "2 App01 EXIF sections found",
@@ -734,7 +737,7 @@ TEST_F(WriterTest, TheOtherExifSegmentsLeaveTheDecodedOnesValuesEditsAndCopy) {
        second, 2},
       // (The walk skips a third of what follows the scan's start.)
       {"behind the image data", alone + std::string(3000, '\0') + "\xFF\xD8" + second + "\xFF\xD9",
-       "<none>", second, 2},
+       "<none>", second, 2, false},
   };
   for (const tBrokenExif& broken : BrokenExifSegments())
     cases.push_back({std::string("first ") + broken.Name, std::string(alone).insert(2, broken.Segment),
@@ -749,8 +752,10 @@ TEST_F(WriterTest, TheOtherExifSegmentsLeaveTheDecodedOnesValuesEditsAndCopy) {
     EXPECT_EQ(x.sMake, "First");
     EXPECT_EQ(AllTags(x), valuesAlone);
     EXPECT_EQ(x.pSection, &img->Sections[c.Decoded]);
-    ASSERT_EQ(img->ExifOthers.size(), 1u);
-    EXPECT_EQ(img->ExifOthers[0]->KindNumber, 2);
+    ASSERT_EQ(img->ExifOthers.size(), c.Kept ? 1u : 0u);
+    if (c.Kept) {
+      EXPECT_EQ(img->ExifOthers[0]->KindNumber, 2);
+    }
     std::unique_ptr<tJpegImage> thumb = img->ThumbnailImage(1);
     ASSERT_TRUE(thumb);
     EXPECT_EQ(thumb->Data, firstThumb);
@@ -760,7 +765,9 @@ TEST_F(WriterTest, TheOtherExifSegmentsLeaveTheDecodedOnesValuesEditsAndCopy) {
     WriteSmallCopy(*img, outName);
     // The other segment kept its bytes; the edits went into the decoded one's,
     // the only one copied.
-    EXPECT_EQ(img->ExifOthers[0]->pSection->sData, c.Other.substr(2));
+    if (c.Kept) {
+      EXPECT_EQ(img->ExifOthers[0]->pSection->sData, c.Other.substr(2));
+    }
     const std::vector<std::string> copied = ExifSegmentData(tTempDir::ReadFile(outName));
     ASSERT_EQ(copied.size(), 1u);
     EXPECT_EQ(copied[0].size(), decodedData.size());
