@@ -208,10 +208,18 @@ void TFormMain::btnWriteClick() {
 void TFormMain::btnCmtClick() {
   RunFileCommand([this] {
     tImageInfo* exif = ImgData != nullptr ? ImgData->ExifObj.get() : nullptr;
-    // The comment is written over the stored value's bytes: a value that holds
-    // no text byte after its header and its closing NUL cannot take one.
-    if (exif == nullptr || exif->UserCommentPos == 0 || exif->UserCommentLength < 1) {
+    if (exif == nullptr || exif->UserCommentPos == 0) {
       ShowMessageBox("No EXIF comment field detected", "Quarzlens", TMsgDlgType::mtInformation);
+      return;
+    }
+    // The comment is written over the bytes of the entry that stands: a value
+    // that holds no text byte after its header and its closing NUL cannot
+    // take one, and no other entry takes it instead.
+    const auto noRoom = [] {
+      ShowMessageBox(std::string(tImageInfo::kCommentNoRoomText), "Quarzlens", TMsgDlgType::mtInformation);
+    };
+    if (exif->UserCommentLength < 1) {
+      noRoom();
       return;
     }
     std::string answer = exif->sUserComment;
@@ -224,7 +232,7 @@ void TFormMain::btnCmtClick() {
     if (PCopy(answer, 1, exif->UserCommentLength) == exif->sUserComment) return;
     const std::optional<std::string> stored = exif->SetUserComment(answer);
     if (!stored) {
-      ShowMessageBox("No EXIF comment field detected", "Quarzlens", TMsgDlgType::mtInformation);
+      noRoom();
       return;
     }
     ReportAdd("Comment set to: " + *stored);

@@ -380,9 +380,9 @@ bool SetComment(TFormMain& aForm, const std::string& aPath, const std::string& a
   if (aText == exif->sUserComment) return true;
   const std::optional<std::string> stored = exif->SetUserComment(aText);
   if (!stored) {
-    static const char kNoRoom[] = "Comment not set: the UserComment value has no room for text";
-    aForm.ReportAdd(kNoRoom);
-    SayAbout(aPath, kNoRoom);
+    const std::string noRoom(tImageInfo::kCommentNoRoomText);
+    aForm.ReportAdd(noRoom);
+    SayAbout(aPath, noRoom);
     return false;
   }
   aForm.ReportAdd("Comment set to: " + *stored);

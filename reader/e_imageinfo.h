@@ -69,10 +69,17 @@ class tImageInfo : public tAppSectionBaseClass {
   // the segment record (and this object's copy), not the decoded results.
   // Writes aText as the user comment after its 8-byte character-code header,
   // cut to the room the stored value has (its size less the header and the
-  // final NUL), and returns the text that was stored. Nothing is written, and
-  // nullopt returned, when the value has no room for one character or does
-  // not lie inside the segment.
+  // final NUL), and returns the text that was stored. It writes the entry that
+  // stands, the one the walk kept (UserCommentPos, UserCommentLength), and no
+  // other: with two UserComment entries it never writes the one the report
+  // and the prompt do not show. Nothing is written, and nullopt returned, when
+  // there is none, when that value has no room for one character or does not
+  // lie inside the segment.
   std::optional<std::string> SetUserComment(std::string_view aText);
+  // What the user is told when a UserComment entry stands but SetUserComment
+  // stores nothing in it.
+  static constexpr std::string_view kCommentNoRoomText =
+      "Comment not set: the UserComment value has no room for text";
   // Overwrites the value of the entry named aName with aBytes, cut to the
   // value's size less one and padded with NULs; the last byte is always NUL.
   // False, with nothing written, without such an entry, for a value of no
@@ -107,9 +114,13 @@ class tImageInfo : public tAppSectionBaseClass {
   int32_t MakernoteHeaderLength = 0;
   int32_t SegmentFilePos = 0;
   uint8_t IsTiffFile = 0;
+  // The UserComment entry that stands (of two, the later whose value reads):
+  // its text, value position, room for text (its size less the 8-byte code
+  // and the closing NUL) and byte order, which the comment edit writes in.
   std::string sUserComment;
   int32_t UserCommentPos = 0;
   int32_t UserCommentLength = 0;
+  uint8_t UserCommentBigEndian = 0;
   int32_t DateTimePos = 0;
   int32_t DateTimeOriginalPos = 0;
   int32_t DateTimeDigitizedPos = 0;
@@ -175,6 +186,10 @@ class tImageInfo : public tAppSectionBaseClass {
   // Writes aBytes at TIFF-relative aPos into the section data and the segment
   // record alike; nothing when they do not fit inside both.
   bool PokeBytes(int64_t aPos, std::string_view aBytes);
+  // Writes aBytes over the aSize value bytes at TIFF-relative aPos, cut to
+  // aSize less one and padded with NULs; false, with nothing written, for a
+  // value of no bytes or one that does not lie inside the data.
+  bool WriteValueBytes(int64_t aPos, int64_t aSize, std::string_view aBytes);
   // The entry of tag aTag whose value lies at aPos, or none.
   const tTagEntry* EntryAt(int32_t aTag, int64_t aPos) const;
   // Whether aCount bytes at TIFF-relative aPos lie wholly inside the data.

@@ -344,40 +344,47 @@ const tTagEntry* tImageInfo::EntryAt(int32_t aTag, int64_t aPos) const {
   return nullptr;
 }
 
+bool tImageInfo::WriteValueBytes(int64_t aPos, int64_t aSize, std::string_view aBytes) {
+  if (aSize <= 0) return false;
+  std::string value(static_cast<size_t>(aSize), '\0');
+  const size_t kept = std::min(static_cast<size_t>(aSize - 1), aBytes.size());
+  value.replace(0, kept, aBytes.substr(0, kept));
+  return PokeBytes(aPos, value);
+}
+
 bool tImageInfo::WriteTagBytes(std::string_view aName, std::string_view aBytes) {
   const int32_t i = IndexOfName(aName);
   if (i < 0) return false;
   const tTagEntry& entry = Tags[static_cast<size_t>(i)];
-  const int64_t n = entry.ByteSize;
-  if (n <= 0) return false;
-  std::string value(static_cast<size_t>(n), '\0');
-  const size_t kept = std::min(static_cast<size_t>(n - 1), aBytes.size());
-  value.replace(0, kept, aBytes.substr(0, kept));
-  return PokeBytes(entry.Start, value);
+  return WriteValueBytes(entry.Start, entry.ByteSize, aBytes);
 }
 
 std::optional<std::string> tImageInfo::SetUserComment(std::string_view aText) {
-  const int32_t i = IndexOfName("UserComment");
-  if (i < 0) return std::nullopt;
-  const tTagEntry& entry = Tags[static_cast<size_t>(i)];
-  // The value keeps its length and ends with a NUL: what is left of it after
-  // the character code takes the text.
-  const int64_t room = entry.ByteSize - static_cast<int64_t>(kAsciiCommentCode.size()) - 1;
+  // The entry the walk kept is the one the report shows and the prompt
+  // counts; a search by name would find the first of two instead. Its value
+  // keeps its length and ends with a NUL: what is left of it after the
+  // character code takes the text.
+  if (UserCommentPos <= 0) return std::nullopt;
+  const int64_t room = UserCommentLength;
   if (room <= 0) return std::nullopt;
+  const int64_t size = static_cast<int64_t>(kAsciiCommentCode.size()) + room + 1;
   const bool plainAscii =
       std::all_of(aText.begin(), aText.end(), [](char c) { return static_cast<uint8_t>(c) < 0x80; });
   if (plainAscii) {
     const std::string stored(aText.substr(0, static_cast<size_t>(std::min<int64_t>(room, aText.size()))));
-    if (!WriteTagBytes("UserComment", std::string(kAsciiCommentCode) + stored)) return std::nullopt;
+    if (!WriteValueBytes(UserCommentPos, size, std::string(kAsciiCommentCode) + stored))
+      return std::nullopt;
     return stored;
   }
   // Any other text as UTF-16 in the file's byte order, the form other
   // readers know: two bytes a character (four beyond U+FFFF), so that about
   // half as many characters fit.
   size_t taken = 0;
-  const std::string units = UnicodeCommentUnits(aText, entry.BigEndian != 0, static_cast<size_t>(room), taken);
+  const std::string units =
+      UnicodeCommentUnits(aText, UserCommentBigEndian != 0, static_cast<size_t>(room), taken);
   if (units.empty()) return std::nullopt;
-  if (!WriteTagBytes("UserComment", std::string(kUnicodeCommentCode) + units)) return std::nullopt;
+  if (!WriteValueBytes(UserCommentPos, size, std::string(kUnicodeCommentCode) + units))
+    return std::nullopt;
   return std::string(aText.substr(0, taken));
 }
 

@@ -10,14 +10,19 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/e_options.h"
+#include "core/e_strings.h"
 #include "devtools/e_html_db_items.h"
 #include "fixtures/driver_run.h"
 #include "fixtures/exif_fixtures.h"
 #include "fixtures/jpeg_fixtures.h"
 #include "fixtures/temp_home.h"
 #include "fixtures/tiff_builder.h"
+#include "reader/e_imageinfo.h"
+#include "reader/e_imgdata.h"
 
 namespace {
 const std::string kAsciiHead("ASCII\0\0\0", 8);
@@ -112,6 +117,74 @@ TEST(DriverComment, TextBeyondAsciiReadsBackFromTheCopy) {
     EXPECT_TRUE(HasLine(set.Out, "Comment set to: " + c.Read));
     const tDriverRun back = RunDriver({"out.jpg"}, home.Dir.Path());
     EXPECT_NE(back.Out.find("=UNICODE.:" + c.Read + "\n"), std::string::npos) << back.Out.substr(0, 3000);
+  }
+}
+
+namespace {
+// The UserComment entries of an image file as our reader reads them: where
+// each value lies and its bytes, and which one stands.
+struct tCommentEntries {
+  std::vector<std::pair<int32_t, std::string>> Values;  // value position, bytes
+  int32_t StandingPos = 0;
+  std::string Standing;  // the standing entry's text, as the report shows it
+};
+
+tCommentEntries CommentEntriesOf(const std::string& aPath) {
+  ResetOptionsToDefaults();
+  tImgData img;
+  tCommentEntries out;
+  if (!img.ReadImageFile(aPath) || !img.ExifObj) return out;
+  for (const tTagEntry& e : img.ExifObj->Tags)
+    if (e.Tag == 0x9286) out.Values.emplace_back(e.Start, e.sRaw);
+  out.StandingPos = img.ExifObj->UserCommentPos;
+  out.Standing = std::string(TrimView(img.ExifObj->sUserComment));
+  return out;
+}
+}  // namespace
+
+// With two UserComment entries the edit writes the one that stands, the one
+// the report shows, and no other; when that one has no room, none changes.
+TEST(DriverComment, WritesTheEntryThatStandsAndNoOther) {
+  const std::string noRoom = "Comment not set: the UserComment value has no room for text";
+  const std::string ascii("ASCII\0\0\0", 8);
+  struct {
+    const char* Name;
+    tTwoComments File;
+    std::string Text;      // the --comment argument
+    std::string Line;      // the report line
+    int Status;
+    std::string Standing;  // the standing value's bytes in the copy
+  } const cases[] = {
+      {"IFD0's and the Exif IFD's, the one that stands without room", tTwoComments::Ifd0AndExif,
+       "Hello world", noRoom, 1, ascii + "t"},
+      {"two in the Exif IFD", tTwoComments::BothInExif, "NEWTEXT", "Comment set to: NEWTEXT", 0,
+       ascii + "NEWTEXT" + std::string(25, '\0')},
+      {"the first outside the data", tTwoComments::FirstOutside, "NEWTEXT",
+       "Comment set to: NEWTEXT", 0, ascii + "NEWTEXT" + std::string(25, '\0')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const tTempHome home;
+    const std::string in = home.Dir.Write("in.jpg", MakeDecodableExifJpeg(TwoUserCommentsTiff(c.File), 16, 16));
+    const tCommentEntries before = CommentEntriesOf(in);
+    ASSERT_EQ(before.Values.size(), 2u);
+    ASSERT_EQ(before.StandingPos, before.Values[1].first);
+
+    const tDriverRun run =
+        RunDriver({"--comment", c.Text, "--write-small", "out.jpg", "in.jpg"}, home.Dir.Path());
+    EXPECT_EQ(run.Status, c.Status) << run.Err;
+    EXPECT_TRUE(HasLine(run.Out, c.Line)) << run.Out.substr(0, 2000);
+    EXPECT_EQ(run.Err.find(noRoom) != std::string::npos, c.Status != 0) << run.Err;
+
+    // The copy, read back: the standing entry holds the new value, which the
+    // report reads; the other entry's bytes are as they were.
+    const tCommentEntries after = CommentEntriesOf(home.Dir.Path() + "/out.jpg");
+    ASSERT_EQ(after.Values.size(), 2u);
+    EXPECT_EQ(after.StandingPos, before.StandingPos);
+    EXPECT_EQ(after.Values[0], before.Values[0]);
+    EXPECT_EQ(after.Values[1].first, before.Values[1].first);
+    EXPECT_EQ(after.Values[1].second, c.Standing);
+    EXPECT_EQ(after.Standing, c.Status == 0 ? c.Text : before.Standing);
   }
 }
 

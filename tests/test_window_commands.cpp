@@ -196,57 +196,75 @@ TEST_F(WindowTest, WriteSmallProposesANameAndNeverWritesOverTheImage) {
 
 TEST_F(WindowTest, CommentStoresWhatFitsAndReportsWhatWasStored) {
   tTempDir dir;
+  const std::string noField = "No EXIF comment field detected";
+  const std::string noRoom = "Comment not set: the UserComment value has no room for text";
   struct tCase {
     const char* Name;
     std::string File;
     std::string Answer;
     std::string ReportLine;  // empty: no line
-    bool NoField;
+    std::string Message = "";  // the box shown; empty: none
     std::string Stored = "";  // the value's code and text bytes; empty: ASCII and the text
   } cases[] = {
-      {"no EXIF data", MakeTinyJpeg(8, 8), "hi", "", true},
-      {"no room for one byte", CommentJpeg(0), "hi", "", true},
-      {"fits", CommentJpeg(10), "hello", "Comment set to: hello", false},
-      {"cut to the room", CommentJpeg(3), "hello", "Comment set to: hel", false},
-      {"the same text", CommentJpeg(4), "", "", false},
+      {"no EXIF data", MakeTinyJpeg(8, 8), "hi", "", noField},
+      {"no room for one byte", CommentJpeg(0), "hi", "", noRoom},
+      {"fits", CommentJpeg(10), "hello", "Comment set to: hello"},
+      {"cut to the room", CommentJpeg(3), "hello", "Comment set to: hel"},
+      {"the same text", CommentJpeg(4), "", ""},
       // The window's text is the program's (Windows-1252) text; beyond ASCII
       // it is stored as UCS-2 in the file's byte order (here little-endian).
-      {"beyond ASCII", CommentJpeg(10), "\xE4 \x80", "Comment set to: \xE4 \x80", false,
+      {"beyond ASCII", CommentJpeg(10), "\xE4 \x80", "Comment set to: \xE4 \x80", "",
        std::string("UNICODE\0\xE4\0 \0\xAC\x20", 14)},
+      {"beyond ASCII, room for no character", CommentJpeg(1), "\xE4", "", noRoom},
+      // With two UserComment entries the one that stands takes the text (the
+      // one the prompt counts), or none when it has no room.
+      {"IFD0's and the Exif IFD's", MakeExifJpeg(TwoUserCommentsTiff(tTwoComments::Ifd0AndExif)),
+       "Hello world", "", noRoom},
+      {"two in the Exif IFD", MakeExifJpeg(TwoUserCommentsTiff(tTwoComments::BothInExif)),
+       "NEWTEXT", "Comment set to: NEWTEXT"},
+      {"the first outside the data", MakeExifJpeg(TwoUserCommentsTiff(tTwoComments::FirstOutside)),
+       "NEWTEXT", "Comment set to: NEWTEXT"},
   };
   for (const tCase& c : cases) {
     SCOPED_TRACE(c.Name);
     Form.ProcessFile(dir.Write("c.jpg", c.File), false);
     Gui.Messages.clear();
+    Gui.InputPrompt.clear();
     Form.MemoReport.Lines.Clear();
-    const std::string before = ImgData->ExifObj ? ImgData->ExifObj->sUserComment : "";
+    const tImageInfo* exif = ImgData->ExifObj.get();
+    const std::string before = exif ? exif->sUserComment : "";
     const std::string answer = c.Answer.empty() ? before : c.Answer;
     Gui.InputAnswer = &answer;
     Form.btnCmt.Enabled = true;
     Form.btnCmt.Click();
     Gui.InputAnswer = nullptr;
-    if (c.NoField) {
-      EXPECT_EQ(Gui.Messages, std::vector<std::string>{"No EXIF comment field detected"});
-      continue;
+    EXPECT_EQ(Gui.Messages, c.Message.empty() ? std::vector<std::string>{}
+                                              : std::vector<std::string>{c.Message});
+    if (exif == nullptr) continue;
+    // Every UserComment entry other than the one that stands keeps its bytes,
+    // and so does that one when nothing was set.
+    const int32_t standing = exif->UserCommentPos;
+    for (const tTagEntry& e : exif->Tags) {
+      if (e.Tag == 0x9286 && (e.Start != standing || c.ReportLine.empty())) {
+        EXPECT_EQ(exif->GetBytes(exif->TiffOffset + e.Start, e.ByteSize), e.sRaw) << e.Start;
+      }
     }
-    EXPECT_EQ(Gui.InputCaption, "Enter EXIF comment:");
-    EXPECT_EQ(Gui.InputPrompt, "Enter a new comment (limited to " +
-                                   std::to_string(ImgData->ExifObj->UserCommentLength) +
-                                   " characters )");
+    if (c.Message.empty()) {
+      EXPECT_EQ(Gui.InputPrompt, "Enter a new comment (limited to " +
+                                     std::to_string(exif->UserCommentLength) + " characters )");
+    }
     const std::vector<std::string> lines = Form.MemoReport.Lines.Lines();
     if (c.ReportLine.empty()) {
       EXPECT_TRUE(lines.empty());
       continue;
     }
+    EXPECT_EQ(Gui.InputCaption, "Enter EXIF comment:");
     EXPECT_EQ(lines, std::vector<std::string>{c.ReportLine});
-    EXPECT_EQ(ImgData->ExifObj->sUserComment, c.ReportLine.substr(16));
-    // The loaded data holds the code and the text.
-    const tTagEntry e = ImgData->ExifObj->GetEntryByName("UserComment");
+    EXPECT_EQ(exif->sUserComment, c.ReportLine.substr(16));
+    // The loaded data holds the code and the text in the entry that stands.
     const std::string stored =
         c.Stored.empty() ? std::string("ASCII\0\0\0", 8) + c.ReportLine.substr(16) : c.Stored;
-    EXPECT_EQ(ImgData->ExifObj->GetBytes(ImgData->ExifObj->TiffOffset + e.Start,
-                                         static_cast<int64_t>(stored.size())),
-              stored);
+    EXPECT_EQ(exif->GetBytes(exif->TiffOffset + standing, static_cast<int64_t>(stored.size())), stored);
   }
 }
 
