@@ -241,12 +241,9 @@ bool ExpandFolders(std::vector<std::string>& aFiles, tRunFiles& aRun) {
   return ok;
 }
 
-std::string StemOf(const std::string& aPath) {
-  std::string name = ExtractFileName(aPath);
-  const size_t dot = name.find_last_of('.');
-  if (dot != std::string::npos && dot > 0) name.resize(dot);
-  return SafePathComponent(name);
-}
+// The image's stem as every output named after it takes it (FileExtStart),
+// made one safe path component: "Unknown" for ".jpg", whose stem is empty.
+std::string StemOf(const std::string& aPath) { return SafePathComponent(ExtractFileStem(aPath)); }
 
 // The documentation pages without a window: how many were written, and how long it took.
 int RunHtmlPages(const std::string& aDir) {
@@ -602,11 +599,6 @@ int Run(int argc, char** argv) {
   // A folder given to --write-small is one name for many files.
   if (!args.SmallOut.empty() && files.size() != 1)
     return UsageError("--write-small takes exactly one FILE");
-  // The copy is written last, under the name the user gave it: that name is
-  // claimed before any output is named, and an output that would take it
-  // gets a number instead of being replaced. A name with an image's extension
-  // is none that the outputs beside an image take.
-  if (!args.SmallOut.empty()) run.OutputNames().ClaimGiven(args.SmallOut, !IsOpenDialogImage(args.SmallOut));
   if (args.HaveComment && !args.Raw) args.Comment = Utf8ToCp1252(args.Comment);
 
   InstallRunFiles(&run);
@@ -617,6 +609,13 @@ int Run(int argc, char** argv) {
       return 1;
     }
   }
+  // The copy is written last, under the name the user gave it: that name is
+  // claimed before any output is named (and once the thumbnails' folder is
+  // there, so that a name through a link to it is known as that folder's),
+  // and an output that would take it gets a number instead of being
+  // replaced. A name with an image's extension is none that the outputs
+  // beside an image take.
+  if (!args.SmallOut.empty()) run.OutputNames().ClaimGiven(args.SmallOut, !IsOpenDialogImage(args.SmallOut));
 
   ApplyOptions(args);
   TFormMain form;

@@ -497,15 +497,20 @@ std::string ExtractFileName(std::string_view aPath) {
   return std::string(aPath.substr(NamePartStart(aPath)));
 }
 
-std::string ExtractFileExt(std::string_view aPath) {
+size_t FileExtStart(std::string_view aPath) {
   const size_t dot = aPath.rfind('.');
-  if (dot == std::string_view::npos || dot < NamePartStart(aPath)) return std::string();
-  return std::string(aPath.substr(dot));
+  return dot == std::string_view::npos || dot < NamePartStart(aPath) ? aPath.size() : dot;
+}
+
+std::string ExtractFileExt(std::string_view aPath) { return std::string(aPath.substr(FileExtStart(aPath))); }
+
+std::string ExtractFileStem(std::string_view aPath) {
+  const size_t start = NamePartStart(aPath);
+  return std::string(aPath.substr(start, FileExtStart(aPath) - start));
 }
 
 std::string ChangeFileExt(std::string_view aPath, std::string_view aExt) {
-  const size_t extLength = ExtractFileExt(aPath).size();
-  std::string r(aPath.substr(0, aPath.size() - extLength));
+  std::string r(aPath.substr(0, FileExtStart(aPath)));
   r += aExt;
   return r;
 }

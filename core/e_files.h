@@ -38,8 +38,20 @@ std::string DeveloperFolder();
 
 // The name part of a path (after its last "/").
 std::string ExtractFileName(std::string_view aPath);
-// The extension of a path's name part from its last "." on ("" when it has none).
+// The one rule for where an image's stem ends and its extension begins, which
+// every output named after an image asks (the report, the dumps, the
+// thumbnails, the copy's claim, the numbering, the sort test's names): the
+// position in aPath of the last "." of its name part, aPath.size() when the
+// name part has none. A name that is only an extension (".jpg") has an empty
+// stem, as the reader, the open dialog and the walk take it for a JPEG by
+// that extension: its outputs are ".rpt" and ".rApp01" beside it, and a
+// second such image of the run numbers its own ("-2.rpt").
+size_t FileExtStart(std::string_view aPath);
+// The extension of a path's name part from its last "." on ("" when it has
+// none): aPath from FileExtStart on.
 std::string ExtractFileExt(std::string_view aPath);
+// The name part less its extension ("" for ".jpg").
+std::string ExtractFileStem(std::string_view aPath);
 // The path with the extension of its name part replaced by aExt (appended
 // when the name has none): the names of reports and dumps beside an image.
 std::string ChangeFileExt(std::string_view aPath, std::string_view aExt);

@@ -4,18 +4,23 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
+#include <cstdlib>
+
+#include "core/e_files.h"
 
 namespace {
 tRunFiles* gCurrentRun = nullptr;
 
-// Where a number goes in aPath: before the extension of its name part. A name
-// that is all extension (".hidden") keeps it as its stem.
-size_t NumberPosition(std::string_view aPath) {
-  const size_t slash = aPath.rfind('/');
-  const size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
-  const size_t dot = aPath.rfind('.');
-  return dot == std::string_view::npos || dot <= nameStart ? aPath.size() : dot;
+// Where a number goes in aPath: before the extension of its name part, as
+// the one rule for an image's stem says (FileExtStart: ".jpg" has an empty
+// stem, so its numbered name is "-2.jpg").
+size_t NumberPosition(std::string_view aPath) { return FileExtStart(aPath); }
+
+// aFirst "/" aThen, or aFirst alone when aThen is empty.
+std::string Joined(std::string_view aFirst, const std::string& aThen) {
+  std::string out(aFirst);
+  if (!aThen.empty()) out.append("/").append(aThen);
+  return out;
 }
 
 // The first of aStem "-N", "-N+1" ... for which aTaken is false, N being
@@ -79,14 +84,60 @@ std::string AbsoluteNormalPath(std::string_view aPath, std::string_view aWorking
   return out;
 }
 
-std::string tOutputNames::Normal(std::string_view aPath) const {
-  if (!aPath.empty() && aPath.front() != '/' && !fWorkingFolderAsked) {
-    std::error_code ec;
-    const std::filesystem::path here = std::filesystem::current_path(ec);
-    if (!ec) fWorkingFolder = AbsoluteNormalPath(here.string(), "");
-    fWorkingFolderAsked = true;
+const std::string& tOutputNames::Folder(std::string_view aFolderText) const {
+  if (const auto it = fFolders.find(std::string(aFolderText)); it != fFolders.end()) return it->second;
+  // The longest leading part of the text that the file system resolves, and
+  // the rest after it, which names folders not made yet.
+  std::string head(aFolderText.empty() ? std::string_view(".") : aFolderText), rest, resolved;
+  for (;;) {
+    if (char* real = ::realpath(head.c_str(), nullptr)) {
+      resolved = rest.empty() ? std::string(real) : AbsoluteNormalPath(rest, real);
+      std::free(real);
+      break;
+    }
+    const size_t slash = head.rfind('/');
+    if (head == "/" || head == ".") {
+      // Not even the root or the working folder: the text alone.
+      resolved = AbsoluteNormalPath(aFolderText.empty() ? "." : aFolderText, "");
+      break;
+    }
+    if (slash == std::string::npos) {
+      rest = Joined(head, rest);
+      head = ".";
+    } else {
+      rest = Joined(std::string_view(head).substr(slash + 1), rest);
+      head.resize(slash == 0 ? 1 : slash);
+    }
   }
-  return AbsoluteNormalPath(aPath, fWorkingFolder);
+  return fFolders.emplace(std::string(aFolderText), std::move(resolved)).first->second;
+}
+
+std::string tOutputNames::Key(std::string_view aPath) const {
+  if (aPath.empty()) return std::string();
+  while (aPath.size() > 1 && aPath.back() == '/') aPath.remove_suffix(1);
+  const size_t slash = aPath.rfind('/');
+  const std::string_view last = slash == std::string_view::npos ? aPath : aPath.substr(slash + 1);
+  std::string key;
+  if (last.empty() || last == "." || last == "..") {
+    // A folder itself ("/", "a/.."): no file's name.
+    key = Folder(aPath);
+    key += '/';
+    return key;
+  }
+  const std::string_view folder =
+      slash == std::string_view::npos ? std::string_view() : aPath.substr(0, slash == 0 ? 1 : slash);
+  const std::string& resolved = Folder(folder);
+  key.reserve(resolved.size() + 1 + last.size());
+  key = resolved;
+  if (key.empty() || key.back() != '/') key += '/';
+  key.append(last);
+  return key;
+}
+
+std::string tOutputNames::StemKey(std::string_view aPath) const {
+  std::string key = Key(aPath);
+  key.resize(NumberPosition(key));
+  return key;
 }
 
 void tRunFiles::AddInput(const std::string& aPath) {
@@ -127,76 +178,78 @@ std::string tRunFiles::SkippedOutputText(const std::string& aPath) {
   return fSkippedSaid.insert(text).second ? text : std::string();
 }
 
-bool tOutputNames::Used(const std::string& aPath) const { return fUsed.count(Normal(aPath)) != 0; }
+bool tOutputNames::Used(const std::string& aPath) const { return fUsed.count(Key(aPath)) != 0; }
 
 void tOutputNames::NoteInput(const std::string& aPath) {
-  std::string normal = Normal(aPath);
-  if (fInputStemsMade) fInputStems.insert(normal.substr(0, NumberPosition(normal)));
-  fInputs.insert(std::move(normal));
+  std::string key = Key(aPath);
+  if (fInputStemsMade) fInputStems.insert(key.substr(0, NumberPosition(key)));
+  fInputs.insert(std::move(key));
 }
 
 bool tOutputNames::NamesInput(const std::string& aPath) const {
-  return !fInputs.empty() && fInputs.count(Normal(aPath)) != 0;
+  return !fInputs.empty() && fInputs.count(Key(aPath)) != 0;
 }
 
-bool tOutputNames::InputStem(const std::string& aNormalStem) const {
+bool tOutputNames::InputStem(const std::string& aStemKey) const {
   if (!fInputStemsMade) {
     for (const std::string& input : fInputs) fInputStems.insert(input.substr(0, NumberPosition(input)));
     fInputStemsMade = true;
   }
-  return fInputStems.count(aNormalStem) != 0;
+  return fInputStems.count(aStemKey) != 0;
 }
 
 std::string tOutputNames::Claim(const std::string& aPath) {
   std::string path = aPath;
-  if (Used(path)) {
+  std::string key = Key(path);
+  if (fUsed.count(key) != 0) {
     const size_t at = NumberPosition(aPath);
     const std::string ext = aPath.substr(at);
-    uint64_t& next = fNextNumber.try_emplace(Normal(aPath), 2).first->second;
+    uint64_t& next = fNextNumber.try_emplace(key, 2).first->second;
     path = NumberedStem(aPath.substr(0, at), next,
                         [&](const std::string& aStem) {
-                          const std::string name = Normal(aStem + ext);
-                          return fUsed.count(name) != 0 || fInputs.count(name) != 0;
+                          key = Key(aStem + ext);
+                          return fUsed.count(key) != 0 || fInputs.count(key) != 0;
                         }) +
            ext;
   }
-  fUsed.insert(Normal(path));
+  fUsed.insert(std::move(key));
   return path;
 }
 
 void tOutputNames::ClaimGiven(const std::string& aPath, bool aLikeImageOutputs) {
   if (aPath.empty()) return;
-  std::string normal = Normal(aPath);
-  if (aLikeImageOutputs) fGivenStems.try_emplace(normal.substr(0, NumberPosition(normal)), aPath);
-  fGiven.try_emplace(normal, aPath);
-  fUsed.insert(std::move(normal));
+  std::string key = Key(aPath);
+  if (aLikeImageOutputs) fGivenStems.try_emplace(key.substr(0, NumberPosition(key)), aPath);
+  fGiven.try_emplace(key, aPath);
+  fUsed.insert(std::move(key));
 }
 
 std::string tOutputNames::GivenNameTaking(const std::string& aPath) const {
   if (fGiven.empty() || aPath.empty()) return std::string();
-  const std::string normal = Normal(aPath);
-  if (const auto it = fGiven.find(normal); it != fGiven.end()) return it->second;
-  const auto it = fGivenStems.find(normal.substr(0, NumberPosition(normal)));
+  const std::string key = Key(aPath);
+  if (const auto it = fGiven.find(key); it != fGiven.end()) return it->second;
+  const auto it = fGivenStems.find(key.substr(0, NumberPosition(key)));
   return it != fGivenStems.end() ? it->second : std::string();
 }
 
 std::string tOutputNames::ClaimImageBase(const std::string& aImagePath) {
   const size_t at = NumberPosition(aImagePath);
   const std::string stem = aImagePath.substr(0, at);
-  auto had = [&](const std::string& aNormalStem) {
-    return fImageStems.count(aNormalStem) != 0 || fGivenStems.count(aNormalStem) != 0;
+  const std::string ext = aImagePath.substr(at);
+  auto had = [&](const std::string& aStemKey) {
+    return fImageStems.count(aStemKey) != 0 || fGivenStems.count(aStemKey) != 0;
   };
-  std::string normal = Normal(stem);
+  std::string key = StemKey(aImagePath);
   std::string base = stem;
-  if (had(normal)) {
-    uint64_t& next = fNextStemNumber.try_emplace(normal, 2).first->second;
+  if (had(key)) {
+    uint64_t& next = fNextStemNumber.try_emplace(key, 2).first->second;
     base = NumberedStem(stem, next, [&](const std::string& aStem) {
-      normal = Normal(aStem);
-      return had(normal) || InputStem(normal);
+      key = StemKey(aStem + ext);
+      return had(key) || InputStem(key);
     });
   }
-  fImageStems.insert(std::move(normal));
-  return base + aImagePath.substr(at);
+  fImageStems.insert(std::move(key));
+  return base + ext;
 }
 
 std::string ImageOutputBase(const std::string& aImagePath) {

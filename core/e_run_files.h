@@ -22,21 +22,21 @@
 #include <unordered_set>
 #include <utility>
 
-// aPath in the one form in which the run compares the names of its inputs
-// and outputs: made absolute against aWorkingFolder when relative, with
-// repeated "/", "." components and a final "/" left out and each ".." taking
-// away the component before it ("/.." is "/"). aWorkingFolder is in this form
-// itself; when it is empty (the working folder could not be found) a relative
-// path stays relative. Only the text is read: no file system is asked, so
-// "a/x-2.rpt", "./a/x-2.rpt" and its absolute path are one name, while a link
-// stays a name of its own (tRunFiles knows the files themselves).
+// aPath made absolute against aWorkingFolder when relative, with repeated
+// "/", "." components and a final "/" left out and each ".." taking away the
+// component before it ("/.." is "/"). aWorkingFolder is in this form itself;
+// when it is empty a relative path stays relative. Only the text is read: no
+// file system is asked (tOutputNames::Key asks it for the folders that exist,
+// and takes this form only for the part of a folder not made yet).
 std::string AbsoluteNormalPath(std::string_view aPath, std::string_view aWorkingFolder);
 
 // The output names one run has used, so that no output of the run replaces
 // another of its outputs (thumbnails of two files both named x.jpg, two pages
 // whose names come out alike once made safe, a report and the copy the user
-// named as it), and the names of its inputs, which no numbered name may be.
-// Every name is compared in the form of Normal.
+// named as it, two names of one folder through a link), and the names of its
+// inputs, which no numbered name may be. Every name is compared in the form of
+// Key: two names that reach one file are one name, two that reach two files
+// are two.
 class tOutputNames {
  public:
   // aPath when the run has not used it yet; else the first of "STEM-2.EXT",
@@ -63,7 +63,8 @@ class tOutputNames {
   // image of the run has had the same path less its extension ("a/x" of
   // a/x.jpg) and no name given like an image's outputs has it; else with the
   // first of "-2", "-3" ... before its extension that none has had
-  // ("a/x-2.nef"), so that the outputs of two images never meet. A numbered
+  // ("a/x-2.nef"; "a/-2.tif" for a/.tif after a/.jpg, whose stem is empty:
+  // FileExtStart), so that the outputs of two images never meet. A numbered
   // stem that an input of the run has less its extension is passed over too
   // ("a/x-2.rpt" given makes it "a/x-3.nef"): its outputs would be refused
   // as that input. The stem returned counts as had.
@@ -71,17 +72,31 @@ class tOutputNames {
 
   // Records an input of the run, which no numbered name may then be.
   void NoteInput(const std::string& aPath);
-  // Whether aPath is, in the form of Normal, the name of an input.
+  // Whether aPath is, in the form of Key, the name of an input.
   bool NamesInput(const std::string& aPath) const;
 
-  // AbsoluteNormalPath against the working folder, which is asked for once,
-  // when the first relative path needs it (the program never changes it for
-  // longer than a call that restores it).
-  std::string Normal(std::string_view aPath) const;
+  // aPath in the one form in which the run compares the names of its inputs
+  // and outputs: the folder it is in as the file system resolves it (its real
+  // path: every link followed, a ".." after a link going up from where the
+  // link leads), then "/" and its last component as given. A folder that does
+  // not exist yet is taken by its nearest existing parent and the rest of its
+  // text, "." and ".." applied as text (AbsoluteNormalPath). So "a/x.rpt",
+  // "./a/x.rpt", its absolute path, the same through a working folder reached
+  // by a link and "L/x.rpt" with L a link to a are one name, while
+  // "L3/../x.jpg" with L3 a link to a/sub is a/x.jpg, not ./x.jpg. Each
+  // distinct folder text is resolved once in the object's life (a relative
+  // one against the working folder, which the program never changes for
+  // longer than a call that restores it), so the bookkeeping stays linear.
+  std::string Key(std::string_view aPath) const;
 
  private:
   bool Used(const std::string& aPath) const;
-  bool InputStem(const std::string& aNormalStem) const;
+  bool InputStem(const std::string& aStemKey) const;
+  // The key of aPath less the extension of its name part (FileExtStart).
+  std::string StemKey(std::string_view aPath) const;
+  // The real path of a folder named aFolderText ("" the working folder), or
+  // of its nearest existing parent with the rest of the text: once each.
+  const std::string& Folder(std::string_view aFolderText) const;
 
   std::unordered_set<std::string> fUsed;
   std::unordered_set<std::string> fImageStems;
@@ -95,8 +110,7 @@ class tOutputNames {
   // The number each name, and each image stem, tries next (NumberedStem).
   std::unordered_map<std::string, uint64_t> fNextNumber;
   std::unordered_map<std::string, uint64_t> fNextStemNumber;
-  mutable std::string fWorkingFolder;
-  mutable bool fWorkingFolderAsked = false;
+  mutable std::unordered_map<std::string, std::string> fFolders;  // Folder, by its text
 };
 
 class tRunFiles {
@@ -106,9 +120,11 @@ class tRunFiles {
   // The same for a caller that has just asked stat() about aPath: aStat is
   // what it gave, nullptr when aPath named no file. It saves asking again.
   void AddInput(const std::string& aPath, const struct stat* aStat);
-  // Whether writing aPath would replace an input: the same path (also spelt
-  // differently, "./a.jpg" or the absolute path for "a.jpg") or the same file
-  // (a link to it).
+  // Whether writing aPath would replace an input: the same name in the form
+  // of tOutputNames::Key, the one rule for the names of inputs and outputs
+  // ("./a.jpg", the absolute path or one through a linked folder for
+  // "a.jpg"), or the same file by another name of its own (a link to it,
+  // another hard link), known by its device and inode.
   bool IsInput(const std::string& aPath) const;
   // The same for a path whose file the caller knows already (aKnown: what a
   // stat of aPath gives now), which spares the look-up.

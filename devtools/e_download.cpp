@@ -50,11 +50,14 @@ int32_t PassLimit(const std::string& aText) {
 }
 
 // A file name safe as one path component that keeps its extension when it
-// has to be shortened.
+// has to be shortened, and when it is all extension (".jpg", whose stem is
+// empty: FileExtStart), which gets "_" before it rather than in its dot's
+// place, so that the moved image keeps an image's extension.
 std::string SafeFileName(const std::string& aName) {
   std::string ext = ExtractFileExt(aName);
   std::string stem = aName.substr(0, aName.size() - ext.size());
   if (ext.size() > 20) ext.clear(), stem = aName;
+  if (stem.empty() && !ext.empty()) stem = "_";
   constexpr size_t kMax = 200;
   if (stem.size() + ext.size() > kMax) stem.resize(kMax - ext.size());
   return SafePathComponent(stem + ext);
@@ -99,7 +102,8 @@ std::string TargetName(const std::string& aName) {
   const std::string ext = UpperCase(ExtractFileExt(target));
   if (ext == ".JPE" || ext == ".JPG" || ext == ".JPEG" || ext == ".PJPEG")
     target = ChangeFileExt(target, ".jpg");
-  target = SanitizeFileName(target);
+  // A name that is all extension keeps it (".JPG" is a JPEG named only by it).
+  target = SanitizedKeepingExtension(target);
 
   const tImageInfo* exif = ImgData != nullptr ? ImgData->ExifObj.get() : nullptr;
   if (exif != nullptr) {

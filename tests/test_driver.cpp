@@ -405,18 +405,24 @@ TEST(DriverRuns, StatusErrorLinesAndInputsKept) {
 // that image alone writes, the later one under the numbered name, and one
 // line says so.
 TEST(DriverReports, TheDumpsOfImagesWithOneNameAreNumberedAsTheirReports) {
+  const std::string jpeg = MakeDecodableExifJpeg(MinimalExifTiff(false), 16, 16);
   const std::map<std::string, std::string> images = {
-      {"x.jpg", MakeDecodableExifJpeg(MinimalExifTiff(false), 16, 16)},
-      {"x.nef", MinimalExifTiff(true)}};
-  // The outputs a run leaves in folder a (name and bytes), the images left out.
-  auto runInFolder = [&](const std::vector<std::string>& aImages, std::vector<std::string>* aErr) {
+      {"x.jpg", jpeg}, {"x.nef", MinimalExifTiff(true)},
+      // Named only by an extension: the stem is empty, for every output.
+      {".JPG", jpeg}, {".jpg", MakeDecodableExifJpeg(MinimalExifTiff(true), 24, 8)},
+      {".tif", MinimalExifTiff(true)}};
+  // The outputs a run leaves in folder a (name and bytes), the images left
+  // out; aWalk: the folder is given, not the images.
+  auto runInFolder = [&](const std::vector<std::string>& aImages, std::vector<std::string>* aErr,
+                         bool aWalk = false) {
     const tTempHome home;
     mkdir((home.Dir / "a").c_str(), 0755);
     std::vector<std::string> args = {"--rpt", "--debug", "--dumps"};
     for (const std::string& name : aImages) {
       home.Dir.Write("a/" + name, images.at(name));
-      args.push_back("a/" + name);
+      if (!aWalk) args.push_back("a/" + name);
     }
+    if (aWalk) args.push_back("a");
     const tDriverRun run = RunDriver(args, home.Dir.Path());
     EXPECT_EQ(run.Status, 0) << run.Err;
     if (aErr != nullptr) *aErr = SplitTextLines(run.Err);
@@ -435,6 +441,21 @@ TEST(DriverReports, TheDumpsOfImagesWithOneNameAreNumberedAsTheirReports) {
   ASSERT_TRUE(raw.count("x.rpas") && want.count("x.rpas") && want.count("x.rApp01"));
   for (const auto& [name, bytes] : raw) want["x-2" + name.substr(1)] = bytes;
   EXPECT_EQ(together, want);
+
+  // A walk of a folder with three images named only by their extensions
+  // (".JPG", ".jpg", ".tif", in that order): three whole sets, none mixed.
+  const std::map<std::string, std::string> walked = runInFolder({".JPG", ".jpg", ".tif"}, &err, true);
+  EXPECT_EQ(err, (std::vector<std::string>{
+                     "quarzlens: report and dumps saved as a/-2.* (a/.* are another file's of this run)",
+                     "quarzlens: report and dumps saved as a/-3.* (a/.* are another file's of this run)"}));
+  want = runInFolder({".JPG"}, nullptr);
+  ASSERT_TRUE(want.count(".rpt") && want.count(".rpas") && want.count(".rApp01"));
+  for (const auto& [image, number] : {std::pair<std::string, std::string>{".jpg", "-2"}, {".tif", "-3"}}) {
+    const std::map<std::string, std::string> alone = runInFolder({image}, nullptr);
+    ASSERT_TRUE(alone.count(".rpt") && alone.count(".rpas")) << image;
+    for (const auto& [name, bytes] : alone) want[number + name] = bytes;
+  }
+  EXPECT_EQ(walked, want);
 }
 
 // Outputs of one run whose names meet (a JPEG and its raw file side by side,
@@ -453,11 +474,13 @@ TEST(DriverReports, AReportNameTheRunWroteGetsANumber) {
   };
   auto copyWritten = [](const std::string& aCopy) { return "quarzlens: half-size copy written to " + aCopy; };
   // An output of the run under a numbered name: the file that a run of the
-  // image alone, with AloneArgs before it, writes as AloneName.
+  // image alone (AloneImages; the row's images when empty), with AloneArgs
+  // before it, writes as AloneName.
   struct tMoved {
     std::string Name;
     std::vector<std::string> AloneArgs;
     std::string AloneName;
+    std::vector<std::string> AloneImages = {};
   };
   // In names and lines "@" stands for the run's folder.
   struct {
@@ -471,6 +494,12 @@ TEST(DriverReports, AReportNameTheRunWroteGetsANumber) {
     std::string Copy = {};                    // the half-size copy's name, when one is written
     std::vector<tMoved> Moved = {};           // outputs other than reports
     std::vector<std::string> ReportArgs = {}; // the options of the report's run alone
+    // Symbolic links (name, folder linked to, both in the run's folder; the
+    // folder is made when missing), and the working folder below the run's
+    // folder, which every relative name of the row is in ("" the run's own;
+    // $PWD holds it as spelt, also when it is reached through a link).
+    std::vector<std::pair<std::string, std::string>> Links = {};
+    std::string Cwd = {};
   } cases[] = {
       {"a JPEG and its raw file", {{"a/x.jpg", jpeg}, {"a/x.nef", raw}}, {"a/x.jpg", "a/x.nef"},
        {"a/x.rpt", "a/x-2.rpt"}, {taken("a/x-2.rpt", "a/x.rpt")}},
@@ -519,26 +548,85 @@ TEST(DriverReports, AReportNameTheRunWroteGetsANumber) {
       {"the copy named as a dump", {{"a/x.jpg", jpeg}}, {"a/x.jpg"}, {"a/x-2.rpt"},
        {copyTook("report and dumps saved as a/x-2.*", "a/x.rpas"), copyWritten("a/x.rpas")}, 0,
        {"--debug", "--dumps", "--write-small", "a/x.rpas"}, "a/x.rpas",
-       {{"a/x-2.rpas", {"--debug", "--dumps"}, "a/x.rpas"}, {"a/x-2.rApp01", {"--debug", "--dumps"}, "a/x.rApp01"}},
+       {{"a/x-2.rpas", {"--debug", "--dumps"}, "a/x.rpas"},
+        {"a/x-2.rApp00", {"--debug", "--dumps"}, "a/x.rApp00"},
+        {"a/x-2.rApp01", {"--debug", "--dumps"}, "a/x.rApp01"}},
        {"--debug"}},
       // A name that only an image could have is no output's: nothing moves.
       {"the copy named as the image with another image extension", {{"a/x.jpg", jpeg}}, {"a/x.jpg"},
        {"a/x.rpt"}, {copyWritten("a/x.jpeg")}, 0, {"--write-small", "a/x.jpeg"}, "a/x.jpeg"},
+      // Names are compared by the folder they are in as the file system
+      // reaches it: two names that reach one file are one name, two that
+      // reach two files are two.
+      {"an image of a folder and one through a link to it", {{"a/x.jpg", jpeg}, {"a/x.tif", raw}},
+       {"a/x.jpg", "L/x.tif"}, {"a/x.rpt", "L/x-2.rpt"}, {taken("L/x-2.rpt", "L/x.rpt")}, 0, {}, {}, {}, {},
+       {{"L", "a"}}},
+      {"the copy named as a thumbnail through a link to its folder", {{"a/x.jpg", jpeg}}, {"a/x.jpg"},
+       {"a/x.rpt"},
+       {copyTook("thumbnail 1 (16 x 8) saved to T/x_thumb1-2.jpg", "L2/x_thumb1.jpg"),
+        copyWritten("L2/x_thumb1.jpg")},
+       0, {"--thumbs", "T", "--write-small", "L2/x_thumb1.jpg"}, "T/x_thumb1.jpg",
+       {{"T/x_thumb1-2.jpg", {"--thumbs", "T"}, "T/x_thumb1.jpg"}}, {}, {{"L2", "T"}}},
+      {"the copy named as the report through the working folder's link", {{"a/x.jpg", jpeg}}, {"a/x.jpg"},
+       {"a/x-2.rpt"},
+       {copyTook("report saved to a/x-2.rpt", "@/W/a/x.rpt"), copyWritten("@/W/a/x.rpt")}, 0,
+       {"--write-small", "@/W/a/x.rpt"}, "a/x.rpt", {}, {}, {{"W", "."}}, "W"},
+      {"the copy named as the report by the working folder's real path", {{"a/x.jpg", jpeg}}, {"a/x.jpg"},
+       {"a/x-2.rpt"},
+       {copyTook("report saved to a/x-2.rpt", "@/a/x.rpt"), copyWritten("@/a/x.rpt")}, 0,
+       {"--write-small", "@/a/x.rpt"}, "a/x.rpt", {}, {}, {{"W", "."}}, "W"},
+      // L3/.. is the folder above where L3 leads (a), not the one L3 is in:
+      // the copy goes to a/x.jpg, which is no input.
+      {"the copy named past a link as another folder's image", {{"b/x.jpg", jpeg}}, {"x.jpg"}, {"x.rpt"},
+       {copyWritten("L3/../x.jpg")}, 0, {"--write-small", "L3/../x.jpg"}, "a/x.jpg", {}, {},
+       {{"b/L3", "a/sub"}}, "b"},
+      // An image named only by its extension has an empty stem, for every
+      // output: two such images keep their sets, the later one numbered.
+      {"two images named only by their extensions", {{"a/.jpg", jpeg}, {"a/.tif", raw}},
+       {"a/.jpg", "a/.tif"}, {"a/.rpt", "a/-2.rpt"},
+       {"quarzlens: report and dumps saved as a/-2.* (a/.* are another file's of this run)"}, 0,
+       {"--debug", "--dumps"}, {},
+       {{"a/.rpas", {"--debug", "--dumps"}, "a/.rpas", {"a/.jpg"}},
+        {"a/.rApp00", {"--debug", "--dumps"}, "a/.rApp00", {"a/.jpg"}},
+        {"a/.rApp01", {"--debug", "--dumps"}, "a/.rApp01", {"a/.jpg"}},
+        {"a/-2.rpas", {"--debug", "--dumps"}, "a/.rpas", {"a/.tif"}},
+        {"a/-2.rApp01", {"--debug", "--dumps"}, "a/.rApp01", {"a/.tif"}}},
+       {"--debug"}},
+      {"the copy named as the object dump of an image named only by its extension", {{"a/.jpg", jpeg}},
+       {"a/.jpg"}, {"a/-2.rpt"},
+       {copyTook("report and dumps saved as a/-2.*", "a/.rpas"), copyWritten("a/.rpas")}, 0,
+       {"--debug", "--dumps", "--write-small", "a/.rpas"}, "a/.rpas",
+       {{"a/-2.rpas", {"--debug", "--dumps"}, "a/.rpas"},
+        {"a/-2.rApp00", {"--debug", "--dumps"}, "a/.rApp00"},
+        {"a/-2.rApp01", {"--debug", "--dumps"}, "a/.rApp01"}},
+       {"--debug"}},
   };
   auto placed = [](std::string aText, const std::string& aFolder) {
     for (size_t at; (at = aText.find('@')) != std::string::npos;) aText.replace(at, 1, aFolder);
     return aText;
   };
+  namespace fs = std::filesystem;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     const tTempHome home;
     const std::string here = home.Dir.Path();
+    // Files, links, the copy and the outputs other than reports are named in
+    // the run's folder; the images, reports, options and lines as given in
+    // the working folder.
     auto makeFiles = [&](const tTempHome& aHome) {
       mkdir((aHome.Dir / "a").c_str(), 0755);
       mkdir((aHome.Dir / "b").c_str(), 0755);
       for (const auto& [name, bytes] : c.Files) aHome.Dir.Write(name, bytes);
+      for (const auto& [link, folder] : c.Links) {
+        fs::create_directories(aHome.Dir / folder);
+        fs::create_directory_symlink(fs::path(aHome.Dir.Path()) / folder, aHome.Dir / link);
+      }
+      return c.Cwd.empty() ? aHome.Dir.Path() : aHome.Dir / c.Cwd;
     };
-    makeFiles(home);
+    const std::string cwd = makeFiles(home);
+    // A child in a working folder reached through a link finds it in $PWD
+    // as spelt, as a shell would leave it.
+    const tScopedEnv pwd("PWD", cwd);
     std::vector<std::string> args = {"--rpt"};
     for (const std::string& option : c.Options) args.push_back(placed(option, here));
     for (const std::string& image : c.Images) args.push_back(placed(image, here));
@@ -546,32 +634,39 @@ TEST(DriverReports, AReportNameTheRunWroteGetsANumber) {
     for (std::string& line : err) line = placed(line, here);
     // A rerun numbers as the first run did and replaces its files.
     for (int pass = 0; pass < 2; ++pass) {
-      const tDriverRun run = RunDriver(args, here);
+      const tDriverRun run = RunDriver(args, cwd);
       EXPECT_EQ(run.Status, c.Status);
       EXPECT_EQ(SplitTextLines(run.Err), err) << run.Err;
     }
+    // A name in the run's folder, as the file system reaches it.
+    const fs::path real = fs::canonical(here);
+    auto inRun = [&](const std::string& aGiven) {
+      const fs::path path(aGiven);
+      return fs::weakly_canonical(path.is_absolute() ? path : fs::path(cwd) / path).lexically_relative(real).string();
+    };
     // Each report file is that image's report, whole: the report of a run of
     // the image alone.
     std::set<std::string> written;
     for (size_t i = 0; i < c.Images.size(); ++i) {
       if (c.Reports[i].empty()) continue;
-      const std::string report = placed(c.Reports[i], here);
-      const std::filesystem::path path(report);
-      written.insert((path.is_absolute() ? path.lexically_relative(here) : path).lexically_normal().string());
+      const std::string report = inRun(placed(c.Reports[i], here));
+      written.insert(report);
       std::vector<std::string> alone = {"--raw"};
       alone.insert(alone.end(), c.ReportArgs.begin(), c.ReportArgs.end());
       alone.push_back(placed(c.Images[i], here));
-      const std::string file = path.is_absolute() ? report : home.Dir / report;
-      EXPECT_EQ(ReadFileBytes(file).value_or("(none)"), RunDriver(alone, here).Out) << report;
+      EXPECT_EQ(ReadFileBytes(home.Dir / report).value_or("(none)"), RunDriver(alone, cwd).Out) << report;
     }
     // Each other output under its number is the one a run of the image
     // alone writes under the plain name.
+    std::set<std::string> others;
     for (const tMoved& moved : c.Moved) {
+      others.insert(moved.Name);
       const tTempHome other;
-      makeFiles(other);
+      const std::string otherCwd = makeFiles(other);
       std::vector<std::string> alone = moved.AloneArgs;
-      alone.insert(alone.end(), c.Images.begin(), c.Images.end());
-      ASSERT_EQ(RunDriver(alone, other.Dir.Path()).Status, 0);
+      const std::vector<std::string>& images = moved.AloneImages.empty() ? c.Images : moved.AloneImages;
+      alone.insert(alone.end(), images.begin(), images.end());
+      ASSERT_EQ(RunDriver(alone, otherCwd).Status, 0);
       const std::optional<std::string> want = ReadFileBytes(other.Dir / moved.AloneName);
       ASSERT_TRUE(want.has_value()) << moved.AloneName;
       EXPECT_EQ(ReadFileBytes(home.Dir / moved.Name), want) << moved.Name;
@@ -579,21 +674,27 @@ TEST(DriverReports, AReportNameTheRunWroteGetsANumber) {
     // The copy is the half-size copy, whole.
     if (!c.Copy.empty()) {
       const tTempHome other;
-      makeFiles(other);
-      ASSERT_EQ(RunDriver({"--write-small", "copy.jpg", c.Images[0]}, other.Dir.Path()).Status, 0);
-      EXPECT_EQ(ReadFileBytes(home.Dir / c.Copy), ReadFileBytes(other.Dir / "copy.jpg"));
+      const std::string otherCwd = makeFiles(other);
+      ASSERT_EQ(RunDriver({"--write-small", "copy.jpg", c.Images[0]}, otherCwd).Status, 0);
+      EXPECT_EQ(ReadFileBytes(home.Dir / c.Copy), ReadFileBytes(fs::path(otherCwd) / "copy.jpg"));
     }
     // The inputs are untouched.
     for (const auto& [name, bytes] : c.Files) EXPECT_EQ(ReadFileBytes(home.Dir / name), bytes) << name;
-    // No other report: the rerun replaced the first run's reports.
-    std::set<std::string> reports;
-    for (const char* folder : {"a", "b"})
-      for (const auto& entry : std::filesystem::directory_iterator(home.Dir / folder)) {
+    // No other report: the rerun replaced the first run's reports. A row
+    // that names outputs besides the reports names every one of them.
+    std::set<std::string> reports, rest;
+    for (const char* folder : {"a", "b", "T"}) {
+      if (!fs::is_directory(home.Dir / folder)) continue;
+      for (const auto& entry : fs::directory_iterator(home.Dir / folder)) {
         const std::string name = std::string(folder) + "/" + entry.path().filename().string();
-        if (entry.path().extension() == ".rpt" && !c.Files.count(name) && name != c.Copy)
-          reports.insert(name);
+        if (c.Files.count(name) || name == c.Copy || entry.is_symlink() || entry.is_directory()) continue;
+        (name.ends_with(".rpt") ? reports : rest).insert(name);
       }
+    }
     EXPECT_EQ(reports, written);
+    if (!c.Moved.empty()) {
+      EXPECT_EQ(rest, others);
+    }
   }
 }
 

@@ -72,6 +72,63 @@ TEST(PathParts, NameExtensionAndReplacement) {
   }
 }
 
+// One rule says where an image's stem ends: at the last "." of its name
+// part. A name that is all extension (".jpg") has an empty stem, as the
+// reader and the walk take it for a JPEG; the numbering, the names beside the
+// image and the thumbnails' stem all read it so.
+TEST(PathParts, OneRuleForTheStemAndTheExtension) {
+  struct Case { const char* path; size_t extStart; const char* stem; const char* ext; const char* rpt; };
+  const Case cases[] = {
+      {"a/x.jpg", 3, "x", ".jpg", "a/x.rpt"},
+      {"a/.jpg", 2, "", ".jpg", "a/.rpt"},
+      {".JPG", 0, "", ".JPG", ".rpt"},
+      {"a/..jpg", 3, ".", ".jpg", "a/..rpt"},
+      {"a.b/c", 5, "c", "", "a.b/c.rpt"},
+      {"x.", 1, "x", ".", "x.rpt"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FileExtStart(c.path), c.extStart) << c.path;
+    EXPECT_EQ(ExtractFileStem(c.path), c.stem) << c.path;
+    EXPECT_EQ(ExtractFileExt(c.path), c.ext) << c.path;
+    EXPECT_EQ(ChangeFileExt(c.path, ".rpt"), c.rpt) << c.path;
+  }
+  // Two images named only by their extension in one folder: the later one's
+  // outputs are numbered, and every name made from its base is its own.
+  tOutputNames names;
+  EXPECT_EQ(names.ClaimImageBase("a/.jpg"), "a/.jpg");
+  const std::string second = names.ClaimImageBase("a/.tif");
+  EXPECT_EQ(second, "a/-2.tif");
+  EXPECT_EQ(ChangeFileExt(second, ".rpas"), "a/-2.rpas");
+  // A name given like an image's outputs ("a/.rpas") numbers the image it shares a stem with.
+  tOutputNames given;
+  given.ClaimGiven("a/.rpas", true);
+  EXPECT_EQ(given.ClaimImageBase("a/.jpg"), "a/-2.jpg");
+  EXPECT_EQ(given.GivenNameTaking("a/.rpt"), "a/.rpas");
+}
+
+// Names are compared by the folder they are in as the file system resolves
+// it, and their last component: a link to a folder is that folder, a ".."
+// after a link goes up from where it leads, and a folder not made yet is its
+// nearest existing parent and the rest as text.
+TEST(OutputNames, AFolderIsTheOneTheFileSystemReaches) {
+  const tTempDir dir;
+  const std::filesystem::path root = std::filesystem::canonical(dir.Path());
+  std::filesystem::create_directories(root / "a/sub");
+  std::filesystem::create_directory_symlink(root / "a", root / "L");
+  std::filesystem::create_directory_symlink(root / "a/sub", root / "L3");
+  const tOutputNames names;
+  auto key = [&](const std::string& aPath) { return names.Key((root / aPath).string()); };
+  EXPECT_EQ(key("L/x.rpt"), (root / "a/x.rpt").string());
+  EXPECT_EQ(key("L/x.rpt"), key("a/./x.rpt"));
+  EXPECT_EQ(key("L3/../x.jpg"), (root / "a/x.jpg").string());
+  EXPECT_NE(key("L3/../x.jpg"), key("x.jpg"));
+  EXPECT_EQ(key("L/new/deeper/../y.rpt"), (root / "a/new/y.rpt").string());
+  EXPECT_EQ(key("L3/gone/../../z.rpt"), (root / "a/z.rpt").string());  // lexically, past the link
+  // The last component is a name of its own, also when it is a link.
+  EXPECT_EQ(key("L"), (root / "L").string());
+  EXPECT_EQ(key("a/sub/"), (root / "a/sub").string());
+}
+
 TEST(ProgramFolder, HomeOverrideAndDeveloperFolder) {
   tTempDir dir;
   {
@@ -241,7 +298,9 @@ TEST(OutputNames, ANameTheRunUsedGetsANumber) {
       {"d/Unknown.html", "d/Unknown.html"},
       {"d/Unknown.html", "d/Unknown-2.html"},
       {"d.v/.hidden", "d.v/.hidden"},
-      {"d.v/.hidden", "d.v/.hidden-2"},  // no extension: the number at the end
+      {"d.v/.hidden", "d.v/-2.hidden"},  // all extension: the number before it (FileExtStart)
+      {"d.v/noext", "d.v/noext"},
+      {"d.v/noext", "d.v/noext-2"},  // no extension: the number at the end
       {"d/x_MakerNote_error.a2", "d/x_MakerNote_error.a2"},
   };
   for (const tCase& c : cases) EXPECT_EQ(names.Claim(c.In), c.Want) << c.In;

@@ -73,6 +73,29 @@ class SortRun : public WindowTest {
 
 }  // namespace
 
+// An image named only by its extension (".JPG") is a JPEG with an empty
+// stem, as the reader and every output take it: it moves to a name that
+// keeps an image's extension, so that a pass over the folder it went to
+// reads it again.
+TEST_F(SortRun, AnImageNamedOnlyByItsExtensionKeepsAnImagesExtension) {
+  Put(".JPG", CameraJpeg("Canon", "Canon EOS 40D"));
+  Put(".JPE", CameraJpeg("FooCam", "X1"));
+  Put(".tif", MakeTinyJpeg(8, 8));  // no EXIF
+  tTestHost host(Form);
+  const tSortTestResult r = RunDownloadSortTest(host, Download.Path());
+  EXPECT_EQ(r.Moves, (std::vector<std::pair<std::string, std::string>>{
+                         {".JPE", "Unknown/FooCam_X1_.jpg"},
+                         {".JPG", "Canon-EOS-40D/Canon-EOS-40D_.jpg"},
+                         {".tif", "_Genoeg/_No-Exif-Maker/_.tif"}}));
+  for (const auto& [from, to] : r.Moves) {
+    const fs::path moved = Download / to;
+    ASSERT_TRUE(fs::exists(moved)) << to;
+    tTestHost next(Form);
+    RunDownloadSortTest(next, moved.parent_path().string());
+    EXPECT_EQ(next.Reads.count(moved.filename().string()), 1u) << to;
+  }
+}
+
 TEST_F(SortRun, EachImageGoesToItsCameraFolderAndNoMoveReplacesAFile) {
   Put("IMG_0001.JPG", CameraJpeg("Apple", "iPhone"));
   Put("x.jpg", CameraJpeg("FooCam", "X1"));
