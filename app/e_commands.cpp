@@ -212,14 +212,14 @@ void TFormMain::btnCmtClick() {
       ShowMessageBox("No EXIF comment field detected", "Quarzlens", TMsgDlgType::mtInformation);
       return;
     }
-    // The comment is written over the bytes of the entry that stands: a value
-    // that holds no text byte after its header and its closing NUL cannot
-    // take one, and no other entry takes it instead.
-    const auto noRoom = [] {
-      ShowMessageBox(std::string(tImageInfo::kCommentNoRoomText), "Quarzlens", TMsgDlgType::mtInformation);
+    // The comment is written over the bytes of the entry that stands, where
+    // they are its own and have room for a text byte after the header and
+    // before the closing NUL; no other entry takes it instead.
+    const auto notSet = [](const std::string& aWhy) {
+      ShowMessageBox(aWhy, "Quarzlens", TMsgDlgType::mtInformation);
     };
-    if (exif->UserCommentLength < 1) {
-      noRoom();
+    if (const std::string refusal = exif->CommentRefusal(); !refusal.empty()) {
+      notSet(refusal);
       return;
     }
     std::string answer = exif->sUserComment;
@@ -232,7 +232,7 @@ void TFormMain::btnCmtClick() {
     if (PCopy(answer, 1, exif->UserCommentLength) == exif->sUserComment) return;
     const std::optional<std::string> stored = exif->SetUserComment(answer);
     if (!stored) {
-      noRoom();
+      notSet(exif->CommentNotSetText());
       return;
     }
     ReportAdd("Comment set to: " + *stored);

@@ -374,12 +374,14 @@ bool SetComment(TFormMain& aForm, const std::string& aPath, const std::string& a
     SayAbout(aPath, "No EXIF comment field detected");
     return false;
   }
-  if (aText == exif->sUserComment) return true;
-  const std::optional<std::string> stored = exif->SetUserComment(aText);
+  // A value that is not its entry's own is refused even for the text it holds.
+  std::string notSet = exif->CommentRefusal();
+  if (notSet.empty() && aText == exif->sUserComment) return true;
+  const std::optional<std::string> stored = notSet.empty() ? exif->SetUserComment(aText) : std::nullopt;
   if (!stored) {
-    const std::string noRoom(tImageInfo::kCommentNoRoomText);
-    aForm.ReportAdd(noRoom);
-    SayAbout(aPath, noRoom);
+    if (notSet.empty()) notSet = exif->CommentNotSetText();
+    aForm.ReportAdd(notSet);
+    SayAbout(aPath, notSet);
     return false;
   }
   aForm.ReportAdd("Comment set to: " + *stored);

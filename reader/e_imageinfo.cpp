@@ -42,6 +42,21 @@ class tShownDecodedScope {
   std::optional<std::string>*& fSlot;
 };
 
+// Points aSlot at aValue for the scope's lifetime and then back at what it
+// pointed to before, exceptions included.
+template <class T>
+class tPointerScope {
+ public:
+  tPointerScope(T*& aSlot, T& aValue) : fSlot(aSlot), fWas(aSlot) { fSlot = &aValue; }
+  ~tPointerScope() { fSlot = fWas; }
+  tPointerScope(const tPointerScope&) = delete;
+  tPointerScope& operator=(const tPointerScope&) = delete;
+
+ private:
+  T*& fSlot;
+  T* fWas;
+};
+
 constexpr int64_t kLinkLimit = 25000000;  // next-IFD and thumbnail offsets above this are ignored
 const char* const kExifHeading = "-- EXIF-Data -";
 
@@ -272,6 +287,35 @@ void tImageInfo::BeginTopLevelWalk(int64_t aDirStart, const std::string& aName, 
 
 // One directory: its entry count (flipping the byte order when it reads too
 // large), its checks, its entries and its next-directory link.
+// The entries of one directory that name image data: offsets and lengths,
+// paired once the directory is walked (either may come first).
+struct tImageInfo::tImageDataEntries {
+  struct tList {
+    std::string Bytes;
+    uint16_t Type = 0;
+    bool BigEndian = false;
+  };
+  tList ThumbOffset, ThumbLength, StripOffsets, StripLengths;
+
+  tList* ListOf(int32_t aTag) {
+    switch (aTag) {
+      case 0x0201: return &ThumbOffset;
+      case 0x0202: return &ThumbLength;
+      case 0x0111: return &StripOffsets;
+      case 0x0117: return &StripLengths;
+      default: return nullptr;
+    }
+  }
+  void AddTo(tExifLayout& aLayout) const {
+    const auto add = [&](tExifLayout::tClash aKind, const tList& aOffsets, const tList& aLengths) {
+      aLayout.AddImageData(aKind, aOffsets.Bytes, aLengths.Bytes, aOffsets.Type, aLengths.Type,
+                           aOffsets.BigEndian);
+    };
+    add(tExifLayout::kThumbnail, ThumbOffset, ThumbLength);
+    add(tExifLayout::kStrip, StripOffsets, StripLengths);
+  }
+};
+
 void tImageInfo::WalkDirectory(int64_t aDirStart, const std::string& aName, uint8_t aKind,
                                int64_t aDirLength) {
   tByteOrderGuard orderGuard(*this);
@@ -309,9 +353,13 @@ void tImageInfo::WalkDirectory(int64_t aDirStart, const std::string& aName, uint
   ExifViewList.AddSubSect(aName, " ");
   const bool exifIfd = aKind == dkExifOffset && n > 0;
   if (exifIfd) BeginExifIfd();
+  fLayout.AddDirectory(aDirStart, n);
+  tImageDataEntries imageData;
+  const tPointerScope<tImageDataEntries> imageDataScope(fImageDataEntries, imageData);
   for (int32_t i = 0; i < n && !WorkBoundReached(); ++i)
     ProcessEntry(i, aDirStart + 2 + 12 * int64_t{i}, aKind, aName, kind.Caption,
                  kind.SectionCode, aDirLength);
+  imageData.AddTo(fLayout);
   if (exifIfd) fSummaryExifIfd.second = Count();
   AddNextDirectoryRow(report, kind.Caption, kind.SectionCode, linkPos, map);
 }
@@ -390,6 +438,7 @@ struct tImageInfo::tEntryWalk {
   int32_t Tag = 0;
   int64_t Count = 0;
   int64_t Size = 0;
+  int64_t ValuePos = 0;     // TIFF-relative
   bool ValueReads = false;  // the whole value lies inside the data
   tTagEntry* Slot = nullptr;
   tTagEntry Aside;
@@ -414,6 +463,7 @@ void tImageInfo::ProcessEntry(int32_t aIndex, int64_t aEntryPos, uint8_t aKind,
   ReadEntryHeader(w, entry);
   SizeEntryValue(w, entry);
   ReadEntryValue(w, entry);
+  NoteLayoutOf(w, entry);
   tRoutineContext ctx{Owner, this, this};
   RunEntryRoutine(ctx, entry, w.Tag);
 
@@ -553,6 +603,7 @@ void tImageInfo::ReadEntryValue(tEntryWalk& w, tTagEntry& entry) {
                    static_cast<int32_t>(TiffOffset + valuePos),
                    w.Name + " field-" + IntToStr(w.Index + 1), '-');
   }
+  w.ValuePos = valuePos;
   entry.Start = static_cast<int32_t>(valuePos);
   entry.sRaw = GetBytes(TiffOffset + valuePos, size);
   // The value reads when the read got all its bytes: it lies inside the data.
@@ -560,6 +611,13 @@ void tImageInfo::ReadEntryValue(tEntryWalk& w, tTagEntry& entry) {
   entry.ByteSize = static_cast<int32_t>(entry.sRaw.size());
   entry.ClearValue();
   entry.SetData(FormatTagValue(entry));
+}
+
+void tImageInfo::NoteLayoutOf(const tEntryWalk& w, const tTagEntry& entry) {
+  fLayout.AddValue({w.EntryPos, w.ValuePos, w.Size, w.Tag, w.Kind});
+  if (fImageDataEntries == nullptr) return;
+  if (tImageDataEntries::tList* list = fImageDataEntries->ListOf(w.Tag))
+    *list = {entry.sRaw, entry.FieldType, entry.BigEndian != 0};
 }
 
 void tImageInfo::RunEntryRoutine(tRoutineContext& aCtx, tTagEntry& entry, int32_t aTag) {
@@ -672,7 +730,9 @@ void tImageInfo::KeepThumbAndComment(const tEntryWalk& w, const tTagEntry& item)
           static_cast<int64_t>(sSectionData.size()) - TiffOffset - Ifd1ThumbOffset, 0, INT32_MAX));
     }
   }
-  if (w.Tag == 0x9286 && Keeps(kfUserComment, w.ValueReads)) {
+  // A UserComment tag in a directory that holds none (GPS, Interop, IFD1)
+  // is shown as it stands but is not the image's comment.
+  if (w.Tag == 0x9286 && DirectoryHoldsTag(w.Tag, w.Kind) && Keeps(kfUserComment, w.ValueReads)) {
     sUserComment = PCopy(item.sRaw, 9, w.Size - 9);
     if (item.sRaw.starts_with(kUnicodeCommentCode))
       sUserComment = UnicodeCommentText(sUserComment, item.BigEndian != 0);
@@ -692,7 +752,7 @@ void tImageInfo::KeepSpecialTag(const tEntryWalk& w, const tTagEntry& item) {
   };
   // IFD1's sizes are the thumbnail's, never the image's.
   const bool imageSize = w.Kind != dkThumbTag;
-  const bool photoDate = w.Kind == dkExifTag || w.Kind == dkExifOffset;
+  const bool photoDate = DirectoryHoldsTag(tag, w.Kind);
   switch (tag) {
     case 0x0100: case 0xA002:
       if (imageSize && ImageWidth == 0) {

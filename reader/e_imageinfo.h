@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/e_result.h"
+#include "reader/e_exif_layout.h"
 
 class tImgData;
 struct tDecodeRequest;  // makernotes/m_common.h
@@ -73,20 +74,57 @@ class tImageInfo : public tAppSectionBaseClass {
   // stands, the one the walk kept (UserCommentPos, UserCommentLength), and no
   // other: with two UserComment entries it never writes the one the report
   // and the prompt do not show. Nothing is written, and nullopt returned, when
-  // there is none, when that value has no room for one character or does not
-  // lie inside the segment.
+  // there is none, when that value has no room for one character or is not
+  // its entry's own (CommentRefusal).
   std::optional<std::string> SetUserComment(std::string_view aText);
   // What the user is told when a UserComment entry stands but SetUserComment
-  // stores nothing in it.
+  // stores nothing in it: the reason its value may not be written
+  // (CommentRefusal), or that it has no room for the text.
+  std::string CommentNotSetText() const;
+  // Why the UserComment that stands may take no text, as the line the user
+  // is told ("Comment not set: ..."); empty when it may.
+  std::string CommentRefusal() const;
   static constexpr std::string_view kCommentNoRoomText =
       "Comment not set: the UserComment value has no room for text";
+
+  // The one rule of which value an in-place edit may write: the value of an
+  // entry of tag aTag that the walk found at aPos (TIFF-relative, as the
+  // entries' Start), in a directory that holds that tag, its bytes wholly
+  // inside the EXIF data and over nothing else the walk found there (the
+  // TIFF header, a directory's entries or link, another entry's value, the
+  // thumbnail's or a strip's image data). Every edit asks it and writes
+  // nothing unless the verdict is kOwn.
+  struct tEditableValue {
+    enum tVerdict : uint8_t {
+      kOwn, kNoEntry, kNotItsDirectory, kOutsideData, kTooSmall, kOverTiffHeader,
+      kOverDirectory, kOverOtherValue, kOverThumbnail, kOverStrip
+    };
+    tVerdict Verdict = kNoEntry;
+    int64_t Size = 0;           // the value's size, for kOwn
+    int32_t OtherTag = 0;       // the entry whose value it lies over
+    uint8_t OtherKind = 0;
+    // Why the value may not be written, for a message after aWhat ("the
+    // UserComment value"); empty for kOwn.
+    std::string Reason(std::string_view aWhat) const;
+  };
+  // aNeeded: the bytes the edit writes from aPos on, which the value must hold.
+  // aMayShare: tags whose entries may hold the very same bytes (null: none).
+  tEditableValue JudgeEditableValue(int32_t aTag, int32_t aPos, int64_t aNeeded,
+                                    bool (*aMayShare)(int32_t aTag) = nullptr) const;
+  // Whether a directory of aKind holds tag aTag, for the tags the edits
+  // write: the UserComment and the dates IFD0 and the Exif directory, the
+  // image size those and a sub-IFD. Any other tag, any directory of the walk
+  // but a makernote's.
+  static bool DirectoryHoldsTag(int32_t aTag, uint8_t aKind);
+
   // Overwrites the value of the entry named aName with aBytes, cut to the
   // value's size less one and padded with NULs; the last byte is always NUL.
   // False, with nothing written, without such an entry, for a value of no
-  // bytes or one that does not lie inside the segment.
+  // bytes, or one that is not the entry's own (JudgeEditableValue).
   bool WriteTagBytes(std::string_view aName, std::string_view aBytes);
   // Moves the stored DateTime, DateTimeOriginal and DateTimeDigitized values.
-  // Only 19-byte ASCII values that read as a date are changed.
+  // Only 19-byte ASCII values that read as a date, and that are their
+  // entries' own, are changed.
   void ShiftDates(int32_t aDays, int32_t aHours, int32_t aMinutes, int32_t aSeconds);
   // The date of the 19 characters at TIFF-relative aPos ("yyyy:mm:dd hh:nn:ss")
   // as seconds from the base date; false when they do not read as a date.
@@ -94,7 +132,8 @@ class tImageInfo : public tAppSectionBaseClass {
   // Writes aDateTime as "yyyy:mm:dd hh:nn:ss" over the 19 characters at aPos.
   bool WriteDateAt(int64_t aPos, int64_t aDateTime);
   // Overwrites the stored image height and width (each in its stored type and
-  // byte order); nothing when they are unknown or already equal.
+  // byte order, where it is the entry's own); nothing when they are unknown
+  // or already equal.
   void PatchDimensions(int32_t aHeight, int32_t aWidth);
 
   tImgData* Owner;
@@ -224,6 +263,14 @@ class tImageInfo : public tAppSectionBaseClass {
   void BeginExifIfd();
   // SummaryEntry once a later Exif directory has stood in for an earlier one.
   const tTagEntry* EntryPassingOverEarlier(std::string_view aName) const;
+
+  // What the walk found where, which the edits ask; and the image data
+  // entries of the directory being walked, which name the bytes only once
+  // both of a pair are read.
+  tExifLayout fLayout;
+  struct tImageDataEntries;
+  tImageDataEntries* fImageDataEntries = nullptr;
+  inline void NoteLayoutOf(const tEntryWalk& w, const tTagEntry& entry);
 
   // Job lists of the running top-level walk.
   std::deque<oJob> fPending;

@@ -356,6 +356,8 @@ bool tImageInfo::WriteTagBytes(std::string_view aName, std::string_view aBytes) 
   const int32_t i = IndexOfName(aName);
   if (i < 0) return false;
   const tTagEntry& entry = Tags[static_cast<size_t>(i)];
+  if (JudgeEditableValue(entry.Tag, entry.Start, entry.ByteSize).Verdict != tEditableValue::kOwn)
+    return false;
   return WriteValueBytes(entry.Start, entry.ByteSize, aBytes);
 }
 
@@ -363,10 +365,10 @@ std::optional<std::string> tImageInfo::SetUserComment(std::string_view aText) {
   // The entry the walk kept is the one the report shows and the prompt
   // counts; a search by name would find the first of two instead. Its value
   // keeps its length and ends with a NUL: what is left of it after the
-  // character code takes the text.
-  if (UserCommentPos <= 0) return std::nullopt;
+  // character code takes the text. It is written only where it is the
+  // entry's own, its whole size.
+  if (!CommentRefusal().empty()) return std::nullopt;
   const int64_t room = UserCommentLength;
-  if (room <= 0) return std::nullopt;
   const int64_t size = static_cast<int64_t>(kAsciiCommentCode.size()) + room + 1;
   const bool plainAscii =
       std::all_of(aText.begin(), aText.end(), [](char c) { return static_cast<uint8_t>(c) < 0x80; });
@@ -406,16 +408,19 @@ void tImageInfo::ShiftDates(int32_t aDays, int32_t aHours, int32_t aMinutes, int
     int32_t Tag;
     int32_t Pos;
   } dates[] = {{0x0132, DateTimePos}, {0x9003, DateTimeOriginalPos}, {0x9004, DateTimeDigitizedPos}};
+  // Two dates may share one value, which is then moved once.
+  const auto isDate = [](int32_t aTag) { return aTag == 0x0132 || aTag == 0x9003 || aTag == 0x9004; };
   int32_t shifted[3];
   int n = 0;
   for (const auto& date : dates) {
     if (date.Pos <= 0) continue;
-    // Two entries that share one value are moved once.
     if (std::find(shifted, shifted + n, date.Pos) != shifted + n) continue;
     // Only a date stored as ASCII text of the full length is written over;
     // other types (Unicode dates among them) keep their bytes.
     const tTagEntry* entry = EntryAt(date.Tag, date.Pos);
     if (entry == nullptr || entry->FieldType != 2 || entry->ByteSize < kExifDateLength) continue;
+    if (JudgeEditableValue(date.Tag, date.Pos, kExifDateLength, isDate).Verdict != tEditableValue::kOwn)
+      continue;
     int64_t when;
     if (!ReadDateAt(date.Pos, when)) continue;  // a date that does not read stays as it is
     if (WriteDateAt(date.Pos, when + shift)) shifted[n++] = date.Pos;
@@ -433,10 +438,11 @@ void tImageInfo::PatchDimensions(int32_t aHeight, int32_t aWidth) {
     if (entry == nullptr) entry = EntryAt(aTagB, aPos);
     if (entry == nullptr) return;
     const bool big = entry->BigEndian != 0;
-    if (entry->FieldType == 3 && aValue <= 0xFFFF)
-      PokeBytes(aPos, UIntBytes(static_cast<uint32_t>(aValue), 2, big));
-    else if (entry->FieldType == 4)
-      PokeBytes(aPos, UIntBytes(static_cast<uint32_t>(aValue), 4, big));
+    const int64_t width = entry->FieldType == 3 && aValue <= 0xFFFF ? 2 : entry->FieldType == 4 ? 4 : 0;
+    if (width == 0 ||
+        JudgeEditableValue(entry->Tag, aPos, width).Verdict != tEditableValue::kOwn)
+      return;
+    PokeBytes(aPos, UIntBytes(static_cast<uint32_t>(aValue), static_cast<int>(width), big));
   };
   patch(HeightValuePos, 0x0101, 0xA003, aHeight);
   patch(WidthValuePos, 0x0100, 0xA002, aWidth);
