@@ -208,7 +208,7 @@ void TFormMain::btnWriteClick() {
 void TFormMain::btnCmtClick() {
   RunFileCommand([this] {
     tImageInfo* exif = ImgData != nullptr ? ImgData->ExifObj.get() : nullptr;
-    if (exif == nullptr || exif->UserCommentPos == 0) {
+    if (exif == nullptr || !exif->HasUserComment()) {
       ShowMessageBox("No EXIF comment field detected", "Quarzlens", TMsgDlgType::mtInformation);
       return;
     }

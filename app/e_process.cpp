@@ -639,7 +639,7 @@ void TFormMain::ReportSegmentsAndThumbnails(bool aDisplay) {
 void TFormMain::EnableEditCommands(const tImageInfo& aExif) {
   if (!DebugMode) return;
   btnWrite.Enabled = ImgData->sErrorText == "<none>";
-  btnCmt.Enabled = aExif.UserCommentPos > 0;
+  btnCmt.Enabled = aExif.HasUserComment();
 }
 
 void TFormMain::ReportSpecificItems(tImageInfo& aExif) {

@@ -370,7 +370,7 @@ void SaveThumbnails(tRunFiles& aRun, const std::string& aDir, const std::string&
 // cut to the room it has. The report shows what was stored.
 bool SetComment(TFormMain& aForm, const std::string& aPath, const std::string& aText) {
   tImageInfo* exif = ImgData->ExifObj.get();
-  if (exif == nullptr || exif->UserCommentPos == 0) {
+  if (exif == nullptr || !exif->HasUserComment()) {
     SayAbout(aPath, "No EXIF comment field detected");
     return false;
   }

@@ -739,6 +739,7 @@ void tImageInfo::KeepThumbAndComment(const tEntryWalk& w, const tTagEntry& item)
     UserCommentPos = item.Start;
     UserCommentLength = static_cast<int32_t>(std::max<int64_t>(0, std::min<int64_t>(w.Size, item.ByteSize) - 9));
     UserCommentBigEndian = item.BigEndian;
+    fUserCommentKept = true;
   }
 }
 

@@ -157,6 +157,8 @@ class tImageInfo : public tAppSectionBaseClass {
   // its text, value position, room for text (its size less the 8-byte code
   // and the closing NUL) and byte order, which the comment edit writes in.
   std::string sUserComment;
+  // Whether a UserComment entry stands, wherever its value lies (even at 0).
+  bool HasUserComment() const { return fUserCommentKept; }
   int32_t UserCommentPos = 0;
   int32_t UserCommentLength = 0;
   uint8_t UserCommentBigEndian = 0;
@@ -277,6 +279,7 @@ class tImageInfo : public tAppSectionBaseClass {
   std::vector<oJob> fProcessed;
   bool fWalking = false;
   uint16_t fReadFacts = 0;  // bit per tKeptFact: kept from a value that reads
+  bool fUserCommentKept = false;
   bool fMakernoteIdentified = false;
   // The result indices [first, end) of the last Exif directory walked with
   // entries, which the summaries read, and of those walked before it, in walk

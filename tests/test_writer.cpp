@@ -301,6 +301,42 @@ TEST_F(WriterTest, DateShiftWithoutDigitizedDate) {
   EXPECT_EQ(ValueAt(x.DateTimeOriginalPos, 19), "2024:04:30 11:21:22");
 }
 
+// A date moves only where its value is its entry's own: one whose offset
+// names another entry's text is left alone, while two dates stored once for
+// both move once.
+TEST_F(WriterTest, DateShiftWritesOnlyItsEntrysOwnValue) {
+  for (const bool big : {false, true}) {
+    SCOPED_TRACE(big ? "MM" : "II");
+    struct {
+      const char* Name;
+      uint16_t Target;  // the IFD0 entry whose value DateTimeOriginal is made to name
+      std::string Description, DateTime;  // those values afterwards
+    } const cases[] = {
+        {"another entry's text", 0x010E, "2011:11:11 11:11:11", "2010:12:31 01:10:10"},
+        {"the DateTime value", 0x0132, "2011:11:11 11:11:11", "2010:12:31 01:10:10"},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.Name);
+      Fresh();
+      tTiffBuilder b(big);
+      const int exif = b.AddIfd();
+      b.AddAscii(0, 0x010E, "2011:11:11 11:11:11");  // a description that reads as a date
+      b.AddAscii(0, 0x0132, "2011:01:01 00:00:00");
+      b.AddPointer(0, 0x8769, exif);
+      b.AddAscii(exif, 0x9003, "2010:03:01 12:00:00");
+      tTiffPatch t(b.Build(), big);
+      const int64_t target = t.U32(t.Entry(t.Ifd0(), c.Target) + 8);
+      t.Put32(t.Entry(t.SubDir(t.Ifd0(), 0x8769), 0x9003) + 8, static_cast<uint32_t>(target));
+      tImageInfo& x = Read(MakeExifJpeg(t.Tiff));
+      ASSERT_EQ(x.DateTimeOriginalPos, target);
+      x.ShiftDates(-1, 1, 10, 10);
+      const int64_t description = t.U32(t.Entry(t.Ifd0(), 0x010E) + 8);
+      EXPECT_EQ(ValueAt(description, 19), c.Description);
+      EXPECT_EQ(ValueAt(x.DateTimePos, 19), c.DateTime);
+    }
+  }
+}
+
 TEST_F(WriterTest, SizePatchKeepsTypeAndByteOrder) {
   for (const bool big : {false, true}) {
     SCOPED_TRACE(big ? "MM" : "II");
