@@ -25,8 +25,10 @@ bool NormaliseMakerModel();
 // letters, digits and "." becomes "-" (control bytes included), no "..", no
 // "--", no leading "-" or ".", no trailing "-", "." or "_".
 std::string SanitizeFileName(std::string_view sName);
-// SanitizeFileName, except that a name which is only its extension (".jpg",
-// what is left of a name that held nothing but the camera) keeps its dot.
+// SanitizeFileName, except that a name whose stem (FileExtStart) holds no
+// ASCII letter or digit keeps its extension: ".jpg" (all extension, what is
+// left of a name that held nothing but the camera), "..jpg", "_.jpg" and
+// "\xC3\xA9.jpg" all give ".jpg", where SanitizeFileName would drop the dot.
 std::string SanitizedKeepingExtension(std::string_view sName);
 // sName (sanitised, keeping its extension) without the sanitised model and
 // then maker, found in any letter case, and without one leading "-" after that.

@@ -75,6 +75,33 @@ TEST(SortNames, SanitizeLeavesLettersDigitsAndSingleDotsAndHyphens) {
   for (const auto& [in, out] : cases) EXPECT_EQ(SanitizeFileName(in), out) << in;
 }
 
+// The name of an image: its stem (FileExtStart) made safe keeps the
+// extension after it; a stem with a letter or digit is sanitised with its
+// extension, as SanitizeFileName does, one without any leaves nothing before
+// the extension.
+TEST(SortNames, SanitizedKeepingExtensionKeepsTheImagesExtension) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"IMG_0001 (2).JPG", "IMG-0001-2-.JPG"},  // as SanitizeFileName
+      {"caf\xE9.jpg", "caf-.jpg"},
+      {"-a-.jpg", "a-.jpg"},
+      {"Nikon-D70_0001.jpg", "Nikon-D70-0001.jpg"},
+      {".jpg", ".jpg"},
+      {".JPG", ".JPG"},
+      {"\xD1\x84\xD0\xBE\xD1\x82\xD0\xBE.jpg", ".jpg"},  // Cyrillic "foto", UTF-8
+      {"\xC3\xA9 \xC3\xA9.jpg", ".jpg"},                 // e-acute, blank, e-acute
+      {"..jpg", ".jpg"},  // stem "."
+      {"_.jpg", ".jpg"},
+      {"-.jpg", ".jpg"},
+      {"...tif", ".tif"},
+      {".-.jpg", ".jpg"},  // "NIKON D70.-.jpg" without the camera
+      {"a", "a"},
+      {"x.", "x"},
+      {"\xC3\xA9.-", ""},  // no extension left to keep
+      {"", ""},
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(SanitizedKeepingExtension(in), out) << in;
+}
+
 TEST(SortNames, RemoveMakerModelTakesOutModelThenMaker) {
   EXPECT_EQ(RemoveMakerModelFromName("Canon_EOS 5D_0001.jpg", "Canon", "EOS 5D"), "-0001.jpg");
   EXPECT_EQ(RemoveMakerModelFromName("canon-eos-5d-0001.jpg", "CANON", "EOS 5D"), "-0001.jpg");

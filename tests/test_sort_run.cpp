@@ -6,9 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -76,23 +78,54 @@ class SortRun : public WindowTest {
 // An image named only by its extension (".JPG") is a JPEG with an empty
 // stem, as the reader and every output take it: it moves to a name that
 // keeps an image's extension, so that a pass over the folder it went to
-// reads it again.
+// reads it again. So does an image whose stem holds no ASCII letter or digit
+// (FileExtStart: the stem of "..jpg" is "."), or none once the camera is
+// taken out of it: the stem is made safe on its own, which leaves nothing of
+// it, and the extension stays.
 TEST_F(SortRun, AnImageNamedOnlyByItsExtensionKeepsAnImagesExtension) {
-  Put(".JPG", CameraJpeg("Canon", "Canon EOS 40D"));
-  Put(".JPE", CameraJpeg("FooCam", "X1"));
-  Put(".tif", MakeTinyJpeg(8, 8));  // no EXIF
+  struct tCase {
+    std::string Name, Bytes, Moved;
+  };
+  const tCase cases[] = {
+      {".JPG", CameraJpeg("Canon", "Canon EOS 40D"), "Canon-EOS-40D/Canon-EOS-40D_.jpg"},
+      {".JPE", CameraJpeg("FooCam", "X1"), "Unknown/FooCam_X1_.jpg"},
+      {".tif", MakeTinyJpeg(8, 8), "_Genoeg/_No-Exif-Maker/_.tif"},  // no EXIF
+      // Stems without an ASCII letter or digit: each keeps ".jpg". The first
+      // is "foto" in Cyrillic (UTF-8), the second e-acute, blank, e-acute.
+      {"\xD1\x84\xD0\xBE\xD1\x82\xD0\xBE.jpg", CameraJpeg("SONY", "HDR-HC3"),
+       "Sony-HDR-HC3/Sony-HDR-HC3_.jpg"},
+      {"\xC3\xA9 \xC3\xA9.jpg", CameraJpeg("Canon", "Canon EOS 30D"),
+       "Canon-EOS-30D/Canon-EOS-30D_.jpg"},
+      {"..jpg", CameraJpeg("Canon", "Canon EOS 400D DIGITAL"),
+       "Canon-EOS-400D-DIGITAL/Canon-EOS-400D-DIGITAL_.jpg"},
+      {"_.jpg", CameraJpeg("NIKON CORPORATION", "NIKON D200"),
+       "_Genoeg/_Genoeg-Nikon/Nikon-D200_.jpg"},
+      // A stem that held the camera and nothing else with a letter or digit
+      // (an e-acute after the dot): the camera is taken out, ".-.jpg" is
+      // left, and ".jpg" stays.
+      {"NIKON D70.\xC3\xA9.JPEG", CameraJpeg("NIKON CORPORATION", "NIKON D70"),
+       "_Genoeg/_Genoeg-Nikon/Nikon-D70_.jpg"},
+  };
+  std::vector<std::pair<std::string, std::string>> expected;
+  for (const tCase& c : cases) {
+    Put(c.Name, c.Bytes);
+    expected.emplace_back(c.Name, c.Moved);
+  }
+  std::sort(expected.begin(), expected.end());  // the order the folder is read in
   tTestHost host(Form);
   const tSortTestResult r = RunDownloadSortTest(host, Download.Path());
-  EXPECT_EQ(r.Moves, (std::vector<std::pair<std::string, std::string>>{
-                         {".JPE", "Unknown/FooCam_X1_.jpg"},
-                         {".JPG", "Canon-EOS-40D/Canon-EOS-40D_.jpg"},
-                         {".tif", "_Genoeg/_No-Exif-Maker/_.tif"}}));
+  EXPECT_EQ(r.Moves, expected);
+  // One pass over each folder that took an image (two share one) reads each.
+  std::map<fs::path, std::set<std::string>> movedTo;
   for (const auto& [from, to] : r.Moves) {
     const fs::path moved = Download / to;
     ASSERT_TRUE(fs::exists(moved)) << to;
+    movedTo[moved.parent_path()].insert(moved.filename().string());
+  }
+  for (const auto& [folder, names] : movedTo) {
     tTestHost next(Form);
-    RunDownloadSortTest(next, moved.parent_path().string());
-    EXPECT_EQ(next.Reads.count(moved.filename().string()), 1u) << to;
+    RunDownloadSortTest(next, folder.string());
+    for (const std::string& name : names) EXPECT_EQ(next.Reads.count(name), 1u) << folder / name;
   }
 }
 
