@@ -279,9 +279,9 @@ std::string SanitizeFileName(std::string_view sName) {
 
 std::string SanitizedKeepingExtension(std::string_view sName) {
   // The stem made safe on its own (FileExtStart says where it ends). One
-  // with a letter or digit keeps it, and the name is sanitised whole, as the
-  // Part does; one without is left empty, and would take the extension's dot
-  // with its own leading characters: the extension stays after it instead.
+  // with a letter or digit keeps it, and the name is sanitised whole; one
+  // without is left empty, and would take the extension's dot with its own
+  // leading characters: the extension stays after it instead.
   const std::string ext = ExtractFileExt(sName);
   if (ext.size() > 1 && SanitizeFileName(ExtractFileStem(sName)).empty()) {
     const std::string safeExt = SanitizeFileName(std::string_view(ext).substr(1));
