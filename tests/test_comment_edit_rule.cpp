@@ -63,18 +63,6 @@ int64_t Dir(const tTiffPatch& t, tDir aDir) {
   return 0;
 }
 
-bool HasLine(const std::string& aText, const std::string& aLine) {
-  size_t from = 0;
-  for (;;) {
-    const size_t end = aText.find('\n', from);
-    std::string line = aText.substr(from, end == std::string::npos ? std::string::npos : end - from);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line == aLine) return true;
-    if (end == std::string::npos) return false;
-    from = end + 1;
-  }
-}
-
 std::string ReadBytes(const std::string& aPath) { return ReadFileBytes(aPath).value_or(""); }
 
 // The Exif directory's UserComment value in a copy, as our reader reads it.

@@ -46,17 +46,6 @@ uint64_t Checksum(const std::string& aPath) {
   return h;
 }
 
-bool HasLine(const std::string& aText, const std::string& aLine) {
-  size_t from = 0;
-  for (;;) {
-    const size_t end = aText.find('\n', from);
-    std::string line = aText.substr(from, end == std::string::npos ? std::string::npos : end - from);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line == aLine) return true;
-    if (end == std::string::npos) return false;
-    from = end + 1;
-  }
-}
 }  // namespace
 
 TEST(DriverComment, TheReportShowsWhatWasStored) {

@@ -87,12 +87,6 @@ std::vector<std::string> Lines(const std::string& aText) {
   return lines;
 }
 
-bool HasLine(const std::string& aText, const std::string& aLine) {
-  for (const std::string& line : Lines(aText))
-    if (line == aLine) return true;
-  return false;
-}
-
 std::vector<std::string> NamesIn(const std::string& aDir) {
   std::vector<std::string> names;
   for (const auto& e : fs::directory_iterator(aDir)) names.push_back(e.path().filename().string());
