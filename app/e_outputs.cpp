@@ -13,7 +13,8 @@ std::string RunOutputBesideImage(const tImgData& aImage, std::string_view aExt) 
   const std::string plain = OutputBesideImage(aImage.sFileName, aExt);
   tRunFiles* run = CurrentRunFiles();
   // An input's name is refused by the writer as it stands: a number would
-  // write beside the input what the run was never asked for.
-  if (plain.empty() || run == nullptr || run->IsInput(plain)) return plain;
+  // write beside the input what the run was never asked for. Another name of
+  // an input's file is the writer's to number (tRunFiles::PlaceOutput).
+  if (plain.empty() || run == nullptr || run->OutputNames().NamesInput(plain)) return plain;
   return run->OutputNames().Claim(aImage.OutputName(aExt));
 }

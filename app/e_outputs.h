@@ -17,5 +17,6 @@ std::string OutputBesideImage(const std::string& aImagePath, std::string_view aE
 // (tImgData::OutputName: "x-2.rpt" when a/x.jpg and a/x.nef are read in one
 // run), or further when the run has used that name. The name returned counts
 // as used. Without a run in force, or when the plain name is one of its
-// inputs (which no output replaces), it is the plain name.
+// inputs' names (which no output replaces), it is the plain name. Where its
+// target turns out to be a file of the run's, the writer numbers it further.
 std::string RunOutputBesideImage(const tImgData& aImage, std::string_view aExt);

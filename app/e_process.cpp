@@ -62,8 +62,11 @@ void AddSectionRow(tAppSectionBaseClass& aObj) {
 // dump files shows none, not one that another file's read left beside it.
 // Once a dump of the read was dropped at the bound, no later one is written:
 // the views loaded from then on stay empty.
+// A dump that its writing numbered (its target was a file of the run's) is
+// read under its number.
 void LoadDumpView(TRichEdit& aView, const std::string& aDumpFile) {
-  if (DumpFilesAllowed && ImgData->State.DumpsNotWritten == 0) aView.Lines.LoadFromFile(aDumpFile);
+  if (DumpFilesAllowed && ImgData->State.DumpsNotWritten == 0)
+    aView.Lines.LoadFromFile(OutputNameNow(aDumpFile));
   else aView.Lines.Clear();
 }
 
@@ -672,10 +675,12 @@ void TFormMain::SaveReportFile() {
   const std::string rpt = RunOutputBesideImage(*ImgData, ".rpt");
   const tRunFiles* run = CurrentRunFiles();
   const int32_t notWritten = run != nullptr ? run->OutputsNotWritten() : 0;
-  const int error = rpt.empty() ? EINVAL : WriteWholeFileError(rpt, MemoReport.Lines.Text());
-  // A report refused (it would replace an input) is said by the writer.
+  std::string written;
+  const int error = rpt.empty() ? EINVAL : WriteWholeFileError(rpt, MemoReport.Lines.Text(), &written);
+  // A report refused (it would replace an input) is said by the writer; one
+  // numbered there is under the name it took.
   if (error == 0 && (run == nullptr || run->OutputsNotWritten() == notWritten))
-    ReportFileWritten = rpt;
+    ReportFileWritten = written;
   if (error == 0) return;
   ShowMessageBox(NotWrittenText(rpt, error), "Quarzlens", TMsgDlgType::mtError);
   // One box, not one per file: a walk ends after the first report it could

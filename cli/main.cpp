@@ -345,8 +345,9 @@ std::string TakenText(const tRunFiles& aRun, const std::string& aPlain, const st
 // Saves the thumbnails the report found. A thumbnail that could not be
 // written, or would have replaced an input, counts in the run's outputs not
 // written; the writer has said why. A name that an earlier file of the run
-// took (a/x.jpg and b/x.jpg), or that was given to the copy, gets a number,
-// and the line says so.
+// took (a/x.jpg and b/x.jpg), or that was given to the copy, or whose target
+// the writer found to be a file of the run's, gets a number, and the line
+// says so.
 void SaveThumbnails(tRunFiles& aRun, const std::string& aDir, const std::string& aImagePath) {
   const tImgData& img = *ImgData;
   const tJpegImage* images[3] = {img.ExifThumbImage.get(), img.PreviewThumbImage.get(),
@@ -354,10 +355,11 @@ void SaveThumbnails(tRunFiles& aRun, const std::string& aDir, const std::string&
   for (int k = 0; k < 3; ++k) {
     if (images[k] == nullptr) continue;
     const std::string named = aDir + "/" + StemOf(aImagePath) + "_thumb" + std::to_string(k + 1) + ".jpg";
-    const std::string out = aRun.OutputNames().Claim(named);
-    const std::string taken = out == named ? std::string() : " " + TakenText(aRun, named, named, false);
+    std::string out = aRun.OutputNames().Claim(named);
     const int32_t notWritten = aRun.OutputsNotWritten();
-    if (const int error = WriteWholeFileError(out, images[k]->Data); error != 0) {
+    const int error = WriteWholeFileError(out, images[k]->Data, &out);
+    const std::string taken = out == named ? std::string() : " " + TakenText(aRun, named, named, false);
+    if (error != 0) {
       std::fprintf(stderr, "quarzlens: %s\n", Shown(NotWrittenText(out, error)).c_str());
     } else if (aRun.OutputsNotWritten() == notWritten) {
       std::fprintf(stderr, "quarzlens: thumbnail %d (%d x %d) saved to %s%s\n", k + 1,
@@ -534,8 +536,9 @@ bool ActOnReadFile(TFormMain& aForm, tRunFiles& aRun, const tCliArgs& aArgs,
 }
 
 // The outputs of a file whose plain names an earlier file of the run took
-// (a/x.jpg and a/x.nef), or the copy's name (a/x.rpt), went under numbered
-// names: one line says which.
+// (a/x.jpg and a/x.nef), or the copy's name (a/x.rpt), or whose targets were
+// files of the run's when they were written, went under numbered names: one
+// line says which.
 void SayNumberedOutputs(const TFormMain& aForm, const tRunFiles& aRun, const tCliArgs& aArgs,
                         const std::string& aFile) {
   const std::string plain = OutputBesideImage(aFile, ".rpt");

@@ -84,9 +84,11 @@ int WriteOpened(tOutputFile& aOut, std::string_view aBytes) {
 }
 }  // namespace
 
-int WriteWholeFileError(const std::string& aFileName, std::string_view aBytes) {
+int WriteWholeFileError(const std::string& aFileName, std::string_view aBytes, std::string* aWrittenAs) {
   tOutputFile out;
-  return out.Open(aFileName) ? WriteOpened(out, aBytes) : ErrorOf(out);
+  const int error = out.Open(aFileName) ? WriteOpened(out, aBytes) : ErrorOf(out);
+  if (aWrittenAs != nullptr) *aWrittenAs = out.Path();
+  return error;
 }
 
 int WriteDumpFileError(const std::string& aFileName, const std::function<std::string()>& aText) {

@@ -14,7 +14,10 @@ bool ReadFileSlice(const std::string& aFileName, int64_t aOffset, int64_t aCount
 // Writes aBytes as the whole file aFileName, whole or not at all; false on failure.
 bool WriteWholeFile(const std::string& aFileName, std::string_view aBytes);
 // The same, giving 0 or the error code of the failure (for FileErrorText).
-int WriteWholeFileError(const std::string& aFileName, std::string_view aBytes);
+// *aWrittenAs (when given) is the name the file went under: aFileName, or the
+// number the run in force gave it (tOutputFile::Path).
+int WriteWholeFileError(const std::string& aFileName, std::string_view aBytes,
+                        std::string* aWrittenAs = nullptr);
 // Writes the dump file aFileName of the image being read
 // (tOutputFile::ChargeAsDump), whole or not at all, with the text aText
 // makes: 0, also for a dump dropped at the bound (aText is not asked for one

@@ -207,23 +207,31 @@ bool tOutputFile::Open(const std::string& aPath) {
   fCounted = false;
   fDropped = false;
   fBytes = 0;
-  if (tRunFiles* run = CurrentRunFiles(); run != nullptr && run->IsInput(aPath)) {
-    if (const std::string text = run->SkippedOutputText(aPath); !text.empty())
-      Display().ShowProblem(ProblemKind::Error, text);
-    fCounted = true;
-    run->NoteOutputNotWritten();
-    fSkipped = true;
-    fPath = aPath;
-    return true;
+  fPath = aPath;
+  struct stat st {};
+  bool exists = false;
+  if (tRunFiles* run = CurrentRunFiles()) {
+    tRunFiles::tOutputPlace place = run->PlaceOutput(aPath, fKeepsName);
+    fPath = std::move(place.Path);
+    if (place.Skipped) {
+      if (!place.Text.empty()) Display().ShowProblem(ProblemKind::Error, place.Text);
+      fCounted = true;
+      run->NoteOutputNotWritten();
+      fSkipped = true;
+      return true;
+    }
+    exists = place.Exists;
+    st = place.Target;
+  } else {
+    exists = stat(aPath.c_str(), &st) == 0;
   }
   // A dump past the bound is not even begun.
   if (fDump && !DumpFits(0)) {
     fSkipped = fDropped = true;
-    fPath = aPath;
     return true;
   }
-  struct stat st;
-  if (stat(aPath.c_str(), &st) == 0) {
+  const std::string& path = fPath;
+  if (exists) {
     if (S_ISDIR(st.st_mode)) {
       fError = EISDIR;
       Fail();
@@ -232,7 +240,7 @@ bool tOutputFile::Open(const std::string& aPath) {
     // A read-only file keeps its content, also for a user whom the system would
     // let remove it. One that another run removed meanwhile is no longer there.
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
-        (access(aPath.c_str(), W_OK) != 0 && errno != ENOENT)) {
+        (access(path.c_str(), W_OK) != 0 && errno != ENOENT)) {
       fError = EACCES;
       Fail();
       return false;
@@ -241,15 +249,14 @@ bool tOutputFile::Open(const std::string& aPath) {
   // Without a name until it is whole, where the file system allows; else
   // under a temporary name beside it.
   std::string temp;
-  int fd = CreateUnnamedBeside(aPath);
-  if (fd < 0) fd = CreateTempBeside(aPath, temp);
+  int fd = CreateUnnamedBeside(path);
+  if (fd < 0) fd = CreateTempBeside(path, temp);
   if (fd < 0) {
     fError = errno;
     Fail();
     return false;
   }
   fFd = fd;
-  fPath = aPath;
   fTempPath = std::move(temp);
   fBuffer.clear();
   return true;
@@ -313,6 +320,9 @@ bool tOutputFile::Commit() {
   }
   const int fd = fFd;
   fFd = -1;
+  // The file keeps its inode when it takes its name: the run knows it by that.
+  struct stat written {};
+  const bool known = !fFailed && fstat(fd, &written) == 0;
   const bool unnamed = fTempPath.empty();
   if (unnamed) {
     // A file without a name takes its name while it is still open.
@@ -325,18 +335,19 @@ bool tOutputFile::Commit() {
       Fail();
       unlink(fPath.c_str());
     }
-    return !fFailed;
+  } else {
+    if (close(fd) != 0 && !fFailed) {
+      fError = errno;
+      Fail();
+    }
+    if (!fFailed) {
+      fError = PlaceOutput(fPath, fTempPath, -1);
+      if (fError != 0) Fail();
+    }
+    if (fFailed) unlink(fTempPath.c_str());
+    fTempPath.clear();
   }
-  if (close(fd) != 0 && !fFailed) {
-    fError = errno;
-    Fail();
-  }
-  if (!fFailed) {
-    fError = PlaceOutput(fPath, fTempPath, -1);
-    if (fError != 0) Fail();
-  }
-  if (fFailed) unlink(fTempPath.c_str());
-  fTempPath.clear();
+  if (tRunFiles* run = CurrentRunFiles(); run != nullptr && known && !fFailed) run->NoteOutputWritten(written);
   return !fFailed;
 }
 

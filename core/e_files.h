@@ -77,10 +77,18 @@ class tOutputFile {
 
   // Starts the file aPath (any file opened before is discarded). Fails, with the
   // error code in LastError(), when the folder cannot take a new file or aPath is
-  // a folder or a read-only file. A path that names an input of the run in force
-  // (core/e_run_files.h) is skipped: the display is told once, and the file
+  // a folder or a read-only file. The run in force (core/e_run_files.h,
+  // tRunFiles::PlaceOutput) decides the name: a path whose target is an
+  // input's or an earlier output's file of the run takes a number (Path); one
+  // that names an input is skipped: the display is told once, and the file
   // takes the writes and commits without touching the disk.
   bool Open(const std::string& aPath);
+  // The name the file is written under: the one given to Open, or the
+  // number the run gave it there.
+  const std::string& Path() const { return fPath; }
+  // Makes the file (from its next Open on) keep the name the user gave it
+  // (the half-size copy): where the run would number it, it is skipped.
+  void KeepsItsName() { fKeepsName = true; }
   bool IsOpen() const { return fFd >= 0 || fSkipped; }
   // Whether this output is skipped: it would replace an input, or it is a
   // dump dropped at the bound.
@@ -117,6 +125,7 @@ class tOutputFile {
   bool fCounted = false;
   bool fSkipped = false;
   bool fDump = false;
+  bool fKeepsName = false;
   bool fDropped = false;
   int64_t fBytes = 0;  // written so far (of a dump)
   std::string fPath;

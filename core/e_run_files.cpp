@@ -172,13 +172,101 @@ bool tRunFiles::IsInput(const std::string& aPath, const struct stat& aKnown) con
          (aKnown.st_ino != 0 && fIdentities.count({aKnown.st_dev, aKnown.st_ino}) != 0);
 }
 
-std::string tRunFiles::SkippedOutputText(const std::string& aPath) {
-  std::string text = "Not written: " + aPath + " is an input file of this run";
+bool tRunFiles::RunsFile(const struct stat& aTarget, bool* aInput) const {
+  const std::pair<dev_t, ino_t> id{aTarget.st_dev, aTarget.st_ino};
+  const bool input = fIdentities.count(id) != 0;
+  if (aInput != nullptr) *aInput = input;
+  return input || fWritten.count(id) != 0;
+}
+
+void tRunFiles::NoteOutputWritten(const struct stat& aWritten) {
+  fWritten.emplace(aWritten.st_dev, aWritten.st_ino);
+}
+
+tRunFiles::tOutputPlace tRunFiles::PlaceOutput(const std::string& aPath, bool aKeepsName) {
+  tOutputPlace place;
+  place.Path = aPath;
+  if (aPath.empty()) return place;
+  if (fOutputNames.NamesInput(aPath)) {
+    place.Skipped = true;
+    place.Text = SkippedOutputText(aPath);
+    return place;
+  }
+  place.Path = fOutputNames.NameNow(aPath);
+  place.Exists = ::stat(place.Path.c_str(), &place.Target) == 0;
+  bool input = false;
+  if (!place.Exists || !RunsFile(place.Target, &input)) return place;
+  if (aKeepsName) {
+    place.Skipped = true;
+    place.Text = SkippedOutputText(place.Path, !input);
+    return place;
+  }
+  // Each name tried is looked at once; the one taken is the first whose
+  // target is no file of the run's, and what stat gave for it is kept.
+  place.Path = fOutputNames.Renumber(place.Path, [&](const std::string& aName) {
+    place.Exists = ::stat(aName.c_str(), &place.Target) == 0;
+    return place.Exists && RunsFile(place.Target);
+  });
+  return place;
+}
+
+std::string tRunFiles::SkippedOutputText(const std::string& aPath, bool aEarlierOutput) {
+  std::string text = "Not written: " + aPath +
+                     (aEarlierOutput ? " is another output of this run" : " is an input file of this run");
   if (!fCurrentImage.empty()) text += " (an output of " + fCurrentImage + ")";
   return fSkippedSaid.insert(text).second ? text : std::string();
 }
 
 bool tOutputNames::Used(const std::string& aPath) const { return fUsed.count(Key(aPath)) != 0; }
+
+bool tOutputNames::HadImageStem(const std::string& aStemKey) const {
+  return fImageStems.count(aStemKey) != 0 || fGivenStems.count(aStemKey) != 0;
+}
+
+std::string tOutputNames::NameNow(const std::string& aPath) const {
+  if (!fImage || fImage->Now == fImage->Given) return aPath;
+  const size_t at = NumberPosition(aPath);
+  if (std::string_view(aPath).substr(0, at) != fImage->Given) return aPath;
+  return fImage->Now + aPath.substr(at);
+}
+
+std::string tOutputNames::Renumber(const std::string& aPath,
+                                   const std::function<bool(const std::string&)>& aTaken) {
+  const size_t at = NumberPosition(aPath);
+  const std::string ext = aPath.substr(at);
+  std::string key;
+  auto taken = [&](const std::string& aName) {
+    key = Key(aName);
+    return fUsed.count(key) != 0 || fInputs.count(key) != 0 || aTaken(aName);
+  };
+  if (fImage && std::string_view(aPath).substr(0, at) == fImage->Now) {
+    // The image's set of outputs moves: the stem is numbered as
+    // ClaimImageBase numbers it, past every stem an image, a name given or
+    // an input has had, and past a name of the run's files.
+    tImage& image = *fImage;
+    uint64_t& next = fNextStemNumber.try_emplace(StemKey(image.PlainStem + image.Ext), 2).first->second;
+    image.Now = NumberedStem(image.PlainStem, next, [&](const std::string& aStem) {
+      const std::string stemKey = StemKey(aStem + image.Ext);
+      return HadImageStem(stemKey) || InputStem(stemKey) || taken(aStem + ext);
+    });
+    fImageStems.insert(StemKey(image.Now + image.Ext));
+    fUsed.insert(std::move(key));
+    return image.Now + ext;
+  }
+  // Any other output goes on from the name it was numbered after.
+  const auto from = fNumberedFrom.find(Key(aPath));
+  const std::string plain = from != fNumberedFrom.end() ? from->second : aPath;
+  const size_t plainAt = NumberPosition(plain);
+  const std::string plainExt = plain.substr(plainAt);
+  uint64_t& next = fNextNumber.try_emplace(Key(plain), 2).first->second;
+  const std::string path =
+      NumberedStem(plain.substr(0, plainAt), next,
+                   [&](const std::string& aStem) { return taken(aStem + plainExt); }) +
+      plainExt;
+  fNumberedFrom.emplace(key, plain);
+  fUsed.insert(std::move(key));
+  return path;
+}
 
 void tOutputNames::NoteInput(const std::string& aPath) {
   std::string key = Key(aPath);
@@ -211,6 +299,7 @@ std::string tOutputNames::Claim(const std::string& aPath) {
                           return fUsed.count(key) != 0 || fInputs.count(key) != 0;
                         }) +
            ext;
+    fNumberedFrom.emplace(key, aPath);
   }
   fUsed.insert(std::move(key));
   return path;
@@ -236,19 +325,17 @@ std::string tOutputNames::ClaimImageBase(const std::string& aImagePath) {
   const size_t at = NumberPosition(aImagePath);
   const std::string stem = aImagePath.substr(0, at);
   const std::string ext = aImagePath.substr(at);
-  auto had = [&](const std::string& aStemKey) {
-    return fImageStems.count(aStemKey) != 0 || fGivenStems.count(aStemKey) != 0;
-  };
   std::string key = StemKey(aImagePath);
   std::string base = stem;
-  if (had(key)) {
+  if (HadImageStem(key)) {
     uint64_t& next = fNextStemNumber.try_emplace(key, 2).first->second;
     base = NumberedStem(stem, next, [&](const std::string& aStem) {
       key = StemKey(aStem + ext);
-      return had(key) || InputStem(key);
+      return HadImageStem(key) || InputStem(key);
     });
   }
   fImageStems.insert(std::move(key));
+  fImage = tImage{stem, ext, base, base};
   return base + ext;
 }
 
@@ -256,6 +343,11 @@ std::string ImageOutputBase(const std::string& aImagePath) {
   tRunFiles* run = CurrentRunFiles();
   return run != nullptr && !aImagePath.empty() ? run->OutputNames().ClaimImageBase(aImagePath)
                                                : aImagePath;
+}
+
+std::string OutputNameNow(const std::string& aPath) {
+  const tRunFiles* run = CurrentRunFiles();
+  return run != nullptr ? run->OutputNames().NameNow(aPath) : aPath;
 }
 
 tRunFiles* CurrentRunFiles() { return gCurrentRun; }

@@ -2,19 +2,24 @@
 // run's outputs.
 //
 // No output of a run (report, thumbnails, dumps, hex file, copy, trace) may
-// replace a file the user named as an input of that run, whether by the same
-// path or by another name of the same file. The run (the command-line driver
-// for all its files, the window for the file it reads) owns one tRunFiles and
-// installs it; every output file consults it when it is opened
-// (tOutputFile::Open), so that no writer needs a check of its own. A refused
-// output is skipped: it is said once on the display and counted, and the
-// writer goes on as if it had been written, so that the input is still read and
-// nothing else speaks of it.
+// be written over a file the user named as an input of that run, nor over
+// an output the run wrote before it, whatever name reaches that file. The run
+// (the command-line driver for all its files, the window for the file it
+// reads) owns one tRunFiles and installs it; every output file asks it when it
+// is opened (tOutputFile::Open, PlaceOutput), so that no writer needs a check
+// of its own. The names are chosen beforehand by their text (tOutputNames);
+// the file system has the last word when the file is opened: a target that
+// is an input's or an earlier output's file takes the next free number. An
+// output named as an input is skipped: it is said once on the display and
+// counted, and the writer goes on as if it had been written, so that the input
+// is still read and nothing else speaks of it.
 #pragma once
 #include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -70,6 +75,22 @@ class tOutputNames {
   // as that input. The stem returned counts as had.
   std::string ClaimImageBase(const std::string& aImagePath);
 
+  // A name for the output asked for as aPath (already NameNow), whose target
+  // turned out, when it was opened, to be a file of the run's: the first
+  // numbered name after those the run has given that no output has used, no
+  // input has and whose target aTaken does not call the run's. An output of
+  // the image whose outputs are named now (ClaimImageBase) moves the image's
+  // stem, so that its later outputs follow it as one set (NameNow); any other
+  // goes on from the number its own name gave last ("x_thumb1-2.jpg" taken
+  // becomes "x_thumb1-3.jpg"). The name returned counts as used.
+  std::string Renumber(const std::string& aPath, const std::function<bool(const std::string&)>& aTaken);
+  // aPath, an output asked for by the name it had before Renumber moved the
+  // stem of its image, under the stem it has now; any other name as it is.
+  std::string NameNow(const std::string& aPath) const;
+  // The outputs named from now on belong to the next image (the reading of
+  // a file begins).
+  void NewImage() { fImage.reset(); }
+
   // Records an input of the run, which no numbered name may then be.
   void NoteInput(const std::string& aPath);
   // Whether aPath is, in the form of Key, the name of an input.
@@ -94,6 +115,8 @@ class tOutputNames {
   bool InputStem(const std::string& aStemKey) const;
   // The key of aPath less the extension of its name part (FileExtStart).
   std::string StemKey(std::string_view aPath) const;
+  // Whether an image stem (its key) was had by an image, or by a name given.
+  bool HadImageStem(const std::string& aStemKey) const;
   // The real path of a folder named aFolderText ("" the working folder), or
   // of its nearest existing parent with the rest of the text: once each.
   const std::string& Folder(std::string_view aFolderText) const;
@@ -110,6 +133,16 @@ class tOutputNames {
   // The number each name, and each image stem, tries next (NumberedStem).
   std::unordered_map<std::string, uint64_t> fNextNumber;
   std::unordered_map<std::string, uint64_t> fNextStemNumber;
+  // The name each numbered name was numbered after, by the numbered name's
+  // key: a number refused when its file is written goes on from there.
+  std::unordered_map<std::string, std::string> fNumberedFrom;
+  // The image whose outputs are named now: its path less the extension, its
+  // extension, the stem ClaimImageBase gave its outputs and the one they
+  // take now (the same unless Renumber moved it).
+  struct tImage {
+    std::string PlainStem, Ext, Given, Now;
+  };
+  std::optional<tImage> fImage;
   mutable std::unordered_map<std::string, std::string> fFolders;  // Folder, by its text
 };
 
@@ -130,6 +163,28 @@ class tRunFiles {
   // stat of aPath gives now), which spares the look-up.
   bool IsInput(const std::string& aPath, const struct stat& aKnown) const;
 
+  // Where an output asked for as aPath is written, decided when it is
+  // opened: skipped when aPath is an input's name (the same name in the form
+  // of tOutputNames::Key), else the name it takes now (NameNow) unless the
+  // file system shows that name's target to be an input's file or an
+  // output's that the run wrote before (a link to it, another hard link, a
+  // folder reached another way, a link the run's own folders made live):
+  // then the next free number (tOutputNames::Renumber). One stat of the
+  // target, more only for a target so taken. aKeepsName: the output has the
+  // name the user gave it (the half-size copy) and takes no number; such a
+  // target skips it instead. A skipped output is said once (Text) and counted.
+  struct tOutputPlace {
+    std::string Path;      // the name to write
+    bool Skipped = false;  // nothing is written
+    std::string Text;      // the line for a skipped output; empty when said before
+    bool Exists = false;   // Path names a file now; Target is what stat gave
+    struct stat Target {};
+  };
+  tOutputPlace PlaceOutput(const std::string& aPath, bool aKeepsName);
+  // Records the file an output of the run was written to (its st_dev and
+  // st_ino), which no later output of the run is then written over.
+  void NoteOutputWritten(const struct stat& aWritten);
+
   // A number that no other set of inputs has had in this process: it changes
   // with every input added, so a caller may keep an answer of IsInput for as
   // long as the run in force has the same serial.
@@ -137,11 +192,15 @@ class tRunFiles {
 
   // The image whose outputs are written now (the file being read, until the
   // next), named with each output skipped; empty for the run's other outputs.
-  void SetCurrentImage(const std::string& aPath) { fCurrentImage = aPath; }
-  // The line for an output skipped as an input, naming the image it belongs
-  // to; empty when that line was said already (an output refused twice for
-  // one image is said once).
-  std::string SkippedOutputText(const std::string& aPath);
+  void SetCurrentImage(const std::string& aPath) {
+    fCurrentImage = aPath;
+    fOutputNames.NewImage();
+  }
+  // The line for an output skipped as an input (aEarlierOutput: as an
+  // output of the run written before it), naming the image it belongs to;
+  // empty when that line was said already (an output refused twice for one
+  // image is said once).
+  std::string SkippedOutputText(const std::string& aPath, bool aEarlierOutput = false);
 
   // An output that could not be written, or was skipped as an input.
   void NoteOutputNotWritten() { ++fOutputsNotWritten; }
@@ -152,7 +211,12 @@ class tRunFiles {
   const tOutputNames& OutputNames() const { return fOutputNames; }
 
  private:
+  // Whether aTarget, what stat gave for a name, is a file of the run's: an
+  // input's (*aInput set) or an output's written before.
+  bool RunsFile(const struct stat& aTarget, bool* aInput = nullptr) const;
+
   std::set<std::pair<dev_t, ino_t>> fIdentities;  // st_dev and st_ino
+  std::set<std::pair<dev_t, ino_t>> fWritten;     // of the outputs written
   int32_t fOutputsNotWritten = 0;
   tOutputNames fOutputNames;
   std::string fCurrentImage;
@@ -167,6 +231,9 @@ tRunFiles* CurrentRunFiles();
 // tOutputNames::ClaimImageBase of the run in force; aImagePath itself outside
 // a run.
 std::string ImageOutputBase(const std::string& aImagePath);
+// tOutputNames::NameNow of the run in force: the name an output of the image
+// being read, asked for as aPath, is written under; aPath outside a run.
+std::string OutputNameNow(const std::string& aPath);
 // Installs aRun (not owned); nullptr ends the run.
 void InstallRunFiles(tRunFiles* aRun);
 

@@ -155,7 +155,11 @@ void tImgData::Clear() {
 std::string tImgData::OutputName(std::string_view aExt) const {
   if (sFileName.empty()) return std::string();
   if (fOutputBase.empty()) fOutputBase = ImageOutputBase(sFileName);
-  return ChangeFileExt(fOutputBase, aExt);
+  return OutputNameNow(ChangeFileExt(fOutputBase, aExt));
+}
+
+bool tImgData::OutputsNumbered() const {
+  return !fOutputBase.empty() && OutputName("") != ChangeFileExt(sFileName, "");
 }
 
 std::string tImgData::PartDumpExtension(std::string_view aExt) const {

@@ -523,6 +523,9 @@ std::vector<std::string> tImgData::WriteJpeg(const tJpegImage& aImage, const std
   out.append(stream, pos, std::string::npos);
 
   tOutputFile file;
+  // The name is the user's, claimed before any other output was named: a
+  // target that turns out to be a file of the run's is not written.
+  file.KeepsItsName();
   if (!file.Open(aFileName))
     throw EQlError(CopyNotWritten(aFileName, file.LastError()));
   try {

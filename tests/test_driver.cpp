@@ -263,13 +263,15 @@ TEST(DriverRuns, StatusErrorLinesAndInputsKept) {
         "quarzlens: Not written: b.rpt is an input file of this run (an output of b.rpt)",
         "quarzlens: b.rpt: Not a JPEG or TIFF image"},
        {"b.jpg"}},
+      // Another name of an input's file is no name of an input: the report
+      // takes a number where it is written, and the input stays.
       {"a report that is another input by a link",
        [&](const tTempDir& aDir) {
          aDir.Write("a.jpg", photo);
          aDir.Write("c.jpg", other);
          link((aDir / "a.jpg").c_str(), (aDir / "c.rpt").c_str());
        },
-       {"--rpt", "a.jpg", "c.jpg"}, 1, {"quarzlens: Not written: c.rpt is an input file of this run (an output of c.jpg)"},
+       {"--rpt", "a.jpg", "c.jpg"}, 0, {"quarzlens: report saved to c-2.rpt (c.rpt is another file's of this run)"},
        {"a.jpg", "c.jpg"}},
       {"a dump that is an input", files({{"d.jpg", photo}, {"d.rApp01", "my dump"}}),
        {"--debug", "--dumps", "d.jpg", "d.rApp01"}, 1,
@@ -471,6 +473,14 @@ TEST(DriverReports, AReportNameTheRunWroteGetsANumber) {
     std::string AloneName;
     std::vector<std::string> AloneImages = {};
   };
+  // A link of the row, named in the run's folder, to a folder or a file
+  // there: a folder is made when missing, unless the link is to lead to
+  // nothing when the run starts.
+  enum class tLinkKind { Folder, FolderNotMade, Symbolic, Hard };
+  struct tLink {
+    std::string Name, To;
+    tLinkKind Kind = tLinkKind::Folder;
+  };
   // In names and lines "@" stands for the run's folder.
   struct {
     const char* Name;
@@ -483,11 +493,10 @@ TEST(DriverReports, AReportNameTheRunWroteGetsANumber) {
     std::string Copy = {};                    // the half-size copy's name, when one is written
     std::vector<tMoved> Moved = {};           // outputs other than reports
     std::vector<std::string> ReportArgs = {}; // the options of the report's run alone
-    // Symbolic links (name, folder linked to, both in the run's folder; the
-    // folder is made when missing), and the working folder below the run's
-    // folder, which every relative name of the row is in ("" the run's own;
-    // $PWD holds it as spelt, also when it is reached through a link).
-    std::vector<std::pair<std::string, std::string>> Links = {};
+    // The links, and the working folder below the run's folder, which every
+    // relative name of the row is in ("" the run's own; $PWD holds it as
+    // spelt, also when it is reached through a link).
+    std::vector<tLink> Links = {};
     std::string Cwd = {};
   } cases[] = {
       {"a JPEG and its raw file", {{"a/x.jpg", jpeg}, {"a/x.nef", raw}}, {"a/x.jpg", "a/x.nef"},
@@ -589,6 +598,28 @@ TEST(DriverReports, AReportNameTheRunWroteGetsANumber) {
         {"a/-2.rApp00", {"--debug", "--dumps"}, "a/.rApp00"},
         {"a/-2.rApp01", {"--debug", "--dumps"}, "a/.rApp01"}},
        {"--debug"}},
+      // The file system has the last word when an output is written: a
+      // target that is an output the run wrote, or an input's file, takes the
+      // next free number, whatever the names said beforehand. DL leads
+      // nowhere until the thumbnails' folder is made: DL/../x.jpg is then
+      // deep/x.jpg, named twice.
+      {"a link to nothing that the run's own folder makes live", {{"deep/x.jpg", jpeg}},
+       {"DL/../x.jpg", "deep/x.jpg"}, {"deep/x.rpt", "deep/x-2.rpt"},
+       {"quarzlens: thumbnail 1 (16 x 8) saved to deep/T/x_thumb1.jpg", taken("deep/x-2.rpt", "deep/x.rpt"),
+        "quarzlens: thumbnail 1 (16 x 8) saved to deep/T/x_thumb1-2.jpg (deep/T/x_thumb1.jpg is another "
+        "file's of this run)"},
+       0, {"--thumbs", "deep/T"}, {},
+       {{"deep/T/x_thumb1.jpg", {"--thumbs", "deep/T"}, "deep/T/x_thumb1.jpg", {"deep/x.jpg"}},
+        {"deep/T/x_thumb1-2.jpg", {"--thumbs", "deep/T"}, "deep/T/x_thumb1.jpg", {"deep/x.jpg"}}},
+       {}, {{"DL", "deep/T", tLinkKind::FolderNotMade}}},
+      {"a numbered name that is an input by a hard link",
+       {{"a/x.jpg", jpeg}, {"a/x.tif", raw}, {"a/sub/y.jpg", jpeg}}, {"a/x.jpg", "a/x.tif", "a/sub/y.jpg"},
+       {"a/x.rpt", "a/x-3.rpt", "a/sub/y.rpt"}, {taken("a/x-3.rpt", "a/x.rpt")}, 0, {}, {}, {}, {},
+       {{"a/x-2.rpt", "a/sub/y.jpg", tLinkKind::Hard}}},
+      {"a numbered name that is an input by a symbolic link",
+       {{"a/x.jpg", jpeg}, {"a/x.tif", raw}, {"a/sub/y.jpg", jpeg}}, {"a/x.jpg", "a/x.tif", "a/sub/y.jpg"},
+       {"a/x.rpt", "a/x-3.rpt", "a/sub/y.rpt"}, {taken("a/x-3.rpt", "a/x.rpt")}, 0, {}, {}, {}, {},
+       {{"a/x-2.rpt", "a/sub/y.jpg", tLinkKind::Symbolic}}},
   };
   auto placed = [](std::string aText, const std::string& aFolder) {
     for (size_t at; (at = aText.find('@')) != std::string::npos;) aText.replace(at, 1, aFolder);
@@ -605,10 +636,16 @@ TEST(DriverReports, AReportNameTheRunWroteGetsANumber) {
     auto makeFiles = [&](const tTempHome& aHome) {
       mkdir((aHome.Dir / "a").c_str(), 0755);
       mkdir((aHome.Dir / "b").c_str(), 0755);
-      for (const auto& [name, bytes] : c.Files) aHome.Dir.Write(name, bytes);
-      for (const auto& [link, folder] : c.Links) {
-        fs::create_directories(aHome.Dir / folder);
-        fs::create_directory_symlink(fs::path(aHome.Dir.Path()) / folder, aHome.Dir / link);
+      for (const auto& [name, bytes] : c.Files) {
+        fs::create_directories(fs::path(aHome.Dir / name).parent_path());
+        aHome.Dir.Write(name, bytes);
+      }
+      for (const tLink& link : c.Links) {
+        const fs::path to = fs::path(aHome.Dir.Path()) / link.To;
+        if (link.Kind == tLinkKind::Folder) fs::create_directories(to);
+        if (link.Kind == tLinkKind::Hard) fs::create_hard_link(to, aHome.Dir / link.Name);
+        else if (link.Kind == tLinkKind::Symbolic) fs::create_symlink(to, aHome.Dir / link.Name);
+        else fs::create_directory_symlink(to, aHome.Dir / link.Name);
       }
       return c.Cwd.empty() ? aHome.Dir.Path() : aHome.Dir / c.Cwd;
     };
@@ -667,16 +704,25 @@ TEST(DriverReports, AReportNameTheRunWroteGetsANumber) {
       ASSERT_EQ(RunDriver({"--write-small", "copy.jpg", c.Images[0]}, otherCwd).Status, 0);
       EXPECT_EQ(ReadFileBytes(home.Dir / c.Copy), ReadFileBytes(fs::path(otherCwd) / "copy.jpg"));
     }
-    // The inputs are untouched.
+    // The inputs are untouched, also through another name of theirs.
+    std::set<std::string> links;
     for (const auto& [name, bytes] : c.Files) EXPECT_EQ(ReadFileBytes(home.Dir / name), bytes) << name;
+    for (const tLink& link : c.Links) {
+      links.insert(link.Name);
+      if (c.Files.count(link.To)) {
+        EXPECT_EQ(ReadFileBytes(home.Dir / link.Name), c.Files.at(link.To)) << link.Name;
+      }
+    }
     // No other report: the rerun replaced the first run's reports. A row
     // that names outputs besides the reports names every one of them.
     std::set<std::string> reports, rest;
-    for (const char* folder : {"a", "b", "T"}) {
+    for (const char* folder : {"a", "a/sub", "b", "T", "deep", "deep/T"}) {
       if (!fs::is_directory(home.Dir / folder)) continue;
       for (const auto& entry : fs::directory_iterator(home.Dir / folder)) {
         const std::string name = std::string(folder) + "/" + entry.path().filename().string();
-        if (c.Files.count(name) || name == c.Copy || entry.is_symlink() || entry.is_directory()) continue;
+        if (c.Files.count(name) || name == c.Copy || links.count(name) || entry.is_symlink() ||
+            entry.is_directory())
+          continue;
         (name.ends_with(".rpt") ? reports : rest).insert(name);
       }
     }

@@ -352,6 +352,18 @@ TEST(OutputNames, ANumberedNameIsNoInputOfTheRun) {
   EXPECT_EQ(names.ClaimImageBase("b/y.jpg"), "b/y.jpg");
   EXPECT_EQ(names.ClaimImageBase("b/y.nef"), "b/y-3.nef");
   EXPECT_EQ(names.ClaimImageBase("b/y.tif"), "b/y-4.tif");
+  // A number whose target turns out to be a file of the run's when it is
+  // written (Renumber: here b/y-5.rpt's) moves the image's set past it: its
+  // later outputs follow, the next image's do not.
+  auto fileOfTheRun = [](const std::string& aName) { return aName == "b/y-5.rpt"; };
+  EXPECT_EQ(names.Renumber("b/y-4.rpt", fileOfTheRun), "b/y-6.rpt");
+  EXPECT_EQ(names.NameNow("b/y-4.rpas"), "b/y-6.rpas");
+  EXPECT_EQ(names.NameNow("b/y.rpas"), "b/y.rpas");
+  EXPECT_EQ(names.ClaimImageBase("b/y.orf"), "b/y-7.orf");
+  EXPECT_EQ(names.NameNow("b/y-4.rpas"), "b/y-4.rpas");
+  // Any other output goes on from the name it was numbered after.
+  EXPECT_EQ(names.Claim("d/x_thumb1.jpg"), "d/x_thumb1-4.jpg");
+  EXPECT_EQ(names.Renumber("d/x_thumb1-4.jpg", fileOfTheRun), "d/x_thumb1-5.jpg");
 }
 
 // A name the user gave an output is claimed first: a later output of that
@@ -393,9 +405,13 @@ TEST(OutputFile, ReadOnlyFileAndMissingFolder) {
   EXPECT_EQ(gui.Errors.size(), 1u);
 }
 
-// An output that names an input of the run, by any spelling or by another
-// name of the same file, is skipped: said once, counted, the input untouched,
-// and the writer goes on as if it had been written.
+// An output that names an input of the run, by any spelling, is skipped:
+// said once, counted, the input untouched, and the writer goes on as if it
+// had been written. One whose target the file system shows to be an input's
+// file (a link to it, another hard link) or an output's the run wrote before
+// (its folder reached through a link) takes the next free number, also past
+// a numbered name so taken; the half-size copy, which keeps the name given,
+// is skipped there instead.
 TEST(OutputFile, InputsOfTheRunAreNeverReplaced) {
   tTempDir dir;
   tScriptedGui gui;
@@ -403,12 +419,14 @@ TEST(OutputFile, InputsOfTheRunAreNeverReplaced) {
   ASSERT_EQ(mkdir((dir / "sub").c_str(), 0755), 0);
   ASSERT_EQ(symlink((dir / "in.jpg").c_str(), (dir / "sym.rpt").c_str()), 0);
   ASSERT_EQ(link((dir / "in.jpg").c_str(), (dir / "hard.rpt").c_str()), 0);
+  ASSERT_EQ(link((dir / "in.jpg").c_str(), (dir / "x-2.rpt").c_str()), 0);
+  ASSERT_EQ(symlink((dir / "sub").c_str(), (dir / "L").c_str()), 0);
   tRunFiles run;
   run.AddInput(dir / "in.jpg");
   run.AddInput(dir / "not-yet.jpg");  // named, though no file has that name
   const tRunFilesScope scope(run);
   const std::string refused[] = {dir / "in.jpg", dir / "sub/../in.jpg", dir.Path() + "//in.jpg",
-                                 dir / "sym.rpt", dir / "hard.rpt", dir / "not-yet.jpg"};
+                                 dir / "not-yet.jpg"};
   for (const std::string& path : refused) {
     SCOPED_TRACE(path);
     gui.Errors.clear();
@@ -423,6 +441,48 @@ TEST(OutputFile, InputsOfTheRunAreNeverReplaced) {
   }
   EXPECT_EQ(ReadFileBytes(dir / "in.jpg"), "image");
   EXPECT_FALSE(ReadFileBytes(dir / "not-yet.jpg"));
+
+  // Numbered where it is written; each output's bytes under the name it took.
+  WriteFileBytes(dir / "sub/old.rpt", "an earlier run's report");
+  ASSERT_TRUE(WriteWholeFile(dir / "sub/out.rpt", "first"));
+  EXPECT_EQ(run.OutputNames().Claim(dir / "x.rpt"), dir / "x.rpt");
+  struct {
+    std::string Asked, Written;
+  } const numbered[] = {
+      {dir / "sym.rpt", dir / "sym-2.rpt"},
+      {dir / "hard.rpt", dir / "hard-2.rpt"},
+      {run.OutputNames().Claim(dir / "x.rpt"), dir / "x-3.rpt"},  // x-2.rpt is the input
+      {dir / "L/out.rpt", dir / "L/out-2.rpt"},
+      {dir / "L/out.rpt", dir / "L/out-3.rpt"},  // past the number it gave last
+      {dir / "L/old.rpt", dir / "L/old.rpt"},    // no file of this run's: replaced
+  };
+  gui.Errors.clear();
+  for (const auto& c : numbered) {
+    SCOPED_TRACE(c.Asked);
+    std::string written;
+    EXPECT_EQ(WriteWholeFileError(c.Asked, "numbered " + c.Written, &written), 0);
+    EXPECT_EQ(written, c.Written);
+    EXPECT_EQ(ReadFileBytes(c.Written), "numbered " + c.Written);
+  }
+  EXPECT_TRUE(gui.Errors.empty());
+  EXPECT_EQ(ReadFileBytes(dir / "in.jpg"), "image");
+  EXPECT_EQ(ReadFileBytes(dir / "sub/out.rpt"), "first");
+  for (const char* link : {"sym.rpt", "hard.rpt", "x-2.rpt"}) EXPECT_EQ(ReadFileBytes(dir / link), "image") << link;
+  // The copy keeps its name: skipped, said and counted.
+  for (const auto& [path, line] : {std::pair<std::string, std::string>{dir / "hard.rpt", " is an input file of this run"},
+                                   {dir / "L/out.rpt", " is another output of this run"}}) {
+    SCOPED_TRACE(path);
+    gui.Errors.clear();
+    const int32_t counted = run.OutputsNotWritten();
+    tOutputFile copy;
+    copy.KeepsItsName();
+    ASSERT_TRUE(copy.Open(path));
+    EXPECT_TRUE(copy.Skipped());
+    EXPECT_TRUE(copy.Commit());
+    EXPECT_EQ(gui.Errors, std::vector<std::string>{"Not written: " + path + line});
+    EXPECT_EQ(run.OutputsNotWritten(), counted + 1);
+  }
+  EXPECT_EQ(ReadFileBytes(dir / "sub/out.rpt"), "first");
 
   // Other outputs are written; those that fail count once each.
   gui.Errors.clear();
