@@ -87,6 +87,13 @@ std::vector<std::string> Lines(const std::string& aText) {
   return lines;
 }
 
+// A line as the driver wrote it, a CR before its LF kept (--raw keeps it).
+bool HasExactLine(const std::string& aText, const std::string& aLine) {
+  for (const std::string& line : Lines(aText))
+    if (line == aLine) return true;
+  return false;
+}
+
 std::vector<std::string> NamesIn(const std::string& aDir) {
   std::vector<std::string> names;
   for (const auto& e : fs::directory_iterator(aDir)) names.push_back(e.path().filename().string());
@@ -224,11 +231,11 @@ TEST(DriverFullDisk, EveryWriteThatFailsIsOneLineAndTheRunGoesOn) {
     EXPECT_EQ(run.Status, 1) << run.Err;
     for (std::string line : c.Err) {
       if (const size_t at = line.find('@'); at != std::string::npos) line.replace(at, 1, disk.Dir().Path());
-      EXPECT_TRUE(HasLine(run.Err, line)) << line << "\n" << run.Err;
+      EXPECT_TRUE(HasExactLine(run.Err, line)) << line << "\n" << run.Err;
     }
     // Both reports are on standard output; nothing half-written stays behind.
-    EXPECT_EQ(HasLine(run.Out, "File = big.jpg"), c.Reports);
-    EXPECT_EQ(HasLine(run.Out, "File = small.jpg"), c.Reports);
+    EXPECT_EQ(HasExactLine(run.Out, "File = big.jpg"), c.Reports);
+    EXPECT_EQ(HasExactLine(run.Out, "File = small.jpg"), c.Reports);
     std::vector<std::string> left{"big.jpg", "fill", "small.jpg"};
     left.insert(left.end(), c.Made.begin(), c.Made.end());
     std::sort(left.begin(), left.end());
@@ -349,12 +356,12 @@ TEST(DriverHostileNames, NamesAndTextsCannotForgeLinesOrDriveTheTerminal) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     const tDriverRun run = RunDriver(c.Args, home.Dir.Path());
-    for (const std::string& line : c.Out) EXPECT_TRUE(HasLine(run.Out, line)) << line << "\n" << run.Out;
-    for (const std::string& line : c.Err) EXPECT_TRUE(HasLine(run.Err, line)) << line << "\n" << run.Err;
+    for (const std::string& line : c.Out) EXPECT_TRUE(HasExactLine(run.Out, line)) << line << "\n" << run.Out;
+    for (const std::string& line : c.Err) EXPECT_TRUE(HasExactLine(run.Err, line)) << line << "\n" << run.Err;
     if (c.Raw) continue;
     for (const char* fake : {"Fake line = 1.jpg", "Fake line = 1 ()", "Fake line = 1.jpg: No such file or directory"}) {
-      EXPECT_FALSE(HasLine(run.Out, fake)) << fake;
-      EXPECT_FALSE(HasLine(run.Err, fake)) << fake;
+      EXPECT_FALSE(HasExactLine(run.Out, fake)) << fake;
+      EXPECT_FALSE(HasExactLine(run.Err, fake)) << fake;
     }
     for (const std::string* text : {&run.Out, &run.Err}) {
       EXPECT_EQ(text->find('\x1b'), std::string::npos);
@@ -412,7 +419,7 @@ TEST(DriverWalk, EachFolderOrEntryTheWalkLeavesOutIsOneLineAndFailsTheRun) {
     EXPECT_EQ(err[0].rfind("quarzlens: t/", 0), 0u) << err[0];
     EXPECT_TRUE(err[0].ends_with(c.Line)) << err[0];
     // What could be read is still read.
-    EXPECT_TRUE(HasLine(run.Out, "File = t/ok.jpg")) << run.Out;
+    EXPECT_TRUE(HasExactLine(run.Out, "File = t/ok.jpg")) << run.Out;
     chmod((dir / "t/locked").c_str(), 0755);  // so that the folder can be removed
   }
 }
@@ -451,11 +458,11 @@ TEST(DriverMemory, AFileThatNeedsMoreMemoryThanThereIsDoesNotEndTheRun) {
   ASSERT_NE(run.Status, 126) << "no address space limit can be set";
   EXPECT_TRUE(run.Status == 0 || run.Status == 1) << run.Status << "\n" << run.Err;
   // Every report is there, the one that ran out of memory with its error line.
-  EXPECT_TRUE(HasLine(run.Out, "File = a.jpg"));
-  EXPECT_TRUE(HasLine(run.Out, "File = z.jpg"));
+  EXPECT_TRUE(HasExactLine(run.Out, "File = a.jpg"));
+  EXPECT_TRUE(HasExactLine(run.Out, "File = z.jpg"));
   // The hungry file: its error line in its report, or its line on standard
   // error when the memory ran out outside the decoders.
   EXPECT_TRUE(run.Out.find("bad_alloc") != std::string::npos ||
-              HasLine(run.Err, "quarzlens: hungry.jpg: out of memory"))
+              HasExactLine(run.Err, "quarzlens: hungry.jpg: out of memory"))
       << run.Out << run.Err;
 }
