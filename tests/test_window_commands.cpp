@@ -35,6 +35,32 @@ std::string CommentJpeg(int aRoom) {
   b.AddUndefined(exif, 0x9286, std::string("ASCII\0\0\0", 8) + std::string(static_cast<size_t>(aRoom) + 1, '\0'));
   return MakeExifJpeg(b.Build());
 }
+
+// CommentJpeg(10) with its UserComment entry's count or value offset changed:
+// aCount, or aOffsetAtExif for the Exif directory's own position.
+std::string BrokenCommentJpeg(uint32_t aCount, bool aOffsetAtExif) {
+  tTiffBuilder b(false);
+  b.AddAscii(0, 0x010F, "Quarz");
+  const int exif = b.AddIfd();
+  b.AddPointer(0, 0x8769, exif);
+  b.AddUndefined(exif, 0x9286, std::string("ASCII\0\0\0", 8) + std::string(11, '\0'));
+  tTiffPatch t(b.Build(), false);
+  const int64_t dir = t.SubDir(t.Ifd0(), 0x8769);
+  const int64_t entry = t.Entry(dir, 0x9286);
+  t.Put32(entry + 4, aCount);
+  if (aOffsetAtExif) t.Put32(entry + 8, static_cast<uint32_t>(dir));
+  return MakeExifJpeg(t.Tiff);
+}
+
+// A UserComment tag in the GPS directory only, which holds no such tag.
+std::string GpsCommentJpeg() {
+  tTiffBuilder b(false);
+  b.AddAscii(0, 0x010F, "Quarz");
+  const int gps = b.AddIfd();
+  b.AddPointer(0, 0x8825, gps);
+  b.AddUndefined(gps, 0x9286, std::string("ASCII\0\0\0", 8) + std::string(11, 'x'));
+  return MakeExifJpeg(b.Build());
+}
 }  // namespace
 
 TEST_F(WindowTest, StartTracesAndShowsTheReportAndStopTracesAgain) {
@@ -224,6 +250,12 @@ TEST_F(WindowTest, CommentStoresWhatFitsAndReportsWhatWasStored) {
        "NEWTEXT", "Comment set to: NEWTEXT"},
       {"the first outside the data", MakeExifJpeg(TwoUserCommentsTiff(tTwoComments::FirstOutside)),
        "NEWTEXT", "Comment set to: NEWTEXT"},
+      // A value that is not its entry's own takes nothing, and the box says why.
+      {"a count past the data", BrokenCommentJpeg(0x7FFFFFFF, false), "NEWTEXT", "",
+       "Comment not set: the UserComment value does not lie wholly inside the EXIF data"},
+      {"a value over its own directory", BrokenCommentJpeg(19, true), "NEWTEXT", "",
+       "Comment not set: the UserComment value lies over a directory's entries or its link to the next"},
+      {"only in the GPS directory", GpsCommentJpeg(), "NEWTEXT", "", noField},
   };
   for (const tCase& c : cases) {
     SCOPED_TRACE(c.Name);
