@@ -153,7 +153,8 @@ class tImageInfo : public tAppSectionBaseClass {
   int32_t MakernoteHeaderLength = 0;
   int32_t SegmentFilePos = 0;
   uint8_t IsTiffFile = 0;
-  // The UserComment entry that stands (of two, the later whose value reads):
+  // The UserComment entry that stands (of IFD0's and the Exif directory's;
+  // of two, the later whose value reads):
   // its text, value position, room for text (its size less the 8-byte code
   // and the closing NUL) and byte order, which the comment edit writes in.
   std::string sUserComment;
