@@ -13,6 +13,7 @@
 #include "fixtures/jpeg_fixtures.h"
 #include "fixtures/temp_home.h"
 #include "fixtures/tiff_builder.h"
+#include "fixtures/tiff_patch.h"
 #include "reader/e_imageinfo.h"
 #include "reader/e_imgdata.h"
 

@@ -10,6 +10,7 @@
 #include "fixtures/exif_fixtures.h"
 #include "fixtures/jpeg_fixtures.h"
 #include "fixtures/tiff_builder.h"
+#include "fixtures/tiff_patch.h"
 #include "app/e_program.h"
 #include "reader/e_imageinfo.h"
 #include "window_fixture.h"
