@@ -377,11 +377,10 @@ bool SetComment(TFormMain& aForm, const std::string& aPath, const std::string& a
     return false;
   }
   // A value that is not its entry's own is refused even for the text it holds.
-  std::string notSet = exif->CommentRefusal();
-  if (notSet.empty() && aText == exif->sUserComment) return true;
-  const std::optional<std::string> stored = notSet.empty() ? exif->SetUserComment(aText) : std::nullopt;
+  if (aText == exif->sUserComment && exif->CommentRefusal().empty()) return true;
+  const std::optional<std::string> stored = exif->SetUserComment(aText);
   if (!stored) {
-    if (notSet.empty()) notSet = exif->CommentNotSetText();
+    const std::string notSet = exif->CommentNotSetText();
     aForm.ReportAdd(notSet);
     SayAbout(aPath, notSet);
     return false;

@@ -42,9 +42,7 @@ tImageInfo::tEditableValue tImageInfo::JudgeEditableValue(int32_t aTag, int32_t 
   if (aNeeded > value->Size) return with(V::kTooSmall);
   const tExifLayout::tFinding clash = fLayout.Clash(*value, aMayShare);
   switch (clash.Clash) {
-    case tExifLayout::kNoClash:
-      verdict.Size = value->Size;
-      return with(V::kOwn);
+    case tExifLayout::kNoClash: return with(V::kOwn);
     case tExifLayout::kTiffHeader: return with(V::kOverTiffHeader);
     case tExifLayout::kDirectory: return with(V::kOverDirectory);
     case tExifLayout::kThumbnail: return with(V::kOverThumbnail);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/e_format.h"
+
 namespace {
 constexpr int64_t kTiffHeaderSize = 8;
 
@@ -9,20 +11,13 @@ bool Overlap(int64_t aBegin, int64_t aEnd, int64_t bBegin, int64_t bEnd) {
   return aBegin < bEnd && bBegin < aEnd;
 }
 
-// Element aIndex of a SHORT or LONG list, as stored.
-int64_t Element(const std::string& aBytes, uint16_t aType, size_t aIndex, bool aBigEndian) {
-  const size_t width = aType == 3 ? 2 : 4;
-  int64_t v = 0;
-  for (size_t k = 0; k < width; ++k) {
-    const size_t at = aIndex * width + (aBigEndian ? k : width - 1 - k);
-    v = v << 8 | static_cast<uint8_t>(aBytes[at]);
-  }
-  return v;
-}
+// The bytes of one element of a SHORT or LONG list; 0 for another type.
+size_t ElementWidth(uint16_t aType) { return aType == 3 ? 2 : aType == 4 ? 4 : 0; }
 
-size_t Elements(const std::string& aBytes, uint16_t aType) {
-  if (aType != 3 && aType != 4) return 0;
-  return aBytes.size() / (aType == 3 ? 2 : 4);
+// Element aIndex of such a list, as stored (unsigned).
+int64_t Element(const std::string& aBytes, size_t aWidth, size_t aIndex, bool aBigEndian) {
+  const std::string_view bytes = std::string_view(aBytes).substr(aIndex * aWidth, aWidth);
+  return static_cast<uint32_t>(BytesToUInt(bytes, aBigEndian));
 }
 }  // namespace
 
@@ -34,10 +29,12 @@ void tExifLayout::AddImageData(tClash aKind, const std::string& aOffsets, const 
                                uint16_t aFieldType, uint16_t aLengthType, bool aBigEndian) {
   // The lists hold only the bytes the walk read, so the pairs are bounded by
   // the data.
-  const size_t n = std::min(Elements(aOffsets, aFieldType), Elements(aLengths, aLengthType));
+  const size_t offsetWidth = ElementWidth(aFieldType), lengthWidth = ElementWidth(aLengthType);
+  if (offsetWidth == 0 || lengthWidth == 0) return;
+  const size_t n = std::min(aOffsets.size() / offsetWidth, aLengths.size() / lengthWidth);
   for (size_t i = 0; i < n; ++i) {
-    const int64_t begin = Element(aOffsets, aFieldType, i, aBigEndian);
-    const int64_t length = Element(aLengths, aLengthType, i, aBigEndian);
+    const int64_t begin = Element(aOffsets, offsetWidth, i, aBigEndian);
+    const int64_t length = Element(aLengths, lengthWidth, i, aBigEndian);
     if (length > 0) fSpans.push_back({begin, begin + length, aKind});
   }
 }

@@ -25,25 +25,10 @@
 #include "segments/e_iim_charset.h"
 
 namespace {
-// Points the slot at the decoded text the trace line of the entry being
-// processed shows, and clears it on every exit, exceptions included, so it
-// never outlives that text.
-class tShownDecodedScope {
- public:
-  tShownDecodedScope(std::optional<std::string>*& aSlot, std::optional<std::string>& aText)
-      : fSlot(aSlot) {
-    fSlot = &aText;
-  }
-  ~tShownDecodedScope() { fSlot = nullptr; }
-  tShownDecodedScope(const tShownDecodedScope&) = delete;
-  tShownDecodedScope& operator=(const tShownDecodedScope&) = delete;
-
- private:
-  std::optional<std::string>*& fSlot;
-};
-
 // Points aSlot at aValue for the scope's lifetime and then back at what it
-// pointed to before, exceptions included.
+// pointed to before, on every exit, exceptions included, so that it never
+// outlives aValue (the decoded text an entry's trace line shows, the image
+// data entries of the directory being walked).
 template <class T>
 class tPointerScope {
  public:
@@ -285,8 +270,6 @@ void tImageInfo::BeginTopLevelWalk(int64_t aDirStart, const std::string& aName, 
   fProcessed.push_back(first);
 }
 
-// One directory: its entry count (flipping the byte order when it reads too
-// large), its checks, its entries and its next-directory link.
 // The entries of one directory that name image data: offsets and lengths,
 // paired once the directory is walked (either may come first).
 struct tImageInfo::tImageDataEntries {
@@ -316,6 +299,8 @@ struct tImageInfo::tImageDataEntries {
   }
 };
 
+// One directory: its entry count (flipping the byte order when it reads too
+// large), its checks, its entries and its next-directory link.
 void tImageInfo::WalkDirectory(int64_t aDirStart, const std::string& aName, uint8_t aKind,
                                int64_t aDirLength) {
   tByteOrderGuard orderGuard(*this);
@@ -476,7 +461,7 @@ void tImageInfo::ProcessEntry(int32_t aIndex, int64_t aEntryPos, uint8_t aKind,
   ExifViewList.AddTagRecord(2, item);
 
   std::optional<std::string> shown = RunEntrySubRecord(ctx, item, w.Tag);
-  const tShownDecodedScope current(fShownDecoded, shown);
+  const tPointerScope<std::optional<std::string>> current(fShownDecoded, shown);
   if (item.SubDirKind != 0)
     EnqueueDirectory(w.Tag, Get32u(TiffOffset + int64_t{item.Start}), item.sKey,
                      item.SubDirKind, w.DirLength);

@@ -100,7 +100,6 @@ class tImageInfo : public tAppSectionBaseClass {
       kOverDirectory, kOverOtherValue, kOverThumbnail, kOverStrip
     };
     tVerdict Verdict = kNoEntry;
-    int64_t Size = 0;           // the value's size, for kOwn
     int32_t OtherTag = 0;       // the entry whose value it lies over
     uint8_t OtherKind = 0;
     // Why the value may not be written, for a message after aWhat ("the
