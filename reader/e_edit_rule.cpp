@@ -23,11 +23,19 @@ bool tImageInfo::DirectoryHoldsTag(int32_t aTag, uint8_t aKind) {
   }
 }
 
+const tExifLayout& tImageInfo::EditLayout() const {
+  // The structure is read as it stands when the first edit asks: the edits
+  // write only values that lie over none of it, so it stays as recorded.
+  if (!fLayout.HasStructure()) fLayout.AddStructure(sSectionData, TiffOffset, BigEndian != 0);
+  return fLayout;
+}
+
 tImageInfo::tEditableValue tImageInfo::JudgeEditableValue(int32_t aTag, int32_t aPos, int64_t aNeeded,
                                                           bool (*aMayShare)(int32_t)) const {
   using V = tEditableValue;
   tEditableValue verdict;
-  const tExifLayout::tValue* value = fLayout.ValueOf(aTag, aPos);
+  const tExifLayout& layout = EditLayout();
+  const tExifLayout::tValue* value = layout.ValueOf(aTag, aPos);
   if (value == nullptr) return verdict;
   const auto with = [&](V::tVerdict aVerdict) {
     verdict.Verdict = aVerdict;
@@ -40,13 +48,17 @@ tImageInfo::tEditableValue tImageInfo::JudgeEditableValue(int32_t aTag, int32_t 
   if (value->Pos < 0 || value->Size <= 0 || TiffOffset + value->Pos + value->Size > dataSize)
     return with(V::kOutsideData);
   if (aNeeded > value->Size) return with(V::kTooSmall);
-  const tExifLayout::tFinding clash = fLayout.Clash(*value, aMayShare);
+  const std::string_view data(sSectionData);
+  const std::string_view tiff = data.substr(std::min(data.size(), static_cast<size_t>(TiffOffset)));
+  const tExifLayout::tFinding clash = layout.Clash(*value, tiff, aMayShare);
   switch (clash.Clash) {
     case tExifLayout::kNoClash: return with(V::kOwn);
     case tExifLayout::kTiffHeader: return with(V::kOverTiffHeader);
     case tExifLayout::kDirectory: return with(V::kOverDirectory);
     case tExifLayout::kThumbnail: return with(V::kOverThumbnail);
     case tExifLayout::kStrip: return with(V::kOverStrip);
+    case tExifLayout::kTile: return with(V::kOverTile);
+    case tExifLayout::kTangled: return with(V::kInTangledStructure);
     case tExifLayout::kOtherValue:
       verdict.OtherTag = clash.Other->Tag;
       verdict.OtherKind = clash.Other->Kind;
@@ -67,6 +79,10 @@ std::string tImageInfo::tEditableValue::Reason(std::string_view aWhat) const {
     case kOverDirectory: why = "lies over a directory's entries or its link to the next"; break;
     case kOverThumbnail: why = "lies over the thumbnail's image data"; break;
     case kOverStrip: why = "lies over a strip of image data"; break;
+    case kOverTile: why = "lies over a tile of image data"; break;
+    case kInTangledStructure:
+      why = "lies in EXIF data whose directories point into one another too often to tell its bytes from theirs";
+      break;
     case kOverOtherValue: {
       const tTagEntry other = LookupExifTag(OtherTag, OtherKind);
       const bool named = !other.sName.empty() && other.sName != "Unknown";

@@ -2,22 +2,24 @@
 
 #include <algorithm>
 
-#include "core/e_format.h"
+#include "reader/e_exif_numbers.h"
 
 namespace {
 constexpr int64_t kTiffHeaderSize = 8;
+constexpr uint16_t kAsciiType = 2;
 
 bool Overlap(int64_t aBegin, int64_t aEnd, int64_t bBegin, int64_t bEnd) {
   return aBegin < bEnd && bBegin < aEnd;
 }
 
-// The bytes of one element of a SHORT or LONG list; 0 for another type.
-size_t ElementWidth(uint16_t aType) { return aType == 3 ? 2 : aType == 4 ? 4 : 0; }
-
-// Element aIndex of such a list, as stored (unsigned).
-int64_t Element(const std::string& aBytes, size_t aWidth, size_t aIndex, bool aBigEndian) {
-  const std::string_view bytes = std::string_view(aBytes).substr(aIndex * aWidth, aWidth);
-  return static_cast<uint32_t>(BytesToUInt(bytes, aBigEndian));
+// The bytes another value holds: an ASCII text ends at its first NUL (which
+// is part of it), so a value written after that leaves the text as it reads.
+int64_t HeldSize(const tExifLayout::tValue& aValue, std::string_view aTiff) {
+  const int64_t size = static_cast<int64_t>(aTiff.size());
+  if (aValue.FieldType != kAsciiType || aValue.Pos < 0 || aValue.Pos >= size) return aValue.Size;
+  const int64_t readable = std::min(aValue.Size, size - aValue.Pos);
+  const size_t nul = aTiff.substr(static_cast<size_t>(aValue.Pos), static_cast<size_t>(readable)).find('\0');
+  return nul == std::string_view::npos ? aValue.Size : static_cast<int64_t>(nul) + 1;
 }
 }  // namespace
 
@@ -25,17 +27,16 @@ void tExifLayout::AddDirectory(int64_t aStart, int64_t aCount) {
   fSpans.push_back({aStart, aStart + 2 + 12 * aCount + 4, kDirectory});
 }
 
-void tExifLayout::AddImageData(tClash aKind, const std::string& aOffsets, const std::string& aLengths,
+void tExifLayout::AddImageData(tClash aKind, std::string_view aOffsets, std::string_view aLengths,
                                uint16_t aFieldType, uint16_t aLengthType, bool aBigEndian) {
-  // The lists hold only the bytes the walk read, so the pairs are bounded by
-  // the data.
-  const size_t offsetWidth = ElementWidth(aFieldType), lengthWidth = ElementWidth(aLengthType);
-  if (offsetWidth == 0 || lengthWidth == 0) return;
-  const size_t n = std::min(aOffsets.size() / offsetWidth, aLengths.size() / lengthWidth);
-  for (size_t i = 0; i < n; ++i) {
-    const int64_t begin = Element(aOffsets, offsetWidth, i, aBigEndian);
-    const int64_t length = Element(aLengths, lengthWidth, i, aBigEndian);
-    if (length > 0) fSpans.push_back({begin, begin + length, aKind});
+  // The lists hold only the bytes read from the data, so the spans are
+  // bounded by it. An offset with no length names at least its own byte.
+  const tIntegerList offsets(aOffsets, aFieldType, aBigEndian);
+  const tIntegerList lengths(aLengths, aLengthType, aBigEndian);
+  for (size_t i = 0; i < offsets.Size(); ++i) {
+    const int64_t begin = offsets[i];
+    const int64_t length = i < lengths.Size() ? lengths[i] : 0;
+    fSpans.push_back({begin, begin + std::max<int64_t>(length, 1), aKind});
   }
 }
 
@@ -45,25 +46,38 @@ const tExifLayout::tValue* tExifLayout::ValueOf(int32_t aTag, int32_t aPos) cons
   return nullptr;
 }
 
-tExifLayout::tFinding tExifLayout::Clash(const tValue& aValue, bool (*aMayShare)(int32_t)) const {
+const tExifLayout::tValue* tExifLayout::OtherValueUnder(const std::vector<tValue>& aValues,
+                                                        const tValue& aValue, std::string_view aTiff,
+                                                        bool (*aMayShare)(int32_t)) const {
+  const int64_t begin = aValue.Pos, end = aValue.Pos + aValue.Size;
+  for (const tValue& other : aValues) {
+    // A value in its entry's own field lies in a directory, which is said before.
+    if (other.EntryPos == aValue.EntryPos || other.InEntry()) continue;
+    if (!Overlap(begin, end, other.Pos, other.Pos + other.Size)) continue;
+    const bool shared = aMayShare != nullptr && aMayShare(other.Tag) && other.Pos == aValue.Pos &&
+                        other.Size == aValue.Size;
+    if (shared) continue;
+    if (Overlap(begin, end, other.Pos, other.Pos + HeldSize(other, aTiff))) return &other;
+  }
+  return nullptr;
+}
+
+tExifLayout::tFinding tExifLayout::Clash(const tValue& aValue, std::string_view aTiff,
+                                         bool (*aMayShare)(int32_t)) const {
   if (aValue.InEntry()) return {};
   const int64_t begin = aValue.Pos, end = aValue.Pos + aValue.Size;
   if (Overlap(begin, end, 0, kTiffHeaderSize)) return {kTiffHeader};
+  if (fTangled) return {kTangled};
   const auto over = [&](tClash aKind) {
     return std::any_of(fSpans.begin(), fSpans.end(), [&](const tSpan& s) {
       return s.Kind == aKind && Overlap(begin, end, s.Begin, s.End);
     });
   };
   if (over(kDirectory)) return {kDirectory};
-  for (const tValue& other : fValues) {
-    // A value in its entry's own field lies in a directory, which is said above.
-    if (other.EntryPos == aValue.EntryPos || other.InEntry()) continue;
-    if (!Overlap(begin, end, other.Pos, other.Pos + other.Size)) continue;
-    const bool shared = aMayShare != nullptr && aMayShare(other.Tag) && other.Pos == aValue.Pos &&
-                        other.Size == aValue.Size;
-    if (!shared) return {kOtherValue, &other};
-  }
-  if (over(kThumbnail)) return {kThumbnail};
-  if (over(kStrip)) return {kStrip};
+  for (const std::vector<tValue>* values : {&fValues, &fReached})
+    if (const tValue* other = OtherValueUnder(*values, aValue, aTiff, aMayShare))
+      return {kOtherValue, other};
+  for (const tClash kind : {kThumbnail, kStrip, kTile})
+    if (over(kind)) return {kind};
   return {};
 }

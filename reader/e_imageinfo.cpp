@@ -27,8 +27,7 @@
 namespace {
 // Points aSlot at aValue for the scope's lifetime and then back at what it
 // pointed to before, on every exit, exceptions included, so that it never
-// outlives aValue (the decoded text an entry's trace line shows, the image
-// data entries of the directory being walked).
+// outlives aValue (the decoded text an entry's trace line shows).
 template <class T>
 class tPointerScope {
  public:
@@ -270,35 +269,6 @@ void tImageInfo::BeginTopLevelWalk(int64_t aDirStart, const std::string& aName, 
   fProcessed.push_back(first);
 }
 
-// The entries of one directory that name image data: offsets and lengths,
-// paired once the directory is walked (either may come first).
-struct tImageInfo::tImageDataEntries {
-  struct tList {
-    std::string Bytes;
-    uint16_t Type = 0;
-    bool BigEndian = false;
-  };
-  tList ThumbOffset, ThumbLength, StripOffsets, StripLengths;
-
-  tList* ListOf(int32_t aTag) {
-    switch (aTag) {
-      case 0x0201: return &ThumbOffset;
-      case 0x0202: return &ThumbLength;
-      case 0x0111: return &StripOffsets;
-      case 0x0117: return &StripLengths;
-      default: return nullptr;
-    }
-  }
-  void AddTo(tExifLayout& aLayout) const {
-    const auto add = [&](tExifLayout::tClash aKind, const tList& aOffsets, const tList& aLengths) {
-      aLayout.AddImageData(aKind, aOffsets.Bytes, aLengths.Bytes, aOffsets.Type, aLengths.Type,
-                           aOffsets.BigEndian);
-    };
-    add(tExifLayout::kThumbnail, ThumbOffset, ThumbLength);
-    add(tExifLayout::kStrip, StripOffsets, StripLengths);
-  }
-};
-
 // One directory: its entry count (flipping the byte order when it reads too
 // large), its checks, its entries and its next-directory link.
 void tImageInfo::WalkDirectory(int64_t aDirStart, const std::string& aName, uint8_t aKind,
@@ -338,13 +308,9 @@ void tImageInfo::WalkDirectory(int64_t aDirStart, const std::string& aName, uint
   ExifViewList.AddSubSect(aName, " ");
   const bool exifIfd = aKind == dkExifOffset && n > 0;
   if (exifIfd) BeginExifIfd();
-  fLayout.AddDirectory(aDirStart, n);
-  tImageDataEntries imageData;
-  const tPointerScope<tImageDataEntries> imageDataScope(fImageDataEntries, imageData);
   for (int32_t i = 0; i < n && !WorkBoundReached(); ++i)
     ProcessEntry(i, aDirStart + 2 + 12 * int64_t{i}, aKind, aName, kind.Caption,
                  kind.SectionCode, aDirLength);
-  imageData.AddTo(fLayout);
   if (exifIfd) fSummaryExifIfd.second = Count();
   AddNextDirectoryRow(report, kind.Caption, kind.SectionCode, linkPos, map);
 }
@@ -448,7 +414,7 @@ void tImageInfo::ProcessEntry(int32_t aIndex, int64_t aEntryPos, uint8_t aKind,
   ReadEntryHeader(w, entry);
   SizeEntryValue(w, entry);
   ReadEntryValue(w, entry);
-  NoteLayoutOf(w, entry);
+  fLayout.AddValue({w.EntryPos, w.ValuePos, w.Size, w.Tag, w.Kind, entry.FieldType});
   tRoutineContext ctx{Owner, this, this};
   RunEntryRoutine(ctx, entry, w.Tag);
 
@@ -596,13 +562,6 @@ void tImageInfo::ReadEntryValue(tEntryWalk& w, tTagEntry& entry) {
   entry.ByteSize = static_cast<int32_t>(entry.sRaw.size());
   entry.ClearValue();
   entry.SetData(FormatTagValue(entry));
-}
-
-void tImageInfo::NoteLayoutOf(const tEntryWalk& w, const tTagEntry& entry) {
-  fLayout.AddValue({w.EntryPos, w.ValuePos, w.Size, w.Tag, w.Kind});
-  if (fImageDataEntries == nullptr) return;
-  if (tImageDataEntries::tList* list = fImageDataEntries->ListOf(w.Tag))
-    *list = {entry.sRaw, entry.FieldType, entry.BigEndian != 0};
 }
 
 void tImageInfo::RunEntryRoutine(tRoutineContext& aCtx, tTagEntry& entry, int32_t aTag) {

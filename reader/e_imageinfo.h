@@ -90,14 +90,15 @@ class tImageInfo : public tAppSectionBaseClass {
   // The one rule of which value an in-place edit may write: the value of an
   // entry of tag aTag that the walk found at aPos (TIFF-relative, as the
   // entries' Start), in a directory that holds that tag, its bytes wholly
-  // inside the EXIF data and over nothing else the walk found there (the
-  // TIFF header, a directory's entries or link, another entry's value, the
-  // thumbnail's or a strip's image data). Every edit asks it and writes
-  // nothing unless the verdict is kOwn.
+  // inside the EXIF data and over nothing else of the TIFF structure,
+  // whether or not the walk decoded it (the TIFF header, a directory's
+  // entries or link, another entry's value, up to its first NUL for an ASCII
+  // text, image data that an offset entry names). Every edit asks it and
+  // writes nothing unless the verdict is kOwn.
   struct tEditableValue {
     enum tVerdict : uint8_t {
       kOwn, kNoEntry, kNotItsDirectory, kOutsideData, kTooSmall, kOverTiffHeader,
-      kOverDirectory, kOverOtherValue, kOverThumbnail, kOverStrip
+      kOverDirectory, kOverOtherValue, kOverThumbnail, kOverStrip, kOverTile, kInTangledStructure
     };
     tVerdict Verdict = kNoEntry;
     int32_t OtherTag = 0;       // the entry whose value it lies over
@@ -123,8 +124,10 @@ class tImageInfo : public tAppSectionBaseClass {
   bool WriteTagBytes(std::string_view aName, std::string_view aBytes);
   // Moves the stored DateTime, DateTimeOriginal and DateTimeDigitized values.
   // Only 19-byte ASCII values that read as a date, and that are their
-  // entries' own, are changed.
-  void ShiftDates(int32_t aDays, int32_t aHours, int32_t aMinutes, int32_t aSeconds);
+  // entries' own, are changed. Returns a line for each date that reads as
+  // one but is left as it is by that rule ("the date NAME was left as it
+  // is: " and the reason).
+  std::vector<std::string> ShiftDates(int32_t aDays, int32_t aHours, int32_t aMinutes, int32_t aSeconds);
   // The date of the 19 characters at TIFF-relative aPos ("yyyy:mm:dd hh:nn:ss")
   // as seconds from the base date; false when they do not read as a date.
   bool ReadDateAt(int64_t aPos, int64_t& aDateTime) const;
@@ -266,13 +269,11 @@ class tImageInfo : public tAppSectionBaseClass {
   // SummaryEntry once a later Exif directory has stood in for an earlier one.
   const tTagEntry* EntryPassingOverEarlier(std::string_view aName) const;
 
-  // What the walk found where, which the edits ask; and the image data
-  // entries of the directory being walked, which name the bytes only once
-  // both of a pair are read.
-  tExifLayout fLayout;
-  struct tImageDataEntries;
-  tImageDataEntries* fImageDataEntries = nullptr;
-  inline void NoteLayoutOf(const tEntryWalk& w, const tTagEntry& entry);
+  // What the walk found where, which the edits ask. The structure's own
+  // record is made when an edit first asks (EditLayout): a file that is only
+  // read never pays for it.
+  mutable tExifLayout fLayout;
+  const tExifLayout& EditLayout() const;
 
   // Job lists of the running top-level walk.
   std::deque<oJob> fPending;

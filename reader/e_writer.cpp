@@ -401,7 +401,8 @@ bool tImageInfo::WriteDateAt(int64_t aPos, int64_t aDateTime) {
   return !text.empty() && PokeBytes(aPos, text);
 }
 
-void tImageInfo::ShiftDates(int32_t aDays, int32_t aHours, int32_t aMinutes, int32_t aSeconds) {
+std::vector<std::string> tImageInfo::ShiftDates(int32_t aDays, int32_t aHours, int32_t aMinutes,
+                                                int32_t aSeconds) {
   const int64_t shift = int64_t{aDays} * kSecondsPerDay + int64_t{aHours} * 3600 +
                         int64_t{aMinutes} * 60 + aSeconds;
   const struct {
@@ -410,6 +411,7 @@ void tImageInfo::ShiftDates(int32_t aDays, int32_t aHours, int32_t aMinutes, int
   } dates[] = {{0x0132, DateTimePos}, {0x9003, DateTimeOriginalPos}, {0x9004, DateTimeDigitizedPos}};
   // Two dates may share one value, which is then moved once.
   const auto isDate = [](int32_t aTag) { return aTag == 0x0132 || aTag == 0x9003 || aTag == 0x9004; };
+  std::vector<std::string> leftAsItIs;
   int32_t shifted[3];
   int n = 0;
   for (const auto& date : dates) {
@@ -419,12 +421,17 @@ void tImageInfo::ShiftDates(int32_t aDays, int32_t aHours, int32_t aMinutes, int
     // other types (Unicode dates among them) keep their bytes.
     const tTagEntry* entry = EntryAt(date.Tag, date.Pos);
     if (entry == nullptr || entry->FieldType != 2 || entry->ByteSize < kExifDateLength) continue;
-    if (JudgeEditableValue(date.Tag, date.Pos, kExifDateLength, isDate).Verdict != tEditableValue::kOwn)
-      continue;
     int64_t when;
     if (!ReadDateAt(date.Pos, when)) continue;  // a date that does not read stays as it is
+    const tEditableValue value = JudgeEditableValue(date.Tag, date.Pos, kExifDateLength, isDate);
+    if (value.Verdict != tEditableValue::kOwn) {
+      // The user is told, as the copy would otherwise seem to carry it moved.
+      leftAsItIs.push_back("the date " + entry->sName + " was left as it is: " + value.Reason("its value"));
+      continue;
+    }
     if (WriteDateAt(date.Pos, when + shift)) shifted[n++] = date.Pos;
   }
+  return leftAsItIs;
 }
 
 void tImageInfo::PatchDimensions(int32_t aHeight, int32_t aWidth) {
@@ -592,6 +599,9 @@ std::vector<std::string> WriteSmallCopy(tImgData& aImg, const std::string& aOutN
   // image's own, so that a second copy, or one after a write that failed, is
   // moved from them once as well.
   const tExifBytesKept kept(aImg.ExifObj.get());
-  if (aImg.ExifObj) aImg.ExifObj->ShiftDates(-1, 1, 10, 10);
-  return aImg.WriteJpeg(*image, aOutName, false);
+  std::vector<std::string> lines;
+  if (aImg.ExifObj) lines = aImg.ExifObj->ShiftDates(-1, 1, 10, 10);
+  const std::vector<std::string> leftOut = aImg.WriteJpeg(*image, aOutName, false);
+  lines.insert(lines.end(), leftOut.begin(), leftOut.end());
+  return lines;
 }

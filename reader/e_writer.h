@@ -32,5 +32,6 @@ bool IsSameFile(const std::string& aPathA, const std::string& aPathB);
 // EQlError (with the reason) when the file cannot be decoded or written, and
 // when its image data ends before the picture does (a file cut short), then
 // writing nothing; the image file itself is never written. Returns what the
-// copy left out that the user is to be told (tImgData::CopyLeftOutLines).
+// user is to be told of the copy: each date left as it is
+// (tImageInfo::ShiftDates), then what it left out (tImgData::CopyLeftOutLines).
 std::vector<std::string> WriteSmallCopy(tImgData& aImg, const std::string& aOutName);

@@ -1,0 +1,185 @@
+// The structure's own record of a TIFF structure (tExifLayout::AddStructure):
+// every directory its pointers reach and what the directories hold, found
+// as the directory walk judges a directory, but following every pointer of
+// the structure, whether or not the report decodes what it reaches.
+#include <deque>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "core/e_tags.h"
+#include "reader/e_exif_layout.h"
+#include "reader/e_exif_numbers.h"
+#include "reader/e_imageinfo.h"
+
+namespace {
+constexpr int64_t kTiffHeaderSize = 8;
+constexpr int64_t kEntrySize = 12;
+
+// The kind of directory a pointer entry names; 0 for an entry that names none.
+uint8_t PointedKind(int32_t aTag) {
+  switch (aTag) {
+    case 0x014A: case 0x8290: return dkSubIFD;
+    case 0x8769: return dkExifOffset;
+    case 0x8825: return dkGpsTag;
+    case 0xA005: return dkInterop;
+    default: return 0;
+  }
+}
+
+// The image data an offset entry names, and the tag of its lengths.
+struct tImageDataTags {
+  tExifLayout::tClash Kind;
+  int32_t LengthTag;
+};
+tImageDataTags ImageDataOf(int32_t aTag) {
+  switch (aTag) {
+    case 0x0201: return {tExifLayout::kThumbnail, 0x0202};
+    case 0x0111: return {tExifLayout::kStrip, 0x0117};
+    case 0x0144: return {tExifLayout::kTile, 0x0145};
+    default: return {tExifLayout::kNoClash, 0};
+  }
+}
+
+// Whether entries of aTag give the places or lengths of image data.
+bool NamesImageData(int32_t aTag) {
+  return ImageDataOf(aTag).Kind != tExifLayout::kNoClash || aTag == 0x0202 || aTag == 0x0117 ||
+         aTag == 0x0145;
+}
+
+// One entry as stored, its value's bytes as far as the data holds them.
+struct tStoredEntry {
+  int32_t Tag = 0;
+  uint16_t FieldType = 0;
+  tExifLayout::tValue Value;
+  std::string_view Bytes;
+};
+}  // namespace
+
+class tStructureScan {
+ public:
+  tStructureScan(tExifLayout& aLayout, std::string_view aData, int64_t aTiffOffset, bool aBigEndian)
+      : fLayout(aLayout), fData(aData), fTiffOffset(aTiffOffset), fBig(aBigEndian),
+        fTiffSize(static_cast<int64_t>(aData.size()) - aTiffOffset),
+        // A structure of directories that do not overlap holds at most one
+        // entry per 12 bytes; a few times that leaves room for what writers do
+        // and bounds what overlapping directories can make of the data.
+        fWorkLeft(fTiffSize / 2 + 1024) {}
+
+  void Run() {
+    if (fTiffSize < kTiffHeaderSize) return;
+    // As the walk, a header that names no IFD0 has it behind the header.
+    const int64_t ifd0 = Number(4, 4, fBig);
+    Reach(ifd0 == 0 ? kTiffHeaderSize : ifd0, dkExifTag);
+    while (!fQueue.empty() && !fLayout.fTangled) {
+      const auto [start, kind] = fQueue.front();
+      fQueue.pop_front();
+      Directory(start, kind);
+    }
+  }
+
+ private:
+  // An unsigned number of aWidth bytes at TIFF-relative aPos, which lies in the data.
+  int64_t Number(int64_t aPos, size_t aWidth, bool aBig) const {
+    return static_cast<uint32_t>(BytesToUInt(fData.substr(static_cast<size_t>(fTiffOffset + aPos), aWidth), aBig));
+  }
+  bool InData(int64_t aPos, int64_t aSize) const { return aPos >= 0 && aSize >= 0 && aPos + aSize <= fTiffSize; }
+  // The bytes of aSize at TIFF-relative aPos that lie in the data.
+  std::string_view BytesAt(int64_t aPos, int64_t aSize) const {
+    if (aPos < 0 || aPos >= fTiffSize || aSize <= 0) return {};
+    return fData.substr(static_cast<size_t>(fTiffOffset + aPos),
+                        static_cast<size_t>(std::min(aSize, fTiffSize - aPos)));
+  }
+  // Takes aCost from the bound; false, and the structure tangled, once it is spent.
+  bool Spend(int64_t aCost) {
+    fWorkLeft -= aCost;
+    if (fWorkLeft < 0) fLayout.fTangled = true;
+    return !fLayout.fTangled;
+  }
+
+  // A directory a pointer names, queued once; one past the data is none.
+  void Reach(int64_t aStart, uint8_t aKind) {
+    if (!InData(aStart, 1) || !fSeen.insert(aStart).second || !Spend(1)) return;
+    fQueue.emplace_back(aStart, aKind);
+  }
+
+  void Directory(int64_t aStart, uint8_t aKind) {
+    const tDirectoryHead head = JudgeDirectory(fData, fTiffOffset, aStart, INT64_MAX / 2, fBig);
+    if (head.Verdict == tDirectoryHead::kIllegallySized) {
+      // Entries that run past the data are not read; the table still holds
+      // its count's two bytes and what of it lies in the data.
+      fLayout.AddDirectory(aStart, head.Count);
+      return;
+    }
+    if (head.Verdict != tDirectoryHead::kWalked) return;  // past the data, in the header, JPEG data
+    const bool big = head.OrderFlipped ? !fBig : fBig;
+    const int64_t n = head.Count;
+    if (!Spend(n)) return;
+    fLayout.AddDirectory(aStart, n);
+    std::vector<tStoredEntry> imageData;
+    for (int64_t i = 0; i < n; ++i) {
+      const tStoredEntry entry = ReadEntry(aStart + 2 + kEntrySize * i, aKind, big);
+      if (!entry.Value.InEntry()) fLayout.fReached.push_back(entry.Value);
+      FollowPointers(entry, big);
+      if (NamesImageData(entry.Tag)) imageData.push_back(entry);
+    }
+    AddImageData(imageData, big);
+    // The next directory of a chain is of the chain's kind; IFD0's is IFD1.
+    const int64_t link = aStart + 2 + kEntrySize * n;
+    if (InData(link, 4)) {
+      const int64_t next = Number(link, 4, big);
+      if (next != 0) Reach(next, aKind == dkExifTag ? uint8_t{dkThumbTag} : aKind);
+    }
+  }
+
+  tStoredEntry ReadEntry(int64_t aEntryPos, uint8_t aKind, bool aBig) const {
+    tStoredEntry entry;
+    entry.Tag = static_cast<int32_t>(Number(aEntryPos, 2, aBig));
+    entry.FieldType = static_cast<uint16_t>(Number(aEntryPos + 2, 2, aBig));
+    const int64_t count = Number(aEntryPos + 4, 4, aBig);
+    // As the walk sizes it: a type past the known ones takes the value field.
+    const int64_t size = entry.FieldType > 17 ? 4 : int64_t{TypeSizes[ClampFieldType(entry.FieldType)]} * count;
+    const int64_t pos = size <= 4 ? aEntryPos + 8 : Number(aEntryPos + 8, 4, aBig);
+    entry.Value = {aEntryPos, pos, size, entry.Tag, aKind, entry.FieldType};
+    entry.Bytes = BytesAt(pos, size);
+    return entry;
+  }
+
+  void FollowPointers(const tStoredEntry& aEntry, bool aBig) {
+    const uint8_t kind = PointedKind(aEntry.Tag);
+    if (kind == 0) return;
+    const tIntegerList elements(aEntry.Bytes, aEntry.FieldType, aBig);
+    for (size_t k = 0; k < elements.Size() && Spend(1); ++k) Reach(elements[k], kind);
+  }
+
+  // The image data the directory's offset entries name, element by element
+  // with their lengths (the last entry of the length tag, as a reader takes it).
+  void AddImageData(const std::vector<tStoredEntry>& aEntries, bool aBig) {
+    std::unordered_map<int32_t, const tStoredEntry*> lengths;
+    for (const tStoredEntry& e : aEntries) lengths[e.Tag] = &e;
+    for (const tStoredEntry& offsets : aEntries) {
+      const tImageDataTags tags = ImageDataOf(offsets.Tag);
+      if (tags.Kind == tExifLayout::kNoClash) continue;
+      const auto found = lengths.find(tags.LengthTag);
+      const tStoredEntry* length = found != lengths.end() ? found->second : nullptr;
+      if (!Spend(static_cast<int64_t>(offsets.Bytes.size()))) return;
+      fLayout.AddImageData(tags.Kind, offsets.Bytes, length != nullptr ? length->Bytes : std::string_view(),
+                           offsets.FieldType, length != nullptr ? length->FieldType : 0, aBig);
+    }
+  }
+
+  tExifLayout& fLayout;
+  std::string_view fData;
+  int64_t fTiffOffset;
+  bool fBig;
+  int64_t fTiffSize;
+  int64_t fWorkLeft;
+  std::deque<std::pair<int64_t, uint8_t>> fQueue;
+  std::unordered_set<int64_t> fSeen;
+};
+
+void tExifLayout::AddStructure(std::string_view aData, int64_t aTiffOffset, bool aBigEndian) {
+  fStructureRecorded = true;
+  tStructureScan(*this, aData, aTiffOffset, aBigEndian).Run();
+}
