@@ -219,6 +219,24 @@ TEST_F(WindowTest, WriteSmallProposesANameAndNeverWritesOverTheImage) {
                 "; the colour profile was left out of the copy: of its 2 chunks only 1 is before the "
                 "image data; the extended XMP was left out of the copy: of the 20 bytes of GUID " +
                 std::string(32, 'A') + " only 10 are in its 1 chunk before the image data");
+  // A date the copy leaves as it is, its value not its entry's own, is said
+  // after the news of the copy too.
+  tTiffBuilder b(false);
+  const int exif = b.AddIfd();
+  b.AddPointer(0, 0x8769, exif);
+  b.AddAscii(exif, 0x9003, "2010:03:01 12:00:00");
+  b.AddUndefined(exif, 0x927C, std::string(20, 'M'));
+  tTiffPatch t(b.Build(), false);
+  const int64_t exifDir = t.SubDir(t.Ifd0(), 0x8769);
+  t.Put32(t.Entry(exifDir, 0x927C) + 8, t.U32(t.Entry(exifDir, 0x9003) + 8));
+  Form.ProcessFile(dir.Write("dated.jpg", MakeDecodableExifJpeg(t.Tiff, 32, 16)), true);
+  Gui.SaveAnswer = dir / "dated_small.jpg";
+  Application().Dispatch([&] { Form.btnWrite.Enabled = true; Form.btnWrite.Click(); });
+  EXPECT_TRUE(Gui.Errors.empty());
+  EXPECT_EQ(Form.StatusBar.Panels[1].Text,
+            "Half-size copy written to " + (dir / "dated_small.jpg") +
+                "; the date DateTimeOriginal was left as it is: its value lies over the value of another entry "
+                "(MakerNote)");
 }
 
 TEST_F(WindowTest, CommentStoresWhatFitsAndReportsWhatWasStored) {

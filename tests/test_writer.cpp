@@ -366,6 +366,34 @@ TEST_F(WriterTest, SizePatchKeepsTypeAndByteOrder) {
   }
 }
 
+// The size patch writes only a size the image's directories hold: one in
+// the GPS or the Interop directory (where the walk takes it for want of
+// another) is that directory's own and stays as it is.
+TEST_F(WriterTest, SizePatchWritesOnlyASizeOfADirectoryThatHoldsOne) {
+  enum tWhere { kExifIfd, kGpsIfd, kInteropIfd };
+  for (const tWhere where : {kExifIfd, kGpsIfd, kInteropIfd}) {
+    SCOPED_TRACE(where == kExifIfd ? "Exif" : where == kGpsIfd ? "GPS" : "Interop");
+    Fresh();
+    tTiffBuilder b(false);
+    const int exif = b.AddIfd(), gps = b.AddIfd(), interop = b.AddIfd();
+    b.AddPointer(0, 0x8769, exif);
+    b.AddPointer(0, 0x8825, gps);
+    b.AddPointer(exif, 0xA005, interop);
+    const int sizes = where == kExifIfd ? exif : where == kGpsIfd ? gps : interop;
+    b.AddLong(sizes, where == kExifIfd ? 0xA002 : 0x0100, 640);
+    b.AddLong(sizes, where == kExifIfd ? 0xA003 : 0x0101, 480);
+    tImageInfo& x = Read(MakeExifJpeg(b.Build()));
+    ASSERT_EQ(x.ImageWidth, 640);
+    const std::string before = x.sSectionData;
+    x.PatchDimensions(240, 320);
+    if (where == kExifIfd) {
+      EXPECT_EQ(ValueAt(x.WidthValuePos, 4), b.U32(320));
+    } else {
+      EXPECT_EQ(x.sSectionData, before);
+    }
+  }
+}
+
 // The sizes IFD1 stores are the thumbnail's: the patch writes the image's
 // own fields only, and leaves everything alone when the image has none.
 TEST_F(WriterTest, SizePatchLeavesTheThumbnailsSizes) {
