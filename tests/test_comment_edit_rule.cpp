@@ -68,6 +68,7 @@ std::string CameraTiff(bool aBig, const std::vector<tDir>& aCommentDirs) {
   b.AddLong(sub2, kTileTag, 0);  // set below
   b.AddLong(sub2, 0x0145, static_cast<uint32_t>(kImageBytes.size()));
   b.AddAscii(ifd2, 0x010E, "2009:06:06 10:10:10");
+  b.AddAscii(ifd2, 0x0131, "Quarz Writer, version 1.0 beta");  // IFD2 and its data: more than a UserComment
   b.AddAscii(ifd1Interop, 0x0001, "THM");
   tTiffPatch t(b.Build(), aBig);
   // Each with room behind it for a value that lies over it and nothing else.
