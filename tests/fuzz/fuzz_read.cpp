@@ -12,6 +12,7 @@
 
 #include "app/e_main.h"
 #include "core/e_options.h"
+#include "reader/e_imageinfo.h"
 #include "reader/e_imgdata.h"
 
 namespace {
@@ -60,6 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
     ImgData->ReadJpegSections(file);
   form->MemoReport.Lines.Clear();
   form->ReportImage(false);  // decodes every stored segment as the report does
+  // The in-place edits, as --comment and the copy make them: their rule reads
+  // the whole structure of the bytes.
+  if (tImageInfo* exif = ImgData->ExifObj.get()) {
+    exif->SetUserComment("fuzz");
+    exif->ShiftDates(-1, 1, 10, 10);
+    exif->PatchDimensions(1, 1);
+  }
   const int64_t used = gPeak.load(std::memory_order_relaxed) - before;
   if (used > kInputHeapLimit) {
     std::fprintf(stderr, "==%d==ERROR: one input held %lld MB of heap at its peak (limit %lld MB)\n",
