@@ -4,11 +4,12 @@
 // writes a byte, whether a value is its entry's own
 // (tImageInfo::JudgeEditableValue); nothing else reads it.
 //
-// It holds two records. The directory walk notes what it decoded, and finds
-// there the value an edit writes. The structure's own record (AddStructure)
-// knows every byte a pointer of the TIFF structure reaches, whether or not
-// the report decodes it, so that an edit never writes over a directory the
-// walk does not follow (a second sub-IFD, an IFD2) or the data it names.
+// The directory walk notes each entry's value as it decoded it, and the
+// edits find there the value they write. The structure's own record
+// (AddStructure) knows every byte that a pointer of the TIFF structure
+// reaches, whether or not the report decodes it, so that an edit never
+// writes over a directory the walk does not follow (a second SubIFD, an
+// IFD2) or the data it names.
 //
 // Positions are TIFF-relative, as the walk's (the header is bytes 0 to 7).
 #pragma once
@@ -46,15 +47,8 @@ class tExifLayout {
     const tValue* Other = nullptr;  // the other entry, for kOtherValue
   };
 
-  // The walk's record. A directory walked at aStart with aCount entries: its
-  // count, its entries and the link after them.
-  void AddDirectory(int64_t aStart, int64_t aCount);
+  // The walk's record: an entry's value as the walk sized it.
   void AddValue(const tValue& aValue) { fValues.push_back(aValue); }
-  // The entries of one directory that name image data, each as its stored
-  // bytes (integers of aFieldType and aLengthType in the byte order
-  // aBigEndian): a list of offsets and one of lengths, element by element.
-  void AddImageData(tClash aKind, std::string_view aOffsets, std::string_view aLengths,
-                    uint16_t aFieldType, uint16_t aLengthType, bool aBigEndian);
 
   // The structure's record: every directory reached from the header of
   // aData (the section's bytes, the TIFF header at aTiffOffset, the file's
@@ -90,9 +84,17 @@ class tExifLayout {
   // The first other value in aValues that aValue's bytes lie over, or null.
   const tValue* OtherValueUnder(const std::vector<tValue>& aValues, const tValue& aValue,
                                 std::string_view aTiff, bool (*aMayShare)(int32_t)) const;
+  // The structure's record of a directory at aStart with aCount entries
+  // (its count, its entries and the link after them), and of the image data
+  // one directory's offset entries name: their stored bytes, integers of
+  // aFieldType and aLengthType in the byte order aBigEndian, element by
+  // element.
+  void AddDirectory(int64_t aStart, int64_t aCount);
+  void AddImageData(tClash aKind, std::string_view aOffsets, std::string_view aLengths,
+                    uint16_t aFieldType, uint16_t aLengthType, bool aBigEndian);
   friend class tStructureScan;
 
-  std::vector<tSpan> fSpans;  // directories and image data, of both records
+  std::vector<tSpan> fSpans;     // the structure's directories and image data
   std::vector<tValue> fValues;   // the walk's
   std::vector<tValue> fReached;  // the structure's, held outside their entries
   bool fStructureRecorded = false;

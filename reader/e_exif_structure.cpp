@@ -16,6 +16,7 @@
 namespace {
 constexpr int64_t kTiffHeaderSize = 8;
 constexpr int64_t kEntrySize = 12;
+constexpr int64_t kWorkSlack = 1024;
 
 // The kind of directory a pointer entry names; 0 for an entry that names none.
 uint8_t PointedKind(int32_t aTag) {
@@ -62,10 +63,11 @@ class tStructureScan {
   tStructureScan(tExifLayout& aLayout, std::string_view aData, int64_t aTiffOffset, bool aBigEndian)
       : fLayout(aLayout), fData(aData), fTiffOffset(aTiffOffset), fBig(aBigEndian),
         fTiffSize(static_cast<int64_t>(aData.size()) - aTiffOffset),
-        // A structure of directories that do not overlap holds at most one
-        // entry per 12 bytes; a few times that leaves room for what writers do
-        // and bounds what overlapping directories can make of the data.
-        fWorkLeft(fTiffSize / 2 + 1024) {}
+        // Each directory, entry and element of a pointer or offset list is a
+        // unit of work: in a structure whose parts do not overlap each takes
+        // a byte of the data at least, so the data's size bounds them, and
+        // only directories that overlap over and over pass it.
+        fWorkLeft(fTiffSize + kWorkSlack) {}
 
   void Run() {
     if (fTiffSize < kTiffHeaderSize) return;
@@ -163,7 +165,7 @@ class tStructureScan {
       if (tags.Kind == tExifLayout::kNoClash) continue;
       const auto found = lengths.find(tags.LengthTag);
       const tStoredEntry* length = found != lengths.end() ? found->second : nullptr;
-      if (!Spend(static_cast<int64_t>(offsets.Bytes.size()))) return;
+      if (!Spend(static_cast<int64_t>(tIntegerList(offsets.Bytes, offsets.FieldType, aBig).Size()))) return;
       fLayout.AddImageData(tags.Kind, offsets.Bytes, length != nullptr ? length->Bytes : std::string_view(),
                            offsets.FieldType, length != nullptr ? length->FieldType : 0, aBig);
     }
