@@ -192,7 +192,8 @@ tRunFiles::tOutputPlace tRunFiles::PlaceOutput(const std::string& aPath, bool aK
     place.Text = SkippedOutputText(aPath);
     return place;
   }
-  place.Path = fOutputNames.NameNow(aPath);
+  // A name the user gave is no image's output, whatever stem it shares.
+  place.Path = aKeepsName ? aPath : fOutputNames.NameNow(aPath);
   bool first = false;
   const bool ofImage = !aKeepsName && fOutputNames.ImageOutput(place.Path, &first);
   const size_t extLength = place.Path.size() - NumberPosition(place.Path);

@@ -195,16 +195,17 @@ class tRunFiles {
   // file system shows that name's target to be an input's file or an
   // output's that the run wrote before (a link to it, another hard link, a
   // folder reached another way, a link the run's own folders made live):
-  // then the next free number (tOutputNames::Renumber). One stat of the
-  // target, more only for a target so taken. aKeepsName: the output has the
-  // name the user gave it (the half-size copy) and takes no number; such a
-  // target skips it instead. An image's outputs stand under one stem: the
-  // first one written settles it, asking also about each other name in its
-  // folder that the image's outputs may take under that stem, so that a set
-  // with one such name taken moves as a whole before any of it is written;
-  // a later one whose target has become a file of the run's since (a link
-  // to another output of the image) is skipped. A skipped output is said
-  // once (Text) and counted.
+  // then the next free number (tOutputNames::Renumber). An image's outputs
+  // stand under one stem: the first one written settles it, asking also
+  // about each other name in its folder that the image's outputs may take
+  // under that stem, so that a set with one such name taken moves as a whole
+  // before any of it is written; a later one whose target has become a file
+  // of the run's since (a link to another output of the image) is skipped.
+  // One stat of the target, more only for a target so taken and for those
+  // names. aKeepsName: the output has the name the user gave it (the
+  // half-size copy) and takes no number, nor the stem an image's outputs
+  // moved to; such a target skips it instead. A skipped output is said once
+  // (Text) and counted.
   struct tOutputPlace {
     std::string Path;      // the name to write
     bool Skipped = false;  // nothing is written

@@ -575,6 +575,10 @@ TEST(DriverReports, AReportNameTheRunWroteGetsANumber) {
       // A name that only an image could have is no output's: nothing moves.
       {"the copy named as the image with another image extension", {{"a/x.jpg", jpeg}}, {"a/x.jpg"},
        {"a/x.rpt"}, {copyWritten("a/x.jpeg")}, 0, {"--write-small", "a/x.jpeg"}, "a/x.jpeg"},
+      // Nor does it follow the image's outputs where they moved.
+      {"the copy named as the image with another image extension, the report's name a link to the image",
+       {{"a/x.jpg", jpeg}}, {"a/x.jpg"}, {"a/x-2.rpt"}, {taken("a/x-2.rpt", "a/x.rpt"), copyWritten("a/x.jpeg")}, 0,
+       {"--write-small", "a/x.jpeg"}, "a/x.jpeg", {}, {}, {{"a/x.rpt", "a/x.jpg", tLinkKind::Hard}}},
       // Names are compared by the folder they are in as the file system
       // reaches it: two names that reach one file are one name, two that
       // reach two files are two.
