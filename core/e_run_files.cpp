@@ -192,22 +192,58 @@ tRunFiles::tOutputPlace tRunFiles::PlaceOutput(const std::string& aPath, bool aK
     place.Text = SkippedOutputText(aPath);
     return place;
   }
-  place.Path = fOutputNames.NameNow(aPath);
-  place.Exists = ::stat(place.Path.c_str(), &place.Target) == 0;
+  // A name the user gave is no image's output, whatever stem it shares.
+  place.Path = aKeepsName ? aPath : fOutputNames.NameNow(aPath);
+  bool first = false;
+  const bool ofImage = !aKeepsName && fOutputNames.ImageOutput(place.Path, &first);
+  const size_t extLength = place.Path.size() - NumberPosition(place.Path);
   bool input = false;
-  if (!place.Exists || !RunsFile(place.Target, &input)) return place;
-  if (aKeepsName) {
+  // Each name tried is looked at once; the one taken is the first whose
+  // target is no file of the run's, nor for an image's first output that of
+  // another name of its set, and what stat gave for it is kept.
+  auto taken = [&](const std::string& aName) {
+    place.Exists = ::stat(aName.c_str(), &place.Target) == 0;
+    return (place.Exists && RunsFile(place.Target, &input)) || (first && OtherImageNameTaken(aName, extLength));
+  };
+  if (!taken(place.Path)) {
+    if (ofImage) fOutputNames.SettleImageStem();
+    return place;
+  }
+  // A stem settled stays: the outputs written under it are not moved.
+  if (aKeepsName || (ofImage && !first)) {
     place.Skipped = true;
     place.Text = SkippedOutputText(place.Path, !input);
     return place;
   }
-  // Each name tried is looked at once; the one taken is the first whose
-  // target is no file of the run's, and what stat gave for it is kept.
-  place.Path = fOutputNames.Renumber(place.Path, [&](const std::string& aName) {
-    place.Exists = ::stat(aName.c_str(), &place.Target) == 0;
-    return place.Exists && RunsFile(place.Target);
-  });
+  place.Path = fOutputNames.Renumber(place.Path, taken);
+  if (ofImage) fOutputNames.SettleImageStem();
   return place;
+}
+
+bool tRunFiles::OtherImageNameTaken(const std::string& aName, size_t aExtLength) {
+  const std::string key = fOutputNames.Key(aName);
+  const size_t slash = key.rfind('/');
+  if (slash == std::string::npos) return false;
+  const std::string folder = key.substr(0, slash == 0 ? 1 : slash);
+  const std::string stem = key.substr(slash + 1, key.size() - slash - 1 - aExtLength);
+  const std::string_view ownExt = std::string_view(key).substr(key.size() - aExtLength);
+  const std::vector<std::string>& names = FolderNames(folder);
+  for (auto it = std::lower_bound(names.begin(), names.end(), stem); it != names.end() && it->starts_with(stem);
+       ++it) {
+    const std::string_view ext = std::string_view(*it).substr(stem.size());
+    if (ext == ownExt || !fOutputNames.ImageWrites(ext)) continue;
+    // An output named as an input is skipped as it stands, numbering nothing.
+    const std::string path = folder + "/" + *it;
+    struct stat st {};
+    if (!fOutputNames.NamesInput(path) && ::stat(path.c_str(), &st) == 0 && RunsFile(st)) return true;
+  }
+  return false;
+}
+
+const std::vector<std::string>& tRunFiles::FolderNames(const std::string& aFolder) {
+  const auto [it, added] = fFolderNames.try_emplace(aFolder);
+  if (added) it->second = SortedFolderNames(aFolder);
+  return it->second;
 }
 
 std::string tRunFiles::SkippedOutputText(const std::string& aPath, bool aEarlierOutput) {
@@ -230,6 +266,23 @@ std::string tOutputNames::NameNow(const std::string& aPath) const {
   return fImage->Now + aPath.substr(at);
 }
 
+bool tOutputNames::OfImageNow(std::string_view aPath) const {
+  if (!fImage) return false;
+  // Mostly spelt as the stem was given; "./x.rHex" for x.jpg is one too.
+  return aPath.substr(0, NumberPosition(aPath)) == fImage->Now ||
+         StemKey(aPath) == StemKey(fImage->Now + fImage->Ext);
+}
+
+bool tOutputNames::ImageOutput(std::string_view aPath, bool* aFirst) const {
+  if (!OfImageNow(aPath)) return false;
+  *aFirst = !fImage->Settled;
+  return true;
+}
+
+bool tOutputNames::ImageWrites(std::string_view aExt) const {
+  return fImage && fImage->Writes != nullptr && fImage->Writes(aExt);
+}
+
 std::string tOutputNames::Renumber(const std::string& aPath,
                                    const std::function<bool(const std::string&)>& aTaken) {
   const size_t at = NumberPosition(aPath);
@@ -239,7 +292,7 @@ std::string tOutputNames::Renumber(const std::string& aPath,
     key = Key(aName);
     return fUsed.count(key) != 0 || fInputs.count(key) != 0 || aTaken(aName);
   };
-  if (fImage && std::string_view(aPath).substr(0, at) == fImage->Now) {
+  if (OfImageNow(aPath)) {
     // The image's set of outputs moves: the stem is numbered as
     // ClaimImageBase numbers it, past every stem an image, a name given or
     // an input has had, and past a name of the run's files.
@@ -321,7 +374,7 @@ std::string tOutputNames::GivenNameTaking(const std::string& aPath) const {
   return it != fGivenStems.end() ? it->second : std::string();
 }
 
-std::string tOutputNames::ClaimImageBase(const std::string& aImagePath) {
+std::string tOutputNames::ClaimImageBase(const std::string& aImagePath, tImageWrites aWrites) {
   const size_t at = NumberPosition(aImagePath);
   const std::string stem = aImagePath.substr(0, at);
   const std::string ext = aImagePath.substr(at);
@@ -335,13 +388,13 @@ std::string tOutputNames::ClaimImageBase(const std::string& aImagePath) {
     });
   }
   fImageStems.insert(std::move(key));
-  fImage = tImage{stem, ext, base, base};
+  fImage = tImage{stem, ext, base, base, aWrites};
   return base + ext;
 }
 
-std::string ImageOutputBase(const std::string& aImagePath) {
+std::string ImageOutputBase(const std::string& aImagePath, tOutputNames::tImageWrites aWrites) {
   tRunFiles* run = CurrentRunFiles();
-  return run != nullptr && !aImagePath.empty() ? run->OutputNames().ClaimImageBase(aImagePath)
+  return run != nullptr && !aImagePath.empty() ? run->OutputNames().ClaimImageBase(aImagePath, aWrites)
                                                : aImagePath;
 }
 

@@ -9,10 +9,11 @@
 // is opened (tOutputFile::Open, PlaceOutput), so that no writer needs a check
 // of its own. The names are chosen beforehand by their text (tOutputNames);
 // the file system has the last word when the file is opened: a target that
-// is an input's or an earlier output's file takes the next free number. An
-// output named as an input is skipped: it is said once on the display and
-// counted, and the writer goes on as if it had been written, so that the input
-// is still read and nothing else speaks of it.
+// is an input's or an earlier output's file takes the next free number, an
+// image's outputs as one set (PlaceOutput). An output named as an input is
+// skipped: it is said once on the display and counted, and the writer goes
+// on as if it had been written, so that the input is still read and nothing
+// else speaks of it.
 #pragma once
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -26,6 +27,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 // aPath made absolute against aWorkingFolder when relative, with repeated
 // "/", "." components and a final "/" left out and each ".." taking away the
@@ -63,6 +65,10 @@ class tOutputNames {
   // its extension; empty when none did.
   std::string GivenNameTaking(const std::string& aPath) const;
 
+  // Whether an output of the image whose outputs are named now may be
+  // written with extension aExt (".rpt", ".rApp02-1") in this run.
+  using tImageWrites = bool (*)(std::string_view aExt);
+
   // The path after which the outputs of image aImagePath are named, each
   // replacing its extension (report, dumps, hex file): aImagePath when no
   // image of the run has had the same path less its extension ("a/x" of
@@ -72,8 +78,11 @@ class tOutputNames {
   // FileExtStart), so that the outputs of two images never meet. A numbered
   // stem that an input of the run has less its extension is passed over too
   // ("a/x-2.rpt" given makes it "a/x-3.nef"): its outputs would be refused
-  // as that input. The stem returned counts as had.
-  std::string ClaimImageBase(const std::string& aImagePath);
+  // as that input. The stem returned counts as had. aWrites: the extensions
+  // its outputs may take, whose names the file system is asked about when
+  // the first of them is written (tRunFiles::PlaceOutput); null for none
+  // but each output's own.
+  std::string ClaimImageBase(const std::string& aImagePath, tImageWrites aWrites = nullptr);
 
   // A name for the output asked for as aPath (already NameNow), whose target
   // turned out, when it was opened, to be a file of the run's: the first
@@ -87,6 +96,17 @@ class tOutputNames {
   // aPath, an output asked for by the name it had before Renumber moved the
   // stem of its image, under the stem it has now; any other name as it is.
   std::string NameNow(const std::string& aPath) const;
+  // Whether aPath, as NameNow gives it, is an output of the image whose
+  // outputs are named now; *aFirst then tells whether it is the first of
+  // them to be written, before its stem is settled (SettleImageStem).
+  bool ImageOutput(std::string_view aPath, bool* aFirst) const;
+  // Whether that image's outputs may take extension aExt (ClaimImageBase).
+  bool ImageWrites(std::string_view aExt) const;
+  // Its first output is placed: the stem stays as it is for the others, so
+  // that they all stand under the one stem.
+  void SettleImageStem() {
+    if (fImage) fImage->Settled = true;
+  }
   // The outputs named from now on belong to the next image (the reading of
   // a file begins).
   void NewImage() { fImage.reset(); }
@@ -117,6 +137,9 @@ class tOutputNames {
   std::string StemKey(std::string_view aPath) const;
   // Whether an image stem (its key) was had by an image, or by a name given.
   bool HadImageStem(const std::string& aStemKey) const;
+  // Whether aPath is named after the stem the image named now takes now, in
+  // the form of Key.
+  bool OfImageNow(std::string_view aPath) const;
   // The real path of a folder named aFolderText ("" the working folder), or
   // of its nearest existing parent with the rest of the text: once each.
   const std::string& Folder(std::string_view aFolderText) const;
@@ -138,9 +161,12 @@ class tOutputNames {
   std::unordered_map<std::string, std::string> fNumberedFrom;
   // The image whose outputs are named now: its path less the extension, its
   // extension, the stem ClaimImageBase gave its outputs and the one they
-  // take now (the same unless Renumber moved it).
+  // take now (the same unless Renumber moved it), the extensions they may
+  // take, and whether the first of them was placed.
   struct tImage {
     std::string PlainStem, Ext, Given, Now;
+    tImageWrites Writes = nullptr;
+    bool Settled = false;
   };
   std::optional<tImage> fImage;
   mutable std::unordered_map<std::string, std::string> fFolders;  // Folder, by its text
@@ -169,10 +195,17 @@ class tRunFiles {
   // file system shows that name's target to be an input's file or an
   // output's that the run wrote before (a link to it, another hard link, a
   // folder reached another way, a link the run's own folders made live):
-  // then the next free number (tOutputNames::Renumber). One stat of the
-  // target, more only for a target so taken. aKeepsName: the output has the
-  // name the user gave it (the half-size copy) and takes no number; such a
-  // target skips it instead. A skipped output is said once (Text) and counted.
+  // then the next free number (tOutputNames::Renumber). An image's outputs
+  // stand under one stem: the first one written settles it, asking also
+  // about each other name in its folder that the image's outputs may take
+  // under that stem, so that a set with one such name taken moves as a whole
+  // before any of it is written; a later one whose target has become a file
+  // of the run's since (a link to another output of the image) is skipped.
+  // One stat of the target, more only for a target so taken and for those
+  // names. aKeepsName: the output has the name the user gave it (the
+  // half-size copy) and takes no number, nor the stem an image's outputs
+  // moved to; such a target skips it instead. A skipped output is said once
+  // (Text) and counted.
   struct tOutputPlace {
     std::string Path;      // the name to write
     bool Skipped = false;  // nothing is written
@@ -214,6 +247,14 @@ class tRunFiles {
   // Whether aTarget, what stat gave for a name, is a file of the run's: an
   // input's (*aInput set) or an output's written before.
   bool RunsFile(const struct stat& aTarget, bool* aInput = nullptr) const;
+  // Whether a name other than aName under its stem (aName less its last
+  // aExtLength bytes) that the outputs of the image named now may take has
+  // a file of the run's as its target. The names are those in its folder
+  // when an output was first placed there (FolderNames): one made since is
+  // an output of the run under a stem an image had, or the writer finds it.
+  bool OtherImageNameTaken(const std::string& aName, size_t aExtLength);
+  // The names in folder aFolder (its real path), sorted: read once.
+  const std::vector<std::string>& FolderNames(const std::string& aFolder);
 
   std::set<std::pair<dev_t, ino_t>> fIdentities;  // st_dev and st_ino
   std::set<std::pair<dev_t, ino_t>> fWritten;     // of the outputs written
@@ -221,6 +262,7 @@ class tRunFiles {
   tOutputNames fOutputNames;
   std::string fCurrentImage;
   std::set<std::string> fSkippedSaid;
+  std::unordered_map<std::string, std::vector<std::string>> fFolderNames;
   uint64_t fSerial = NextSerial();
 
   static uint64_t NextSerial();
@@ -230,7 +272,7 @@ class tRunFiles {
 tRunFiles* CurrentRunFiles();
 // tOutputNames::ClaimImageBase of the run in force; aImagePath itself outside
 // a run.
-std::string ImageOutputBase(const std::string& aImagePath);
+std::string ImageOutputBase(const std::string& aImagePath, tOutputNames::tImageWrites aWrites);
 // tOutputNames::NameNow of the run in force: the name an output of the image
 // being read, asked for as aPath, is written under; aPath outside a run.
 std::string OutputNameNow(const std::string& aPath);

@@ -152,9 +152,20 @@ void tImgData::Clear() {
   State.StartFile();
 }
 
+namespace {
+// Whether this run may write an output beside the image with extension
+// aExt: the report when reports are saved, and in debug mode with dump files
+// allowed every dump, whose extensions all begin with ".r" (".rApp02-1",
+// ".rpas", ".rM-0x0011" ...) but the older makers' records' (".Sub-...").
+bool WritesBesideImage(std::string_view aExt) {
+  if (aExt == ".rpt") return FileOutputRPT;
+  return DebugMode && DumpFilesAllowed && (aExt.starts_with(".r") || aExt.starts_with(".Sub-"));
+}
+}  // namespace
+
 std::string tImgData::OutputName(std::string_view aExt) const {
   if (sFileName.empty()) return std::string();
-  if (fOutputBase.empty()) fOutputBase = ImageOutputBase(sFileName);
+  if (fOutputBase.empty()) fOutputBase = ImageOutputBase(sFileName, WritesBesideImage);
   return OutputNameNow(ChangeFileExt(fOutputBase, aExt));
 }
 

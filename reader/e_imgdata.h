@@ -134,9 +134,10 @@ class tImgData : public tAppSectionBaseClass {
   // fixes the name they all take (ImageOutputBase): an image whose path less
   // its extension an earlier image of the run in force had gives its outputs
   // a number ("a/x-2.rpt", "a/x-2.rMaker" for a/x.nef after a/x.jpg), so that
-  // no set of outputs mixes two images; when the writing of one finds its
-  // target to be a file of the run's, the set goes on under the number it
-  // took (OutputNameNow). Empty without a file.
+  // no set of outputs mixes two images; when the writing of the first finds
+  // a name of the set (its own, or one this run may write beside the image)
+  // to be a file of the run's, the whole set takes the next number
+  // (OutputNameNow). Empty without a file.
   std::string OutputName(std::string_view aExt) const;
   // The extension of a dump of a part of the file (a heap, a directory, a
   // makernote record or sub-directory) named aExt: aExt the first time the

@@ -481,8 +481,12 @@ TEST(DriverReports, AReportNameTheRunWroteGetsANumber) {
     std::string Name, To;
     tLinkKind Kind = tLinkKind::Folder;
   };
+  // Two images whose dumps include one numbered per segment (.rApp02-1, of
+  // an ICC chunk).
+  auto withIcc = [](const std::string& aJpeg) { return aJpeg.substr(0, 2) + IccChunkSegment(1, 1) + aJpeg.substr(2); };
+  const std::string x = withIcc(jpeg), y = withIcc(MakeDecodableExifJpeg(MinimalExifTiff(true), 24, 8));
   // In names and lines "@" stands for the run's folder.
-  struct {
+  struct tCase {
     const char* Name;
     std::map<std::string, std::string> Files;
     std::vector<std::string> Images;          // in the order given
@@ -498,7 +502,25 @@ TEST(DriverReports, AReportNameTheRunWroteGetsANumber) {
     // spelt, also when it is reached through a link).
     std::vector<tLink> Links = {};
     std::string Cwd = {};
-  } cases[] = {
+  };
+  // The dumps of each image under the stem given: each the file a run of
+  // that image alone writes under its plain name.
+  auto dumpsUnder = [](const std::vector<std::pair<std::string, std::string>>& aImageStems) {
+    std::vector<tMoved> moved;
+    for (const auto& [image, stem] : aImageStems)
+      for (const char* ext : {".rpas", ".rApp00", ".rApp01", ".rApp02-1"})
+        moved.push_back({stem + ext, {"--debug", "--dumps"}, image.substr(0, image.rfind('.')) + ext, {image}});
+    return moved;
+  };
+  // a/x.jpg and a/y.jpg read in turn with --debug --dumps, where aLinks make
+  // a/x.jpg's whole set, its report and every dump, stand under aStem.
+  auto setMovedBy = [&](const char* aName, const std::string& aStem, std::vector<tLink> aLinks) {
+    return tCase{aName, {{"a/x.jpg", x}, {"a/y.jpg", y}}, {"a/x.jpg", "a/y.jpg"}, {aStem + ".rpt", "a/y.rpt"},
+                 {"quarzlens: report and dumps saved as " + aStem + ".* (a/x.* are another file's of this run)"},
+                 0, {"--debug", "--dumps"}, {}, dumpsUnder({{"a/x.jpg", aStem}, {"a/y.jpg", "a/y"}}), {"--debug"},
+                 std::move(aLinks)};
+  };
+  const tCase cases[] = {
       {"a JPEG and its raw file", {{"a/x.jpg", jpeg}, {"a/x.nef", raw}}, {"a/x.jpg", "a/x.nef"},
        {"a/x.rpt", "a/x-2.rpt"}, {taken("a/x-2.rpt", "a/x.rpt")}},
       // The number passes over another image's name, which keeps its own.
@@ -553,6 +575,10 @@ TEST(DriverReports, AReportNameTheRunWroteGetsANumber) {
       // A name that only an image could have is no output's: nothing moves.
       {"the copy named as the image with another image extension", {{"a/x.jpg", jpeg}}, {"a/x.jpg"},
        {"a/x.rpt"}, {copyWritten("a/x.jpeg")}, 0, {"--write-small", "a/x.jpeg"}, "a/x.jpeg"},
+      // Nor does it follow the image's outputs where they moved.
+      {"the copy named as the image with another image extension, the report's name a link to the image",
+       {{"a/x.jpg", jpeg}}, {"a/x.jpg"}, {"a/x-2.rpt"}, {taken("a/x-2.rpt", "a/x.rpt"), copyWritten("a/x.jpeg")}, 0,
+       {"--write-small", "a/x.jpeg"}, "a/x.jpeg", {}, {}, {{"a/x.rpt", "a/x.jpg", tLinkKind::Hard}}},
       // Names are compared by the folder they are in as the file system
       // reaches it: two names that reach one file are one name, two that
       // reach two files are two.
@@ -620,6 +646,24 @@ TEST(DriverReports, AReportNameTheRunWroteGetsANumber) {
        {{"a/x.jpg", jpeg}, {"a/x.tif", raw}, {"a/sub/y.jpg", jpeg}}, {"a/x.jpg", "a/x.tif", "a/sub/y.jpg"},
        {"a/x.rpt", "a/x-3.rpt", "a/sub/y.rpt"}, {taken("a/x-3.rpt", "a/x.rpt")}, 0, {}, {}, {}, {},
        {{"a/x-2.rpt", "a/sub/y.jpg", tLinkKind::Symbolic}}},
+      // An image's outputs stand under one stem: a name of its set whose
+      // target is a file of the run's moves the whole set before any of it
+      // is written, the dumps written before that name included.
+      setMovedBy("the report's name a hard link to a later input", "a/x-2",
+                 {{"a/x.rpt", "a/y.jpg", tLinkKind::Hard}}),
+      setMovedBy("the report's name a symbolic link to a later input", "a/x-2",
+                 {{"a/x.rpt", "a/y.jpg", tLinkKind::Symbolic}}),
+      setMovedBy("a dump's name a link to a later input", "a/x-2", {{"a/x.rApp01", "a/y.jpg", tLinkKind::Hard}}),
+      // The numbered stem's set is asked about as a whole too.
+      setMovedBy("a dump's name and a numbered one links to a later input", "a/x-3",
+                 {{"a/x.rApp00", "a/y.jpg", tLinkKind::Hard}, {"a/x-2.rApp01", "a/y.jpg", tLinkKind::Symbolic}}),
+      // A name that leads to another output of the image is a file of the
+      // run's only once that output is written: the stem stays where the
+      // outputs written stand, and the one of that name is not written.
+      {"the report's name a link to the image's own dump", {{"a/x.jpg", x}}, {"a/x.jpg"}, {""},
+       {"quarzlens: Not written: a/x.rpt is another output of this run (an output of a/x.jpg)"}, 1,
+       {"--debug", "--dumps"}, {}, dumpsUnder({{"a/x.jpg", "a/x"}}), {"--debug"},
+       {{"a/x.rpt", "a/x.rApp01", tLinkKind::Symbolic}}},
   };
   auto placed = [](std::string aText, const std::string& aFolder) {
     for (size_t at; (at = aText.find('@')) != std::string::npos;) aText.replace(at, 1, aFolder);
