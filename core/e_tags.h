@@ -327,6 +327,12 @@ const tCurrentCamera& CurrentCamera();
 void SetCurrentCamera(std::string_view aMake, std::string_view aModel);
 
 int32_t ClampFieldType(int32_t aFieldType);
+// The integer type codes: an IFD offset (code 13) is an unsigned 32-bit
+// number, as a long is.
+constexpr bool IsUnsignedCode(int aCode) {
+  return aCode == ftByte || aCode == ftShort || aCode == ftLong || aCode == ftIfd;
+}
+constexpr bool IsSignedCode(int aCode) { return aCode == ftSByte || aCode == ftSShort || aCode == ftSLong; }
 // The type code of a stored field type: types past the known ones count as ftError.
 FieldTypeCode TypeCodeOf(int32_t aFieldType);
 bool ResolveByteOrder(uint8_t aOverride, bool aSectionBigEndian);

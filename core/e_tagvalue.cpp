@@ -77,11 +77,6 @@ void NarrowUnicode(std::string& aText) {
   aText.resize(out);
 }
 
-// An IFD offset (code 13) is an unsigned 32-bit number, as a long is.
-bool IsUnsignedCode(int aCode) {
-  return aCode == ftByte || aCode == ftShort || aCode == ftLong || aCode == ftIfd;
-}
-bool IsSignedCode(int aCode) { return aCode == ftSByte || aCode == ftSShort || aCode == ftSLong; }
 bool IsRationalCode(int aCode) {
   return aCode == ftRational || aCode == ftSRational || aCode == ftURatio32 || aCode == ftSRatio32;
 }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/e_tags.h"
 #include "reader/e_exif_numbers.h"
 
 namespace {
 constexpr int64_t kTiffHeaderSize = 8;
-constexpr uint16_t kAsciiType = 2;
 
 bool Overlap(int64_t aBegin, int64_t aEnd, int64_t bBegin, int64_t bEnd) {
   return aBegin < bEnd && bBegin < aEnd;
@@ -16,7 +16,7 @@ bool Overlap(int64_t aBegin, int64_t aEnd, int64_t bBegin, int64_t bEnd) {
 // is part of it), so a value written after that leaves the text as it reads.
 int64_t HeldSize(const tExifLayout::tValue& aValue, std::string_view aTiff) {
   const int64_t size = static_cast<int64_t>(aTiff.size());
-  if (aValue.FieldType != kAsciiType || aValue.Pos < 0 || aValue.Pos >= size) return aValue.Size;
+  if (aValue.FieldType != ftAscii || aValue.Pos < 0 || aValue.Pos >= size) return aValue.Size;
   const int64_t readable = std::min(aValue.Size, size - aValue.Pos);
   const size_t nul = aTiff.substr(static_cast<size_t>(aValue.Pos), static_cast<size_t>(readable)).find('\0');
   return nul == std::string_view::npos ? aValue.Size : static_cast<int64_t>(nul) + 1;

@@ -13,12 +13,7 @@
 // The bytes of one element of an integer field type (BYTE, SHORT, LONG,
 // their signed forms and IFD); 0 for any other type.
 constexpr size_t IntegerWidth(uint16_t aFieldType) {
-  switch (aFieldType) {
-    case ftByte: case ftSByte: return 1;
-    case ftShort: case ftSShort: return 2;
-    case ftLong: case ftSLong: case ftIfd: return 4;
-    default: return 0;
-  }
+  return IsUnsignedCode(aFieldType) || IsSignedCode(aFieldType) ? static_cast<size_t>(TypeSizes[aFieldType]) : 0;
 }
 
 class tIntegerList {

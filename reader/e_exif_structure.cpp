@@ -2,8 +2,10 @@
 // every directory its pointers reach and what the directories hold, found
 // as the directory walk judges a directory, but following every pointer of
 // the structure, whether or not the report decodes what it reaches.
+#include <array>
 #include <deque>
-#include <unordered_map>
+#include <iterator>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -31,28 +33,18 @@ uint8_t PointedKind(int32_t aTag) {
 
 // The image data an offset entry names, and the tag of its lengths.
 struct tImageDataTags {
+  int32_t OffsetTag, LengthTag;
   tExifLayout::tClash Kind;
-  int32_t LengthTag;
 };
-tImageDataTags ImageDataOf(int32_t aTag) {
-  switch (aTag) {
-    case 0x0201: return {tExifLayout::kThumbnail, 0x0202};
-    case 0x0111: return {tExifLayout::kStrip, 0x0117};
-    case 0x0144: return {tExifLayout::kTile, 0x0145};
-    default: return {tExifLayout::kNoClash, 0};
-  }
-}
-
-// Whether entries of aTag give the places or lengths of image data.
-bool NamesImageData(int32_t aTag) {
-  return ImageDataOf(aTag).Kind != tExifLayout::kNoClash || aTag == 0x0202 || aTag == 0x0117 ||
-         aTag == 0x0145;
-}
+constexpr tImageDataTags kImageDataTags[] = {
+    {0x0201, 0x0202, tExifLayout::kThumbnail},
+    {0x0111, 0x0117, tExifLayout::kStrip},
+    {0x0144, 0x0145, tExifLayout::kTile},
+};
+constexpr size_t kImageDataKinds = std::size(kImageDataTags);
 
 // One entry as stored, its value's bytes as far as the data holds them.
 struct tStoredEntry {
-  int32_t Tag = 0;
-  uint16_t FieldType = 0;
   tExifLayout::tValue Value;
   std::string_view Bytes;
 };
@@ -119,14 +111,21 @@ class tStructureScan {
     const int64_t n = head.Count;
     if (!Spend(n)) return;
     fLayout.AddDirectory(aStart, n);
-    std::vector<tStoredEntry> imageData;
+    // The image data entries: every offset entry, each with the last length
+    // entry of its kind, as a reader takes it.
+    std::array<std::vector<tStoredEntry>, kImageDataKinds> offsets;
+    std::array<std::optional<tStoredEntry>, kImageDataKinds> lengths;
     for (int64_t i = 0; i < n; ++i) {
       const tStoredEntry entry = ReadEntry(aStart + 2 + kEntrySize * i, aKind, big);
       if (!entry.Value.InEntry()) fLayout.fReached.push_back(entry.Value);
       FollowPointers(entry, big);
-      if (NamesImageData(entry.Tag)) imageData.push_back(entry);
+      for (size_t k = 0; k < kImageDataKinds; ++k) {
+        if (entry.Value.Tag == kImageDataTags[k].OffsetTag) offsets[k].push_back(entry);
+        if (entry.Value.Tag == kImageDataTags[k].LengthTag) lengths[k] = entry;
+      }
     }
-    AddImageData(imageData, big);
+    for (size_t k = 0; k < kImageDataKinds; ++k)
+      for (const tStoredEntry& entry : offsets[k]) AddImageData(kImageDataTags[k].Kind, entry, lengths[k], big);
     // The next directory of a chain is of the chain's kind; IFD0's is IFD1.
     const int64_t link = aStart + 2 + kEntrySize * n;
     if (InData(link, 4)) {
@@ -136,39 +135,30 @@ class tStructureScan {
   }
 
   tStoredEntry ReadEntry(int64_t aEntryPos, uint8_t aKind, bool aBig) const {
-    tStoredEntry entry;
-    entry.Tag = static_cast<int32_t>(Number(aEntryPos, 2, aBig));
-    entry.FieldType = static_cast<uint16_t>(Number(aEntryPos + 2, 2, aBig));
+    const auto tag = static_cast<int32_t>(Number(aEntryPos, 2, aBig));
+    const auto type = static_cast<uint16_t>(Number(aEntryPos + 2, 2, aBig));
     const int64_t count = Number(aEntryPos + 4, 4, aBig);
     // As the walk sizes it: a type past the known ones takes the value field.
-    const int64_t size = entry.FieldType > 17 ? 4 : int64_t{TypeSizes[ClampFieldType(entry.FieldType)]} * count;
+    const int64_t size = type > 17 ? 4 : int64_t{TypeSizes[ClampFieldType(type)]} * count;
     const int64_t pos = size <= 4 ? aEntryPos + 8 : Number(aEntryPos + 8, 4, aBig);
-    entry.Value = {aEntryPos, pos, size, entry.Tag, aKind, entry.FieldType};
-    entry.Bytes = BytesAt(pos, size);
-    return entry;
+    return {{aEntryPos, pos, size, tag, aKind, type}, BytesAt(pos, size)};
   }
 
   void FollowPointers(const tStoredEntry& aEntry, bool aBig) {
-    const uint8_t kind = PointedKind(aEntry.Tag);
+    const uint8_t kind = PointedKind(aEntry.Value.Tag);
     if (kind == 0) return;
-    const tIntegerList elements(aEntry.Bytes, aEntry.FieldType, aBig);
+    const tIntegerList elements(aEntry.Bytes, aEntry.Value.FieldType, aBig);
     for (size_t k = 0; k < elements.Size() && Spend(1); ++k) Reach(elements[k], kind);
   }
 
-  // The image data the directory's offset entries name, element by element
-  // with their lengths (the last entry of the length tag, as a reader takes it).
-  void AddImageData(const std::vector<tStoredEntry>& aEntries, bool aBig) {
-    std::unordered_map<int32_t, const tStoredEntry*> lengths;
-    for (const tStoredEntry& e : aEntries) lengths[e.Tag] = &e;
-    for (const tStoredEntry& offsets : aEntries) {
-      const tImageDataTags tags = ImageDataOf(offsets.Tag);
-      if (tags.Kind == tExifLayout::kNoClash) continue;
-      const auto found = lengths.find(tags.LengthTag);
-      const tStoredEntry* length = found != lengths.end() ? found->second : nullptr;
-      if (!Spend(static_cast<int64_t>(tIntegerList(offsets.Bytes, offsets.FieldType, aBig).Size()))) return;
-      fLayout.AddImageData(tags.Kind, offsets.Bytes, length != nullptr ? length->Bytes : std::string_view(),
-                           offsets.FieldType, length != nullptr ? length->FieldType : 0, aBig);
-    }
+  // The image data an offset entry names, element by element with the
+  // lengths of its directory's length entry, if it has one.
+  void AddImageData(tExifLayout::tClash aKind, const tStoredEntry& aOffsets,
+                    const std::optional<tStoredEntry>& aLengths, bool aBig) {
+    const uint16_t type = aOffsets.Value.FieldType;
+    if (!Spend(static_cast<int64_t>(tIntegerList(aOffsets.Bytes, type, aBig).Size()))) return;
+    fLayout.AddImageData(aKind, aOffsets.Bytes, aLengths ? aLengths->Bytes : std::string_view(), type,
+                         aLengths ? aLengths->Value.FieldType : 0, aBig);
   }
 
   tExifLayout& fLayout;
