@@ -51,7 +51,10 @@ const tExifLayout::tValue* tExifLayout::OtherValueUnder(const std::vector<tValue
                                                         bool (*aMayShare)(int32_t)) const {
   const int64_t begin = aValue.Pos, end = aValue.Pos + aValue.Size;
   for (const tValue& other : aValues) {
-    // A value in its entry's own field lies in a directory, which is said before.
+    // A value in its entry's own field lies in a directory, which is said
+    // before. The entry's own reading in the other byte order is no other
+    // value either: an edited value's type, 1 to 17, reads in that order as
+    // one past the known ones, which is held in the field.
     if (other.EntryPos == aValue.EntryPos || other.InEntry()) continue;
     if (!Overlap(begin, end, other.Pos, other.Pos + other.Size)) continue;
     const bool shared = aMayShare != nullptr && aMayShare(other.Tag) && other.Pos == aValue.Pos &&
@@ -74,7 +77,7 @@ tExifLayout::tFinding tExifLayout::Clash(const tValue& aValue, std::string_view 
     });
   };
   if (over(kDirectory)) return {kDirectory};
-  for (const std::vector<tValue>* values : {&fValues, &fReached})
+  for (const std::vector<tValue>* values : {&fValues, &fReached, &fReachedAsStored})
     if (const tValue* other = OtherValueUnder(*values, aValue, aTiff, aMayShare))
       return {kOtherValue, other};
   for (const tClash kind : {kThumbnail, kStrip, kTile})

@@ -58,7 +58,10 @@ class tExifLayout {
   // an integer type names. Each directory is recorded once, and the work is
   // bounded by the data's size: a structure that passes it is tangled, and
   // no value of it is then another's for sure (Clash says kTangled). The
-  // makernote is one value: its entries' pointers are not followed.
+  // makernote is one value: its entries' pointers are not followed. A
+  // directory whose count the walk reads in the other byte order (one over
+  // 255) is recorded in both readings, the file's order too where its
+  // entries lie in the data.
   void AddStructure(std::string_view aData, int64_t aTiffOffset, bool aBigEndian);
   bool HasStructure() const { return fStructureRecorded; }
 
@@ -97,6 +100,7 @@ class tExifLayout {
   std::vector<tSpan> fSpans;     // the structure's directories and image data
   std::vector<tValue> fValues;   // the walk's
   std::vector<tValue> fReached;  // the structure's, held outside their entries
+  std::vector<tValue> fReachedAsStored;  // the same, of the file's order where the walk's is the other
   bool fStructureRecorded = false;
   bool fTangled = false;
 };

@@ -104,32 +104,45 @@ class tStructureScan {
       // Entries that run past the data are not read; the table still holds
       // its count's two bytes and what of it lies in the data.
       fLayout.AddDirectory(aStart, head.Count);
-      return;
+    } else if (head.Verdict == tDirectoryHead::kWalked) {
+      Entries(aStart, head.Count, aKind, head.OrderFlipped ? !fBig : fBig, fLayout.fReached);
     }
-    if (head.Verdict != tDirectoryHead::kWalked) return;  // past the data, in the header, JPEG data
-    const bool big = head.OrderFlipped ? !fBig : fBig;
-    const int64_t n = head.Count;
-    if (!Spend(n)) return;
-    fLayout.AddDirectory(aStart, n);
+    // The walk reads a count over 255 in the other byte order, but other
+    // readers take the directory as stored: its entries in the file's order
+    // are recorded too, where they lie in the data, so that an edit writes
+    // over what neither reading names.
+    if (head.OrderFlipped) {
+      const int64_t stored = Number(aStart, 2, fBig);
+      if (InData(aStart, 2 + kEntrySize * stored))
+        Entries(aStart, stored, aKind, fBig, fLayout.fReachedAsStored);
+    }
+  }
+
+  // The aCount entries of the directory at aStart read in the byte order
+  // aBig, their values recorded in aValues, and its next link.
+  void Entries(int64_t aStart, int64_t aCount, uint8_t aKind, bool aBig,
+               std::vector<tExifLayout::tValue>& aValues) {
+    if (!Spend(aCount)) return;
+    fLayout.AddDirectory(aStart, aCount);
     // The image data entries: every offset entry, each with the last length
     // entry of its kind, as a reader takes it.
     std::array<std::vector<tStoredEntry>, kImageDataKinds> offsets;
     std::array<std::optional<tStoredEntry>, kImageDataKinds> lengths;
-    for (int64_t i = 0; i < n; ++i) {
-      const tStoredEntry entry = ReadEntry(aStart + 2 + kEntrySize * i, aKind, big);
-      if (!entry.Value.InEntry()) fLayout.fReached.push_back(entry.Value);
-      FollowPointers(entry, big);
+    for (int64_t i = 0; i < aCount; ++i) {
+      const tStoredEntry entry = ReadEntry(aStart + 2 + kEntrySize * i, aKind, aBig);
+      if (!entry.Value.InEntry()) aValues.push_back(entry.Value);
+      FollowPointers(entry, aBig);
       for (size_t k = 0; k < kImageDataKinds; ++k) {
         if (entry.Value.Tag == kImageDataTags[k].OffsetTag) offsets[k].push_back(entry);
         if (entry.Value.Tag == kImageDataTags[k].LengthTag) lengths[k] = entry;
       }
     }
     for (size_t k = 0; k < kImageDataKinds; ++k)
-      for (const tStoredEntry& entry : offsets[k]) AddImageData(kImageDataTags[k].Kind, entry, lengths[k], big);
+      for (const tStoredEntry& entry : offsets[k]) AddImageData(kImageDataTags[k].Kind, entry, lengths[k], aBig);
     // The next directory of a chain is of the chain's kind; IFD0's is IFD1.
-    const int64_t link = aStart + 2 + kEntrySize * n;
+    const int64_t link = aStart + 2 + kEntrySize * aCount;
     if (InData(link, 4)) {
-      const int64_t next = Number(link, 4, big);
+      const int64_t next = Number(link, 4, aBig);
       if (next != 0) Reach(next, aKind == dkExifTag ? uint8_t{dkThumbTag} : aKind);
     }
   }

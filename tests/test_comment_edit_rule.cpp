@@ -105,6 +105,36 @@ void PointAt(tTiffPatch& t, uint16_t aTag, int64_t aPos) {
   t.Put32(t.Entry(Dir(t, kExif), aTag) + 8, static_cast<uint32_t>(aPos));
 }
 
+// A directory of aCount entries appended to the data, its last entry
+// aLast's (tag, type, count, offset) and the others SHORTs held in their
+// entries; it links to none. Its position.
+struct tLastEntry {
+  uint16_t Tag, Type;
+  uint32_t Count, Offset;
+};
+int64_t AppendDirectory(tTiffPatch& t, int64_t aCount, tLastEntry aLast) {
+  const int64_t at = static_cast<int64_t>(t.Tiff.size());
+  t.Tiff += std::string(static_cast<size_t>(2 + 12 * aCount + 4), '\0');
+  t.Put16(at, static_cast<uint16_t>(aCount));
+  for (int64_t i = 0; i + 1 < aCount; ++i) {
+    const int64_t e = at + 2 + 12 * i;
+    t.Put16(e, static_cast<uint16_t>(0xC000 + i));
+    t.Put16(e + 2, 3);
+    t.Put32(e + 4, 1);
+  }
+  const int64_t last = at + 2 + 12 * (aCount - 1);
+  t.Put16(last, aLast.Tag);
+  t.Put16(last + 2, aLast.Type);
+  t.Put32(last + 4, aLast.Count);
+  t.Put32(last + 8, aLast.Offset);
+  return at;
+}
+// IFD0's link made to name a directory appended as AppendDirectory makes it.
+void AppendIfd1(tTiffPatch& t, int64_t aCount, tLastEntry aLast) {
+  const int64_t link = t.Ifd0() + 2 + 12 * int64_t{t.U16(t.Ifd0())};
+  t.Put32(link, static_cast<uint32_t>(AppendDirectory(t, aCount, aLast)));
+}
+
 std::string ReadBytes(const std::string& aPath) { return ReadFileBytes(aPath).value_or(""); }
 
 // The Exif directory's UserComment value in a copy, as our reader reads it.
@@ -205,6 +235,32 @@ TEST(CommentEditRule, WritesOnlyAValueThatIsItsEntrysOwn) {
        },
        "Comment not set: the UserComment value lies in EXIF data whose directories point into one another too "
        "often to tell its bytes from theirs"},
+      // A count over 255 the walk reads in the other byte order (256 as 1);
+      // the directory as stored holds what lies under the comment.
+      {"IFD1 of 256 entries, one at the UserComment's bytes", {kExif},
+       [](tTiffPatch& t) { AppendIfd1(t, 256, {0x0010, 7, 40, static_cast<uint32_t>(ValuePos(t, kExif, 0x9286))}); },
+       "Comment not set: the UserComment value lies over the value of another entry (Exif-0x0010)"},
+      {"IFD1 of 511 entries, past the data in the other order, one at the UserComment's bytes", {kExif},
+       [](tTiffPatch& t) { AppendIfd1(t, 511, {0x0010, 7, 40, static_cast<uint32_t>(ValuePos(t, kExif, 0x9286))}); },
+       "Comment not set: the UserComment value lies over the value of another entry (Exif-0x0010)"},
+      {"at the 200th entry of an IFD1 of 256 entries", {kExif},
+       [](tTiffPatch& t) {
+         AppendIfd1(t, 256, {0xC0FF, 3, 1, 0});
+         PointAt(t, 0x9286, t.NextDir(t.Ifd0()) + 2 + 12 * 200);
+       },
+       overDirectory},
+      {"at the thumbnail an IFD1 of 256 entries names", {kExif},
+       [](tTiffPatch& t) {
+         AppendIfd1(t, 256, {0x0201, 4, 1, static_cast<uint32_t>(ValuePos(t, kExif, 0x9286))});
+       },
+       overThumbnail},
+      {"at a SubIFD an IFD1 of 256 entries names", {kExif},
+       [](tTiffPatch& t) {
+         const int64_t ifd2 = Dir(t, kIfd2);
+         AppendIfd1(t, 256, {0x014A, 4, 1, static_cast<uint32_t>(ifd2)});
+         PointAt(t, 0x9286, ifd2);
+       },
+       overDirectory},
   };
   for (const bool big : {false, true}) {
     for (const auto& c : cases) {
@@ -324,6 +380,14 @@ TEST(CopyDateRule, MovesOnlyADateThatIsItsEntrysOwnAndSaysWhichItLeft) {
        },
        {kDateTime},
        {"the date DateTimeDigitized was left as it is: " + overMakerNote}},
+      {"an Interop directory of 256 entries, one at DateTimeOriginal's bytes",
+       [](tTiffPatch& t) {
+         const int64_t interop = AppendDirectory(t, 256, {0x0010, 2, 20, static_cast<uint32_t>(DatePos(t, kOriginal))});
+         t.Put32(t.Entry(Dir(t, kExif), 0xA005) + 8, static_cast<uint32_t>(interop));
+       },
+       {kDateTime, kDigitized},
+       {"the date DateTimeOriginal was left as it is: its value lies over the value of another entry "
+        "(Exif-0x0010)"}},
   };
   for (const bool big : {false, true}) {
     for (const auto& c : cases) {
