@@ -105,6 +105,13 @@ void PointAt(tTiffPatch& t, uint16_t aTag, int64_t aPos) {
   t.Put32(t.Entry(Dir(t, kExif), aTag) + 8, static_cast<uint32_t>(aPos));
 }
 
+// Appends aBytes to the TIFF data; where they stand.
+int64_t Append(tTiffPatch& t, const std::string& aBytes) {
+  const auto at = static_cast<int64_t>(t.Tiff.size());
+  t.Tiff += aBytes;
+  return at;
+}
+
 // A directory of aCount entries appended to the data, its last entry
 // aLast's (tag, type, count, offset) and the others SHORTs held in their
 // entries; it links to none. Its position.
@@ -113,8 +120,7 @@ struct tLastEntry {
   uint32_t Count, Offset;
 };
 int64_t AppendDirectory(tTiffPatch& t, int64_t aCount, tLastEntry aLast) {
-  const int64_t at = static_cast<int64_t>(t.Tiff.size());
-  t.Tiff += std::string(static_cast<size_t>(2 + 12 * aCount + 4), '\0');
+  const int64_t at = Append(t, std::string(static_cast<size_t>(2 + 12 * aCount + 4), '\0'));
   t.Put16(at, static_cast<uint16_t>(aCount));
   for (int64_t i = 0; i + 1 < aCount; ++i) {
     const int64_t e = at + 2 + 12 * i;
@@ -261,6 +267,78 @@ TEST(CommentEditRule, WritesOnlyAValueThatIsItsEntrysOwn) {
          PointAt(t, 0x9286, ifd2);
        },
        overDirectory},
+      // Each of these turns on one check of the rule alone.
+      {"count 40 at its own value field", {kExif},
+       [](tTiffPatch& t) { PointAt(t, 0x9286, t.Entry(Dir(t, kExif), 0x9286) + 8); }, overDirectory},
+      {"at IFD1's link, nothing but free bytes behind it", {kExif, kIfd1},
+       [](tTiffPatch& t) {
+         const int64_t ifd1 = Dir(t, kIfd1);
+         t.Put32(t.Entry(ifd1, 0x9286) + 4, 4);
+         PointAt(t, 0x9286, ifd1 + 2 + 12 * int64_t{t.U16(ifd1)});
+       },
+       overDirectory},
+      {"at an ImageDescription of count 0", {kExif},
+       [](tTiffPatch& t) {
+         const int64_t text = Append(t, std::string("A description the walk reads.", 29) + std::string(11, '\0'));
+         const int64_t e = t.Entry(Dir(t, kIfd0), 0x0131);
+         t.Put16(e, 0x010E);
+         t.Put32(e + 4, 0);
+         t.Put32(e + 8, static_cast<uint32_t>(text));
+         PointAt(t, 0x9286, text);
+       },
+       "Comment not set: the UserComment value lies over the value of another entry (ImageDescription)"},
+      {"at the second of two strips", {kExif},
+       [](tTiffPatch& t) {
+         const int64_t offsets = t.Entry(Dir(t, kSub1), kStripTag), lengths = t.Entry(Dir(t, kSub1), 0x0117);
+         const int64_t lists = Append(t, std::string(16, '\0'));
+         const int64_t second = Append(t, kImageBytes + std::string(kOldValue.size(), '\0'));
+         t.Put32(lists, t.U32(offsets + 8));
+         t.Put32(lists + 4, static_cast<uint32_t>(second));
+         t.Put32(lists + 8, static_cast<uint32_t>(kImageBytes.size()));
+         t.Put32(lists + 12, static_cast<uint32_t>(kImageBytes.size()));
+         t.Put32(offsets + 4, 2);
+         t.Put32(offsets + 8, static_cast<uint32_t>(lists));
+         t.Put32(lengths + 4, 2);
+         t.Put32(lengths + 8, static_cast<uint32_t>(lists + 8));
+         PointAt(t, 0x9286, second);
+       },
+       "Comment not set: the UserComment value lies over a strip of image data"},
+      {"at a strip a SHORT names", {kExif},
+       [](tTiffPatch& t) {
+         const int64_t e = t.Entry(Dir(t, kSub1), kStripTag);
+         const uint32_t strip = t.U32(e + 8);
+         t.Put16(e + 2, 3);
+         t.Put32(e + 8, 0);
+         t.Put16(e + 8, static_cast<uint16_t>(strip));
+         PointAt(t, 0x9286, strip);
+       },
+       "Comment not set: the UserComment value lies over a strip of image data"},
+      {"at the second SubIFD, the SubIFDs entry tagged 0x8290", {kExif},
+       [](tTiffPatch& t) {
+         PointAt(t, 0x9286, Dir(t, kSub2));
+         t.Put16(t.Entry(Dir(t, kIfd0), 0x014A), 0x8290);
+       },
+       overDirectory},
+      {"at its own directory, the header naming IFD0 at 0", {kExif},
+       [](tTiffPatch& t) {
+         PointAt(t, 0x9286, Dir(t, kExif));
+         t.Put32(4, 0);
+       },
+       overDirectory},
+      {"100 bytes into the thumbnail, a ThumbnailLength 1 before its own", {kExif},
+       [](tTiffPatch& t) {
+         const int64_t e = t.Entry(Dir(t, kIfd1), 0x0103);
+         t.Put16(e, 0x0202);
+         t.Put16(e + 2, 4);
+         t.Put32(e + 8, 1);
+         PointAt(t, 0x9286, ValuePos(t, kIfd1, 0x0201) + 100);
+       },
+       overThumbnail},
+      {"a GPS one at the Exif one's bytes", {kExif, kGps},
+       [](tTiffPatch& t) {
+         t.Put32(t.Entry(Dir(t, kGps), 0x9286) + 8, static_cast<uint32_t>(ValuePos(t, kExif, 0x9286)));
+       },
+       "Comment not set: the UserComment value stands in a directory that holds no such tag"},
   };
   for (const bool big : {false, true}) {
     for (const auto& c : cases) {
@@ -388,6 +466,18 @@ TEST(CopyDateRule, MovesOnlyADateThatIsItsEntrysOwnAndSaysWhichItLeft) {
        {kDateTime, kDigitized},
        {"the date DateTimeOriginal was left as it is: its value lies over the value of another entry "
         "(Exif-0x0010)"}},
+      // Turns on one check of the rule alone.
+      {"DateTime of count 25 and DateTimeOriginal at its bytes",
+       [](tTiffPatch& t) {
+         const int64_t date = Append(t, "2010:01:01 00:00:00" + std::string(7, '\0'));
+         const int64_t e = t.Entry(Dir(t, kIfd0), 0x0132);
+         t.Put32(e + 4, 25);
+         t.Put32(e + 8, static_cast<uint32_t>(date));
+         PointAt(t, 0x9003, date);
+       },
+       {kDigitized},
+       {"the date DateTime was left as it is: its value lies over the value of another entry (DateTimeOriginal)",
+        "the date DateTimeOriginal was left as it is: its value lies over the value of another entry (DateTime)"}},
   };
   for (const bool big : {false, true}) {
     for (const auto& c : cases) {
