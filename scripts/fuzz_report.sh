@@ -49,6 +49,14 @@ other_faults() {
   grep -E '^==[0-9]+== ?ERROR|^SUMMARY|runtime error|out-of-memory' "$1" |
     grep -v -E '^==[0-9]+== ERROR: libFuzzer: timeout after|^SUMMARY: libFuzzer: timeout$' || true
 }
+# The unit a worker saved last, if any.
+saved_unit() { sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$1" | tail -1; }
+# Whether a worker shows no fault but the unit it saved, which then passed alone.
+stopped_at_passed() {
+  local unit
+  unit=$(saved_unit "$1")
+  [[ -z $(other_faults "$1") && -n $unit && -f $work/passed-alone/${unit##*/} ]]
+}
 
 failures=()
 overtime=()
@@ -111,14 +119,12 @@ if ((status != 0)); then
   for log in "${logs[@]}"; do
     if [[ -n $(other_faults "$log") ]]; then
       unexplained=1
-    elif ! grep -q '^Done [0-9]* runs' "$log"; then
-      unit=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$log" | tail -1)
-      if grep -q '^==[0-9]*== ERROR: libFuzzer: timeout after' "$log" && [[ -n $unit ]] &&
-        [[ -f $work/passed-alone/${unit##*/} ]]; then
-        stopped=1
-      else
-        unexplained=1
-      fi
+    elif grep -q '^Done [0-9]* runs' "$log"; then
+      :
+    elif grep -q '^==[0-9]*== ERROR: libFuzzer: timeout after' "$log" && stopped_at_passed "$log"; then
+      stopped=1
+    else
+      unexplained=1
     fi
   done
   explained=$((stopped && !unexplained))
@@ -133,8 +139,8 @@ declare -A shown # the log that showed each unit's fault
 for log in "${logs[@]}"; do
   if grep -q -E '^==[0-9]+==ERROR|^SUMMARY|runtime error|ALARM|out-of-memory|Test unit written' "$log"; then
     # A worker that only stopped at a unit which passed alone shows no fault.
-    unit=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$log" | tail -1)
-    if [[ -z $(other_faults "$log") && -n $unit && -f $work/passed-alone/${unit##*/} ]]; then continue; fi
+    if stopped_at_passed "$log"; then continue; fi
+    unit=$(saved_unit "$log")
     # Workers that met the same unit (one from the folders read at the start)
     # show the same fault: the first one shows it.
     if [[ -n $unit && -n ${shown[$unit]:-} ]]; then
